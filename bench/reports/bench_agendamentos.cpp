@@ -4,7 +4,14 @@
 // through the plain client loop (support/laco_simples.h).
 //
 //   target: the year under 2 s, at most 1.3x the plain loop.
+//
+// The transport bookings' year: 40,000 bookings of 2025 with 15,000 companions, every
+// unit's by departure date, read into cdsRel and counted (persons per row, pick-up
+// address) beside the same statement through the plain loop.
+//
+//   target: under 3 s, at most 1.3x the plain loop.
 #include "compara_rel.h"
+#include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_lista_espera.h"
 #include "support/leitura.h"
 
@@ -49,6 +56,45 @@ void BM_ListaEsperaAno(benchmark::State& state) {
       "20,000 waiting entries of 2025 at every unit: target razao <= 1.3, under 2 s");
 }
 BENCHMARK(BM_ListaEsperaAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The year's bookings on the demo's drivers, vans and destinations; three in eight
+// with a companion.
+void AcrescentaTransportes() {
+  static const bool feito = [] {
+    test::Leitura l(bench::SessaoAno().m.dbs.main);
+    const std::string numeros = "(SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X";
+    l.Executa(
+        "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATAAGEND, DATA, HORA, DATASAIDA, HORASAIDA, "
+        "DESTINO, CD_FUNC, CD_VEICULO, BUSCAR, ONDE_BUSCAR, OBSERVACAO, FLG_OCULTAR_OBS, FLG_REALIZOU) SELECT "
+        "5000000 + X.I, 100000 + MOD(X.I * 7, 60000), 1 + MOD(X.I, 2), DATE '2025-01-01' + MOD(X.I, 358), "
+        "DATE '2025-01-08' + MOD(X.I, 358), TIME '09:00', DATE '2025-01-08' + MOD(X.I, 358), "
+        "IIF(MOD(X.I, 2) = 0, TIME '05:00', TIME '06:00'), DECODE(MOD(X.I, 4), 0, 2, 1, 3, 2, 31, 32), "
+        "IIF(MOD(X.I, 2) = 0, '1', '2'), IIF(MOD(X.I, 2) = 0, '101', '102'), IIF(MOD(X.I, 3) = 0, 'T', 'F'), "
+        "'PRAÇA DA MATRIZ', 'LEVAR DOCUMENTOS', IIF(MOD(X.I, 5) = 0, 'S', 'N'), IIF(MOD(X.I, 9) = 0, 'N', NULL) FROM " +
+        numeros + " WHERE X.I < 40000");
+    l.Executa(
+        "INSERT INTO TRANSACOMP (CD_AGENDATRANSP, CD_TRANSACOMP, NMATRICULA_ACOMP, NM_ACOMPANHANTE) SELECT "
+        "5000000 + X.I, 1, 100000 + MOD(X.I * 11, 60000), 'ACOMPANHANTE ' || X.I FROM " +
+        numeros + " WHERE X.I < 40000 AND MOD(X.I, 8) < 3");
+    l.Executar("SET STATISTICS INDEX IX_AGENDATRANSP_DATASAIDA;");
+    return true;
+  }();
+  (void)feito;
+}
+
+void BM_TransportesAno(benchmark::State& state) {
+  AcrescentaTransportes();
+  ComparaRel(
+      state, "frmRel_Agendamento_Transportes", &frmRel_Agendamento_Transportes,
+      [](TfrmRel_Agendamento_Transportes& f) {
+        f.edData1.SetDate(EncodeDate(2025, 1, 1));
+        f.edData2.SetDate(EncodeDate(2025, 12, 31));
+        f.cbFiltro.SetItemIndex(5);
+      },
+      "40,000 transport bookings of 2025 with 15,000 companions by departure, counted: target razao <= 1.3, under 3 s",
+      [](TfrmRel_Agendamento_Transportes& f) { f.ContaPessoas(); });
+}
+BENCHMARK(BM_TransportesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -32,10 +32,11 @@ inline AnoRel& SessaoAno() {
   return a;
 }
 
-// The form opened once; each iteration sets the filters (`prepara`) and fills cdsRel,
-// timed against the plain loop's replay; the rows and the times as counters.
-template <typename F, typename P>
-void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo) {
+// The form opened once; each iteration sets the filters (`prepara`) and fills cdsRel
+// (then runs `depois` on the rows, timed too: a form's own pass over them), timed
+// against the plain loop's replay; the rows and the times as counters.
+template <typename F, typename P, typename D>
+void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo, D depois) {
   using Clock = std::chrono::steady_clock;
   AnoRel& a = SessaoAno();
   a.c->Run([&] { AbreTela({"", tela, 0}); });
@@ -48,6 +49,7 @@ void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepa
       f.cdsRel.Tag = 1;
       const auto t0 = Clock::now();
       f.btnImprimirClick();
+      depois(f);
       ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       f.cdsRel.Tag = 0;
       linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
@@ -66,6 +68,11 @@ void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepa
   state.counters["linhas"] = static_cast<double>(linhas);
   cmp.Conta(state);
   state.SetLabel(rotulo);
+}
+
+template <typename F, typename P>
+void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo) {
+  ComparaRel(state, tela, form, prepara, rotulo, [](F&) {});
 }
 
 }  // namespace vel::bench
