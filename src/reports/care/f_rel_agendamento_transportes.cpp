@@ -1,6 +1,6 @@
 #include "reports/care/f_rel_agendamento_transportes.h"
 
-#include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "data/u_mensagens.h"
@@ -315,19 +315,23 @@ void TfrmRel_Agendamento_Transportes::ContaPessoas() {
   TField& agenda = cdsRel.FieldByName("CD_AGENDATRANSP");
   TField& companheiro = cdsRel.FieldByName("CD_TRANSACOMP");
   TField& acompanhante = cdsRel.FieldByName("NM_ACOMPANHANTE");
+  // A row is its booking and companion (none: -1).
+  const auto chave = [&] {
+    return (static_cast<int64_t>(agenda.AsInteger()) << 32) |
+           static_cast<uint32_t>(companheiro.IsNull() ? -1 : companheiro.AsInteger());
+  };
   // The patient rides once per booking: counted on the first of its rows met in the
-  // order shown, whatever that order; a row is its booking and companion.
+  // order shown, whatever that order; the companions one each.
   struct Conta {
     int pessoas, pacientes, acomp;
   };
-  std::map<std::pair<int, int>, Conta> contas;
+  std::unordered_map<int64_t, Conta> contas;
+  contas.reserve(static_cast<size_t>(cdsRel.RecordCount()));
   std::unordered_set<int> contadas;
   for (cdsRel.First(); !cdsRel.Eof(); cdsRel.Next()) {
-    const int a = agenda.AsInteger();
-    const bool primeira = contadas.insert(a).second;
-    const bool comAcomp = !Trim(TextoTransp(acompanhante)).empty();
-    contas[{a, companheiro.IsNull() ? -1 : companheiro.AsInteger()}] =
-        comAcomp ? Conta{primeira ? 2 : 1, primeira ? 1 : 0, 1} : Conta{1, 1, 0};
+    const bool primeira = contadas.insert(agenda.AsInteger()).second;
+    const bool comAcomp = !acompanhante.IsNull() && !Trim(acompanhante.AsString()).empty();
+    contas[chave()] = comAcomp ? Conta{primeira ? 2 : 1, primeira ? 1 : 0, 1} : Conta{1, 1, 0};
   }
   // Written in the statement's order: a post under an index may move the rows.
   const std::string ordem = cdsRel.IndexFieldNames();
@@ -336,21 +340,25 @@ void TfrmRel_Agendamento_Transportes::ContaPessoas() {
   TField& pacientes = cdsRel.FieldByName("TOTPACIENTES");
   TField& acomp = cdsRel.FieldByName("TOTACOMP");
   TField& endereco = cdsRel.FieldByName("ENDERECO_COMPLETO");
+  TField& rua = cdsRel.FieldByName("ENDERECO");
+  TField& numero = cdsRel.FieldByName("NUMERO");
+  TField& complemento = cdsRel.FieldByName("COMPLEMENTO");
+  TField& bairro = cdsRel.FieldByName("BAIRRO");
+  TField& buscar = cdsRel.FieldByName("BUSCAR");
+  TField& ondeBuscar = cdsRel.FieldByName("ONDE_BUSCAR");
   const bool comEndereco = cbEndereco.Checked();
   for (cdsRel.First(); !cdsRel.Eof(); cdsRel.Next()) {
-    const Conta& k = contas[{agenda.AsInteger(), companheiro.IsNull() ? -1 : companheiro.AsInteger()}];
+    const Conta& k = contas[chave()];
     std::string texto;
     if (comEndereco)
-      texto = TextoTransp(cdsRel.FieldByName("ENDERECO")) + ", " + TextoTransp(cdsRel.FieldByName("NUMERO")) + " " +
-              TextoTransp(cdsRel.FieldByName("COMPLEMENTO")) + " - " + TextoTransp(cdsRel.FieldByName("BAIRRO"));
-    if (Trim(TextoTransp(cdsRel.FieldByName("BUSCAR"))) == "T")
-      texto += " *** Buscar em " + TextoTransp(cdsRel.FieldByName("ONDE_BUSCAR"));
+      texto = TextoTransp(rua) + ", " + TextoTransp(numero) + " " + TextoTransp(complemento) + " - " + TextoTransp(bairro);
+    if (!buscar.IsNull() && Trim(buscar.AsString()) == "T") texto += " *** Buscar em " + TextoTransp(ondeBuscar);
     cdsRel.Edit();
     pessoas.SetAsInteger(k.pessoas);
     pacientes.SetAsInteger(k.pacientes);
     acomp.SetAsInteger(k.acomp);
     if (texto.empty()) endereco.Clear();
-    else endereco.SetAsString(std::string(Utf8Left(texto, 250)));
+    else endereco.SetAsString(Utf8Left(texto, 250));
     cdsRel.Post();
   }
   cdsRel.SetIndexFieldNames(ordem);
