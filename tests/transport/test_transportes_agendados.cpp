@@ -27,6 +27,7 @@
 #include "platform/core/settings.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
+#include "reports/care/f_rel_agendamento_transportes.h"
 #include "support_sessao/sessao.h"
 #include "transport/f_agenda_transportes.h"
 #include "transport/f_transportes_agendados.h"
@@ -713,6 +714,14 @@ TEST(TransportesAgendados, TheHandlersFollowTheUsersRightsOnTheAgenda) {
 TEST(TransportesAgendados, TheListingPrintsTheUnitsBookingsOfThePeriod) {
   Agendamentos s;
   TestClient& c = *s.c;
+  // The agenda's Imprimir opens the listing without presets: every unit's.
+  c.Run([] { MainForm().aclMenu.Find("Age_Agenda_Transporte")->Execute(); });
+  ASSERT_EQ(c.TopForm(), "frmAgenda_Transportes");
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmRel_Agendamento_Transportes") << (c.HasMessage() ? c.MessageText() : "");
+  c.Run([] { EXPECT_EQ(frmRel_Agendamento_Transportes().pCdUnidade, ""); });
+  c.CloseForm("frmRel_Agendamento_Transportes");
+  c.CloseForm("frmAgenda_Transportes");
   c.Run([] {
     TPedidoTela p{"", "frmRel_Agendamento_Transportes", 0};
     const Variant dia = Variant::FromDate(EncodeDate(2025, 3, 10));
@@ -722,6 +731,7 @@ TEST(TransportesAgendados, TheListingPrintsTheUnitsBookingsOfThePeriod) {
   // The listing shows the month so far whatever day was written; the unit stays.
   EXPECT_EQ(c.Text("edData1"), "01/03/2025");
   EXPECT_EQ(c.Text("edData2"), "10/03/2025");
+  c.Run([] { EXPECT_EQ(frmRel_Agendamento_Transportes().pCdUnidade, "1"); });
   c.Choose("cbFiltro", "Data Saída");
   c.Type("edData1", "2025-03-10");
   c.Click("btnImprimir");
