@@ -1,6 +1,10 @@
 #include "linhas_rel.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "support/expressao.h"
+#include "support/pasta_fontes.h"
 
 namespace vel::test {
 
@@ -11,6 +15,13 @@ std::string TextoCompacto(const std::string& texto) {
   if (!t.empty() && t.front() == '\n') t.erase(0, 1);
   if (!t.empty() && t.back() != '\n') t += '\n';
   return t;
+}
+
+std::string FixtureRel(const char* nome) {
+  std::ifstream in(std::string(SourceDir()) + "/tests/reports/care/" + nome);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace vel::test

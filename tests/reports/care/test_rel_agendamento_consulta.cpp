@@ -254,6 +254,7 @@ TEST(RelAgendamentoConsulta, PrintsTheListsAndTheReceipts) {
   EXPECT_EQ(recibos, 2u) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Paciente: +6 +MARIA DA CONCEIÇÃO SOUZA")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Data: +11/04/2019 +Hora: +07:30")) << pdf;
+  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(test::FixtureRel("rel_agendamento_comprovante.txt"))) << pdf;
   c.Type(s.p + "edData1", "2018-01-01");
   c.Type(s.p + "edData2", "2018-01-31");
   c.Click(s.p + "btnImprimir");

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -18,7 +16,6 @@
 #include "platform/db/field.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "support/expressao.h"
-#include "support/pasta_fontes.h"
 
 using namespace vel;
 
@@ -278,10 +275,7 @@ TEST(RelAgendamentoTransportes, TheScreensOpenerALayoutEntryAndTheDriversList) {
   c.Click(s.p + "btnImprimir");
   ASSERT_FALSE(c.HasMessage()) << c.MessageText();
   const std::string pdf = test::TextoUltimaImpressao(c);
-  std::ifstream in(std::string(test::SourceDir()) + "/tests/reports/care/rel_transp_motorista.txt");
-  std::stringstream esperado;
-  esperado << in.rdbuf();
-  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(esperado.str())) << pdf;
+  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(test::FixtureRel("rel_transp_motorista.txt"))) << pdf;
   c.Type(s.p + "edData1", "2018-01-01");
   c.Type(s.p + "edData2", "2018-01-31");
   c.Click(s.p + "btnImprimir");

@@ -4,8 +4,6 @@
 // openers, and the prints of the history kind and the summary against fixtures.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -17,7 +15,6 @@
 #include "platform/ui/types.h"
 #include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
 #include "support/expressao.h"
-#include "support/pasta_fontes.h"
 
 using namespace vel;
 
@@ -97,13 +94,6 @@ struct SessaoGuias {
     return r;
   }
 };
-
-std::string Fixture(const char* nome) {
-  std::ifstream in(std::string(test::SourceDir()) + "/tests/reports/care/" + nome);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace
 
@@ -300,7 +290,7 @@ TEST(RelEncaminhamentos, VisibilityRulesAndTheSummary) {
             "0204030153:1=9,50/9,50/9,50 0202010473:1=4,00/4,00/1,85 0202020380:2=21,00/21,00/8,22 "
             "0202010473:1=4,00/4,00/1,85 ");
   const std::string pdf = test::TextoUltimaImpressao(c);
-  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(Fixture("rel_guias_resumo.txt"))) << pdf;
+  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(test::FixtureRel("rel_guias_resumo.txt"))) << pdf;
 }
 
 TEST(RelEncaminhamentos, AGuideOfThreeProceduresAndItsHistory) {
@@ -313,7 +303,7 @@ TEST(RelEncaminhamentos, AGuideOfThreeProceduresAndItsHistory) {
   ASSERT_FALSE(c.HasMessage()) << c.MessageText();
   const std::string pdf = test::TextoUltimaImpressao(c);
   EXPECT_FALSE(s.f->cdsHisto.Active());
-  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(Fixture("rel_guias_historico.txt"))) << pdf;
+  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(test::FixtureRel("rel_guias_historico.txt"))) << pdf;
   c.Type(s.p + "edDATA_DE", "2018-01-01");
   c.Type(s.p + "edDATA_ATE", "2018-01-31");
   c.Click(s.p + "btnImprimir");

@@ -4,8 +4,6 @@
 // presets and the print against a fixture.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -15,7 +13,6 @@
 #include "platform/db/field.h"
 #include "reports/care/f_rel_lista_espera.h"
 #include "support/expressao.h"
-#include "support/pasta_fontes.h"
 
 using namespace vel;
 
@@ -147,10 +144,7 @@ TEST(RelListaEspera, TheWaitingListsPresetsAndThePrint) {
   c.Click(s.p + "btnImprimir");
   ASSERT_FALSE(c.HasMessage()) << c.MessageText();
   const std::string pdf = test::TextoUltimaImpressao(c);
-  std::ifstream in(std::string(test::SourceDir()) + "/tests/reports/care/rel_lista_espera.txt");
-  std::stringstream esperado;
-  esperado << in.rdbuf();
-  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(esperado.str())) << pdf;
+  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(test::FixtureRel("rel_lista_espera.txt"))) << pdf;
   EXPECT_FALSE(s.f->cdsRel.Active());
   c.Type(s.p + "edData1", "2018-01-01");
   c.Type(s.p + "edData2", "2018-01-31");
