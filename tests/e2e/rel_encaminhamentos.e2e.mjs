@@ -1,7 +1,7 @@
 // The referral list in a real browser on the embedded demo: opened from the main menu,
 // today's period, the last month printed into the viewer under the kind's print name.
 // Usage: node rel_encaminhamentos.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { dateShown, dateTyped, expect, finish, openBrowser, openReport, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -10,21 +10,10 @@ const link = await startServer(process.argv[2], {
 const { page } = await openBrowser({ width: 1400, height: 900 });
 const f = (name) => page.locator(`[data-name=frmRel_Encaminhamentos_Solicitacoes] [data-name=${name}]`);
 const hoje = new Date();
-const br = (d) => `${String(d.getDate()).padStart(2, '0')}${String(d.getMonth() + 1).padStart(2, '0')}${d.getFullYear()}`;
-const barras = (d) => `${String(d.getDate()).padStart(2, '0')}/${String(d.getMonth() + 1).padStart(2, '0')}/${d.getFullYear()}`;
-
 await test('the referral list from the menu, today in the period', async () => {
-  await page.goto(link);
-  const u = page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first();
-  await u.waitFor();
-  await u.dblclick();
-  await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
-  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '08. Relatórios' }).click();
-  for (const item of ['08.08. Encaminhamentos e Solicitações', '08.08.01. Listagem'])
-    await page.locator('vaadin-menu-bar-item', { hasText: item }).first().click();
-  await f('btnImprimir').waitFor();
-  await settle(page);
-  expect((await f('edDATA_ATE').locator('input').inputValue()) === barras(hoje), 'today in the period');
+  await openReport(page, link, 'frmRel_Encaminhamentos_Solicitacoes',
+    ['08.08. Encaminhamentos e Solicitações', '08.08.01. Listagem']);
+  expect((await f('edDATA_ATE').locator('input').inputValue()) === dateShown(hoje), 'today in the period');
   expect((await f('cbMODELO').locator('input').inputValue()) === 'Relação de Guias e Solicitações (Retrato)', 'the first kind');
   expect(!(await f('chFaturadas').isVisible()), 'the billed box hidden');
 });
@@ -32,7 +21,7 @@ await test('the referral list from the menu, today in the period', async () => {
 await test('the last month printed into the viewer under the first kind\'s name', async () => {
   const inicio = f('edDATA_DE').locator('input');
   await inicio.fill('');
-  await inicio.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
+  await inicio.pressSequentially(dateTyped(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
   await inicio.press('Tab');
   await settle(page);
   await f('btnImprimir').click();

@@ -2,7 +2,7 @@
 // main menu on the month so far, "Data Saída" chosen with no panel of codes, the month
 // printed into the viewer under its print name.
 // Usage: node rel_transportes.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { dateShown, dateTyped, expect, finish, openBrowser, openReport, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -11,23 +11,11 @@ const link = await startServer(process.argv[2], {
 const { page } = await openBrowser({ width: 1400, height: 900 });
 const f = (name) => page.locator(`[data-name=frmRel_Agendamento_Transportes] [data-name=${name}]`);
 const hoje = new Date();
-const br = (d) => `${String(d.getDate()).padStart(2, '0')}${String(d.getMonth() + 1).padStart(2, '0')}${d.getFullYear()}`;
-const barras = (d) => `${String(d.getDate()).padStart(2, '0')}/${String(d.getMonth() + 1).padStart(2, '0')}/${d.getFullYear()}`;
-
 await test('the transports report from the menu, the month so far', async () => {
-  await page.goto(link);
-  const u = page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first();
-  await u.waitFor();
-  await u.dblclick();
-  await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
-  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '08. Relatórios' }).click();
-  for (const item of ['08.04. Agendamentos', '08.04.03. Agendamento de Transportes'])
-    await page.locator('vaadin-menu-bar-item', { hasText: item }).first().click();
-  await f('btnImprimir').waitFor();
-  await settle(page);
-  expect((await f('edData1').locator('input').inputValue()) === barras(new Date(hoje.getFullYear(), hoje.getMonth(), 1)),
+  await openReport(page, link, 'frmRel_Agendamento_Transportes', ['08.04. Agendamentos', '08.04.03. Agendamento de Transportes']);
+  expect((await f('edData1').locator('input').inputValue()) === dateShown(new Date(hoje.getFullYear(), hoje.getMonth(), 1)),
     'the first of the month');
-  expect((await f('edData2').locator('input').inputValue()) === barras(hoje), 'today');
+  expect((await f('edData2').locator('input').inputValue()) === dateShown(hoje), 'today');
   expect(await f('pnPaciente').isVisible(), 'the patient panel');
 });
 
@@ -39,7 +27,7 @@ await test('by departure date the month prints into the viewer', async () => {
   // The last thirty days, whatever day of the month it is.
   const inicio = f('edData1').locator('input');
   await inicio.fill('');
-  await inicio.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
+  await inicio.pressSequentially(dateTyped(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
   await inicio.press('Tab');
   await settle(page);
   await f('btnImprimir').click();
