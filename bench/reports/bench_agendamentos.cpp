@@ -24,7 +24,7 @@ namespace {
 void Acrescenta() {
   static const bool feito = [] {
     test::Leitura l(bench::SessaoAno().m.dbs.main);
-    const std::string numeros = "(SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X";
+    const std::string numeros = bench::kNumerosAno;
     l.Executa(
         "INSERT INTO ESPERA (ID_ESPERA, NMATRICULA, CD_UNIDADE, CD_ESPEC, CD_MEDICO, CD_TIPO_VAGA, DT_LANCTO, "
         "FLG_PRIORIDADE, FLG_CONSULTA) SELECT 4000000 + X.I, 100000 + MOD(X.I * 7, 60000), 1 + MOD(X.I, 2), '001', "
@@ -62,7 +62,7 @@ BENCHMARK(BM_ListaEsperaAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 void AcrescentaTransportes() {
   static const bool feito = [] {
     test::Leitura l(bench::SessaoAno().m.dbs.main);
-    const std::string numeros = "(SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X";
+    const std::string numeros = bench::kNumerosAno;
     l.Executa(
         "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATAAGEND, DATA, HORA, DATASAIDA, HORASAIDA, "
         "DESTINO, CD_FUNC, CD_VEICULO, BUSCAR, ONDE_BUSCAR, OBSERVACAO, FLG_OCULTAR_OBS, FLG_REALIZOU) SELECT "

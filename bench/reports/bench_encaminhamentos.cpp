@@ -22,7 +22,7 @@ namespace {
 void Acrescenta() {
   static const bool feito = [] {
     test::Leitura l(bench::SessaoAno().m.dbs.main);
-    const std::string numeros = "(SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X";
+    const std::string numeros = bench::kNumerosAno;
     l.Executa(
         "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
         "CD_MEDICO, CD_ENCA_TIPO_VAGA, CD_DESTINO, DATA_AGENDADA, MEDICO_AGENDADO) "
