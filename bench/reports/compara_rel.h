@@ -4,6 +4,7 @@
 // statements through the plain client loop (support/laco_simples.h).
 //
 //   ComparaRel<TfrmRel_X>(state, "frmRel_X", &frmRel_X, [](TfrmRel_X& f) { ... }, "rótulo");
+//   ... , "rótulo", [](TfrmRel_X& f) { f.Conta(); });  // with the form's own pass, timed too
 #pragma once
 
 #include <benchmark/benchmark.h>
