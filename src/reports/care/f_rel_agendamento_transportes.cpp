@@ -333,8 +333,11 @@ void TfrmRel_Agendamento_Transportes::ContaPessoas() {
     const bool comAcomp = !acompanhante.IsNull() && !Trim(acompanhante.AsString()).empty();
     contas[chave()] = comAcomp ? Conta{primeira ? 2 : 1, primeira ? 1 : 0, 1} : Conta{1, 1, 0};
   }
-  // Written in the statement's order: a post under an index may move the rows.
+  // Written in the statement's order (a post under an index may move the rows), with no
+  // change log: the rows are the print's, never saved.
   const std::string ordem = cdsRel.IndexFieldNames();
+  const bool registra = cdsRel.LogChanges;
+  cdsRel.LogChanges = false;
   cdsRel.SetIndexFieldNames({});
   TField& pessoas = cdsRel.FieldByName("TOTPESSOAS");
   TField& pacientes = cdsRel.FieldByName("TOTPACIENTES");
@@ -361,6 +364,7 @@ void TfrmRel_Agendamento_Transportes::ContaPessoas() {
     else endereco.SetAsString(Utf8Left(texto, 250));
     cdsRel.Post();
   }
+  cdsRel.LogChanges = registra;
   cdsRel.SetIndexFieldNames(ordem);
   cdsRel.First();
 }
