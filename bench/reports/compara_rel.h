@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "ano_municipio.h"
@@ -17,6 +16,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "support/dados_rel.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
@@ -38,26 +38,10 @@ inline AnoRel& SessaoAno() {
 // against the plain loop's replay; the rows and the times as counters.
 template <typename F, typename P, typename D>
 void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo, D depois) {
-  using Clock = std::chrono::steady_clock;
   AnoRel& a = SessaoAno();
   a.c->Run([&] { AbreTela({"", tela, 0}); });
   long linhas = 0;
-  auto roda = [&] {
-    double ms = 0;
-    a.c->Run([&] {
-      F& f = form();
-      prepara(f);
-      f.cdsRel.Tag = 1;
-      const auto t0 = Clock::now();
-      f.btnImprimirClick();
-      depois(f);
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      f.cdsRel.Tag = 0;
-      linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
-      f.cdsRel.Close();
-    });
-    return ms;
-  };
+  auto roda = [&] { return DadosRel(*a.c, form, linhas, prepara, depois); };
   Comparacao cmp(a.m.dbs.main, Captura([&] { roda(); }));
   for (auto _ : state) {
     cmp.Nosso(roda());
