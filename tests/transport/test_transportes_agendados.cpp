@@ -736,8 +736,8 @@ TEST(TransportesAgendados, TheListingPrintsTheUnitsBookingsOfThePeriod) {
   c.Type("edData1", "2025-03-10");
   c.Click("btnImprimir");
   const std::string texto = test::TextoUltimaImpressao(c);
-  for (const char* t : {"Relação de Viagens agendadas", "LUIZ FELIPE YAMAMOTO", "ROSA MARIA ASSUNÇÃO",
-                        "HOSPITAL DA SERRA", "Período de: 10/03/2025 até 10/03/2025"})
+  for (const char* t : {"Relação de Viagens agendadas", "LUIZ FELIPE YAMAMOTO", "ROSA MARIA ASSUNÇÃO", "HOSPITAL DA SERRA",
+                        "Período de: 10/03/2025 até 10/03/2025"})
     EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
 }
 

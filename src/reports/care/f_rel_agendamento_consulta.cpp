@@ -156,14 +156,8 @@ TfrmRel_Agendamento_Consulta::TfrmRel_Agendamento_Consulta(TComponent* owner)
   btnBusca_Municipio.SetTabStop(false);
   // F3 in a code edit opens its search.
   for (auto [e, b] : {std::pair{&edPaciente, &btnBusca_Paciente}, std::pair{&edEspec, &btnBusca_Especialidade},
-                      std::pair{&edMedico, &btnBusca_Profissional}, std::pair{&edMunicipio, &btnBusca_Municipio}}) {
-    TButton* botao = b;
-    e->OnKeyDown = [botao](TComponent&, int& Key, TShiftState) {
-      if (Key != vk::F1 + 2) return;
-      Key = 0;
-      botao->Click();
-    };
-  }
+                      std::pair{&edMedico, &btnBusca_Profissional}, std::pair{&edMunicipio, &btnBusca_Municipio}})
+    PesquisaComF3(*e, *b);
   // Data_agenda holds for the opening that brought it.
   OnClose = [this](TForm&, TCloseAction&) { Data_agenda.clear(); };
   Periodo = &periodo_;

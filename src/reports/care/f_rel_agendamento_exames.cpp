@@ -97,14 +97,8 @@ TfrmRel_Agendamento_Exames::TfrmRel_Agendamento_Exames(TComponent* owner)
   };
   // F3 in a code edit opens its search.
   for (auto [e, b] : {std::pair{&edMatricula, &btnBusca_Paciente}, std::pair{&edMedico, &btnBusca_Profissional},
-                      std::pair{&edCD_SERVICO, &btnBusca_Exame}, std::pair{&edMunicipio, &btnBusca_Municipio}}) {
-    TButton* botao = b;
-    e->OnKeyDown = [botao](TComponent&, int& Key, TShiftState) {
-      if (Key != vk::F1 + 2) return;
-      Key = 0;
-      botao->Click();
-    };
-  }
+                      std::pair{&edCD_SERVICO, &btnBusca_Exame}, std::pair{&edMunicipio, &btnBusca_Municipio}})
+    PesquisaComF3(*e, *b);
   Periodo = &periodo_;
   PreparaRelatorio(Rel_Paciente, rel_agendamento_exames_paciente_template());
   PreparaRelatorio(Rel_Profissional, rel_agendamento_exames_profissional_template());

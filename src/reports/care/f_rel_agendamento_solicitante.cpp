@@ -41,11 +41,7 @@ TfrmRel_Agendamento_Solicitante::TfrmRel_Agendamento_Solicitante(TComponent* own
   ApplyLayout(*this, kLayout);
   LigaFiltrosCodigo(*this, kCodigosSolicitante);
   // F3 in the code opens the search.
-  edMedico.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key != vk::F1 + 2) return;
-    Key = 0;
-    btnBusca_Profissional.Click();
-  };
+  PesquisaComF3(edMedico, btnBusca_Profissional);
   Periodo = &periodo_;
   LayoutComDados = true;
   PreparaRelatorio(repRel, rel_agendamento_solicitante_template());

@@ -43,8 +43,8 @@ constexpr TModeloRel kModelosTransportes[] = {
      "Modelos por Destino"},
     {"Motorista", "ppReport3", "RAGETMOT", "age_transp_filtro_motorista", "Relatório de Transporte - Motorista",
      "Modelos por Motorista"},
-    {"Motorista", "repMotorista", "RAGETMAG", "age_transp_filtro_motorista",
-     "Relatório de Transporte - Motorista Agrupado", "Modelos por Motorista Agrupado"},
+    {"Motorista", "repMotorista", "RAGETMAG", "age_transp_filtro_motorista", "Relatório de Transporte - Motorista Agrupado",
+     "Modelos por Motorista Agrupado"},
     {"Veículo", "ppReport6", "RAGETDTS", "age_transp_filtro_veiculo", "Relatório de Transporte - Veículo",
      "Modelos por Veículo"},
     {"Data Agendamento", "ppReport4", "RAGETVEI", "age_transp_data_ag", "Relatório de Transporte - Data de Agendamento",
@@ -191,14 +191,14 @@ TfrmRel_Agendamento_Transportes::TfrmRel_Agendamento_Transportes(TComponent* own
   };
   Periodo = &periodo_;
   LayoutComDados = true;
-  const std::pair<TReport*, report::DataSetPipeline*> reps[] = {
-      {&ppReport1, &ppDBPipeline1}, {&ppReport2, &ppDBPipeline2}, {&ppReport3, &ppDBPipeline3},
-      {&repMotorista, &ppMotorista}, {&ppReport6, &ppDBPipeline6}, {&ppReport4, &ppDBPipeline4},
-      {&ppReport5, &ppDBPipeline5}, {&ppReport7, &ppDBPipeline7}};
-  const std::string_view modelos[] = {
-      rel_transp_paciente_template(), rel_transp_destino_template(), rel_transp_motorista_template(),
-      rel_transp_motorista_agrupado_template(), rel_transp_veiculo_template(), rel_transp_data_agendamento_template(),
-      rel_transp_data_saida_template(), rel_transp_resumo_template()};
+  const std::pair<TReport*, report::DataSetPipeline*> reps[] = {{&ppReport1, &ppDBPipeline1}, {&ppReport2, &ppDBPipeline2},
+                                                                {&ppReport3, &ppDBPipeline3}, {&repMotorista, &ppMotorista},
+                                                                {&ppReport6, &ppDBPipeline6}, {&ppReport4, &ppDBPipeline4},
+                                                                {&ppReport5, &ppDBPipeline5}, {&ppReport7, &ppDBPipeline7}};
+  const std::string_view modelos[] = {rel_transp_paciente_template(),   rel_transp_destino_template(),
+                                      rel_transp_motorista_template(),  rel_transp_motorista_agrupado_template(),
+                                      rel_transp_veiculo_template(),    rel_transp_data_agendamento_template(),
+                                      rel_transp_data_saida_template(), rel_transp_resumo_template()};
   for (size_t i = 0; i < std::size(reps); ++i) {
     PreparaRelatorio(*reps[i].first, modelos[i]);
     reps[i].first->AddPipeline(*reps[i].second);
@@ -377,8 +377,8 @@ void TfrmRel_Agendamento_Transportes::Legendas(TReport& rep) {
   const auto texto = [&rep](const char* item, const std::string& t) {
     if (report::Item* i = rep.GetTemplate().FindItem(item)) i->text = t;
   };
-  std::string periodo = "Período de: " + DateToStr(edData1.Date()) + (ModeloAtual() == kResumo ? " à " : " até ") +
-                        DateToStr(edData2.Date());
+  std::string periodo =
+      "Período de: " + DateToStr(edData1.Date()) + (ModeloAtual() == kResumo ? " à " : " até ") + DateToStr(edData2.Date());
   if (cbCompareceu.ItemIndex() > 0) periodo += " - " + cbCompareceu.Text();
   texto("ppPeriodo", periodo);
   if (ModeloAtual() == kDestino)

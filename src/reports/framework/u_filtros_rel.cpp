@@ -171,6 +171,14 @@ void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
   }
 }
 
+void PesquisaComF3(TEdit& codigo, TButton& busca) {
+  codigo.OnKeyDown = [&busca](TComponent&, int& Key, TShiftState) {
+    if (Key != vk::F1 + 2) return;
+    Key = 0;
+    busca.Click();
+  };
+}
+
 void PesquisaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
   TEdit& codigo = Componente<TEdit>(f, l.Edit);
   TEdit* d = l.Descricao.empty() ? nullptr : &Componente<TEdit>(f, l.Descricao);

@@ -99,8 +99,7 @@ struct SessaoTransp {
         s[1] += f->cdsRel.FieldByName("TOTPACIENTES").AsInteger();
         s[2] += f->cdsRel.FieldByName("TOTACOMP").AsInteger();
       }
-      for (auto& [a, s] : soma)
-        r[a] = std::to_string(s[0]) + "/" + std::to_string(s[1]) + "/" + std::to_string(s[2]);
+      for (auto& [a, s] : soma) r[a] = std::to_string(s[0]) + "/" + std::to_string(s[1]) + "/" + std::to_string(s[2]);
       f->cdsRel.Close();
     });
     return r;
@@ -121,8 +120,7 @@ TEST(RelAgendamentoTransportes, CountsAddressesAndObservationsWhateverTheOrder) 
   // Two companions give 2 + 1 whichever companion's row comes first; none gives 1. The
   // booking without driver and vehicle is not listed.
   for (const char* ordem : {"NM_ACOMPANHANTE", "NM_ACOMPANHANTE DESC", "DATASAIDA"}) {
-    const std::map<int, std::string> esperado = {
-        {99801, "3/1/2"}, {99802, "1/1/0"}, {99803, "2/1/1"}, {99805, "1/1/0"}};
+    const std::map<int, std::string> esperado = {{99801, "3/1/2"}, {99802, "1/1/0"}, {99803, "2/1/1"}, {99805, "1/1/0"}};
     EXPECT_EQ(s.Contagens(ordem), esperado) << ordem;
   }
   // The pick-up address with and without the patient's own; the hidden observation.

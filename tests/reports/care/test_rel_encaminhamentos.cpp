@@ -4,7 +4,6 @@
 // openers, and the prints of the history kind and the summary against fixtures.
 #include <gtest/gtest.h>
 
-
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "linhas_rel.h"

@@ -4,7 +4,6 @@
 // presets and the print against a fixture.
 #include <gtest/gtest.h>
 
-
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "linhas_rel.h"
