@@ -19,7 +19,7 @@ test::Databases AnoMunicipio() {
   l.Executa(
       "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN INSERT INTO BENCH_NUM "
       "VALUES (:I); I = I + 1; END END");
-  const std::string numeros = "(SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X";
+  const std::string numeros = kNumerosAno;
   // Names from 40 first names and 50 surnames, twice; the phonetic name is the
   // name without blanks, so pairs of one name share it.
   l.Executa(

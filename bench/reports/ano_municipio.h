@@ -20,6 +20,9 @@ inline constexpr int kPacientesAno = 60000, kFichasAno = 300000, kProducaoAno = 
                      kVacinasAno = 100000, kGuiasAno = 30000, kPrescricoesAno = 12500, kCronogramaAno = 40000,
                      kDomiciliosAno = 20000;
 
+// The numbers 0 to 999,999 as X.I, for the statements that add rows to the year.
+inline constexpr char kNumerosAno[] = "(SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X";
+
 // New databases holding the year (a minute or so to make).
 test::Databases AnoMunicipio();
 

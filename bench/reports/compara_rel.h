@@ -4,6 +4,7 @@
 // statements through the plain client loop (support/laco_simples.h).
 //
 //   ComparaRel<TfrmRel_X>(state, "frmRel_X", &frmRel_X, [](TfrmRel_X& f) { ... }, "rótulo");
+//   ... , "rótulo", [](TfrmRel_X& f) { f.Conta(); });  // with the form's own pass, timed too
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -32,14 +33,15 @@ inline AnoRel& SessaoAno() {
   return a;
 }
 
-// The form opened once; each iteration sets the filters (`prepara`) and fills cdsRel,
-// timed against the plain loop's replay; the rows and the times as counters.
-template <typename F, typename P>
-void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo) {
+// The form opened once; each iteration sets the filters (`prepara`) and fills cdsRel
+// (then runs `depois` on the rows, timed too: a form's own pass over them), timed
+// against the plain loop's replay; the rows and the times as counters.
+template <typename F, typename P, typename D>
+void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo, D depois) {
   AnoRel& a = SessaoAno();
   a.c->Run([&] { AbreTela({"", tela, 0}); });
   long linhas = 0;
-  auto roda = [&] { return DadosRel(*a.c, form, linhas, prepara); };
+  auto roda = [&] { return DadosRel(*a.c, form, linhas, prepara, depois); };
   Comparacao cmp(a.m.dbs.main, Captura([&] { roda(); }));
   for (auto _ : state) {
     cmp.Nosso(roda());
@@ -51,6 +53,11 @@ void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepa
   state.counters["linhas"] = static_cast<double>(linhas);
   cmp.Conta(state);
   state.SetLabel(rotulo);
+}
+
+template <typename F, typename P>
+void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo) {
+  ComparaRel(state, tela, form, prepara, rotulo, [](F&) {});
 }
 
 }  // namespace vel::bench

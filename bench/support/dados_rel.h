@@ -1,6 +1,6 @@
 // A report form's data run in its session: its print with cdsRel.Tag 1 (the statement
-// into cdsRel, no document), timed, after `prepara` sets its filters; the rows it read
-// in `linhas`.
+// into cdsRel, no document), then `depois` (a pass of the form's own over the rows),
+// timed, after `prepara` sets its filters; the rows it read in `linhas`.
 #pragma once
 
 #include <chrono>
@@ -9,8 +9,8 @@
 
 namespace vel::bench {
 
-template <typename F, typename P>
-double DadosRel(TestClient& c, F& (*form)(), long& linhas, P&& prepara) {
+template <typename F, typename P, typename D>
+double DadosRel(TestClient& c, F& (*form)(), long& linhas, P&& prepara, D&& depois) {
   double ms = 0;
   c.Run([&] {
     F& f = form();
@@ -18,12 +18,18 @@ double DadosRel(TestClient& c, F& (*form)(), long& linhas, P&& prepara) {
     f.cdsRel.Tag = 1;
     const auto t0 = std::chrono::steady_clock::now();
     f.btnImprimirClick();
+    depois(f);
     ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     f.cdsRel.Tag = 0;
     linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
     f.cdsRel.Close();
   });
   return ms;
+}
+
+template <typename F, typename P>
+double DadosRel(TestClient& c, F& (*form)(), long& linhas, P&& prepara) {
+  return DadosRel(c, form, linhas, prepara, [](F&) {});
 }
 
 template <typename F>

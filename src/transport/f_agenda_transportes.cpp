@@ -157,12 +157,8 @@ void TfrmAgenda_Transportes::btnAgendarClick() {
 }
 
 void TfrmAgenda_Transportes::btnImprimirClick() {
-  const DateParts d = DecodeDate(Data_Base != 0 ? Data_Base : Date());
-  TPedidoTela p{"", "frmRel_Agendamento_Transportes", 0};
-  p.Com("CD_UNIDADE", Variant(Trim(edCD_UNIDADE.Text())))
-      .Com("DATA1", Variant::FromDate(EncodeDate(d.year, d.month, 1)))
-      .Com("DATA2", Variant::FromDate(EncodeDate(d.year, d.month, DaysInMonth(d.year, d.month))));
-  AbreTela(std::move(p), "Listagem de Transportes Agendados");
+  // The listing comes without presets: its own month so far.
+  AbreTela({"", "frmRel_Agendamento_Transportes", 0}, "Relatórios de Transportes");
 }
 
 void TfrmAgenda_Transportes::AtualizaAgenda() {

@@ -252,6 +252,26 @@ function parse(m) {
   }
 }
 
+// A report form of the main menu: the start link, the unit chosen, "08. Relatórios" and
+// the menu's items in turn; back when the form's Imprimir shows.
+export async function openReport(page, link, form, items, unit = 'UBS CENTRO') {
+  await page.goto(link);
+  const u = page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: unit }).first();
+  await u.waitFor();
+  await u.dblclick();
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '08. Relatórios' }).click();
+  for (const item of items) await page.locator('vaadin-menu-bar-item', { hasText: item }).first().click();
+  await page.locator(`[data-name=${form}] [data-name=btnImprimir]`).waitFor();
+  await settle(page);
+}
+
+// A date as typed into a date edit (ddmmyyyy) and as it shows (dd/mm/yyyy).
+export const dateTyped = (d) =>
+  `${String(d.getDate()).padStart(2, '0')}${String(d.getMonth() + 1).padStart(2, '0')}${d.getFullYear()}`;
+export const dateShown = (d) =>
+  `${String(d.getDate()).padStart(2, '0')}/${String(d.getMonth() + 1).padStart(2, '0')}/${d.getFullYear()}`;
+
 let passed = 0, failed = 0;
 
 export async function test(name, fn) {

@@ -544,3 +544,25 @@ TEST(CotasImpressao, TheMonthsRowsAsTheGridShowsThemSortedByKey) {
     EXPECT_TRUE(test::TextoUltimaImpressao(*c).empty()) << k.tela;
   }
 }
+
+// The queue's "Listagem" opens the referral list on the queue's patient, unit and
+// vacancy type (the period is the list's own today).
+TEST(Regulacao, TheListingTakesTheQueuesFilters) {
+  RelogioRegulacao relogio(DiaRegulacao() + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Cad_Regulacao")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmRegulacao");
+  c->Run([] {
+    TfrmRegulacao& f = frmRegulacao();
+    f.edNMATRICULA.SetText("163");
+    f.edCD_UNIDADE.SetText("1");
+    f.edCD_TIPO_VAGA.SetText("2");
+  });
+  c->Click("btnListagem");
+  ASSERT_EQ(c->TopForm(), "frmRel_Encaminhamentos_Solicitacoes") << (c->HasMessage() ? c->MessageText() : "");
+  EXPECT_EQ(c->Text("edPaciente"), "163");
+  EXPECT_EQ(c->Text("edUNID_SOLIC"), "1");
+  EXPECT_EQ(c->Text("edTIPO_VAGA"), "2");
+  EXPECT_EQ(c->Text("edDATA_ATE"), FormatDateTime("dd/mm/yyyy", DiaRegulacao()));
+}

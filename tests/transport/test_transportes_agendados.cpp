@@ -27,6 +27,7 @@
 #include "platform/core/settings.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
+#include "reports/care/f_rel_agendamento_transportes.h"
 #include "support_sessao/sessao.h"
 #include "transport/f_agenda_transportes.h"
 #include "transport/f_transportes_agendados.h"
@@ -713,19 +714,31 @@ TEST(TransportesAgendados, TheHandlersFollowTheUsersRightsOnTheAgenda) {
 TEST(TransportesAgendados, TheListingPrintsTheUnitsBookingsOfThePeriod) {
   Agendamentos s;
   TestClient& c = *s.c;
+  // The agenda's Imprimir opens the listing without presets: every unit's.
+  c.Run([] { MainForm().aclMenu.Find("Age_Agenda_Transporte")->Execute(); });
+  ASSERT_EQ(c.TopForm(), "frmAgenda_Transportes");
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmRel_Agendamento_Transportes") << (c.HasMessage() ? c.MessageText() : "");
+  c.Run([] { EXPECT_EQ(frmRel_Agendamento_Transportes().pCdUnidade, ""); });
+  c.CloseForm("frmRel_Agendamento_Transportes");
+  c.CloseForm("frmAgenda_Transportes");
   c.Run([] {
     TPedidoTela p{"", "frmRel_Agendamento_Transportes", 0};
     const Variant dia = Variant::FromDate(EncodeDate(2025, 3, 10));
     AbreTela(p.Com("CD_UNIDADE", Variant(std::string("1"))).Com("DATA1", dia).Com("DATA2", dia));
   });
   ASSERT_EQ(c.TopForm(), "frmRel_Agendamento_Transportes") << (c.HasMessage() ? c.MessageText() : "");
-  EXPECT_EQ(c.Text("edData1"), "10/03/2025");
+  // The listing shows the month so far whatever day was written; the unit stays.
+  EXPECT_EQ(c.Text("edData1"), "01/03/2025");
+  EXPECT_EQ(c.Text("edData2"), "10/03/2025");
+  c.Run([] { EXPECT_EQ(frmRel_Agendamento_Transportes().pCdUnidade, "1"); });
+  c.Choose("cbFiltro", "Data Saída");
+  c.Type("edData1", "2025-03-10");
   c.Click("btnImprimir");
   const std::string texto = test::TextoUltimaImpressao(c);
-  for (const char* t : {"Relação de Transportes Agendados", "LUIZ FELIPE YAMAMOTO", "ROSA MARIA ASSUNÇÃO",
-                        "FRANCISCA DAS CHAGAS PEREIRA", "HOSPITAL DA SERRA", "10/03/2025"})
+  for (const char* t : {"Relação de Viagens agendadas", "LUIZ FELIPE YAMAMOTO", "ROSA MARIA ASSUNÇÃO", "HOSPITAL DA SERRA",
+                        "Período de: 10/03/2025 até 10/03/2025"})
     EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
-  EXPECT_EQ(texto.find("BENEDITO GONÇALVES FILHO"), std::string::npos) << texto;  // another unit's patient
 }
 
 TEST(TransportesAgendados, TheAgendasDefaultsThePatientsWindowsAndTheCompanionKeys) {

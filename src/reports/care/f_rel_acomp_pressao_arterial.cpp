@@ -105,11 +105,7 @@ TfrmRel_Acomp_Pressao::TfrmRel_Acomp_Pressao(TComponent* owner)
   LigaFiltrosCodigo(*this, kCodigosPressao);
   LigaFiltrosTerritorio(*this, kTerritorioPressao);
   // F3 in the record number opens the patient search.
-  edPaciente.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key != vk::F1 + 2) return;
-    Key = 0;
-    btnBusca_Paciente.Click();
-  };
+  PesquisaComF3(edPaciente, btnBusca_Paciente);
   cbSEXO.SetStyle(csDropDownList);
   cbSEXO.SetItems({"Ambos", "Masculino", "Feminino"});
   cbSEXO.SetItemIndex(0);

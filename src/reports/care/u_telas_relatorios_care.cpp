@@ -3,19 +3,25 @@
 #include <optional>
 
 #include "frame/u_registro_telas.h"
+#include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
+#include "reports/care/f_rel_agendamento_consulta.h"
+#include "reports/care/f_rel_agendamento_exames.h"
+#include "reports/care/f_rel_agendamento_solicitante.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_atendimentos_consultorio.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
+#include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_historico_atestados.h"
+#include "reports/care/f_rel_lista_espera.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
 #include "reports/care/f_rel_pacientes.h"
@@ -65,14 +71,59 @@ void RegistraTelasRelatoriosCare() {
     if (auto h = texto("edHora2", nullptr)) f.edHora2.SetText(*h);
     MostraTela(f, p);
   });
-  // The transport bookings of a period. In: CD_UNIDADE (text; empty every unit),
-  // DATA1 and DATA2 (the period; else today).
+  RegisterForm("frmRel_Agendamento_Exames", []() -> TForm& { return frmRel_Agendamento_Exames(); });
+  RegistraTela("frmRel_Agendamento_Exames", [](TPedidoTela& p) { MostraTela(frmRel_Agendamento_Exames(), p); });
+  RegisterForm("frmRel_Agendamento_Solicitante", []() -> TForm& { return frmRel_Agendamento_Solicitante(); });
+  RegistraTela("frmRel_Agendamento_Solicitante", [](TPedidoTela& p) { MostraTela(frmRel_Agendamento_Solicitante(), p); });
+  // The waiting list. In (the waiting-list screen): edMedico, deMedico, edEspec, deEspec and
+  // cbPrioridade (the index of the same five items).
+  RegisterForm("frmRel_Lista_Espera", []() -> TForm& { return frmRel_Lista_Espera(); });
+  RegistraTela("frmRel_Lista_Espera", [](TPedidoTela& p) {
+    TfrmRel_Lista_Espera& f = frmRel_Lista_Espera();
+    for (TEdit* e : {&f.edMedico, &f.deMedico, &f.edEspec, &f.deEspec})
+      if (const Variant v = p.Valor(e->Name()); !v.IsNull()) e->SetText(v.AsString());
+    if (const Variant i = p.Valor("cbPrioridade"); !i.IsNull()) f.cbPrioridade.SetItemIndex(i.AsInt());
+    MostraTela(f, p);
+  });
+  // The appointments. In (the booked consultations, Tag 1): DATA_AGENDA, CD_MEDICO, MEDICO
+  // and PAGINA_FILTRO (the tab); each opening brings its own Tag.
+  RegisterForm("frmRel_Agendamento_Consulta", []() -> TForm& { return frmRel_Agendamento_Consulta(); });
+  RegistraTela("frmRel_Agendamento_Consulta", [](TPedidoTela& p) {
+    TfrmRel_Agendamento_Consulta& f = frmRel_Agendamento_Consulta();
+    const auto texto = [&p](const char* nome) {
+      const Variant v = p.Valor(nome);
+      return v.IsNull() ? std::string() : v.AsString();
+    };
+    f.Data_agenda = texto("DATA_AGENDA");
+    if (const Variant m = p.Valor("CD_MEDICO"); !m.IsNull()) {
+      f.edMedico.SetText(m.AsString());
+      f.deMedico.SetText(texto("MEDICO"));
+    }
+    if (const Variant g = p.Valor("PAGINA_FILTRO"); !g.IsNull()) f.pgcFiltro.SetActivePageIndex(g.AsInt());
+    MostraTela(f, p);
+  });
+  // The referral list. In (the referral and regulation screens): edDATA_DE, edDATA_ATE
+  // (replaced by today when the form shows), edPaciente, edUNID_SOLIC, edStatus,
+  // edTIPO_VAGA; the descriptions are not filled.
+  RegisterForm("frmRel_Encaminhamentos_Solicitacoes", []() -> TForm& { return frmRel_Encaminhamentos_Solicitacoes(); });
+  RegistraTela("frmRel_Encaminhamentos_Solicitacoes", [](TPedidoTela& p) {
+    TfrmRel_Encaminhamentos_Solicitacoes& f = frmRel_Encaminhamentos_Solicitacoes();
+    for (TDateEdit* d : {&f.edDATA_DE, &f.edDATA_ATE}) {
+      TDateTime data = 0;
+      if (const Variant v = p.Valor(d->Name()); !v.IsNull() && TryStrToDate(v.AsString(), data)) d->SetDate(data);
+    }
+    for (TEdit* e : {&f.edPaciente, &f.edUNID_SOLIC, &f.edStatus, &f.edTIPO_VAGA})
+      if (const Variant v = p.Valor(e->Name()); !v.IsNull()) e->SetText(v.AsString());
+    MostraTela(f, p);
+  });
+  // The transport bookings. In (the transport-bookings screen): CD_UNIDADE (its unit,
+  // kept for the session); the dates it writes give way to the month so far at the show.
   RegisterForm("frmRel_Agendamento_Transportes", []() -> TForm& { return frmRel_Agendamento_Transportes(); });
   RegistraTela("frmRel_Agendamento_Transportes", [](TPedidoTela& p) {
     TfrmRel_Agendamento_Transportes& f = frmRel_Agendamento_Transportes();
     if (const Variant u = p.Valor("CD_UNIDADE"); !u.IsNull()) f.pCdUnidade = u.AsString();
-    if (const Variant d = p.Valor("DATA1"); !d.IsNull()) f.edData1.SetDate(d.AsDateTime());
-    if (const Variant d = p.Valor("DATA2"); !d.IsNull()) f.edData2.SetDate(d.AsDateTime());
+    for (TDateEdit* d : {&f.edData1, &f.edData2})
+      if (const Variant v = p.Valor(d == &f.edData1 ? "DATA1" : "DATA2"); !v.IsNull()) d->SetDate(v.AsDateTime());
     MostraTela(f, p);
   });
   // In: TIPO_PACIENTE ("Flutuante": the type combo on its item 2); SEGMENTO, AREA,

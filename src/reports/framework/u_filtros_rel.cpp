@@ -171,6 +171,14 @@ void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
   }
 }
 
+void PesquisaComF3(TEdit& codigo, TButton& busca) {
+  codigo.OnKeyDown = [&busca](TComponent&, int& Key, TShiftState) {
+    if (Key != vk::F1 + 2) return;
+    Key = 0;
+    busca.Click();
+  };
+}
+
 void PesquisaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
   TEdit& codigo = Componente<TEdit>(f, l.Edit);
   TEdit* d = l.Descricao.empty() ? nullptr : &Componente<TEdit>(f, l.Descricao);
@@ -271,7 +279,7 @@ bool ConferePeriodoAtendimento(TDateEdit& de, TDateEdit& ate) {
 
 std::string TextoFiltro(const TEdit& e) {
   std::string t = Trim(e.Text());
-  if (!e.EditMask().empty() && t.find_first_not_of(" ._-/()") == std::string::npos) t.clear();
+  if (!e.EditMask().empty() && t.find_first_not_of(" ._-/():") == std::string::npos) t.clear();
   return t;
 }
 

@@ -203,6 +203,8 @@ void LigaFiltrosCodigo(TForm& f, std::span<const TFiltroCodigo> filtros);
 // The description look-up of one row (what its edit's exit runs).
 void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& filtro);
 void PesquisaFiltroCodigo(TForm& f, const TFiltroCodigo& filtro);
+// F3 in a code edit clicks its search button.
+void PesquisaComF3(TEdit& codigo, TButton& busca);
 
 // A territorial edit: segment and micro-area take two digits, area four.
 struct TFiltroTerritorio {

@@ -31,6 +31,12 @@ std::string LinhasRel(TestClient& c, TfrmRel_Base& f, L linha, bool ordena = fal
   return t;
 }
 
+// A print's text as pdftotext lays it out, compared by its words: one blank between
+// words, no blank lines (linhas_rel.cpp).
+std::string TextoCompacto(const std::string& texto);
+// A hand-written print text of tests/reports/care.
+std::string FixtureRel(const char* nome);
+
 inline std::string MensagemRel(TestClient& c) {
   std::string t = c.HasMessage() ? c.MessageText() : std::string();
   FechaMensagens(c);
