@@ -208,7 +208,23 @@ std::unique_ptr<ShapedLine> TextEngine::Shape(std::string_view text, const Font&
   return line;
 }
 
-void TextEngine::PrepareFor(cairo_t* cr) { pango_cairo_update_context(cr, ctx_.get()); }
+namespace {
+cairo_user_data_key_t kPreparedFor;
+}
+
+void TextEngine::PrepareFor(cairo_t* cr) {
+  // Updating the context marks it changed every time (it sets the matrix anew),
+  // which dropped the kept lines at each page of a document drawn on one cairo
+  // context: update only for another context or another matrix.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  // The mark on the context tells a new one that the allocator put at the old address.
+  if (cr == prepared_ && cairo_get_user_data(cr, &kPreparedFor) == this && std::memcmp(&m, &matrix_, sizeof m) == 0) return;
+  pango_cairo_update_context(cr, ctx_.get());
+  cairo_set_user_data(cr, &kPreparedFor, this, nullptr);
+  prepared_ = cr;
+  matrix_ = m;
+}
 
 double TextEngine::Width(PangoLayout* l) {
   PangoRectangle logical;

@@ -90,7 +90,9 @@ class TextEngine {
   // dropped when the newer is full, so a long report of unique texts stays bounded.
   using LineMap = std::unordered_map<std::string, std::unique_ptr<ShapedLine>>;
   LineMap lines_, older_;
-  unsigned serial_ = 0;  // of the context the lines were shaped for
+  unsigned serial_ = 0;          // of the context the lines were shaped for
+  cairo_t* prepared_ = nullptr;  // the cairo context last prepared for, and its matrix
+  cairo_matrix_t matrix_{};
 };
 
 }  // namespace vel::report

@@ -34,17 +34,30 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbObs2", .Parent = "UniPanel2", .Bounds = {12, 222, 478, 17}},
 };
 
-constexpr char kSelectGestantes[] =
-    "SELECT F.CD_UNIDADE, F.NFICHA, F.DATA, F.FLG_GESTANTE, TF.FLG_FICHA_ESUS, F.NMATRICULA, P.NOME, P.SEXO, "
-    "P.DATANASCIMENTO, U.NOMEFANTASIA, U.CNES, F.CD_MEDICO, M.NOME AS MEDICO, UPE.INE, FE.ESUS_DUM AS DUM, "
-    "FE.ESUS_SEM_GESTACAO AS SEMANAS, FE.FLG_PROB_PRENATAL AS PRE_NATAL, FE.FLG_PROB_PUERPERIO AS PUERPERIO, "
-    "C1.CD_SIA AS CIAP, FE.CD_CID AS CID "
+// The sheets are chosen first (the period, the unit, the sheet type and the pregnancy
+// criteria read only the sheet, its type and its complement) and only those chosen
+// are joined to the patient, unit and professional: with the criteria widening the
+// choice by OR, the engine tests them only after every join of the statement, so over
+// a year each sheet of the unit paid every join. The type is an inner join, as the
+// condition on it leaves out a sheet without one anyway.
+constexpr char kFichasGestantes[] =
+    "SELECT F.CD_UNIDADE, F.NFICHA, F.DATA, F.FLG_GESTANTE, TF.FLG_FICHA_ESUS, F.NMATRICULA, F.CD_MEDICO, F.CD_ESPEC, "
+    "FE.ESUS_DUM AS DUM, FE.ESUS_SEM_GESTACAO AS SEMANAS, FE.FLG_PROB_PRENATAL AS PRE_NATAL, "
+    "FE.FLG_PROB_PUERPERIO AS PUERPERIO, C1.CD_SIA AS CIAP, FE.CD_CID AS CID "
     "FROM FICHAATENDIMENTO F "
+    "JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA "
     "LEFT JOIN FICHAATENDIMENTO_ESUS FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA = F.NFICHA "
+    "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP1";
+
+constexpr char kSelectGestantes[] =
+    "SELECT F.CD_UNIDADE, F.NFICHA, F.DATA, F.FLG_GESTANTE, F.FLG_FICHA_ESUS, F.NMATRICULA, P.NOME, P.SEXO, "
+    "P.DATANASCIMENTO, U.NOMEFANTASIA, U.CNES, F.CD_MEDICO, M.NOME AS MEDICO, UPE.INE, F.DUM, F.SEMANAS, "
+    "F.PRE_NATAL, F.PUERPERIO, F.CIAP, F.CID FROM (";
+
+constexpr char kJuncoesGestantes[] =
+    ") F "
     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
     "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
-    "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP1 "
-    "LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA "
     "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
     "LEFT JOIN UNIDADE_PROF_ESPEC UPE ON UPE.CD_UNIDADE = F.CD_UNIDADE AND UPE.CD_MEDICO = F.CD_MEDICO "
     "AND UPE.CD_ESPEC = F.CD_ESPEC";
@@ -81,9 +94,10 @@ bool TfrmRel_ESUS_Gestantes::MontaSQL(std::string& sql, TCondicoesRel& c) {
   if (chPrenatal.Checked()) ou.emplace_back("FE.FLG_PROB_PRENATAL = 'S'");
   if (chPuerperio.Checked()) ou.emplace_back("FE.FLG_PROB_PUERPERIO = 'S'");
   if (chCIAP.Checked()) ou.emplace_back(std::string("C1.CD_SIA IN (") + CIAP_GESTACAO + ")");
-  if (chCID.Checked()) ou.emplace_back(std::string("FE.CD_CID IN (") + CID_GESTACAO + ")");
+  // The list is long and the engine walks it even for a sheet without a code.
+  if (chCID.Checked()) ou.emplace_back(std::string("(FE.CD_CID IS NOT NULL AND FE.CD_CID IN (") + CID_GESTACAO + "))");
   c.Ou(ou);
-  sql = kSelectGestantes + c.Where() + " ORDER BY P.NOME, F.NMATRICULA, F.DATA ";
+  sql = kSelectGestantes + (kFichasGestantes + c.Where()) + kJuncoesGestantes + " ORDER BY P.NOME, F.NMATRICULA, F.DATA ";
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/report/dataset_pipeline.h"
+#include "platform/report/gfx.h"
 #include "platform/report/report.h"
 #include "platform/report/text_engine.h"
 #include "report_test_util.h"
@@ -123,4 +124,20 @@ TEST(DrawnText, KeptLineMeasuresAsItsLayout) {
                            "cortado\xC3", "\xC0\xAF", "\x7F"}) {
     EXPECT_EQ(te.Line(text, plain), nullptr) << text;
   }
+}
+
+// A document's pages are drawn on one cairo context: a line shaped on one page is
+// still kept on the next.
+TEST(DrawnText, KeptLineOutlivesThePage) {
+  TextEngine te;
+  Font f;
+  f.size = 8;
+  SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100));
+  CairoPtr cr(cairo_create(s.get()));
+  te.PrepareFor(cr.get());
+  const ShapedLine* line = te.Line("Paciente: 100001", f);
+  te.PrepareFor(cr.get());
+  // Another text first: a line shaped anew would not take the freed one's place.
+  ASSERT_NE(te.Line("Total de Atendimentos:", f), nullptr);
+  EXPECT_EQ(te.Line("Paciente: 100001", f), line);
 }
