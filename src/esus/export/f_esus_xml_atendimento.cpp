@@ -64,6 +64,7 @@ void TfrmESUS_XML_Atendimento::Pesquisa() {
   f.Ficha = edFicha.Text();
   f.SomenteOk = cbSomenteOk.Checked();
   f.SomenteNaoEnviadas = cbSomenteNaoEnviadas.Checked();
+  if (const TMembroESUS* m = Tipo().Membro) f.ParHistorico = m->ParHistorico;
   MostraProgresso(this, true, "Aguarde...", 0, 0);
   struct Mascara {
     TfrmESUS_XML_Atendimento& f;

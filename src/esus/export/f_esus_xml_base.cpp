@@ -10,11 +10,11 @@
 #include "data/utf8.h"
 #include "esus/export/u_arquivo_esus.h"
 #include "esus/export/u_dadotransporte.h"
+#include "esus/export/u_editores_esus.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
-#include "model/u_classe_fichaatendimento.h"
 #include "platform/core/errors.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
@@ -147,23 +147,38 @@ void TfrmESUS_XML_Base::AbreRegistro() {
     Mensagem("Selecione uma ficha!", 2);
     return;
   }
-  const Variant unidade = cdsLista.FieldByName("CD_UNIDADE").Value();
-  const Variant ficha = cdsLista.FieldByName("NFICHA").Value();
-  Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TFichaatendimento.Get_SQL(2));
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ficha);
-  d.cdsGet_Data.OpenSetDataTo(dmVel().cdsPos);
-  TPedidoTela p{"", "frmESUS_Atendimentos", 3};
-  AbreTela(p.Com("edNFicha", ficha));
-  Pesquisa();
+  const TMembroESUS* m = Tipo().Membro;
+  const TEditorESUS editor = m ? m->Editor : TEditorESUS::Atendimento;
+  const std::string chave = m ? std::string(m->Chave) : "NFICHA";
+  if (AbreEditorESUS(editor, cdsLista.FieldByName("CD_UNIDADE").Value(), cdsLista.FieldByName(chave).Value())) Pesquisa();
 }
 
 void TfrmESUS_XML_Base::Marca(TMarcasESUS& marcas) {
-  const bool semDatas = cdsLista.FieldByName("DATA1").IsNull() && cdsLista.FieldByName("DATA2").IsNull() &&
+  const TMembroESUS* m = Tipo().Membro;
+  const bool historico = !m || m->ParHistorico > 0;
+  const bool semDatas = historico && cdsLista.FieldByName("DATA1").IsNull() && cdsLista.FieldByName("DATA2").IsNull() &&
                         cdsLista.FieldByName("DATA3").IsNull();
-  marcas.Atendimento(cdsLista.FieldByName("CD_UNIDADE").AsInteger(), cdsLista.FieldByName("NFICHA").AsInteger(), semDatas);
+  const int unidade = cdsLista.FieldByName("CD_UNIDADE").AsInteger();
+  if (!m) {
+    marcas.Atendimento(unidade, cdsLista.FieldByName("NFICHA").AsInteger(), semDatas);
+    return;
+  }
+  marcas.Membro(*m, unidade, cdsLista.FieldByName(std::string(m->Chave)).AsLargeInt(), semDatas);
+}
+
+TTipoExportacaoESUS TipoMembroESUS(const TMembroESUS& m) {
+  return {m.Formato ? &m.Formato() : nullptr,
+          m.TipoDado,
+          m.Major,
+          m.Minor,
+          m.Revision,
+          m.Sufixo,
+          m.FinalZip,
+          "Nenhuma ficha encontrada de acordo com os filtros informados...",
+          "Erro ao compactar o lote",
+          "Erro ao gerar arquivo!",
+          m.MarcaFicha,
+          &m};
 }
 
 void TfrmESUS_XML_Base::EscreveINE(TNoESUS env) {

@@ -82,15 +82,15 @@ int64_t SexoAtendimentoESUS(std::string_view sexo) { return sexo == "M" ? 0 : se
 
 int64_t TipoAtendimentoESUS(std::string_view o) { return o == "P" ? 1 : o == "A" ? 2 : o == "E" ? 4 : o == "U" ? 6 : 5; }
 
-void DocumentoCidadaoESUS(TNoESUS a, const TLeitorAtendimentoESUS& c, bool prefereCPF) {
+void DocumentoCidadaoESUS(TNoESUS a, const TLeitorAtendimentoESUS& c, bool prefereCPF, bool cpfVazio) {
   const std::string cpf = c("CPF"), cartao = c("NCARTAO");
   if (prefereCPF) {
     if (!cpf.empty() && cpf != kCpfVazioAtendimento) a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
     else if (!cartao.empty()) a.SetTexto("cnsCidadao", cartao);
   } else if (!cartao.empty()) {
     a.SetTexto("cnsCidadao", c.Bruto("NCARTAO"));
-  } else {
-    a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
+  } else if (std::string digitos = SomenteNumeros(cpf); !digitos.empty() || cpfVazio) {
+    a.SetTexto("cpfCidadao", digitos);
   }
 }
 

@@ -64,8 +64,9 @@ int64_t TipoAtendimentoESUS(std::string_view origem);
 
 // One document of the patient in the item: with the CPF preferred, the CPF's
 // digits when one is typed, else the trimmed card, else none; otherwise the card
-// as stored when there is one, else the CPF's digits (empty when it has none).
-void DocumentoCidadaoESUS(TNoESUS item, const TLeitorAtendimentoESUS& c, bool prefereCPF);
+// as stored when there is one, else the CPF's digits (empty when it has none,
+// unless cpfVazio is false: then neither element).
+void DocumentoCidadaoESUS(TNoESUS item, const TLeitorAtendimentoESUS& c, bool prefereCPF, bool cpfVazio = true);
 
 // "headerTransport" of the sheet's professional: CNS, CBO, the unit's CNES, the INE
 // when there is one, the day after the sheet's date and the municipality.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "esus/export/atendimento_domiciliar/u_registro_fad.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
 #include "esus/export/atendimento_individual_completo/u_registro_faic.h"
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
@@ -86,12 +87,18 @@ constexpr TElementoESUS kRegistroFAIC[] = {
      "ns4:fichaAtendimentoIndividualMasterTransport"},
     {"fichaAtendimentoIndividualMaster", "headerTransport", E::Complexo, V::Nenhum, "variasLotacoesHeader"},
 };
+constexpr TElementoESUS kRegistroFAD[] = {
+    {kEnvelope, "fichaAtendimentoDomiciliarMaster", E::ListaComplexa, V::Nenhum, "fichaAtendimentoDomiciliarMaster",
+     "ns4:fichaAtendimentoDomiciliarMasterTransport"},
+    {"fichaAtendimentoDomiciliarMaster", "headerTransport", E::Complexo, V::Nenhum, "variasLotacoesHeader"},
+};
 
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, DeclaracaoAtendimentoIndividual()};
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
+const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -105,6 +112,8 @@ constexpr TFormatoESUS kFAO{"dadotransporte_FAO", kEnvelope, kRaizEscrita, "/fic
                             kTabelasFAO};
 constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/fichaatendimentoindividualmaster",
                              kTabelasFAIC};
+constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster",
+                            kTabelasFAD};
 
 }  // namespace
 
@@ -115,6 +124,7 @@ const TFormatoESUS& dadotransporte_CDT() { return kCDT; }
 const TFormatoESUS& dadotransporte_FAI() { return kFAI; }
 const TFormatoESUS& dadotransporte_FAO() { return kFAO; }
 const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
+const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

@@ -56,7 +56,7 @@ void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::spa
   if (!medico.empty()) sql += " AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))";  // any text: none matches
   if (!ficha.empty()) sql += fichaValida ? " AND (F.NFICHA = :NFICHA)" : " AND (1 = 0)";
   if (f.SomenteOk) sql += " AND ((F.FLG_ESUS = 'S') OR (F.FLG_ESUS = 'X')) ";
-  if (f.SomenteNaoEnviadas) sql += " AND (HE.DATA1 IS NULL) ";
+  if (f.SomenteNaoEnviadas) sql += f.ParHistorico == 2 ? " AND (HE.DATA2 IS NULL) " : " AND (HE.DATA1 IS NULL) ";
   sql += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, F.DATA, F.NFICHA";
 
   Tdm& d = dm();

@@ -21,7 +21,8 @@ struct TFiltrosPesquisaAtendimentoESUS {
   std::string Medico;                        // a professional's code, or blank
   std::string Ficha;                         // a sheet number, or blank
   bool SomenteOk = true;                     // FLG_ESUS "S" or "X"
-  bool SomenteNaoEnviadas = true;            // no DATA1 in the send history
+  bool SomenteNaoEnviadas = true;            // no date of the pair in the send history
+  int ParHistorico = 1;                      // the type's pair: DATA1 or DATA2
 };
 
 // Into destino through the session's shared query, every value bound, ordered by
