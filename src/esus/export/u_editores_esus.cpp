@@ -13,14 +13,15 @@ namespace vel::esus {
 
 namespace {
 
+// Read by the editor's dataset through its own provider: a copied packet would
+// leave the editor nothing to save through.
 void Carrega(const std::string& sql, const char* chave, const Variant& unidade, const Variant& numero,
              TClientDataSet& destino) {
-  Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(sql);
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  d.cdsGet_Data.Params.ParamByName(chave).SetValue(numero);
-  d.cdsGet_Data.OpenSetDataTo(destino);
+  destino.Close();
+  destino.SetCommandText(sql);
+  destino.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
+  destino.Params.ParamByName(chave).SetValue(numero);
+  destino.Open();
 }
 
 }  // namespace
