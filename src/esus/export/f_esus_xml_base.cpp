@@ -286,8 +286,17 @@ void TfrmESUS_XML_Base::btnExportarClick() {
       MostraProgresso(&f, false, "", 0, 0);
     }
   } restaura{*this};
+  // The mask counts the rows to send, pushed with the first and every 50th.
+  int total = 0, feitos = 0;
+  for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
+    if (cdsLista.FieldByName("EXCLUIR").AsString() != "S") ++total;
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
-    if (cdsLista.FieldByName("EXCLUIR").AsString() == "S" || !Exporta()) continue;
+    if (cdsLista.FieldByName("EXCLUIR").AsString() == "S") continue;
+    if (++feitos == 1 || feitos % kLinhasSempreEnviadas == 0 || feitos == total) {
+      MostraProgresso(this, true, "Aguarde...", feitos, total);
+      Session::Current().FlushNow();
+    }
+    if (!Exporta()) continue;
     if (std::string l = LinhaRegistro(); !l.empty()) Log(l);
     const std::string uuid = UUID();
     TDocumentoESUS doc(*t.Formato);
