@@ -4,8 +4,8 @@
 // per-type run whose batch arrives as a download, after which the sheets sent are
 // no longer listed.
 // Usage: node atendimento_domiciliar_esus.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
-import { abreHubESUS, entradasZip, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { abreHubESUS, entradasZip, fimLoteHubESUS, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -58,13 +58,8 @@ await test('the hub lists the month\'s home attendances, F2 opens one, and the r
   expect(f2472.includes('<tipoAtendimento>9</tipoAtendimento>') && !f2472.includes('<condicoesAvaliadas>') &&
     !f2472.includes('<procedimentos>'), 'type 9 without conditions or procedures');
   expect(arquivo('2473').texto.includes('<cpfCidadao>52998224725</cpfCidadao>'), 'the CPF for want of a card');
-  await page.waitForFunction(() => document.querySelector('[data-name=frmESUS_XML_Fichas] [data-name=mmLog] textarea')
-    ?.value?.includes('gerado com sucesso!'));
-  await frm.waitFor({ state: 'detached' });
-
   // Marked as sent once packed: the not-sent list holds none of them.
-  await page.locator('[data-name=MessageDlg]').first().waitFor();
-  const fim = await answerBoxes(page);
+  const fim = await fimLoteHubESUS(page, frm);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
   await listaHubESUS(page, hub, 'FAD', 'frmESUS_XML_FA_Domiciliar');
   const depois = await celulas().allTextContents();
