@@ -18,6 +18,7 @@
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/f_esus_xml_fichas.h"
+#include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
 #include "frame/f_pesq_profissional.h"
@@ -124,6 +125,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Individual_Completa", {});
     RegistraExportadorESUS("frmESUS_XML_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Domiciliar", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Procedimentos", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -143,6 +145,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorOdontologicoESUS();
     RegistraExportadorDomiciliarESUS();
     RegistraExportadorAtendimentoDomiciliarESUS();
+    RegistraExportadorProcedimentosESUS();
   }
 
   void Abre() {
