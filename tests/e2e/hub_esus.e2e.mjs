@@ -67,7 +67,7 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(await el('cbFCD').locator('input').isEnabled(), 'the household registration offered');
   expect(await el('cbFAI').locator('input').isEnabled(), 'the individual attendance offered');
   expect(await el('cbFAO').locator('input').isEnabled(), 'the dental attendance offered');
-  expect(!(await el('cbFPC').locator('input').isEnabled()), 'a type without its window is not');
+  expect(!(await el('cbSZM').locator('input').isEnabled()), 'a type without its window is not');
   await el('btnExportar').click();
   // The driven window closes on its timer a second after its run.
   const janela = page.locator('[data-name=frmESUS_XML_Individual]');

@@ -18,6 +18,7 @@
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/f_esus_xml_fichas.h"
+#include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
@@ -126,6 +127,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Procedimentos", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Consolidados", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -146,6 +148,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorDomiciliarESUS();
     RegistraExportadorAtendimentoDomiciliarESUS();
     RegistraExportadorProcedimentosESUS();
+    RegistraExportadorConsolidadosESUS();
   }
 
   void Abre() {

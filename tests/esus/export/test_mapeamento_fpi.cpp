@@ -4,7 +4,10 @@
 // one table, the instants in two time zones and the rows that leave a sheet out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/procedimentos/u_consolidados_fpc.h"
 #include "esus/export/procedimentos/u_mapeamento_fpi.h"
 #include "esus/export/u_dadotransporte.h"
 #include "platform/core/errors.h"
@@ -233,6 +236,41 @@ TEST_F(MapeamentoFPI, RowsThatLeaveTheSheetOut) {
     }
     EXPECT_EQ(env.Lista("fichaProcedimentoMaster").Count(), 0) << mensagem;
   }
+}
+
+// A consolidated entry: each count to its element, in the layout's order, after
+// tpCdsOrigem; zero and null counts write nothing.
+TEST(ConsolidadosFPC, TheQuantities) {
+  Settings::Process().Set("ESUS", "HostNamespace", "http://teste.invalid");
+  const std::pair<const char*, const char*> tabela[] = {
+      {"FP_Q_AFPA", "numTotalAfericaoPa"},
+      {"FP_Q_AFTEMP", "numTotalAfericaoTemperatura"},
+      {"FP_Q_CURASIMP", "numTotalCurativoSimples"},
+      {"FP_Q_COLEMATE", "numTotalColetaMaterialParaExameLaboratorial"},
+      {"FP_Q_GLICEMIA", "numTotalGlicemiaCapilar"},
+      {"FP_Q_AFALTURA", "numTotalMedicaoAltura"},
+      {"FP_Q_AFPESO", "numTotalMedicaoPeso"},
+  };
+  Colunas todas = {{"NPRODUCAO", "58"}, {"DATA_ESUS", "2024-03-11"}, {"CD_CBO", "223505"}};
+  Colunas nenhuma = todas;
+  std::vector<std::string> esperados = {"tpCdsOrigem=3"};
+  int n = 0;
+  for (const auto& [coluna, elemento] : tabela) {
+    todas[coluna] = std::to_string(++n);
+    nenhuma[coluna] = n % 2 ? "0" : "";
+    esperados.push_back(std::string(elemento) + "=" + std::to_string(n));
+  }
+  ASSERT_EQ(QuantidadesFPC().size(), std::size(tabela));
+  auto depoisDaOrigem = [](const Colunas& p) {
+    TDocumentoESUS doc(dadotransporte_FPI());
+    PreencheProcedimentosConsolidados(OpenTransportEnvelope(doc), LinhaTesteESUS(p), {1234567, 12, "3199999"});
+    std::vector<std::string> e = ElementosTesteESUS(doc.Texto(), "ns4:fichaProcedimentoMasterTransport");
+    e.erase(e.begin(), std::find(e.begin(), e.end(), "tpCdsOrigem=3"));
+    return e;
+  };
+  EXPECT_EQ(depoisDaOrigem(todas), esperados);
+  EXPECT_EQ(depoisDaOrigem(nenhuma), std::vector<std::string>{"tpCdsOrigem=3"});
+  Settings::Process().Set("ESUS", "HostNamespace", "");
 }
 
 }  // namespace
