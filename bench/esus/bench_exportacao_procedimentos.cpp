@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -175,12 +176,10 @@ void LeMesFAD(MesFAD& t, bool marca) {
   });
 }
 
-// The run's statements (the search, the reads of every sheet and the marks) beside
-// the plain loop's.
-void BM_BancoDaExportacaoFAD(benchmark::State& st) {
-  MesFAD& t = Dados();
+// A run's statements, writes included, beside the plain loop's; the history rows a
+// run inserts go before the next run, the plain loop's too.
+void ComparaBanco(benchmark::State& st, MesFAD& t, const std::function<void()>& trabalho) {
   t.Desmarca();
-  auto trabalho = [&] { LeMesFAD(t, true); };
   const std::vector<bench::Instrucao> capturadas = bench::Captura(trabalho, true);
   t.Desmarca();
   bench::Comparacao cmp(t.m.dbs.main, capturadas);
@@ -194,16 +193,21 @@ void BM_BancoDaExportacaoFAD(benchmark::State& st) {
     st.ResumeTiming();
   }
   cmp.Conta(st);
+}
+
+// The home attendance run's statements: the search, the reads of every sheet and the marks.
+void BM_BancoDaExportacaoFAD(benchmark::State& st) {
+  MesFAD& t = Dados();
+  ComparaBanco(st, t, [&] { LeMesFAD(t, true); });
   st.SetLabel("the search, 5,000 procedure reads and 10,000 marks: razao <= 1.3");
 }
 BENCHMARK(BM_BancoDaExportacaoFAD)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The procedure run's statements: the search (one query: the sheets carry their
-// procedures) and the marks of every sheet, beside the plain loop's.
+// procedures) and the marks of every sheet.
 void BM_BancoDaExportacaoFPI(benchmark::State& st) {
   MesFAD& t = Dados();
-  t.Desmarca();
-  auto trabalho = [&] {
+  ComparaBanco(st, t, [&] {
     t.c->Run([&] {
       TClientDataSet lista(nullptr, "cdsLista");
       TFiltrosPesquisaAtendimentoESUS f;
@@ -217,20 +221,7 @@ void BM_BancoDaExportacaoFPI(benchmark::State& st) {
         marcas.Membro(m, 1, lista.FieldByName("NFICHA").AsInteger(), true);
       marcas.Grava(dm().Conexao);
     });
-  };
-  const std::vector<bench::Instrucao> capturadas = bench::Captura(trabalho, true);
-  t.Desmarca();
-  bench::Comparacao cmp(t.m.dbs.main, capturadas);
-  for (auto _ : st) {
-    const auto t0 = std::chrono::steady_clock::now();
-    trabalho();
-    cmp.Nosso(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    st.PauseTiming();
-    t.Desmarca();
-    cmp.Laco();
-    st.ResumeTiming();
-  }
-  cmp.Conta(st);
+  });
   st.SetLabel("the search of 20,000 procedure sheets and 40,000 marks: razao <= 1.3");
 }
 BENCHMARK(BM_BancoDaExportacaoFPI)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -44,6 +44,8 @@ int64_t TLeitorAtendimentoESUS::Inteiro(std::string_view c) const {
   return *v;
 }
 
+std::string CnesESUS(int cnes) { return DigitosAtendimento(cnes, 7); }
+
 std::string UuidAtendimentoESUS(int cnes, int64_t ficha, int unidade, std::string_view sigla) {
   return DigitosAtendimento(cnes, 7) + "-" + DigitosAtendimento(ficha, 10) + "-" + std::string(sigla) + "-0000-0000-" +
          DigitosAtendimento(unidade, 10);

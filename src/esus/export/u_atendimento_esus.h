@@ -45,6 +45,9 @@ class TLeitorAtendimentoESUS {
   const TLinhaAtendimentoESUS& l_;
 };
 
+// The unit's CNES with its seven digits.
+std::string CnesESUS(int cnes);
+
 // CNES (7 digits) "-" sheet (10) "-" sigla "-0000-0000-" unit (10): the record's
 // identifier and file name, the same at every export of the sheet.
 std::string UuidAtendimentoESUS(int cnes, int64_t ficha, int unidade, std::string_view sigla);

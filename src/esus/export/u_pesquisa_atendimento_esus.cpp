@@ -29,8 +29,9 @@ constexpr const char* kPesquisaAtendimento =
     " WHERE (F.CD_MOTIVO_FALTA IS NULL)  AND (F.CD_UNIDADE = :CD_UNIDADE) "
     " AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)";
 
-// A whole number that fits a sheet number.
-bool NumeroFichaAtendimento(const std::string& t, int& v) {
+}  // namespace
+
+bool NumeroFichaESUS(const std::string& t, int& v) {
   if (t.empty()) return false;
   char* fim = nullptr;
   errno = 0;
@@ -40,13 +41,11 @@ bool NumeroFichaAtendimento(const std::string& t, int& v) {
   return true;
 }
 
-}  // namespace
-
 void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::span<const std::string_view> tipos,
                               TClientDataSet& destino, std::string_view calculadas) {
   const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
   int nficha = 0;
-  const bool fichaValida = NumeroFichaAtendimento(ficha, nficha);
+  const bool fichaValida = NumeroFichaESUS(ficha, nficha);
   std::string sql = kSelecaoAtendimento + std::string(calculadas) + kPesquisaAtendimento;
   // The condicao are the type's own constants, never the user's text.
   std::string condicao;

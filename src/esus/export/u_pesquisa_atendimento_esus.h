@@ -25,6 +25,9 @@ struct TFiltrosPesquisaAtendimentoESUS {
   int ParHistorico = 1;                      // the type's pair: DATA1 or DATA2
 };
 
+// A whole number that fits a sheet (or entry) number; false for any other text.
+bool NumeroFichaESUS(const std::string& texto, int& numero);
+
 // Into destino through the session's shared query, every value bound, ordered by
 // the patient's territory and family (then the sheet's date and number). The
 // sheets whose type's FLG_FICHA_ESUS is one of the kinds ("AI", "AOI" ...). A

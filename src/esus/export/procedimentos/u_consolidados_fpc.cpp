@@ -1,10 +1,5 @@
 #include "esus/export/procedimentos/u_consolidados_fpc.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "esus/export/u_dadotransporte.h"
@@ -31,15 +26,6 @@ constexpr const char* kPesquisaFPC =
     "PU.CD_UNIDADE = D.CD_UNIDADE AND PU.CD_MEDICO = D.CD_MEDICO AND PU.CD_ESPEC = D.CD_ESPEC WHERE (D.CD_UNIDADE = "
     ":CD_UNIDADE) AND (D.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)";
 
-bool NumeroLancamentoFPC(const std::string& t, int& v) {
-  if (t.empty()) return false;
-  char* fim = nullptr;
-  errno = 0;
-  const long long n = std::strtoll(t.c_str(), &fim, 10);
-  if (*fim != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
-  v = static_cast<int>(n);
-  return true;
-}
 
 }  // namespace
 
@@ -53,9 +39,7 @@ void PreencheProcedimentosConsolidados(TNoESUS envelope, const TLinhaAtendimento
   TNoESUS h = f.Filho("headerTransport");
   h.SetTexto("profissionalCNS", c("MEDICO_CNS"));
   h.SetTexto("cboCodigo_2002", c("CD_CBO"));  // no fallback: blank when the specialty has none
-  char cnes[16];
-  std::snprintf(cnes, sizeof cnes, "%07d", unidade.CNES);
-  h.SetTexto("cnes", cnes);
+  h.SetTexto("cnes", CnesESUS(unidade.CNES));
   if (!c.Vazio("INE")) h.SetTexto("ine", c("INE"));
   h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
   h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
@@ -77,7 +61,7 @@ void PreencheProcedimentosConsolidados(TNoESUS envelope, const TLinhaAtendimento
 void PesquisaFPC(const TFiltrosPesquisaAtendimentoESUS& f, TClientDataSet& destino) {
   const std::string medico = Trim(f.Medico), numero = Trim(f.Ficha);
   int n = 0;
-  const bool numeroValido = NumeroLancamentoFPC(numero, n);
+  const bool numeroValido = NumeroFichaESUS(numero, n);
   std::string sql = kPesquisaFPC;
   if (!medico.empty()) sql += " AND (D.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))";
   if (!numero.empty()) sql += numeroValido ? " AND (D.NPRODUCAO = :NPRODUCAO)" : " AND (1 = 0)";

@@ -1,7 +1,6 @@
 #include "esus/export/procedimentos/u_mapeamento_fpi.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "esus/export/u_dadotransporte.h"
 #include "platform/core/errors.h"
@@ -92,9 +91,7 @@ void PreencheProcedimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESU
   TNoESUS h = f.Filho("headerTransport");
   h.SetTexto("profissionalCNS", c("MEDICO_CNS"));
   h.SetTexto("cboCodigo_2002", c.Vazio("CD_CBO") ? c("CD_CBO_FICHA") : c("CD_CBO"));
-  char cnes[16];
-  std::snprintf(cnes, sizeof cnes, "%07d", unidade.CNES);
-  h.SetTexto("cnes", cnes);
+  h.SetTexto("cnes", CnesESUS(unidade.CNES));
   if (!c.Vazio("INE")) h.SetTexto("ine", c("INE"));
   h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
   h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);

@@ -1,9 +1,5 @@
 #include "esus/export/procedimentos/u_pesquisa_fpi.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "esus/export/procedimentos/u_mapeamento_fpi.h"
@@ -51,22 +47,13 @@ std::string ComProcedimentoFPI() {
   return r + ")";
 }
 
-bool NumeroFichaFPI(const std::string& t, int& v) {
-  if (t.empty()) return false;
-  char* fim = nullptr;
-  errno = 0;
-  const long long n = std::strtoll(t.c_str(), &fim, 10);
-  if (*fim != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
-  v = static_cast<int>(n);
-  return true;
-}
 
 }  // namespace
 
 void PesquisaFPI(const TFiltrosPesquisaAtendimentoESUS& f, TClientDataSet& destino) {
   const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
   int nficha = 0;
-  const bool fichaValida = NumeroFichaFPI(ficha, nficha);
+  const bool fichaValida = NumeroFichaESUS(ficha, nficha);
   std::string sql = SelecaoFPI();
   if (!medico.empty())
     sql += " AND (((COALESCE(TRIM(F.CD_MEDICO_POS), '') = '') AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))) OR "
