@@ -3,7 +3,7 @@
 // capillary glucose tests byte for byte against a file written by hand, an entry
 // with no count and a specialty without CBO, the sent date and hour after the zip
 // (and again on a second export), the identifier's seven-digit CNES for a unit
-// stored with fewer, and F2 onto the production screen.
+// stored with fewer, F2 onto the production screen, and bad input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -200,6 +200,35 @@ TEST_F(ExportadorFPC, F2OntoTheProductionScreen) {
   c->Key("dbgLista", vk::F1 + 1);
   ASSERT_EQ(c->TopForm(), "frmESUS_Producao");
   EXPECT_EQ(c->Text("edNumero"), "58");
+}
+
+// No period: the message and nothing else; a unit without municipality: nothing
+// written or marked.
+TEST_F(ExportadorFPC, BadInputWritesNothing) {
+  c->Run([&] {
+    TfrmESUS_XML_FA_Consolidados& f = frmESUS_XML_FA_Consolidados();
+    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, false});
+    f.ShowModal();
+  });
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->Text("lbTotal"), "2 Ficha(s) de Atendimento Encontrada(s)");
+  c->Type("edDataInicial", "");
+  c->AnswerNext(mrOk);
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->Messages().back(), "Informe o período para pesquisa!");
+  EXPECT_EQ(c->Text("lbTotal"), "2 Ficha(s) de Atendimento Encontrada(s)");  // nothing else happens
+  c->CloseForm("frmESUS_XML_FA_Consolidados");
+
+  con.ExecuteDirect("UPDATE CADUNI SET CD_MUNICIPIO = '' WHERE CD_UNIDADE = 12");
+  c = test::SessaoNaUnidade(m, "12");
+  c->AnswerNext(mrOk);
+  Exporta(true);
+  EXPECT_EQ(c->Messages().back(),
+            "Não foi informado o código do município no cadastro da Unidade Atual! \nVerifique no cadastro de Unidades "
+            "(Módulo Principal).");
+  EXPECT_TRUE(c->Downloads().empty());
+  EXPECT_EQ(Envio(58), "- -");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM PK WHERE TABELA = 'ESUS_LOTE'"), "0");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // professional as tables over a fixture, the worked example and a triage sheet
 // byte for byte against files written by hand, the structure of every file, a
 // sheet without procedure left out with its line, and the history's second pair
-// after the zip (a row a home visit made updated with ENVIO + 1).
+// after the zip (a row a home visit made updated with ENVIO + 1); bad input and F2.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -288,6 +288,67 @@ TEST_F(ExportadorFPI, TwoSheetsByteForByteThenTheSecondPair) {
   EXPECT_EQ(Marcas(1210), "2024-03-01 2024-03-20 10:00:05.0000 1 S");  // the home visit's row, counted
   EXPECT_EQ(Marcas(1203), "- - - - T");                                  // left out, unmarked
   EXPECT_EQ(Marcas(1211), "- 2024-03-06 08:00:00.0000 - S");
+}
+
+// No period, a sheet number that is no whole number and a unit without municipality:
+// nothing found, nothing written, nothing marked.
+TEST_F(ExportadorFPI, BadInputWritesNothing) {
+  c->Run([&] {
+    TfrmESUS_XML_FA_Procedimentos& f = frmESUS_XML_FA_Procedimentos();
+    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true});
+    f.ShowModal();
+  });
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->Text("lbTotal"), "5 Ficha(s) de Atendimento Encontrada(s)");
+  c->Type("edFicha", "12x");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->Text("lbTotal"), "0 Ficha(s) de Atendimento Encontrada(s)");
+  c->Type("edFicha", "");
+  c->Type("edDataFinal", "");
+  c->AnswerNext(mrOk);
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->Messages().back(), "Informe o período para pesquisa!");
+  EXPECT_EQ(c->Text("lbTotal"), "0 Ficha(s) de Atendimento Encontrada(s)");
+  c->CloseForm("frmESUS_XML_FA_Procedimentos");
+
+  con.ExecuteDirect("UPDATE CADUNI SET CD_MUNICIPIO = NULL WHERE CD_UNIDADE = 12");
+  c = test::SessaoNaUnidade(m, "12");
+  c->Run([&] { pasta = Session::Current().CacheFolder(); });
+  c->AnswerNext(mrOk);
+  c->Run([&] {
+    TfrmESUS_XML_FA_Procedimentos& f = frmESUS_XML_FA_Procedimentos();
+    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true});
+    f.Tag = 1;
+    f.ShowModal();
+  });
+  EXPECT_EQ(c->Messages().back(),
+            "Não foi informado o código do município no cadastro da Unidade Atual! \nVerifique no cadastro de Unidades "
+            "(Módulo Principal).");
+  EXPECT_TRUE(c->Downloads().empty());
+  EXPECT_FALSE(fs::exists(pasta / "1234567-0000001201-FDPI-0000-0000-0000000012.esus.xml"));
+  EXPECT_EQ(Marcas(1201), "- - - - S");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM PK WHERE TABELA = 'ESUS_LOTE'"), "0");
+}
+
+// F2 opens the sheet in the e-SUS attendance screen and searches again once it closes.
+TEST_F(ExportadorFPI, F2OntoTheAttendanceScreen) {
+  c->Run([&] {
+    TfrmESUS_XML_FA_Procedimentos& f = frmESUS_XML_FA_Procedimentos();
+    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true});
+    f.ShowModal();
+  });
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->Cell("dbgLista", 4, "NFICHA"), "1202");
+  c->SelectRow("dbgLista", 4);
+  // What the screen would save: only a covered code left, so no longer complete.
+  con.ExecuteDirect("UPDATE FICHAATENDIMENTO_ESUS SET FLG_FP_ESCUTA = 'N', CD_PROCED1 = '0214010066', CD_PROCED2 = NULL "
+                    "WHERE CD_UNIDADE = 12 AND NFICHA = 1202");
+  c->Key("dbgLista", vk::F1 + 1);
+  ASSERT_EQ(c->TopForm(), "frmESUS_Atendimentos");
+  EXPECT_EQ(c->Text("edNFicha"), "1202");
+  c->CloseForm("frmESUS_Atendimentos");
+  ASSERT_EQ(c->TopForm(), "frmESUS_XML_FA_Procedimentos");
+  EXPECT_EQ(c->Text("lbTotal"), "4 Ficha(s) de Atendimento Encontrada(s)");
 }
 
 }  // namespace

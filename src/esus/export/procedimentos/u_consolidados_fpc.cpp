@@ -26,7 +26,6 @@ constexpr const char* kPesquisaFPC =
     "PU.CD_UNIDADE = D.CD_UNIDADE AND PU.CD_MEDICO = D.CD_MEDICO AND PU.CD_ESPEC = D.CD_ESPEC WHERE (D.CD_UNIDADE = "
     ":CD_UNIDADE) AND (D.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)";
 
-
 }  // namespace
 
 std::span<const TQuantidadeFPC> QuantidadesFPC() { return kQuantidadesFPC; }
@@ -59,25 +58,11 @@ void PreencheProcedimentosConsolidados(TNoESUS envelope, const TLinhaAtendimento
 }
 
 void PesquisaFPC(const TFiltrosPesquisaAtendimentoESUS& f, TClientDataSet& destino) {
-  const std::string medico = Trim(f.Medico), numero = Trim(f.Ficha);
-  int n = 0;
-  const bool numeroValido = NumeroFichaESUS(numero, n);
-  std::string sql = kPesquisaFPC;
-  if (!medico.empty()) sql += " AND (D.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))";
-  if (!numero.empty()) sql += numeroValido ? " AND (D.NPRODUCAO = :NPRODUCAO)" : " AND (1 = 0)";
-  if (f.SomenteNaoEnviadas) sql += " AND (D.DATA_ENVIO IS NULL)";
-  sql += " ORDER BY D.DATA, M.NOME, E.ESPECIFICACAO, D.NPRODUCAO";
-
-  Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(sql);
-  TParams& p = d.cdsGet_Data.Params;
-  p.ParamByName("CD_UNIDADE").SetValue(Variant(f.Unidade));
-  p.ParamByName("DATA_INICIAL").SetValue(DataParam(f.DataInicial));
-  p.ParamByName("DATA_FINAL").SetValue(DataParam(f.DataFinal));
-  if (!medico.empty()) p.ParamByName("CD_MEDICO").SetValue(Variant(medico));
-  if (numeroValido) p.ParamByName("NPRODUCAO").SetValue(Variant(n));
-  d.cdsGet_Data.OpenSetDataTo(destino);
+  std::string resto;
+  if (f.SomenteNaoEnviadas) resto += " AND (D.DATA_ENVIO IS NULL)";
+  resto += " ORDER BY D.DATA, M.NOME, E.ESPECIFICACAO, D.NPRODUCAO";
+  AbrePesquisaESUS(kPesquisaFPC, f, "(D.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "D.NPRODUCAO",
+                   resto, destino);
 }
 
 }  // namespace vel::esus

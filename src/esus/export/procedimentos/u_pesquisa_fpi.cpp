@@ -47,35 +47,18 @@ std::string ComProcedimentoFPI() {
   return r + ")";
 }
 
-
 }  // namespace
 
 void PesquisaFPI(const TFiltrosPesquisaAtendimentoESUS& f, TClientDataSet& destino) {
-  const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
-  int nficha = 0;
-  const bool fichaValida = NumeroFichaESUS(ficha, nficha);
-  std::string sql = SelecaoFPI();
-  if (!medico.empty())
-    sql += " AND (((COALESCE(TRIM(F.CD_MEDICO_POS), '') = '') AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))) OR "
-           "(F.CD_MEDICO_POS = CAST(:CD_MEDICO_POS AS VARCHAR(60))))";
-  if (!ficha.empty()) sql += fichaValida ? " AND (F.NFICHA = :NFICHA)" : " AND (1 = 0)";
-  if (f.SomenteOk) sql += " AND (F.FLG_ESUS IN ('S', 'T', 'X')) AND " + ComProcedimentoFPI();
-  if (f.SomenteNaoEnviadas) sql += " AND (HE.DATA2 IS NULL)";
-  sql += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, F.DATA, F.NFICHA";
-
-  Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(sql);
-  TParams& p = d.cdsGet_Data.Params;
-  p.ParamByName("CD_UNIDADE").SetValue(Variant(f.Unidade));
-  p.ParamByName("DATA_INICIAL").SetValue(DataParam(f.DataInicial));
-  p.ParamByName("DATA_FINAL").SetValue(DataParam(f.DataFinal));
-  if (!medico.empty()) {
-    p.ParamByName("CD_MEDICO").SetValue(Variant(medico));
-    p.ParamByName("CD_MEDICO_POS").SetValue(Variant(medico));
-  }
-  if (fichaValida) p.ParamByName("NFICHA").SetValue(Variant(nficha));
-  d.cdsGet_Data.OpenSetDataTo(destino);
+  std::string resto;
+  if (f.SomenteOk) resto += " AND (F.FLG_ESUS IN ('S', 'T', 'X')) AND " + ComProcedimentoFPI();
+  if (f.SomenteNaoEnviadas) resto += " AND (HE.DATA2 IS NULL)";
+  resto += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, F.DATA, F.NFICHA";
+  // The executing professional where there is one, else the sheet's.
+  AbrePesquisaESUS(SelecaoFPI(), f,
+                   "(((COALESCE(TRIM(F.CD_MEDICO_POS), '') = '') AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))) "
+                   "OR (F.CD_MEDICO_POS = CAST(:CD_MEDICO_POS AS VARCHAR(60))))",
+                   {"CD_MEDICO", "CD_MEDICO_POS"}, "F.NFICHA", resto, destino);
 }
 
 }  // namespace vel::esus
