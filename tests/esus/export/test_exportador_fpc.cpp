@@ -129,15 +129,7 @@ TEST_F(ExportadorFPC, TheSearchByItsFilters) {
       {"an entry number that is not a whole number", "", "5x", true, true, {}},
   };
   for (const Caso& k : casos) {
-    TFiltrosPesquisaAtendimentoESUS f;
-    f.Unidade = 12;
-    f.DataInicial = EncodeDate(2024, 3, 1);
-    f.DataFinal = EncodeDate(2024, 3, 31);
-    f.Medico = k.medico;
-    f.Ficha = k.numero;
-    f.SomenteOk = k.ok;
-    f.SomenteNaoEnviadas = k.naoEnviadas;
-    EXPECT_EQ(Pesquisa(f), k.lancamentos) << k.nome;
+    EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, k.medico, k.numero, k.ok, k.naoEnviadas)), k.lancamentos) << k.nome;
   }
 }
 

@@ -181,13 +181,6 @@ struct ExportadorFPI : ::testing::Test {
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
 
-  TFiltrosPesquisaAtendimentoESUS Filtros() const {
-    TFiltrosPesquisaAtendimentoESUS f;
-    f.Unidade = 12;
-    f.DataInicial = EncodeDate(2024, 3, 1);
-    f.DataFinal = EncodeDate(2024, 3, 31);
-    return f;
-  }
   // "NFICHA" or "NFICHA MEDICO INE CD_CBO" of every row the search gives.
   std::vector<std::string> Pesquisa(const TFiltrosPesquisaAtendimentoESUS& f, bool profissional = false) {
     std::vector<std::string> r;
@@ -235,21 +228,14 @@ TEST_F(ExportadorFPI, TheSearchByItsFilters) {
       {"a sheet number that is not a whole number", "", "12x", true, true, {}},
   };
   for (const Caso& k : casos) {
-    TFiltrosPesquisaAtendimentoESUS f = Filtros();
-    f.Medico = k.medico;
-    f.Ficha = k.ficha;
-    f.SomenteOk = k.ok;
-    f.SomenteNaoEnviadas = k.naoEnviadas;
-    EXPECT_EQ(Pesquisa(f), k.fichas) << k.nome;
+    EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, k.medico, k.ficha, k.ok, k.naoEnviadas)), k.fichas) << k.nome;
   }
 }
 
 // A triage attendance with its executing professional reports that one (her first
 // posting in the unit, her specialty's CBO when there is one); any other sheet its own.
 TEST_F(ExportadorFPI, TheTriageAttendancesExecutingProfessional) {
-  TFiltrosPesquisaAtendimentoESUS f = Filtros();
-  f.Ficha = "";
-  EXPECT_EQ(Pesquisa(f, true), (std::vector<std::string>{
+  EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, "", "", true, true), true), (std::vector<std::string>{
                                    "1201 CAMILA DUARTE FONSECA 0001234567 223208",
                                    "1203 CAMILA DUARTE FONSECA 0001234567 223208",
                                    "1204 PAULA EXECUTANTE 0000000011 223208",
