@@ -203,28 +203,45 @@ void BM_BancoDaExportacaoFAD(benchmark::State& st) {
 }
 BENCHMARK(BM_BancoDaExportacaoFAD)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The procedure run's statements: the search (one query: the sheets carry their
-// procedures) and the marks of every sheet.
+// The procedure run's search (one query: the sheets carry their procedures) into
+// the list, and with marca the marks of every sheet.
+void LeMesFPI(MesFAD& t, bool marca) {
+  t.c->Run([&] {
+    TClientDataSet lista(nullptr, "cdsLista");
+    TFiltrosPesquisaAtendimentoESUS f;
+    f.Unidade = 1;
+    f.DataInicial = EncodeDate(2024, 3, 1);
+    f.DataFinal = EncodeDate(2024, 3, 31);
+    PesquisaFPI(f, lista);
+    if (!marca) return;
+    TMarcasESUS marcas;
+    const TMembroESUS& m = MembroESUS("frmESUS_XML_FA_Procedimentos");
+    for (lista.First(); !lista.Eof(); lista.Next()) marcas.Membro(m, 1, lista.FieldByName("NFICHA").AsInteger(), true);
+    marcas.Grava(dm().Conexao);
+  });
+}
+
+// The procedure run's statements: the search and the marks of every sheet. The plain
+// loop's 20,000 single-row updates of the sheets cost it about 4 ms each
+// (VEL_BENCH_TEMPOS), so this ratio sits far below 1; BM_PesquisaFPI holds the
+// reading alone against the plain loop.
 void BM_BancoDaExportacaoFPI(benchmark::State& st) {
   MesFAD& t = Dados();
-  ComparaBanco(st, t, [&] {
-    t.c->Run([&] {
-      TClientDataSet lista(nullptr, "cdsLista");
-      TFiltrosPesquisaAtendimentoESUS f;
-      f.Unidade = 1;
-      f.DataInicial = EncodeDate(2024, 3, 1);
-      f.DataFinal = EncodeDate(2024, 3, 31);
-      PesquisaFPI(f, lista);
-      TMarcasESUS marcas;
-      const TMembroESUS& m = MembroESUS("frmESUS_XML_FA_Procedimentos");
-      for (lista.First(); !lista.Eof(); lista.Next())
-        marcas.Membro(m, 1, lista.FieldByName("NFICHA").AsInteger(), true);
-      marcas.Grava(dm().Conexao);
-    });
-  });
+  ComparaBanco(st, t, [&] { LeMesFPI(t, true); });
   st.SetLabel("the search of 20,000 procedure sheets and 40,000 marks: razao <= 1.3");
 }
 BENCHMARK(BM_BancoDaExportacaoFPI)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The search alone, where the run's reading is: the same query through the plain loop.
+void BM_PesquisaFPI(benchmark::State& st) {
+  MesFAD& t = Dados();
+  auto trabalho = [&] { LeMesFPI(t, false); };
+  bench::Comparacao cmp(t.m.dbs.main, bench::Captura(trabalho));
+  for (auto _ : st) cmp.Vez(st, trabalho);
+  cmp.Conta(st);
+  st.SetLabel("the search of 20,000 procedure sheets into the list: razao <= 1.3");
+}
+BENCHMARK(BM_PesquisaFPI)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
