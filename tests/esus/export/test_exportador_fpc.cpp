@@ -110,6 +110,15 @@ struct ExportadorFPC : ::testing::Test {
                     "VARCHAR(13)), '-') FROM PRODUCAO_ESUS WHERE CD_UNIDADE = 12 AND NPRODUCAO = " +
                         std::to_string(n));
   }
+  // The window on its own over March, its list searched.
+  void AbreJanela() {
+    c->Run([&] {
+      TfrmESUS_XML_FA_Consolidados& f = frmESUS_XML_FA_Consolidados();
+      f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, false});
+      f.ShowModal();
+    });
+    c->Click("btnPesquisa");
+  }
 };
 
 // Another unit and another month are never listed; the complete box changes nothing.
@@ -181,12 +190,7 @@ TEST_F(ExportadorFPC, TheIdentifiersCNESHasSevenDigits) {
 
 // F2 opens the entry in the production screen, in edit, for a user who may change it.
 TEST_F(ExportadorFPC, F2OntoTheProductionScreen) {
-  c->Run([&] {
-    TfrmESUS_XML_FA_Consolidados& f = frmESUS_XML_FA_Consolidados();
-    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, false});
-    f.ShowModal();
-  });
-  c->Click("btnPesquisa");
+  AbreJanela();
   EXPECT_EQ(c->Text("lbTotal"), "2 Ficha(s) de Atendimento Encontrada(s)");
   EXPECT_EQ(c->Cell("dbgLista", 0, "NPRODUCAO"), "58");
   c->Key("dbgLista", vk::F1 + 1);
@@ -197,12 +201,7 @@ TEST_F(ExportadorFPC, F2OntoTheProductionScreen) {
 // No period: the message and nothing else; a unit without municipality: nothing
 // written or marked.
 TEST_F(ExportadorFPC, BadInputWritesNothing) {
-  c->Run([&] {
-    TfrmESUS_XML_FA_Consolidados& f = frmESUS_XML_FA_Consolidados();
-    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, false});
-    f.ShowModal();
-  });
-  c->Click("btnPesquisa");
+  AbreJanela();
   EXPECT_EQ(c->Text("lbTotal"), "2 Ficha(s) de Atendimento Encontrada(s)");
   c->Type("edDataInicial", "");
   c->AnswerNext(mrOk);

@@ -206,6 +206,15 @@ struct ExportadorFPI : ::testing::Test {
                     "F.NFICHA WHERE F.CD_UNIDADE = 12 AND F.NFICHA = " +
                         std::to_string(ficha));
   }
+  // The window on its own over March, its list searched.
+  void AbreJanela() {
+    c->Run([&] {
+      TfrmESUS_XML_FA_Procedimentos& f = frmESUS_XML_FA_Procedimentos();
+      f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true});
+      f.ShowModal();
+    });
+    c->Click("btnPesquisa");
+  }
 };
 
 // The kinds with records of their own, a type of no kind and an absence are never
@@ -279,12 +288,7 @@ TEST_F(ExportadorFPI, TwoSheetsByteForByteThenTheSecondPair) {
 // No period, a sheet number that is no whole number and a unit without municipality:
 // nothing found, nothing written, nothing marked.
 TEST_F(ExportadorFPI, BadInputWritesNothing) {
-  c->Run([&] {
-    TfrmESUS_XML_FA_Procedimentos& f = frmESUS_XML_FA_Procedimentos();
-    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true});
-    f.ShowModal();
-  });
-  c->Click("btnPesquisa");
+  AbreJanela();
   EXPECT_EQ(c->Text("lbTotal"), "5 Ficha(s) de Atendimento Encontrada(s)");
   c->Type("edFicha", "12x");
   c->Click("btnPesquisa");
@@ -318,12 +322,7 @@ TEST_F(ExportadorFPI, BadInputWritesNothing) {
 
 // F2 opens the sheet in the e-SUS attendance screen and searches again once it closes.
 TEST_F(ExportadorFPI, F2OntoTheAttendanceScreen) {
-  c->Run([&] {
-    TfrmESUS_XML_FA_Procedimentos& f = frmESUS_XML_FA_Procedimentos();
-    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true});
-    f.ShowModal();
-  });
-  c->Click("btnPesquisa");
+  AbreJanela();
   ASSERT_EQ(c->Cell("dbgLista", 4, "NFICHA"), "1202");
   c->SelectRow("dbgLista", 4);
   // What the screen would save: only a covered code left, so no longer complete.
