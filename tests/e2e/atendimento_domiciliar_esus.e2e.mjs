@@ -58,6 +58,8 @@ await test('the hub lists the month\'s home attendances, F2 opens one, and the r
   expect(f2472.includes('<tipoAtendimento>9</tipoAtendimento>') && !f2472.includes('<condicoesAvaliadas>') &&
     !f2472.includes('<procedimentos>'), 'type 9 without conditions or procedures');
   expect(arquivo('2473').texto.includes('<cpfCidadao>52998224725</cpfCidadao>'), 'the CPF for want of a card');
+  expect(f2471.includes('<cboCodigo_2002>223505</cboCodigo_2002>') && f2471.includes('<ine>0001234567</ine>'),
+    'the nurse\'s occupation and team');
   // Marked as sent once packed: the not-sent list holds none of them.
   const fim = await fimLoteHubESUS(page, frm);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
