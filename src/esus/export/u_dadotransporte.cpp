@@ -119,8 +119,7 @@ constexpr TFormatoESUS kFAO{"dadotransporte_FAO", kEnvelope, kRaizEscrita, "/fic
                             kTabelasFAO};
 constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/fichaatendimentoindividualmaster",
                              kTabelasFAIC};
-constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster",
-                            kTabelasFAD};
+constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
 
 }  // namespace

@@ -4,27 +4,13 @@
 #include "frame/f_pesquisa_base.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_producao_esus.h"
 #include "model/u_classe_visita_esus.h"
 
 namespace vel::esus {
-
-namespace {
-
-// Read by the editor's dataset through its own provider: a copied packet would
-// leave the editor nothing to save through.
-void Carrega(const std::string& sql, const char* chave, const Variant& unidade, const Variant& numero,
-             TClientDataSet& destino) {
-  destino.Close();
-  destino.SetCommandText(sql);
-  destino.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  destino.Params.ParamByName(chave).SetValue(numero);
-  destino.Open();
-}
-
-}  // namespace
 
 std::string_view AcaoEditorESUS(TEditorESUS e) {
   switch (e) {
@@ -44,7 +30,8 @@ bool AbreEditorESUS(TEditorESUS e, const Variant& unidade, const Variant& numero
   }
   switch (e) {
     case TEditorESUS::Atendimento: {
-      Carrega(TFichaatendimento.Get_SQL(2), "NFICHA", unidade, numero, dmVel().cdsPos);
+      // Read through the editor's own provider: it edits and saves this row.
+      AbreConsulta(dmVel().cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", numero}});
       TPedidoTela p{"", "frmESUS_Atendimentos", 3};
       AbreTela(p.Com("edNFicha", numero));
       break;
@@ -55,13 +42,13 @@ bool AbreEditorESUS(TEditorESUS e, const Variant& unidade, const Variant& numero
       break;
     }
     case TEditorESUS::Producao: {
-      Carrega(TProducao_esus.Get_SQL(2), "NPRODUCAO", unidade, numero, dmVel().cdsProdESUS);
+      AbreConsulta(dmVel().cdsProdESUS, TProducao_esus.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NPRODUCAO", numero}});
       TPedidoTela p{"", "frmESUS_Producao", 1};
       AbreTela(p.Com("NPRODUCAO", numero));
       break;
     }
     case TEditorESUS::Visita: {
-      Carrega(TVisita_esus.Get_SQL(2), "NFICHA", unidade, numero, dmVel().cdsVisTer);
+      AbreConsulta(dmVel().cdsVisTer, TVisita_esus.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", numero}});
       TPedidoTela p{"", "frmESUS_Visitas", 3};
       AbreTela(p.Com("NFICHA", numero));
       break;

@@ -9,8 +9,8 @@ namespace {
 
 std::string InsereHistorico(int par) {
   const std::string n = std::to_string(par);
-  return "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA" + n + ", HORA" + n + ") VALUES (:CD_UNIDADE, :NFICHA, :DATA" +
-         n + ", :HORA" + n + ")";
+  return "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA" + n + ", HORA" + n +
+         ") VALUES (:CD_UNIDADE, :NFICHA, :DATA" + n + ", :HORA" + n + ")";
 }
 std::string AtualizaHistorico(int par) {
   const std::string n = std::to_string(par);
@@ -71,8 +71,10 @@ void TMarcasESUS::Envio(std::string_view tabela, std::string_view chave, int uni
   p.CreateParam("HORA_ENVIO").SetAsTime(EncodeTime(t.hour, t.minute, t.second));
   p.CreateParam("CD_UNIDADE").SetAsInteger(unidade);
   p.CreateParam("NUMERO").SetValue(Variant(static_cast<long long>(numero)));
-  marcas_.push_back({"UPDATE " + std::string(tabela) + " SET DATA_ENVIO = :DATA_ENVIO, HORA_ENVIO = :HORA_ENVIO WHERE "
-                         "CD_UNIDADE = :CD_UNIDADE AND " + std::string(chave) + " = :NUMERO",
+  marcas_.push_back({"UPDATE " + std::string(tabela) +
+                         " SET DATA_ENVIO = :DATA_ENVIO, HORA_ENVIO = :HORA_ENVIO WHERE "
+                         "CD_UNIDADE = :CD_UNIDADE AND " +
+                         std::string(chave) + " = :NUMERO",
                      std::move(p),
                      {}});
 }

@@ -18,20 +18,20 @@ struct TFormatoESUS;
 enum class TEditorESUS { Atendimento, Coletiva, Producao, Visita };
 
 struct TMembroESUS {
-  std::string_view Sigla;     // the hub's type: cb<Sigla>, cds<Sigla>
-  std::string_view Classe;    // TfrmESUS_XML_FA_Domiciliar ...
-  std::string_view Janela;    // its accessor, frmESUS_XML_FA_Domiciliar ...
-  std::string_view Unidade;   // the binding unit, dadotransporte_FAD ...
+  std::string_view Sigla;            // the hub's type: cb<Sigla>, cds<Sigla>
+  std::string_view Classe;           // TfrmESUS_XML_FA_Domiciliar ...
+  std::string_view Janela;           // its accessor, frmESUS_XML_FA_Domiciliar ...
+  std::string_view Unidade;          // the binding unit, dadotransporte_FAD ...
   const TFormatoESUS& (*Formato)();  // null while the unit is not built
-  std::string_view Registro;  // the record element as written
-  std::string_view Caminho;   // the record namespace's path
-  int64_t TipoDado;           // tipoDadoSerializado
+  std::string_view Registro;         // the record element as written
+  std::string_view Caminho;          // the record namespace's path
+  int64_t TipoDado;                  // tipoDadoSerializado
   int Major, Minor, Revision;
-  std::string_view Codigo;    // of the identifier: FDAD ...
-  std::string_view FinalZip;  // of the own batch's zip
-  std::string_view Sufixo;    // of nomeOuRazaoSocial in an own batch
-  std::string_view Tabela;    // the source table
-  std::string_view Chave;     // its number column (with CD_UNIDADE, the key)
+  std::string_view Codigo;     // of the identifier: FDAD ...
+  std::string_view FinalZip;   // of the own batch's zip
+  std::string_view Sufixo;     // of nomeOuRazaoSocial in an own batch
+  std::string_view Tabela;     // the source table
+  std::string_view Chave;      // its number column (with CD_UNIDADE, the key)
   std::string_view TipoFicha;  // FLG_FICHA_ESUS of the sheet kind listed (sheets of one kind only)
   // Marks: the history pair (0 none, 1 DATA1/HORA1, 2 DATA2/HORA2), FLG_ESUS on the
   // sheet, and DATA_ENVIO/HORA_ENVIO on the source row.

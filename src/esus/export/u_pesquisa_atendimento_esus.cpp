@@ -77,8 +77,8 @@ void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::spa
   if (f.SomenteNaoEnviadas) resto += f.ParHistorico == 2 ? " AND (HE.DATA2 IS NULL) " : " AND (HE.DATA1 IS NULL) ";
   resto += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, F.DATA, F.NFICHA";
   // Any text as the professional: none matches.
-  AbrePesquisaESUS(std::move(sql), f, "(F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "F.NFICHA",
-                   resto, destino);
+  AbrePesquisaESUS(std::move(sql), f, "(F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "F.NFICHA", resto,
+                   destino);
 }
 
 }  // namespace vel::esus

@@ -194,7 +194,12 @@ TEST_F(Exportador, ListOnlyTogglesMarksAndF2) {
     EXPECT_EQ(p.Tag, 3);
     EXPECT_EQ(dmVel().cdsPos.FieldByName("NFICHA").AsInteger(), p.Valor("edNFicha").AsInt());
     abertas.push_back(p.Valor("edNFicha").AsInt());
-    con.ExecuteDirect("UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S' WHERE CD_UNIDADE = 1 AND NFICHA = 9001");
+    // The screen saves through the sheet it was handed.
+    TClientDataSet& pos = dmVel().cdsPos;
+    pos.Edit();
+    pos.FieldByName("FLG_ESUS").SetAsString("S");
+    pos.Post();
+    EXPECT_EQ(pos.ApplyUpdates(0), 0);
   });
   Abre(2);
   EXPECT_FALSE(c->Visible("pnFiltro"));
@@ -414,8 +419,8 @@ TEST_F(Exportador, EachEditorOnlyWithTheRightToChangeItsRecords) {
   };
   // A user whose rights are configured: each action its own row.
   for (const Caso& k : casos)
-    con.ExecuteDirect(std::string("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, '") +
-                      k.acao + "', 'VEL', 'S', 'S', 'S')");
+    con.ExecuteDirect(std::string("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, '") + k.acao +
+                      "', 'VEL', 'S', 'S', 'S')");
   for (const Caso& k : casos) {
     std::vector<std::string> pedidos;
     RegistraTela(k.tela, [&](TPedidoTela& p) {
@@ -424,8 +429,7 @@ TEST_F(Exportador, EachEditorOnlyWithTheRightToChangeItsRecords) {
     bool aberto = false;
     c->Run([&] { aberto = AbreEditorESUS(k.editor, Variant(1), Variant(9002)); });
     EXPECT_TRUE(aberto) << k.acao;
-    EXPECT_EQ(pedidos, std::vector<std::string>{std::string(k.tela) + " " + std::to_string(k.tag) + " 9002"})
-        << k.acao;
+    EXPECT_EQ(pedidos, std::vector<std::string>{std::string(k.tela) + " " + std::to_string(k.tag) + " 9002"}) << k.acao;
 
     con.ExecuteDirect(std::string("UPDATE PERMISSAO SET ALT = 'N' WHERE CODIGO = 1 AND OPCAO = '") + k.acao + "'");
     c->AnswerNext(mrOk);

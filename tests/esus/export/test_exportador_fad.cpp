@@ -154,7 +154,7 @@ struct ExportadorFAD : ::testing::Test {
         {351, 12, "007", "2024-03-19", "'09:00'", 501, "0000006", "S", true},   // absence
         {352, 12, "007", "2024-03-19", "'09:00'", 501, "0000006", "N", false},  // incomplete
         {353, 12, "003", "2024-03-19", "'10:00'", 501, "0000006", "S", false},  // another kind
-        {354, 1, "007", "2024-03-19", "'10:00'", 501, "0000006", "S", false},  // another unit
+        {354, 1, "007", "2024-03-19", "'10:00'", 501, "0000006", "S", false},   // another unit
         {355, 12, "007", "2024-03-05", "'10:00'", 501, "0000006", "S", false},  // sent before
         {356, 12, "007", "2024-04-01", "'10:00'", 501, "0000006", "S", false},  // after the period
         {357, 12, "007", "2024-03-12", "'11:00'", 502, "0000090", "S", false},  // another professional
@@ -163,9 +163,8 @@ struct ExportadorFAD : ::testing::Test {
       con.ExecuteDirect(
           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
           "FLG_ESUS, CD_MOTIVO_FALTA) VALUES (" +
-          std::to_string(f.unidade) + ", " + std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data + "', " + f.hora +
-          ", " + std::to_string(f.paciente) + ", '" + f.medico + "', '005', '" + f.esus + "', " +
-          (f.falta ? "1" : "NULL") + ")");
+          std::to_string(f.unidade) + ", " + std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data + "', " + f.hora + ", " +
+          std::to_string(f.paciente) + ", '" + f.medico + "', '005', '" + f.esus + "', " + (f.falta ? "1" : "NULL") + ")");
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_TIPO, "
         "FLG_AD_CONDUTA, FLG_AD_COND_ACAMAD, FLG_AD_COND_ULCERA, FLG_AD_COND_PARENT, FLG_AD_PROC_COMUNI, "

@@ -152,8 +152,8 @@ TEST_F(ExportadorFPC, AnEntryByteForByteThenItsSentMarks) {
   const auto e = Entradas(c->DownloadBytes(0));
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].first, "1234567-0000000058-FDPC-0000-0000-0000000012.esus.xml");
-  EXPECT_EQ(e[0].second, ArquivoTesteESUS(InicioTesteESUS("/fichaprocedimentomaster") + kLancamento58 +
-                                          FimTesteESUS(" - FPC", 3, 2, 2)));
+  EXPECT_EQ(e[0].second,
+            ArquivoTesteESUS(InicioTesteESUS("/fichaprocedimentomaster") + kLancamento58 + FimTesteESUS(" - FPC", 3, 2, 2)));
   // No count, no quantity; a specialty without CBO writes it empty; no posting, no INE.
   const std::vector<std::string> e59 = ElementosTesteESUS(e[1].second, "ns4:fichaProcedimentoMasterTransport");
   EXPECT_TRUE(TemElementoESUS(e59, "headerTransport/cboCodigo_2002="));

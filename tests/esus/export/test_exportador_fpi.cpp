@@ -135,27 +135,26 @@ struct ExportadorFPI : ::testing::Test {
       bool falta;
     };
     const Ficha fichas[] = {
-        {1201, "003", "2024-03-10", "09:30", 45, "NULL", "NULL", "S", false},            // the worked example
-        {1202, "013", "2024-03-12", "14:00", 46, "'0000091'", "'002'", "S", false},      // triage, executed
-        {1203, "003", "2024-03-14", "10:00", 45, "NULL", "NULL", "T", false},            // an empty code only
-        {1204, "013", "2024-03-15", "10:00", 45, "'0000091'", "NULL", "S", false},       // no executing specialty
-        {1205, "020", "2024-03-15", "10:00", 45, "NULL", "NULL", "S", false},            // dental
-        {1206, "007", "2024-03-15", "10:00", 45, "NULL", "NULL", "S", false},            // home attendance
-        {1207, "099", "2024-03-15", "10:00", 45, "NULL", "NULL", "S", false},            // a type of no kind
-        {1208, "003", "2024-03-16", "10:00", 45, "NULL", "NULL", "N", false},            // incomplete
-        {1209, "003", "2024-03-17", "10:00", 45, "NULL", "NULL", "S", false},            // no complement
-        {1210, "003", "2024-03-18", "10:00", 45, "'0000091'", "'002'", "S", false},      // a home visit sent it
-        {1211, "003", "2024-03-05", "10:00", 45, "NULL", "NULL", "S", false},            // sent before
-        {1212, "003", "2024-03-19", "10:00", 45, "NULL", "NULL", "S", true},             // absence
-        {1213, "003", "2024-03-19", "11:00", 45, "NULL", "NULL", "S", false},            // a covered code only
+        {1201, "003", "2024-03-10", "09:30", 45, "NULL", "NULL", "S", false},        // the worked example
+        {1202, "013", "2024-03-12", "14:00", 46, "'0000091'", "'002'", "S", false},  // triage, executed
+        {1203, "003", "2024-03-14", "10:00", 45, "NULL", "NULL", "T", false},        // an empty code only
+        {1204, "013", "2024-03-15", "10:00", 45, "'0000091'", "NULL", "S", false},   // no executing specialty
+        {1205, "020", "2024-03-15", "10:00", 45, "NULL", "NULL", "S", false},        // dental
+        {1206, "007", "2024-03-15", "10:00", 45, "NULL", "NULL", "S", false},        // home attendance
+        {1207, "099", "2024-03-15", "10:00", 45, "NULL", "NULL", "S", false},        // a type of no kind
+        {1208, "003", "2024-03-16", "10:00", 45, "NULL", "NULL", "N", false},        // incomplete
+        {1209, "003", "2024-03-17", "10:00", 45, "NULL", "NULL", "S", false},        // no complement
+        {1210, "003", "2024-03-18", "10:00", 45, "'0000091'", "'002'", "S", false},  // a home visit sent it
+        {1211, "003", "2024-03-05", "10:00", 45, "NULL", "NULL", "S", false},        // sent before
+        {1212, "003", "2024-03-19", "10:00", 45, "NULL", "NULL", "S", true},         // absence
+        {1213, "003", "2024-03-19", "11:00", 45, "NULL", "NULL", "S", false},        // a covered code only
     };
     for (const Ficha& f : fichas)
       con.ExecuteDirect(
           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
           "CD_MEDICO_POS, CD_ESPEC_POS, FLG_ESUS, CD_MOTIVO_FALTA) VALUES (12, " +
-          std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data + "', '" + f.hora + "', " +
-          std::to_string(f.paciente) + ", '0000006', '005', " + f.pos + ", " + f.especPos + ", '" + f.esus + "', " +
-          (f.falta ? "1" : "NULL") + ")");
+          std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data + "', '" + f.hora + "', " + std::to_string(f.paciente) +
+          ", '0000006', '005', " + f.pos + ", " + f.especPos + ", '" + f.esus + "', " + (f.falta ? "1" : "NULL") + ")");
     const char* fe = "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ";
     for (const std::string& sql : {
              std::string(fe) + "FAI_P_VITAMINA, FAI_P_TRHIV) VALUES (12, 1201, 'S', 'S')",
@@ -244,13 +243,14 @@ TEST_F(ExportadorFPI, TheSearchByItsFilters) {
 // A triage attendance with its executing professional reports that one (her first
 // posting in the unit, her specialty's CBO when there is one); any other sheet its own.
 TEST_F(ExportadorFPI, TheTriageAttendancesExecutingProfessional) {
-  EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, "", "", true, true), true), (std::vector<std::string>{
-                                   "1201 CAMILA DUARTE FONSECA 0001234567 223208",
-                                   "1203 CAMILA DUARTE FONSECA 0001234567 223208",
-                                   "1204 PAULA EXECUTANTE 0000000011 223208",
-                                   "1210 CAMILA DUARTE FONSECA 0001234567 223208",
-                                   "1202 PAULA EXECUTANTE 0000000011 223505",
-                               }));
+  EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, "", "", true, true), true),
+            (std::vector<std::string>{
+                "1201 CAMILA DUARTE FONSECA 0001234567 223208",
+                "1203 CAMILA DUARTE FONSECA 0001234567 223208",
+                "1204 PAULA EXECUTANTE 0000000011 223208",
+                "1210 CAMILA DUARTE FONSECA 0001234567 223208",
+                "1202 PAULA EXECUTANTE 0000000011 223505",
+            }));
 }
 
 TEST_F(ExportadorFPI, TwoSheetsByteForByteThenTheSecondPair) {
@@ -272,8 +272,8 @@ TEST_F(ExportadorFPI, TwoSheetsByteForByteThenTheSecondPair) {
     EXPECT_EQ(e[i].first, std::string("1234567-000000") + nomes[i] + "-FDPI-0000-0000-0000000012.esus.xml");
   const std::pair<size_t, const char*> esperados[] = {{0, kFicha1201}, {3, kFicha1202}};
   for (const auto& [i, corpo] : esperados) {
-    EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/fichaprocedimentomaster") + corpo +
-                                            FimTesteESUS(" - FPI", 3, 2, 4)))
+    EXPECT_EQ(e[i].second,
+              ArquivoTesteESUS(InicioTesteESUS("/fichaprocedimentomaster") + corpo + FimTesteESUS(" - FPI", 3, 2, 4)))
         << e[i].first;
     EXPECT_EQ(e[i].second, LeArquivo(pasta / e[i].first));
   }
@@ -281,7 +281,7 @@ TEST_F(ExportadorFPI, TwoSheetsByteForByteThenTheSecondPair) {
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FPI(), texto), std::vector<std::string>{}) << nome;
   EXPECT_EQ(Marcas(1201), "- 2024-03-20 10:00:05.0000 - S");
   EXPECT_EQ(Marcas(1210), "2024-03-01 2024-03-20 10:00:05.0000 1 S");  // the home visit's row, counted
-  EXPECT_EQ(Marcas(1203), "- - - - T");                                  // left out, unmarked
+  EXPECT_EQ(Marcas(1203), "- - - - T");                                // left out, unmarked
   EXPECT_EQ(Marcas(1211), "- 2024-03-06 08:00:00.0000 - S");
 }
 
@@ -326,8 +326,9 @@ TEST_F(ExportadorFPI, F2OntoTheAttendanceScreen) {
   ASSERT_EQ(c->Cell("dbgLista", 4, "NFICHA"), "1202");
   c->SelectRow("dbgLista", 4);
   // What the screen would save: only a covered code left, so no longer complete.
-  con.ExecuteDirect("UPDATE FICHAATENDIMENTO_ESUS SET FLG_FP_ESCUTA = 'N', CD_PROCED1 = '0214010066', CD_PROCED2 = NULL "
-                    "WHERE CD_UNIDADE = 12 AND NFICHA = 1202");
+  con.ExecuteDirect(
+      "UPDATE FICHAATENDIMENTO_ESUS SET FLG_FP_ESCUTA = 'N', CD_PROCED1 = '0214010066', CD_PROCED2 = NULL "
+      "WHERE CD_UNIDADE = 12 AND NFICHA = 1202");
   c->Key("dbgLista", vk::F1 + 1);
   ASSERT_EQ(c->TopForm(), "frmESUS_Atendimentos");
   EXPECT_EQ(c->Text("edNFicha"), "1202");

@@ -50,12 +50,11 @@ TEST(MembrosESUS, TheTableAgainstTheLayout) {
     std::string marcas = m.ParHistorico ? "H" + std::to_string(m.ParHistorico) : std::string();
     if (m.MarcaFicha) marcas += " F";
     if (m.MarcaEnvio) marcas += "E";
-    const std::string linha = std::string(m.Sigla) + " " + std::string(m.Janela) + " " + std::to_string(m.TipoDado) +
-                              " " + std::to_string(m.Major) + "." + std::to_string(m.Minor) + "." +
-                              std::to_string(m.Revision) + " " + std::string(m.Codigo) + " " + std::string(m.FinalZip) +
-                              " [" + std::string(m.Sufixo) + "] " + std::string(m.Tabela) + " " +
-                              std::string(m.TipoFicha) + " " + NaoEnviadoESUS(m) + " " + marcas + " " +
-                              std::to_string(static_cast<int>(m.Editor));
+    const std::string linha = std::string(m.Sigla) + " " + std::string(m.Janela) + " " + std::to_string(m.TipoDado) + " " +
+                              std::to_string(m.Major) + "." + std::to_string(m.Minor) + "." + std::to_string(m.Revision) +
+                              " " + std::string(m.Codigo) + " " + std::string(m.FinalZip) + " [" + std::string(m.Sufixo) +
+                              "] " + std::string(m.Tabela) + " " + std::string(m.TipoFicha) + " " + NaoEnviadoESUS(m) + " " +
+                              marcas + " " + std::to_string(static_cast<int>(m.Editor));
     EXPECT_EQ(linha, esperados[i]);
     // The class, the accessor and the binding unit by one stem; the namespace path
     // is the record's name without its prefix and "Transport", in lower case.
@@ -128,24 +127,23 @@ struct MapeamentoFAD : ::testing::Test {
 };
 
 TEST_F(MapeamentoFAD, APlainSheetInTheFilesOrder) {
-  EXPECT_EQ(Elementos(SimplesFAD()),
-            (std::vector<std::string>{
-                "uuidFicha=1234567-0000000345-FDAD-0000-0000-0000000012",
-                "tpCdsOrigem=3",
-                "headerTransport/lotacaoFormPrincipal/profissionalCNS=898001160347225",
-                "headerTransport/lotacaoFormPrincipal/cboCodigo_2002=225142",
-                "headerTransport/lotacaoFormPrincipal/cnes=1234567",
-                "headerTransport/lotacaoFormPrincipal/ine=0001234567",
-                "headerTransport/dataAtendimento=1710547200000",
-                "headerTransport/codigoIbgeMunicipio=3199999",
-                "atendimentosDomiciliares/turno=1",
-                "atendimentosDomiciliares/cnsCidadao=700000000000345",
-                "atendimentosDomiciliares/dataNascimento=-618019200000",
-                "atendimentosDomiciliares/sexo=1",
-                "atendimentosDomiciliares/localAtendimento=1",
-                "atendimentosDomiciliares/tipoAtendimento=8",
-                "atendimentosDomiciliares/condutaDesfecho=1",
-            }));
+  EXPECT_EQ(Elementos(SimplesFAD()), (std::vector<std::string>{
+                                         "uuidFicha=1234567-0000000345-FDAD-0000-0000-0000000012",
+                                         "tpCdsOrigem=3",
+                                         "headerTransport/lotacaoFormPrincipal/profissionalCNS=898001160347225",
+                                         "headerTransport/lotacaoFormPrincipal/cboCodigo_2002=225142",
+                                         "headerTransport/lotacaoFormPrincipal/cnes=1234567",
+                                         "headerTransport/lotacaoFormPrincipal/ine=0001234567",
+                                         "headerTransport/dataAtendimento=1710547200000",
+                                         "headerTransport/codigoIbgeMunicipio=3199999",
+                                         "atendimentosDomiciliares/turno=1",
+                                         "atendimentosDomiciliares/cnsCidadao=700000000000345",
+                                         "atendimentosDomiciliares/dataNascimento=-618019200000",
+                                         "atendimentosDomiciliares/sexo=1",
+                                         "atendimentosDomiciliares/localAtendimento=1",
+                                         "atendimentosDomiciliares/tipoAtendimento=8",
+                                         "atendimentosDomiciliares/condutaDesfecho=1",
+                                     }));
 }
 
 // Each row changed from the plain one: the elements it must hold ("name=value", or
@@ -174,9 +172,12 @@ TEST_F(MapeamentoFAD, TheValueRules) {
        {"atencaoDomiciliarModalidade", "condicoesAvaliadas", "procedimentos"},
        false,
        {"0301010030"}},
-      {"type 9 with a modality that is not a number", {{"FLG_AD_TIPO", "9"}, {"ESUS_MODALIDADE_AD", "X"}},
-       {"tipoAtendimento=9"}, {"atencaoDomiciliarModalidade"}},
-      {"type blank", completo,
+      {"type 9 with a modality that is not a number",
+       {{"FLG_AD_TIPO", "9"}, {"ESUS_MODALIDADE_AD", "X"}},
+       {"tipoAtendimento=9"},
+       {"atencaoDomiciliarModalidade"}},
+      {"type blank",
+       completo,
        {"tipoAtendimento=8", "atencaoDomiciliarModalidade=2", "condicoesAvaliadas=1", "procedimentos=0301070024"},
        {}},
       {"type a letter", {{"FLG_AD_TIPO", "A"}}, {"tipoAtendimento=8"}, {}},
@@ -216,9 +217,8 @@ TEST_F(MapeamentoFAD, ConditionsAndProceduresInOrder) {
   std::vector<std::string> lista;
   for (const std::string& e : Item(p, false, {"0301010072", "0214010015"}))
     if (e.starts_with("condicoesAvaliadas=") || e.starts_with("procedimentos=")) lista.push_back(e);
-  EXPECT_EQ(lista, (std::vector<std::string>{"condicoesAvaliadas=1", "condicoesAvaliadas=24",
-                                             "procedimentos=0303190019", "procedimentos=0301010072",
-                                             "procedimentos=0214010015"}));
+  EXPECT_EQ(lista, (std::vector<std::string>{"condicoesAvaliadas=1", "condicoesAvaliadas=24", "procedimentos=0303190019",
+                                             "procedimentos=0301010072", "procedimentos=0214010015"}));
   const char* condicoes[] = {"ACAMAD", "DOMICI", "ULCERA", "NUTRIC", "SNG",    "SNE",    "GASTRO", "COLOST",
                              "CISTOS", "SVD",    "PREOPE", "POSOPE", "ORTESE", "REABIL", "ONCOLO", "NONCOL",
                              "OXIGEN", "TRAQUE", "ASPIRA", "CPAP",   "BIPAP",  "DIALIS", "PARACE", "PARENT"};

@@ -63,28 +63,27 @@ struct MapeamentoFPI : ::testing::Test {
 };
 
 TEST_F(MapeamentoFPI, TheWorkedExampleInTheFilesOrder) {
-  EXPECT_EQ(Elementos(ExemploFPI()),
-            (std::vector<std::string>{
-                "headerTransport/profissionalCNS=898001160347225",
-                "headerTransport/cboCodigo_2002=223505",
-                "headerTransport/cnes=1234567",
-                "headerTransport/ine=0001234567",
-                "headerTransport/dataAtendimento=1710115200000",
-                "headerTransport/codigoIbgeMunicipio=3199999",
-                "atendProcedimentos/numProntuario=1000045",
-                "atendProcedimentos/cnsCidadao=700000000000045",
-                "atendProcedimentos/dtNascimento=315619200000",
-                "atendProcedimentos/sexo=0",
-                "atendProcedimentos/localAtendimento=1",
-                "atendProcedimentos/turno=1",
-                "atendProcedimentos/statusEscutaInicialOrientacao=false",
-                "atendProcedimentos/procedimentos=ABPG002",
-                "atendProcedimentos/procedimentos=ABPG024",
-                "atendProcedimentos/dataHoraInicialAtendimento=1710073800000",
-                "atendProcedimentos/dataHoraFinalAtendimento=1710073800000",
-                "uuidFicha=1234567-0000001201-FDPI-0000-0000-0000000012",
-                "tpCdsOrigem=3",
-            }));
+  EXPECT_EQ(Elementos(ExemploFPI()), (std::vector<std::string>{
+                                         "headerTransport/profissionalCNS=898001160347225",
+                                         "headerTransport/cboCodigo_2002=223505",
+                                         "headerTransport/cnes=1234567",
+                                         "headerTransport/ine=0001234567",
+                                         "headerTransport/dataAtendimento=1710115200000",
+                                         "headerTransport/codigoIbgeMunicipio=3199999",
+                                         "atendProcedimentos/numProntuario=1000045",
+                                         "atendProcedimentos/cnsCidadao=700000000000045",
+                                         "atendProcedimentos/dtNascimento=315619200000",
+                                         "atendProcedimentos/sexo=0",
+                                         "atendProcedimentos/localAtendimento=1",
+                                         "atendProcedimentos/turno=1",
+                                         "atendProcedimentos/statusEscutaInicialOrientacao=false",
+                                         "atendProcedimentos/procedimentos=ABPG002",
+                                         "atendProcedimentos/procedimentos=ABPG024",
+                                         "atendProcedimentos/dataHoraInicialAtendimento=1710073800000",
+                                         "atendProcedimentos/dataHoraFinalAtendimento=1710073800000",
+                                         "uuidFicha=1234567-0000001201-FDPI-0000-0000-0000000012",
+                                         "tpCdsOrigem=3",
+                                     }));
 }
 
 // Rows 9, 23 and 33 leave the numeric run; every flag in the table's order.
@@ -183,8 +182,7 @@ TEST_F(MapeamentoFPI, TheValueRules) {
       {"the CPF mask with a card", {{"CPF", ".   .   -"}}, {"cnsCidadao=700000000000045"}, {"cpfCidadao"}, true},
       {"the card preferred, no card", {{"NCARTAO", " "}}, {"cpfCidadao=12345678909"}, {"cnsCidadao"}},
       {"no document, the card preferred", {{"NCARTAO", " "}, {"CPF", " "}}, {}, {"cpfCidadao", "cnsCidadao"}},
-      {"no document, the CPF preferred", {{"NCARTAO", ""}, {"CPF", ".   .   -"}}, {}, {"cpfCidadao", "cnsCidadao"},
-       true},
+      {"no document, the CPF preferred", {{"NCARTAO", ""}, {"CPF", ".   .   -"}}, {}, {"cpfCidadao", "cnsCidadao"}, true},
   };
   for (const Caso& k : casos) {
     std::vector<std::string> todos = Elementos(Com(ExemploFPI(), k.mudadas), k.prefereCPF);
@@ -243,12 +241,9 @@ TEST_F(MapeamentoFPI, RowsThatLeaveTheSheetOut) {
 TEST(ConsolidadosFPC, TheQuantities) {
   Settings::Process().Set("ESUS", "HostNamespace", "http://teste.invalid");
   const std::pair<const char*, const char*> tabela[] = {
-      {"FP_Q_AFPA", "numTotalAfericaoPa"},
-      {"FP_Q_AFTEMP", "numTotalAfericaoTemperatura"},
-      {"FP_Q_CURASIMP", "numTotalCurativoSimples"},
-      {"FP_Q_COLEMATE", "numTotalColetaMaterialParaExameLaboratorial"},
-      {"FP_Q_GLICEMIA", "numTotalGlicemiaCapilar"},
-      {"FP_Q_AFALTURA", "numTotalMedicaoAltura"},
+      {"FP_Q_AFPA", "numTotalAfericaoPa"},          {"FP_Q_AFTEMP", "numTotalAfericaoTemperatura"},
+      {"FP_Q_CURASIMP", "numTotalCurativoSimples"}, {"FP_Q_COLEMATE", "numTotalColetaMaterialParaExameLaboratorial"},
+      {"FP_Q_GLICEMIA", "numTotalGlicemiaCapilar"}, {"FP_Q_AFALTURA", "numTotalMedicaoAltura"},
       {"FP_Q_AFPESO", "numTotalMedicaoPeso"},
   };
   Colunas todas = {{"NPRODUCAO", "58"}, {"DATA_ESUS", "2024-03-11"}, {"CD_CBO", "223505"}};

@@ -96,21 +96,21 @@ TEST_F(MarcasESUS, EachMembersMarks) {
   m.Membro(MembroESUS("frmESUS_XML_FA_Domiciliar"), 1, 9004, true);
   m.Grava(con);
   const auto historico = [&](int ficha) {
-    return Um("SELECT COALESCE(CAST(DATA1 AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(DATA2 AS VARCHAR(10)), "
-                    "'-') || ' ' || COALESCE(CAST(HORA2 AS VARCHAR(13)), '-') || ' ' || COALESCE(CAST(ENVIO AS "
-                    "VARCHAR(5)), '-') || ' ' || F.FLG_ESUS FROM FICHAATENDIMENTO F LEFT JOIN HISTORICO_ESUS H ON "
-                    "H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA WHERE F.CD_UNIDADE = 1 AND F.NFICHA = " +
-                        std::to_string(ficha));
+    return Um(
+        "SELECT COALESCE(CAST(DATA1 AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(DATA2 AS VARCHAR(10)), "
+        "'-') || ' ' || COALESCE(CAST(HORA2 AS VARCHAR(13)), '-') || ' ' || COALESCE(CAST(ENVIO AS "
+        "VARCHAR(5)), '-') || ' ' || F.FLG_ESUS FROM FICHAATENDIMENTO F LEFT JOIN HISTORICO_ESUS H ON "
+        "H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA WHERE F.CD_UNIDADE = 1 AND F.NFICHA = " +
+        std::to_string(ficha));
   };
   EXPECT_EQ(historico(9001), "2026-02-01 2026-03-10 14:25:36.0000 1 S");
   EXPECT_EQ(historico(9002), "- 2026-03-10 14:25:36.0000 - S");
   EXPECT_EQ(historico(9003), "- 2026-03-10 14:25:36.0000 - N");  // a territorial visit: no sheet flag
   EXPECT_EQ(Estado(9004), "2026-03-10 14:25:36.0000 null S");
-  const char* envio = "COALESCE(CAST(DATA_ENVIO AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(HORA_ENVIO AS VARCHAR(13)), '-')";
-  EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM COLETIVA WHERE NCOLETIVA = 70"),
-            "2026-03-10 14:25:36.0000");
-  EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM PRODUCAO_ESUS WHERE NPRODUCAO = 80"),
-            "2026-03-10 14:25:36.0000");
+  const char* envio =
+      "COALESCE(CAST(DATA_ENVIO AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(HORA_ENVIO AS VARCHAR(13)), '-')";
+  EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM COLETIVA WHERE NCOLETIVA = 70"), "2026-03-10 14:25:36.0000");
+  EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM PRODUCAO_ESUS WHERE NPRODUCAO = 80"), "2026-03-10 14:25:36.0000");
   EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM PRODUCAO_ESUS WHERE NPRODUCAO = 81"), "- -");
   EXPECT_EQ(Um("SELECT COUNT(*) FROM HISTORICO_ESUS WHERE NFICHA IN (70, 80)"), "0");
 }

@@ -7,9 +7,7 @@
 
 namespace vel::esus {
 
-TfrmESUS_XML_FA_Procedimentos& frmESUS_XML_FA_Procedimentos() {
-  return SessionInstance<TfrmESUS_XML_FA_Procedimentos>();
-}
+TfrmESUS_XML_FA_Procedimentos& frmESUS_XML_FA_Procedimentos() { return SessionInstance<TfrmESUS_XML_FA_Procedimentos>(); }
 
 void RegistraExportadorProcedimentosESUS() {
   RegistraExportadorESUS("frmESUS_XML_FA_Procedimentos",
@@ -27,9 +25,13 @@ TfrmESUS_XML_FA_Procedimentos::TfrmESUS_XML_FA_Procedimentos(TComponent* owner)
     const char *campo, *novo, *titulo;
     int largura;
   };
-  for (const Coluna& k : {Coluna{"NFICHA", "NFICHA", "Nº FA", 65}, {"CD_TIPOFICHA", "CD_TIPOFICHA", "Tipo", 55},
-                          {"DATA", "DATA", "Data", 85}, {"NOME", "NOME", "Paciente", 300}, {"INE", "INE", "INE", 80},
-                          {"DATA1", "DATA2", "Ult. Envio", 85}, {"HORA1", "HORA2", "...", 50}})
+  for (const Coluna& k : {Coluna{"NFICHA", "NFICHA", "Nº FA", 65},
+                          {"CD_TIPOFICHA", "CD_TIPOFICHA", "Tipo", 55},
+                          {"DATA", "DATA", "Data", 85},
+                          {"NOME", "NOME", "Paciente", 300},
+                          {"INE", "INE", "INE", 80},
+                          {"DATA1", "DATA2", "Ult. Envio", 85},
+                          {"HORA1", "HORA2", "...", 50}})
     if (TColumn* col = dbgLista.ColumnByField(k.campo)) {
       col->FieldName = k.novo;
       col->Title.Caption = k.titulo;

@@ -10,12 +10,9 @@ namespace vel::esus {
 namespace {
 
 constexpr TQuantidadeFPC kQuantidadesFPC[] = {
-    {"FP_Q_AFPA", "numTotalAfericaoPa"},
-    {"FP_Q_AFTEMP", "numTotalAfericaoTemperatura"},
-    {"FP_Q_CURASIMP", "numTotalCurativoSimples"},
-    {"FP_Q_COLEMATE", "numTotalColetaMaterialParaExameLaboratorial"},
-    {"FP_Q_GLICEMIA", "numTotalGlicemiaCapilar"},
-    {"FP_Q_AFALTURA", "numTotalMedicaoAltura"},
+    {"FP_Q_AFPA", "numTotalAfericaoPa"},          {"FP_Q_AFTEMP", "numTotalAfericaoTemperatura"},
+    {"FP_Q_CURASIMP", "numTotalCurativoSimples"}, {"FP_Q_COLEMATE", "numTotalColetaMaterialParaExameLaboratorial"},
+    {"FP_Q_GLICEMIA", "numTotalGlicemiaCapilar"}, {"FP_Q_AFALTURA", "numTotalMedicaoAltura"},
     {"FP_Q_AFPESO", "numTotalMedicaoPeso"},
 };
 
@@ -61,8 +58,8 @@ void PesquisaFPC(const TFiltrosPesquisaAtendimentoESUS& f, TClientDataSet& desti
   std::string resto;
   if (f.SomenteNaoEnviadas) resto += " AND (D.DATA_ENVIO IS NULL)";
   resto += " ORDER BY D.DATA, M.NOME, E.ESPECIFICACAO, D.NPRODUCAO";
-  AbrePesquisaESUS(kPesquisaFPC, f, "(D.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "D.NPRODUCAO",
-                   resto, destino);
+  AbrePesquisaESUS(kPesquisaFPC, f, "(D.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "D.NPRODUCAO", resto,
+                   destino);
 }
 
 }  // namespace vel::esus
