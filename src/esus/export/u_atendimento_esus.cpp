@@ -44,6 +44,12 @@ int64_t TLeitorAtendimentoESUS::Inteiro(std::string_view c) const {
   return *v;
 }
 
+TDateTime TLeitorAtendimentoESUS::Nascimento() const {
+  const TDateTime d = l_.Data("DATANASCIMENTO_ESUS");
+  if (d == 0) throw EConvertError("sem data de nascimento");
+  return d;
+}
+
 std::string CnesESUS(int cnes) { return DigitosAtendimento(cnes, 7); }
 
 std::string UuidAtendimentoESUS(int cnes, int64_t ficha, int unidade, std::string_view sigla) {

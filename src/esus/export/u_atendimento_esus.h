@@ -40,6 +40,10 @@ class TLeitorAtendimentoESUS {
   // A coded column read as a whole number: any other text throws EConvertError,
   // which leaves the sheet out.
   int64_t Inteiro(std::string_view c) const;
+  // DATANASCIMENTO_ESUS; none throws EConvertError, which leaves the sheet out.
+  TDateTime Nascimento() const;
+  // ESUS_LOCAL as a number, 1 when blank.
+  int64_t Local() const { return Vazio("ESUS_LOCAL") ? 1 : Inteiro("ESUS_LOCAL"); }
 
  private:
   const TLinhaAtendimentoESUS& l_;

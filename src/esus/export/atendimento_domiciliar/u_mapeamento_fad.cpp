@@ -63,9 +63,8 @@ void PreencheAtendimentoDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS
   const TLeitorAtendimentoESUS c{linha};
   // What cannot be converted leaves the sheet out before anything is written.
   const int64_t turno = TurnoAtendimentoESUS(c.Bruto("HORA"));
-  const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
-  if (nascimento == 0) throw EConvertError("sem data de nascimento");
-  const int64_t local = c.Vazio("ESUS_LOCAL") ? 1 : c.Inteiro("ESUS_LOCAL");
+  const TDateTime nascimento = c.Nascimento();
+  const int64_t local = c.Local();
   // Type 9 switches off the modality, the conditions and the procedures.
   const bool completo = c("FLG_AD_TIPO") != "9";
   const bool modalidade = completo && !c.Vazio("ESUS_MODALIDADE_AD");

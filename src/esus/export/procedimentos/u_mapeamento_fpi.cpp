@@ -77,13 +77,12 @@ void PreencheProcedimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESU
                                     const TUnidadeAtendimentoESUS& unidade, bool prefereCPF) {
   const TLeitorAtendimentoESUS c{linha};
   // What cannot be converted leaves the sheet out before anything is written.
-  const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
-  if (nascimento == 0) throw EConvertError("sem data de nascimento");
+  const TDateTime nascimento = c.Nascimento();
   const std::string hora = c.Bruto("HORA");
   const int64_t turno = TurnoAtendimentoESUS(hora);
   // The sheet's own date and hour where it was seen, as the attendance records send them.
   const int64_t instante = InstanteAtendimentoESUS(linha.Data("DATA"), hora);
-  const int64_t local = c.Vazio("ESUS_LOCAL") ? 1 : c.Inteiro("ESUS_LOCAL");
+  const int64_t local = c.Local();
   const int64_t ficha = c.Inteiro("NFICHA");
   const int64_t prontuario = c.Vazio("NMATRICULA") ? 0 : c.Inteiro("NMATRICULA");
 
