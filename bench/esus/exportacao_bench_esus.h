@@ -20,12 +20,13 @@ inline size_t ExecucoesExportadorESUS(benchmark::State& st, TestClient& c, const
   for (auto _ : st) {
     st.PauseTiming();
     desmarca();
+    const size_t antes = c.Downloads().size();  // the session keeps every earlier run's
     st.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     c.Run(mostra);
     st.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     st.PauseTiming();
-    downloads = c.Downloads().size();
+    downloads = c.Downloads().size() - antes;
     c.Post("tmFechar", "timer", Json::object());
     st.ResumeTiming();
   }

@@ -1,11 +1,14 @@
 #include "esus/u_telas_esus.h"
 
+#include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
 #include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_fichas.h"
+#include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
+#include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
 #include "esus/f_esus_atendimentos.h"
 #include "esus/f_esus_cadastro_domiciliar.h"
 #include "esus/f_atividade_coletiva.h"
@@ -55,6 +58,9 @@ void RegistraTelasESUS() {
   esus::RegistraExportadorAtendimentoIndividualCompletoESUS();
   esus::RegistraExportadorOdontologicoESUS();
   esus::RegistraExportadorDomiciliarESUS();
+  esus::RegistraExportadorAtendimentoDomiciliarESUS();
+  esus::RegistraExportadorProcedimentosESUS();
+  esus::RegistraExportadorConsolidadosESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty
   // family opens a new household), vMunicipio and vCEP for a new one, Tag 1 to type
   // the micro-area and family. Out: Tag 0 saved, 1 cancelled or closed without a

@@ -3,8 +3,8 @@
 // left out), then a per-type run whose batch arrives as a download, after which
 // the sheets sent are no longer listed.
 // Usage: node atendimento_odontologico_esus.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
-import { abreHubESUS, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
+import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { abreHubESUS, fimLoteHubESUS, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -45,11 +45,7 @@ await test('the hub lists the month\'s dental sheets and the run sends them as o
   for (const n of ['2330', '2331', '2332', '2333', '2334'])
     expect(bytes.includes(Buffer.from(`2765440-000000${n}-FDAO-0000-0000-0000000002.esus.xml`)), n + '\'s file');
   await shot('gerado');
-  await page.waitForFunction(() => document.querySelector('[data-name=frmESUS_XML_Fichas] [data-name=mmLog] textarea')
-    ?.value?.includes('gerado com sucesso!'));
-  await frm.waitFor({ state: 'detached' });
-  await page.locator('[data-name=MessageDlg]').first().waitFor();
-  const fim = await answerBoxes(page);
+  const fim = await fimLoteHubESUS(page, frm);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
 
   // Marked as sent once packed: the not-sent list holds none of the month's sheets.

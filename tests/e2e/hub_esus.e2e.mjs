@@ -67,7 +67,7 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(await el('cbFCD').locator('input').isEnabled(), 'the household registration offered');
   expect(await el('cbFAI').locator('input').isEnabled(), 'the individual attendance offered');
   expect(await el('cbFAO').locator('input').isEnabled(), 'the dental attendance offered');
-  expect(!(await el('cbFAD').locator('input').isEnabled()), 'a type without its window is not');
+  expect(!(await el('cbSZM').locator('input').isEnabled()), 'a type without its window is not');
   await el('btnExportar').click();
   // The driven window closes on its timer a second after its run.
   const janela = page.locator('[data-name=frmESUS_XML_Individual]');
@@ -80,9 +80,13 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   const completa = page.locator('[data-name=frmESUS_XML_FA_Individual_Completa]');
   await completa.waitFor();
   await completa.waitFor({ state: 'detached' });
-  const odontologico = page.locator('[data-name=frmESUS_XML_FA_Odontologico]');
-  await odontologico.waitFor();
-  await odontologico.waitFor({ state: 'detached' });
+  // Then the home attendances and the two procedure records, each window in turn.
+  for (const nome of ['frmESUS_XML_FA_Odontologico', 'frmESUS_XML_FA_Domiciliar', 'frmESUS_XML_FA_Procedimentos',
+    'frmESUS_XML_FA_Consolidados']) {
+    const janela = page.locator(`[data-name=${nome}]`);
+    await janela.waitFor();
+    await janela.waitFor({ state: 'detached' });
+  }
   const fim = await answerBoxes(page);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
   const log = await el('mmLog').locator('textarea').inputValue();
@@ -92,6 +96,9 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(log.includes('Exportando fichas de cadastro individual...'), 'the type run: ' + log);
   expect(log.includes('Exportando fichas de atendimento individual...'), 'the individual attendance run: ' + log);
   expect(log.includes('Exportando fichas de atendimento odontólogico...'), 'the dental run: ' + log);
+  for (const linha of ['Exportando fichas de atendimento domiciliar...', 'Exportando fichas de procedimentos individuais...',
+    'Exportando fichas de procedimentos consolidados...'])
+    expect(log.includes(linha), linha + ' ' + log);
   expect(log.trimEnd().endsWith('Exportação concluída...'), 'the end line: ' + log);
 });
 

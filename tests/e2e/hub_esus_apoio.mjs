@@ -1,5 +1,5 @@
 import zlib from 'node:zlib';
-import { downloaded, settle } from './harness.mjs';
+import { answerBoxes, downloaded, settle } from './harness.mjs';
 
 // What the e-SUS export's browser tests share: the family-health unit chosen and
 // the export hub opened from its menu entry, waiting until it shows.
@@ -56,4 +56,14 @@ export function entradasZip(bytes) {
     p += 46 + n + extra + coment;
   }
   return r;
+}
+
+// The end of a type's run in the hub: its success line in the hub's log, its window
+// gone, then the hub's closing message answered; the messages seen.
+export async function fimLoteHubESUS(page, frm) {
+  await page.waitForFunction(() => document.querySelector('[data-name=frmESUS_XML_Fichas] [data-name=mmLog] textarea')
+    ?.value?.includes('gerado com sucesso!'));
+  await frm.waitFor({ state: 'detached' });
+  await page.locator('[data-name=MessageDlg]').first().waitFor();
+  return answerBoxes(page);
 }

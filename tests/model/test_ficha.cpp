@@ -130,7 +130,7 @@ TEST_F(Ficha, RecordLevelVariantsOfTheSheet) {
       {21, {{"CD_UNIDADE", 1}, {"NFICHA", 1}, {"DATA", Data(2025, 3, 12)}}, {"NFICHA"}, {}},
       {21, {{"CD_UNIDADE", 1}, {"NFICHA", 20}, {"DATA", Data(2025, 3, 12)}}, {"NFICHA"}, {}},
       {21, {{"CD_UNIDADE", 1}, {"NFICHA", 1}, {"DATA", Data(2025, 3, 10)}}, {"NFICHA"}, {"1"}},
-      {7, {{"CD_UNIDADE", 2}}, {"MAX"}, {"2404"}},  // the embracement demo's sheets
+      {7, {{"CD_UNIDADE", 2}}, {"MAX"}, {"2485"}},  // the procedure export demo's sheets
       {37, {{"CD_UNIDADE", 2}, {"NFICHA", 1}}, {"NFICHA"}, {"8"}},
       {5, {{"CD_UNIDADE", 2}, {"DATA", Data(2025, 3, 10)}}, {"CD_ESPEC", "QTD"}, {"001|3"}},
       {3,

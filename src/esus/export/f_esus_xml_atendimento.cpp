@@ -64,14 +64,19 @@ void TfrmESUS_XML_Atendimento::Pesquisa() {
   f.Ficha = edFicha.Text();
   f.SomenteOk = cbSomenteOk.Checked();
   f.SomenteNaoEnviadas = cbSomenteNaoEnviadas.Checked();
+  if (const TMembroESUS* m = Tipo().Membro) f.ParHistorico = m->ParHistorico;
   MostraProgresso(this, true, "Aguarde...", 0, 0);
   struct Mascara {
     TfrmESUS_XML_Atendimento& f;
     ~Mascara() { MostraProgresso(&f, false, "", 0, 0); }
   } mascara{*this};
-  PesquisaAtendimentosESUS(f, tipos_, cdsLista, ColunasCalculadas());
+  ConsultaLista(f);
   lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Ficha(s) de Atendimento Encontrada(s)");
   if (dbgLista.Visible()) dbgLista.SetFocus();
+}
+
+void TfrmESUS_XML_Atendimento::ConsultaLista(const TFiltrosPesquisaAtendimentoESUS& f) {
+  PesquisaAtendimentosESUS(f, tipos_, cdsLista, ColunasCalculadas());
 }
 
 std::string TfrmESUS_XML_Atendimento::Identificacao() {

@@ -9,6 +9,7 @@
 
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/u_atendimento_esus.h"
+#include "esus/export/u_pesquisa_atendimento_esus.h"
 #include "platform/ui/checkbox.h"
 
 namespace vel::esus {
@@ -48,6 +49,9 @@ class TfrmESUS_XML_Atendimento : public TfrmESUS_XML_Base {
   // The type's computed columns read before the complement's (the search's
   // calculadas); none by default.
   virtual std::string_view ColunasCalculadas() const { return {}; }
+  // The query of the search into cdsLista, once the period is checked and the mask
+  // is up: the sheets of the type's kinds by default.
+  virtual void ConsultaLista(const TFiltrosPesquisaAtendimentoESUS& f);
 
  private:
   std::string_view sigla_;

@@ -10,12 +10,9 @@
 #include "data/utf8.h"
 #include "esus/export/u_arquivo_esus.h"
 #include "esus/export/u_dadotransporte.h"
+#include "esus/export/u_editores_esus.h"
 #include "frame/u_dm.h"
-#include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
-#include "frame/u_leitura_dados.h"
-#include "frame/u_registro_telas.h"
-#include "model/u_classe_fichaatendimento.h"
 #include "platform/core/errors.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
@@ -148,19 +145,38 @@ void TfrmESUS_XML_Base::AbreRegistro() {
     Mensagem("Selecione uma ficha!", 2);
     return;
   }
-  const Variant unidade = cdsLista.FieldByName("CD_UNIDADE").Value();
-  const Variant ficha = cdsLista.FieldByName("NFICHA").Value();
-  // Opened through its own provider: the sheet's screen edits and saves this row.
-  AbreConsulta(dmVel().cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
-  TPedidoTela p{"", "frmESUS_Atendimentos", 3};
-  AbreTela(p.Com("edNFicha", ficha));
-  Pesquisa();
+  const TMembroESUS* m = Tipo().Membro;
+  const TEditorESUS editor = m ? m->Editor : TEditorESUS::Atendimento;
+  const std::string chave = m ? std::string(m->Chave) : "NFICHA";
+  if (AbreEditorESUS(editor, cdsLista.FieldByName("CD_UNIDADE").Value(), cdsLista.FieldByName(chave).Value())) Pesquisa();
 }
 
 void TfrmESUS_XML_Base::Marca(TMarcasESUS& marcas) {
-  const bool semDatas = cdsLista.FieldByName("DATA1").IsNull() && cdsLista.FieldByName("DATA2").IsNull() &&
+  const TMembroESUS* m = Tipo().Membro;
+  const bool historico = !m || m->ParHistorico > 0;
+  const bool semDatas = historico && cdsLista.FieldByName("DATA1").IsNull() && cdsLista.FieldByName("DATA2").IsNull() &&
                         cdsLista.FieldByName("DATA3").IsNull();
-  marcas.Atendimento(cdsLista.FieldByName("CD_UNIDADE").AsInteger(), cdsLista.FieldByName("NFICHA").AsInteger(), semDatas);
+  const int unidade = cdsLista.FieldByName("CD_UNIDADE").AsInteger();
+  if (!m) {
+    marcas.Atendimento(unidade, cdsLista.FieldByName("NFICHA").AsInteger(), semDatas);
+    return;
+  }
+  marcas.Membro(*m, unidade, cdsLista.FieldByName(std::string(m->Chave)).AsLargeInt(), semDatas);
+}
+
+TTipoExportacaoESUS TipoMembroESUS(const TMembroESUS& m) {
+  return {m.Formato ? &m.Formato() : nullptr,
+          m.TipoDado,
+          m.Major,
+          m.Minor,
+          m.Revision,
+          m.Sufixo,
+          m.FinalZip,
+          "Nenhuma ficha encontrada de acordo com os filtros informados...",
+          "Erro ao compactar o lote",
+          "Erro ao gerar arquivo!",
+          m.MarcaFicha,
+          &m};
 }
 
 void TfrmESUS_XML_Base::EscreveINE(TNoESUS env) {
@@ -268,8 +284,17 @@ void TfrmESUS_XML_Base::btnExportarClick() {
       MostraProgresso(&f, false, "", 0, 0);
     }
   } restaura{*this};
+  // The mask counts the rows to send, pushed with the first and every 50th.
+  int total = 0, feitos = 0;
+  for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
+    if (cdsLista.FieldByName("EXCLUIR").AsString() != "S") ++total;
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
-    if (cdsLista.FieldByName("EXCLUIR").AsString() == "S" || !Exporta()) continue;
+    if (cdsLista.FieldByName("EXCLUIR").AsString() == "S") continue;
+    if (++feitos == 1 || feitos % kLinhasSempreEnviadas == 0 || feitos == total) {
+      MostraProgresso(this, true, "Aguarde...", feitos, total);
+      Session::Current().FlushNow();
+    }
+    if (!Exporta()) continue;
     if (std::string l = LinhaRegistro(); !l.empty()) Log(l);
     const std::string uuid = UUID();
     TDocumentoESUS doc(*t.Formato);

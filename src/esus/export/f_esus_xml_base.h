@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "esus/export/u_marcas_esus.h"
+#include "esus/export/u_membros_esus.h"
 #include "esus/export/u_xml_esus.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -55,7 +56,13 @@ struct TTipoExportacaoESUS {
   std::string_view LogFalhaZip;       // the packing-failure line of the log
   std::string_view MensagemFalhaZip;  // and its error message (empty: none)
   bool Atendimento;                   // the OK column, F2 on the sheet, the attendance marks
+  // The member of the ten procedure, visit and other record exporters: its marks
+  // and F2 editor (null: the attendance sheet's).
+  const TMembroESUS* Membro = nullptr;
 };
+
+// The run's values of a member: its row of the table, the shared log texts.
+TTipoExportacaoESUS TipoMembroESUS(const TMembroESUS& m);
 
 // A batch delivered: the files packed into the session folder's zip named after the
 // batch, the unit and the ending, the marks run in one transaction, then the zip

@@ -44,6 +44,14 @@ int64_t TLeitorAtendimentoESUS::Inteiro(std::string_view c) const {
   return *v;
 }
 
+TDateTime TLeitorAtendimentoESUS::Nascimento() const {
+  const TDateTime d = l_.Data("DATANASCIMENTO_ESUS");
+  if (d == 0) throw EConvertError("sem data de nascimento");
+  return d;
+}
+
+std::string CnesESUS(int cnes) { return DigitosAtendimento(cnes, 7); }
+
 std::string UuidAtendimentoESUS(int cnes, int64_t ficha, int unidade, std::string_view sigla) {
   return DigitosAtendimento(cnes, 7) + "-" + DigitosAtendimento(ficha, 10) + "-" + std::string(sigla) + "-0000-0000-" +
          DigitosAtendimento(unidade, 10);
@@ -82,15 +90,15 @@ int64_t SexoAtendimentoESUS(std::string_view sexo) { return sexo == "M" ? 0 : se
 
 int64_t TipoAtendimentoESUS(std::string_view o) { return o == "P" ? 1 : o == "A" ? 2 : o == "E" ? 4 : o == "U" ? 6 : 5; }
 
-void DocumentoCidadaoESUS(TNoESUS a, const TLeitorAtendimentoESUS& c, bool prefereCPF) {
+void DocumentoCidadaoESUS(TNoESUS a, const TLeitorAtendimentoESUS& c, bool prefereCPF, bool cpfVazio) {
   const std::string cpf = c("CPF"), cartao = c("NCARTAO");
   if (prefereCPF) {
     if (!cpf.empty() && cpf != kCpfVazioAtendimento) a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
     else if (!cartao.empty()) a.SetTexto("cnsCidadao", cartao);
   } else if (!cartao.empty()) {
     a.SetTexto("cnsCidadao", c.Bruto("NCARTAO"));
-  } else {
-    a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
+  } else if (std::string digitos = SomenteNumeros(cpf); !digitos.empty() || cpfVazio) {
+    a.SetTexto("cpfCidadao", digitos);
   }
 }
 

@@ -40,10 +40,17 @@ class TLeitorAtendimentoESUS {
   // A coded column read as a whole number: any other text throws EConvertError,
   // which leaves the sheet out.
   int64_t Inteiro(std::string_view c) const;
+  // DATANASCIMENTO_ESUS; none throws EConvertError, which leaves the sheet out.
+  TDateTime Nascimento() const;
+  // ESUS_LOCAL as a number, 1 when blank.
+  int64_t Local() const { return Vazio("ESUS_LOCAL") ? 1 : Inteiro("ESUS_LOCAL"); }
 
  private:
   const TLinhaAtendimentoESUS& l_;
 };
+
+// The unit's CNES with its seven digits.
+std::string CnesESUS(int cnes);
 
 // CNES (7 digits) "-" sheet (10) "-" sigla "-0000-0000-" unit (10): the record's
 // identifier and file name, the same at every export of the sheet.
@@ -64,8 +71,9 @@ int64_t TipoAtendimentoESUS(std::string_view origem);
 
 // One document of the patient in the item: with the CPF preferred, the CPF's
 // digits when one is typed, else the trimmed card, else none; otherwise the card
-// as stored when there is one, else the CPF's digits (empty when it has none).
-void DocumentoCidadaoESUS(TNoESUS item, const TLeitorAtendimentoESUS& c, bool prefereCPF);
+// as stored when there is one, else the CPF's digits (empty when it has none,
+// unless cpfVazio is false: then neither element).
+void DocumentoCidadaoESUS(TNoESUS item, const TLeitorAtendimentoESUS& c, bool prefereCPF, bool cpfVazio = true);
 
 // "headerTransport" of the sheet's professional: CNS, CBO, the unit's CNES, the INE
 // when there is one, the day after the sheet's date and the municipality.

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "esus/export/atendimento_domiciliar/u_registro_fad.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
 #include "esus/export/atendimento_individual_completo/u_registro_faic.h"
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
+#include "esus/export/procedimentos/u_registro_fpi.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
 #include "platform/core/settings.h"
 
@@ -86,12 +88,24 @@ constexpr TElementoESUS kRegistroFAIC[] = {
      "ns4:fichaAtendimentoIndividualMasterTransport"},
     {"fichaAtendimentoIndividualMaster", "headerTransport", E::Complexo, V::Nenhum, "variasLotacoesHeader"},
 };
+constexpr TElementoESUS kRegistroFAD[] = {
+    {kEnvelope, "fichaAtendimentoDomiciliarMaster", E::ListaComplexa, V::Nenhum, "fichaAtendimentoDomiciliarMaster",
+     "ns4:fichaAtendimentoDomiciliarMasterTransport"},
+    {"fichaAtendimentoDomiciliarMaster", "headerTransport", E::Complexo, V::Nenhum, "variasLotacoesHeader"},
+};
+constexpr TElementoESUS kRegistroFPI[] = {
+    {kEnvelope, "fichaProcedimentoMaster", E::ListaComplexa, V::Nenhum, "fichaProcedimentoMaster",
+     "ns4:fichaProcedimentoMasterTransport"},
+    {"fichaProcedimentoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
 
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, DeclaracaoAtendimentoIndividual()};
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
+const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
+const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -105,6 +119,8 @@ constexpr TFormatoESUS kFAO{"dadotransporte_FAO", kEnvelope, kRaizEscrita, "/fic
                             kTabelasFAO};
 constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/fichaatendimentoindividualmaster",
                              kTabelasFAIC};
+constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
+constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
 
 }  // namespace
 
@@ -115,6 +131,8 @@ const TFormatoESUS& dadotransporte_CDT() { return kCDT; }
 const TFormatoESUS& dadotransporte_FAI() { return kFAI; }
 const TFormatoESUS& dadotransporte_FAO() { return kFAO; }
 const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
+const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
+const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

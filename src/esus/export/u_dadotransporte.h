@@ -1,4 +1,4 @@
-// The transport envelope of the e-SUS APS files, in its five binding units: the
+// The transport envelope of the e-SUS APS files, in its binding units: the
 // envelope, the installation data, the layout version and the record headers are
 // declared once and shared; each unit adds its record element and the record's
 // header. The record formats add their own rows to their unit's table.
@@ -19,6 +19,8 @@ const TFormatoESUS& dadotransporte_CDT();   // household and territorial registr
 const TFormatoESUS& dadotransporte_FAI();   // individual attendance, simplified
 const TFormatoESUS& dadotransporte_FAO();   // dental attendance
 const TFormatoESUS& dadotransporte_FAIC();  // individual attendance, complete
+const TFormatoESUS& dadotransporte_FAD();   // home attendance
+const TFormatoESUS& dadotransporte_FPI();   // individual and consolidated procedures
 
 // The root "dadoTransporteTransportXml" of a new document (the existing root of a
 // document that has one), written with its prefix and the declarations "xmlns:ns2"

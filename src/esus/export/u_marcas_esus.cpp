@@ -7,11 +7,16 @@ namespace vel::esus {
 
 namespace {
 
-constexpr const char* kInsereHistorico =
-    "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (:CD_UNIDADE, :NFICHA, :DATA1, :HORA1)";
-constexpr const char* kAtualizaHistorico =
-    "UPDATE HISTORICO_ESUS SET DATA1 = :DATA1, HORA1 = :HORA1, ENVIO = COALESCE(ENVIO, 0) + 1 "
-    "WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
+std::string InsereHistorico(int par) {
+  const std::string n = std::to_string(par);
+  return "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA" + n + ", HORA" + n +
+         ") VALUES (:CD_UNIDADE, :NFICHA, :DATA" + n + ", :HORA" + n + ")";
+}
+std::string AtualizaHistorico(int par) {
+  const std::string n = std::to_string(par);
+  return "UPDATE HISTORICO_ESUS SET DATA" + n + " = :DATA" + n + ", HORA" + n + " = :HORA" + n +
+         ", ENVIO = COALESCE(ENVIO, 0) + 1 WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
+}
 constexpr const char* kMarcaFicha =
     "UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S' WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
 
@@ -33,19 +38,51 @@ void Executa(TSQLConnection& con, const std::string& sql, const TParams& p) {
 }  // namespace
 
 void TMarcasESUS::Atendimento(int unidade, int ficha, bool semDatas) {
+  Historico(unidade, ficha, semDatas, 1);
+  FichaEnviada(unidade, ficha);
+}
+
+void TMarcasESUS::Historico(int unidade, int ficha, bool semDatas, int par) {
+  if (par != 1 && par != 2) throw Exception("Par de datas do histórico inválido: " + std::to_string(par));
+  const std::string n = std::to_string(par);
   TParams p;
   p.CreateParam("CD_UNIDADE").SetAsInteger(unidade);
   p.CreateParam("NFICHA").SetAsInteger(ficha);
   const TDateTime agora = Now();
   const TimeParts t = DecodeTime(agora);
-  p.CreateParam("DATA1").SetAsDate(DateOf(agora));
-  p.CreateParam("HORA1").SetAsTime(EncodeTime(t.hour, t.minute, t.second));
-  if (semDatas) marcas_.push_back({kInsereHistorico, p, kAtualizaHistorico});
-  else marcas_.push_back({kAtualizaHistorico, p, {}});
+  p.CreateParam("DATA" + n).SetAsDate(DateOf(agora));
+  p.CreateParam("HORA" + n).SetAsTime(EncodeTime(t.hour, t.minute, t.second));
+  if (semDatas) marcas_.push_back({InsereHistorico(par), p, AtualizaHistorico(par)});
+  else marcas_.push_back({AtualizaHistorico(par), p, {}});
+}
+
+void TMarcasESUS::FichaEnviada(int unidade, int ficha) {
   TParams f;
   f.CreateParam("CD_UNIDADE").SetAsInteger(unidade);
   f.CreateParam("NFICHA").SetAsInteger(ficha);
   marcas_.push_back({kMarcaFicha, std::move(f), {}});
+}
+
+void TMarcasESUS::Envio(std::string_view tabela, std::string_view chave, int unidade, int64_t numero) {
+  TParams p;
+  const TDateTime agora = Now();
+  const TimeParts t = DecodeTime(agora);
+  p.CreateParam("DATA_ENVIO").SetAsDate(DateOf(agora));
+  p.CreateParam("HORA_ENVIO").SetAsTime(EncodeTime(t.hour, t.minute, t.second));
+  p.CreateParam("CD_UNIDADE").SetAsInteger(unidade);
+  p.CreateParam("NUMERO").SetValue(Variant(static_cast<long long>(numero)));
+  marcas_.push_back({"UPDATE " + std::string(tabela) +
+                         " SET DATA_ENVIO = :DATA_ENVIO, HORA_ENVIO = :HORA_ENVIO WHERE "
+                         "CD_UNIDADE = :CD_UNIDADE AND " +
+                         std::string(chave) + " = :NUMERO",
+                     std::move(p),
+                     {}});
+}
+
+void TMarcasESUS::Membro(const TMembroESUS& m, int unidade, int64_t numero, bool semDatas) {
+  if (m.ParHistorico > 0) Historico(unidade, static_cast<int>(numero), semDatas, m.ParHistorico);
+  if (m.MarcaFicha) FichaEnviada(unidade, static_cast<int>(numero));
+  if (m.MarcaEnvio) Envio(m.Tabela, m.Chave, unidade, numero);
 }
 
 void TMarcasESUS::Comando(std::string sql, TParams params) { marcas_.push_back({std::move(sql), std::move(params), {}}); }

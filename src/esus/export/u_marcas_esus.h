@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "esus/export/u_membros_esus.h"
 #include "platform/db/connection.h"
 #include "platform/db/params.h"
 
@@ -18,6 +20,16 @@ class TMarcasESUS {
   // three send dates empty, else, and when the insert meets a row, updated with
   // ENVIO + 1) takes today and now as DATA1/HORA1, and the sheet FLG_ESUS "S".
   void Atendimento(int unidade, int ficha, bool semDatas);
+  // The history row alone, on the pair 1 (DATA1/HORA1) or 2 (DATA2/HORA2); an insert
+  // leaves the other pair and ENVIO null.
+  void Historico(int unidade, int ficha, bool semDatas, int par);
+  // The sheet's FLG_ESUS "S" (also from "X", a sheet the national system refused).
+  void FichaEnviada(int unidade, int ficha);
+  // DATA_ENVIO (today) and HORA_ENVIO (now, to the second) of a source row; the table
+  // and its number column are the exporter's constants.
+  void Envio(std::string_view tabela, std::string_view chave, int unidade, int64_t numero);
+  // The marks of the member's row: its history pair, FLG_ESUS, DATA_ENVIO/HORA_ENVIO.
+  void Membro(const TMembroESUS& m, int unidade, int64_t numero, bool semDatas);
   // Any other mark: one statement, its values as parameters.
   void Comando(std::string sql, TParams params);
 

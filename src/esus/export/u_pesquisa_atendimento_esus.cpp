@@ -29,8 +29,9 @@ constexpr const char* kPesquisaAtendimento =
     " WHERE (F.CD_MOTIVO_FALTA IS NULL)  AND (F.CD_UNIDADE = :CD_UNIDADE) "
     " AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)";
 
-// A whole number that fits a sheet number.
-bool NumeroFichaAtendimento(const std::string& t, int& v) {
+}  // namespace
+
+bool NumeroFichaESUS(const std::string& t, int& v) {
   if (t.empty()) return false;
   char* fim = nullptr;
   errno = 0;
@@ -40,24 +41,15 @@ bool NumeroFichaAtendimento(const std::string& t, int& v) {
   return true;
 }
 
-}  // namespace
-
-void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::span<const std::string_view> tipos,
-                              TClientDataSet& destino, std::string_view calculadas) {
+void AbrePesquisaESUS(std::string sql, const TFiltrosPesquisaAtendimentoESUS& f, std::string_view condicaoMedico,
+                      std::initializer_list<const char*> medicos, std::string_view numero, std::string_view resto,
+                      TClientDataSet& destino) {
   const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
-  int nficha = 0;
-  const bool fichaValida = NumeroFichaAtendimento(ficha, nficha);
-  std::string sql = kSelecaoAtendimento + std::string(calculadas) + kPesquisaAtendimento;
-  // The condicao are the type's own constants, never the user's text.
-  std::string condicao;
-  for (std::string_view t : tipos)
-    condicao += std::string(condicao.empty() ? "" : " OR ") + "(TF.FLG_FICHA_ESUS = '" + std::string(t) + "')";
-  sql += " AND (" + condicao + ")";
-  if (!medico.empty()) sql += " AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))";  // any text: none matches
-  if (!ficha.empty()) sql += fichaValida ? " AND (F.NFICHA = :NFICHA)" : " AND (1 = 0)";
-  if (f.SomenteOk) sql += " AND ((F.FLG_ESUS = 'S') OR (F.FLG_ESUS = 'X')) ";
-  if (f.SomenteNaoEnviadas) sql += " AND (HE.DATA1 IS NULL) ";
-  sql += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, F.DATA, F.NFICHA";
+  int n = 0;
+  const bool numeroValido = NumeroFichaESUS(ficha, n);
+  if (!medico.empty()) sql += " AND " + std::string(condicaoMedico);
+  if (!ficha.empty()) sql += numeroValido ? " AND (" + std::string(numero) + " = :NUMERO)" : " AND (1 = 0)";
+  sql += resto;
 
   Tdm& d = dm();
   d.cdsGet_Data.Close();
@@ -66,9 +58,27 @@ void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::spa
   p.ParamByName("CD_UNIDADE").SetValue(Variant(f.Unidade));
   p.ParamByName("DATA_INICIAL").SetValue(DataParam(f.DataInicial));
   p.ParamByName("DATA_FINAL").SetValue(DataParam(f.DataFinal));
-  if (!medico.empty()) p.ParamByName("CD_MEDICO").SetValue(Variant(medico));
-  if (fichaValida) p.ParamByName("NFICHA").SetValue(Variant(nficha));
+  if (!medico.empty())
+    for (const char* nome : medicos) p.ParamByName(nome).SetValue(Variant(medico));
+  if (numeroValido) p.ParamByName("NUMERO").SetValue(Variant(n));
   d.cdsGet_Data.OpenSetDataTo(destino);
+}
+
+void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::span<const std::string_view> tipos,
+                              TClientDataSet& destino, std::string_view calculadas) {
+  std::string sql = kSelecaoAtendimento + std::string(calculadas) + kPesquisaAtendimento;
+  // The condicao are the type's own constants, never the user's text.
+  std::string condicao;
+  for (std::string_view t : tipos)
+    condicao += std::string(condicao.empty() ? "" : " OR ") + "(TF.FLG_FICHA_ESUS = '" + std::string(t) + "')";
+  sql += " AND (" + condicao + ")";
+  std::string resto;
+  if (f.SomenteOk) resto += " AND ((F.FLG_ESUS = 'S') OR (F.FLG_ESUS = 'X')) ";
+  if (f.SomenteNaoEnviadas) resto += f.ParHistorico == 2 ? " AND (HE.DATA2 IS NULL) " : " AND (HE.DATA1 IS NULL) ";
+  resto += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, F.DATA, F.NFICHA";
+  // Any text as the professional: none matches.
+  AbrePesquisaESUS(std::move(sql), f, "(F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "F.NFICHA", resto,
+                   destino);
 }
 
 }  // namespace vel::esus

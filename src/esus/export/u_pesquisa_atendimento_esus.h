@@ -3,6 +3,7 @@
 // history, patient, professional, posting and the CIAP-2 codes of its CIAPs.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,8 +22,21 @@ struct TFiltrosPesquisaAtendimentoESUS {
   std::string Medico;                        // a professional's code, or blank
   std::string Ficha;                         // a sheet number, or blank
   bool SomenteOk = true;                     // FLG_ESUS "S" or "X"
-  bool SomenteNaoEnviadas = true;            // no DATA1 in the send history
+  bool SomenteNaoEnviadas = true;            // no date of the pair in the send history
+  int ParHistorico = 1;                      // the type's pair: DATA1 or DATA2
 };
+
+// A whole number that fits a sheet (or entry) number; false for any other text.
+bool NumeroFichaESUS(const std::string& texto, int& numero);
+
+// Runs sql, which binds :CD_UNIDADE, :DATA_INICIAL and :DATA_FINAL, into destino
+// through the session's shared query, with the filters' optional professional and
+// number: condicaoMedico, binding the trimmed code under every name of medicos, when
+// one is given; numero = the number, when one is given (a text that is no whole
+// number matches no row). resto (the other conditions and the order) ends the text.
+void AbrePesquisaESUS(std::string sql, const TFiltrosPesquisaAtendimentoESUS& filtros, std::string_view condicaoMedico,
+                      std::initializer_list<const char*> medicos, std::string_view numero, std::string_view resto,
+                      TClientDataSet& destino);
 
 // Into destino through the session's shared query, every value bound, ordered by
 // the patient's territory and family (then the sheet's date and number). The

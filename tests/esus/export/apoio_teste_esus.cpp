@@ -162,6 +162,19 @@ bool TemElementoESUS(const std::vector<std::string>& e, const std::string& s) {
   return false;
 }
 
+TFiltrosPesquisaAtendimentoESUS FiltrosMarcoTesteESUS(int unidade, const char* medico, const char* numero, bool somenteOk,
+                                                      bool somenteNaoEnviadas) {
+  TFiltrosPesquisaAtendimentoESUS f;
+  f.Unidade = unidade;
+  f.DataInicial = EncodeDate(2024, 3, 1);
+  f.DataFinal = EncodeDate(2024, 3, 31);
+  f.Medico = medico;
+  f.Ficha = numero;
+  f.SomenteOk = somenteOk;
+  f.SomenteNaoEnviadas = somenteNaoEnviadas;
+  return f;
+}
+
 std::string MarcasFichaTesteESUS(const std::string& banco, int unidade, int ficha) {
   TSQLConnection con{nullptr, "MarcasTeste"};
   con.DatabaseName = banco;

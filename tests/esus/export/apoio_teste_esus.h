@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "esus/export/u_atendimento_esus.h"
+#include "esus/export/u_pesquisa_atendimento_esus.h"
 #include "esus/export/u_xml_esus.h"
 
 namespace vel::esus {
@@ -66,6 +67,10 @@ bool TemElementoESUS(const std::vector<std::string>& elementos, const std::strin
 
 // An attendance sheet's send marks: "DATA1 HORA1 ENVIO FLG_ESUS" of its history
 // and the sheet, "-" for a null.
+// The filters of a search table's case over March 2024 at the unit.
+TFiltrosPesquisaAtendimentoESUS FiltrosMarcoTesteESUS(int unidade, const char* medico, const char* numero, bool somenteOk,
+                                                      bool somenteNaoEnviadas);
+
 std::string MarcasFichaTesteESUS(const std::string& banco, int unidade, int ficha);
 
 // The zip's entries: name and text.

@@ -1,7 +1,7 @@
 // The shared exporter window over a test record type, through the test client on
 // the embedded database: the driven run with its own batch and with the hub's, the
-// list-only opening, the send column, F2, faults on the way, and what a second
-// run exports after them.
+// list-only opening, the send column, F2 (and the four screens it opens, each only
+// with its right), faults on the way, and what a second run exports after them.
 #include <gtest/gtest.h>
 
 #include <archive.h>
@@ -16,6 +16,8 @@
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/tipo_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
+#include "esus/export/u_editores_esus.h"
+#include "esus/export/u_membros_esus.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -398,6 +400,47 @@ TEST_F(Exportador, TheKeptListIsExportedAsTicked) {
   EXPECT_EQ(Marca(9001), "null 2026-03-10 S");
   EXPECT_EQ(Marca(9002), "- N");
   EXPECT_EQ(Marca(9003), "- N");  // not in the kept list
+}
+
+// The four screens F2 opens, through the screen registry with the record's number,
+// each only for a user who may change its records.
+TEST_F(Exportador, EachEditorOnlyWithTheRightToChangeItsRecords) {
+  struct Caso {
+    TEditorESUS editor;
+    const char *acao, *tela;
+    int tag;
+    const char* numero;
+  };
+  const Caso casos[] = {
+      {TEditorESUS::Atendimento, "ESUS_Atendimentos", "frmESUS_Atendimentos", 3, "edNFicha"},
+      {TEditorESUS::Coletiva, "Ate_Coletiva", "frmAtividade_Coletiva", 2, "NCOLETIVA"},
+      {TEditorESUS::Producao, "Ate_Producao_ESUS", "frmESUS_Producao", 1, "NPRODUCAO"},
+      {TEditorESUS::Visita, "ESUS_Visitas_Territoriais", "frmESUS_Visitas", 3, "NFICHA"},
+  };
+  // A user whose rights are configured: each action its own row.
+  for (const Caso& k : casos)
+    con.ExecuteDirect(std::string("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, '") + k.acao +
+                      "', 'VEL', 'S', 'S', 'S')");
+  for (const Caso& k : casos) {
+    std::vector<std::string> pedidos;
+    RegistraTela(k.tela, [&](TPedidoTela& p) {
+      pedidos.push_back(p.Tela + " " + std::to_string(p.Tag) + " " + p.Valor(k.numero).AsString());
+    });
+    bool aberto = false;
+    c->Run([&] { aberto = AbreEditorESUS(k.editor, Variant(1), Variant(9002)); });
+    EXPECT_TRUE(aberto) << k.acao;
+    EXPECT_EQ(pedidos, std::vector<std::string>{std::string(k.tela) + " " + std::to_string(k.tag) + " 9002"}) << k.acao;
+
+    con.ExecuteDirect(std::string("UPDATE PERMISSAO SET ALT = 'N' WHERE CODIGO = 1 AND OPCAO = '") + k.acao + "'");
+    c->AnswerNext(mrOk);
+    c->Run([&] { aberto = AbreEditorESUS(k.editor, Variant(1), Variant(9002)); });
+    EXPECT_FALSE(aberto) << k.acao;
+    EXPECT_EQ(c->Messages().back(), "Impossivel alterar registro!") << k.acao;
+    EXPECT_EQ(pedidos.size(), 1u) << k.acao;
+    RegistraTela(k.tela, {});
+  }
+  // Every member's F2 goes to one of them.
+  for (const TMembroESUS& m : MembrosESUS()) EXPECT_FALSE(AcaoEditorESUS(m.Editor).empty()) << m.Janela;
 }
 
 }  // namespace

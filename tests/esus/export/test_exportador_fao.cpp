@@ -257,15 +257,7 @@ TEST_F(ExportadorFAO, TheSearchByItsFilters) {
       {"a sheet number that is not a whole number", "", "4322x", true, true, {}},
   };
   for (const Caso& k : casos) {
-    TFiltrosPesquisaAtendimentoESUS f;
-    f.Unidade = 12;
-    f.DataInicial = EncodeDate(2024, 3, 1);
-    f.DataFinal = EncodeDate(2024, 3, 31);
-    f.Medico = k.medico;
-    f.Ficha = k.ficha;
-    f.SomenteOk = k.ok;
-    f.SomenteNaoEnviadas = k.naoEnviadas;
-    EXPECT_EQ(Pesquisa(f), k.fichas) << k.nome;
+    EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, k.medico, k.ficha, k.ok, k.naoEnviadas)), k.fichas) << k.nome;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
@@ -17,6 +18,8 @@
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/f_esus_xml_fichas.h"
+#include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
+#include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
 #include "frame/f_pesq_profissional.h"
@@ -122,6 +125,9 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Individual", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Individual_Completa", {});
     RegistraExportadorESUS("frmESUS_XML_Domiciliar", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Domiciliar", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Procedimentos", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Consolidados", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -140,6 +146,9 @@ struct Hub : ::testing::Test {
     RegistraExportadorAtendimentoIndividualCompletoESUS();
     RegistraExportadorOdontologicoESUS();
     RegistraExportadorDomiciliarESUS();
+    RegistraExportadorAtendimentoDomiciliarESUS();
+    RegistraExportadorProcedimentosESUS();
+    RegistraExportadorConsolidadosESUS();
   }
 
   void Abre() {

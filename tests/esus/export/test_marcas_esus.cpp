@@ -41,6 +41,16 @@ struct MarcasESUS : ::testing::Test {
     return s;
   }
   std::string Estado(int ficha) { return Estado(con, ficha); }
+  // The first column of the query's first row.
+  std::string Um(const std::string& sql) {
+    TSQLQuery q(nullptr, "qUm");
+    q.SQLConnection = &con;
+    q.SetSQL(sql);
+    q.Open();
+    std::string s = q.Field(0).AsString();
+    q.Close();
+    return s;
+  }
 };
 
 // No row; dates cleared by an editing screen (the insert meets the row); dates
@@ -65,6 +75,44 @@ TEST_F(MarcasESUS, TheHistoryRule) {
   EXPECT_EQ(Estado(9003), "2026-03-10 14:25:36.0000 1 S");
   EXPECT_EQ(Estado(9004), "2026-03-10 14:25:36.0000 2 S");
   EXPECT_FALSE(con.InTransaction());
+}
+
+// Each member's marks by its row of the table: the second pair on a row a home
+// visit made (ENVIO + 1, the first pair kept) and on a new row (the first pair and
+// ENVIO left null), with and without the sheet's flag; the sent date and hour of
+// an activity and of a production entry, no history row for them.
+TEST_F(MarcasESUS, EachMembersMarks) {
+  con.ExecuteDirect(
+      "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (1, 9001, '2026-02-01', '08:00:00')");
+  con.ExecuteDirect("INSERT INTO COLETIVA (CD_UNIDADE, NCOLETIVA) VALUES (1, 70)");
+  con.ExecuteDirect("INSERT INTO PRODUCAO_ESUS (CD_UNIDADE, NPRODUCAO, DATA) VALUES (1, 80, '2026-03-01')");
+  con.ExecuteDirect("INSERT INTO PRODUCAO_ESUS (CD_UNIDADE, NPRODUCAO, DATA) VALUES (1, 81, '2026-03-01')");
+  TMarcasESUS m;
+  m.Membro(MembroESUS("frmESUS_XML_FA_Procedimentos"), 1, 9001, false);
+  m.Membro(MembroESUS("frmESUS_XML_FA_Procedimentos"), 1, 9002, true);
+  m.Membro(MembroESUS("frmESUS_XML_FA_Visita_Territorial"), 1, 9003, true);
+  m.Membro(MembroESUS("frmESUS_XML_FA_Coletiva"), 1, 70, true);
+  m.Membro(MembroESUS("frmESUS_XML_FA_Consolidados"), 1, 80, true);
+  m.Membro(MembroESUS("frmESUS_XML_FA_Domiciliar"), 1, 9004, true);
+  m.Grava(con);
+  const auto historico = [&](int ficha) {
+    return Um(
+        "SELECT COALESCE(CAST(DATA1 AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(DATA2 AS VARCHAR(10)), "
+        "'-') || ' ' || COALESCE(CAST(HORA2 AS VARCHAR(13)), '-') || ' ' || COALESCE(CAST(ENVIO AS "
+        "VARCHAR(5)), '-') || ' ' || F.FLG_ESUS FROM FICHAATENDIMENTO F LEFT JOIN HISTORICO_ESUS H ON "
+        "H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA WHERE F.CD_UNIDADE = 1 AND F.NFICHA = " +
+        std::to_string(ficha));
+  };
+  EXPECT_EQ(historico(9001), "2026-02-01 2026-03-10 14:25:36.0000 1 S");
+  EXPECT_EQ(historico(9002), "- 2026-03-10 14:25:36.0000 - S");
+  EXPECT_EQ(historico(9003), "- 2026-03-10 14:25:36.0000 - N");  // a territorial visit: no sheet flag
+  EXPECT_EQ(Estado(9004), "2026-03-10 14:25:36.0000 null S");
+  const char* envio =
+      "COALESCE(CAST(DATA_ENVIO AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(HORA_ENVIO AS VARCHAR(13)), '-')";
+  EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM COLETIVA WHERE NCOLETIVA = 70"), "2026-03-10 14:25:36.0000");
+  EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM PRODUCAO_ESUS WHERE NPRODUCAO = 80"), "2026-03-10 14:25:36.0000");
+  EXPECT_EQ(Um(std::string("SELECT ") + envio + " FROM PRODUCAO_ESUS WHERE NPRODUCAO = 81"), "- -");
+  EXPECT_EQ(Um("SELECT COUNT(*) FROM HISTORICO_ESUS WHERE NFICHA IN (70, 80)"), "0");
 }
 
 // Every statement and commit step fails in its turn: nothing is marked, and the

@@ -86,8 +86,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS
   const bool completo = leiaute == TLeiauteFAI::Completo;
   const unsigned esteLeiaute = completo ? kCompletoFAI : kSimplificadoFAI;
   const TLeitorAtendimentoESUS c{linha};
-  const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
-  if (nascimento == 0) throw Exception("sem data de nascimento");
+  const TDateTime nascimento = c.Nascimento();
   const std::string hora = c.Bruto("HORA");
   const int64_t turno = TurnoAtendimentoESUS(hora);
   const int64_t ficha = c.Inteiro("NFICHA");
@@ -99,7 +98,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS
   a.SetTexto("numeroProntuario", std::to_string(c.Inteiro("NMATRICULA") + 1000000));
   DocumentoCidadaoESUS(a, c, prefereCPF);
   a.SetInt64("dataNascimento", DataESUS(nascimento));
-  a.SetInt64("localDeAtendimento", c.Vazio("ESUS_LOCAL") ? 1 : c.Inteiro("ESUS_LOCAL"));
+  a.SetInt64("localDeAtendimento", c.Local());
   const std::string sexo = c.Bruto("SEXO");
   a.SetInt64("sexo", SexoAtendimentoESUS(sexo));
   a.SetInt64("turno", turno);

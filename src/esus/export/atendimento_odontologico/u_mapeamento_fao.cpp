@@ -95,12 +95,11 @@ void PreencheAtendimentoOdontologico(TNoESUS envelope, const TLinhaAtendimentoES
                                      const std::vector<TProcedimentoFAO>& procedimentos) {
   const TLeitorAtendimentoESUS c{linha};
   // What cannot be converted leaves the sheet out before anything is written.
-  const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
-  if (nascimento == 0) throw Exception("sem data de nascimento");
+  const TDateTime nascimento = c.Nascimento();
   const std::string hora = c.Bruto("HORA");
   const int64_t turno = TurnoAtendimentoESUS(hora);
   const int64_t instante = InstanteAtendimentoESUS(linha.Data("DATA"), hora);
-  const int64_t local = c.Vazio("ESUS_LOCAL") ? 1 : c.Inteiro("ESUS_LOCAL");
+  const int64_t local = c.Local();
   const int64_t ficha = c.Inteiro("NFICHA");
 
   TNoESUS f = envelope.Lista("fichaAtendimentoOdontologicoMaster").Add();

@@ -1,0 +1,53 @@
+-- Home attendances of this month at the family-health unit for the e-SUS home
+-- attendance export, by the unit's nurse: Benedito, bedridden with a sacral ulcer
+-- and fed by tube, dressed and his blood collected, with two e-SUS procedures; Luiz's
+-- discharge visit (type 9: no modality, conditions or procedures go out);
+-- Sebastião, who has a CPF but no card, on oxygen and in rehabilitation; a sheet
+-- the national system refused and that was corrected ("X"); one already sent; an
+-- incomplete one. Dated between the first of the month and today, so the hub's
+-- default period finds them.
+INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, NCARTAO, CPF, ATIVO)
+VALUES (6471, 'SEBASTIÃO RIBEIRO PRADO', 'SEBASTIAORIBEIROPRADO', 'M', CURRENT_DATE - 28400, NULL, '529.982.247-25', 'T');
+
+INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
+  CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, DESCEXCLI, CONDUTA)
+SELECT 2, N.NFICHA, CURRENT_DATE - MINVALUE(N.DIAS, EXTRACT(DAY FROM CURRENT_DATE) - 1), N.HORA, N.NMATRICULA, N.IDADE,
+  '007', '01', '002', '0000002', 2, 'N', 'S', N.ESUS, N.DESCEXCLI, N.CONDUTA
+FROM (
+  SELECT 2471 AS NFICHA, 1 AS DIAS, CAST('09:00' AS VARCHAR(8)) AS HORA, 17 AS NMATRICULA, 86 AS IDADE,
+    CAST('S' AS CHAR(1)) AS ESUS, CAST('Acamado, úlcera sacral em cicatrização, dieta por sonda.' AS VARCHAR(200)) AS DESCEXCLI,
+    CAST('Curativo, coleta de exames e orientação à cuidadora.' AS VARCHAR(200)) AS CONDUTA
+  FROM RDB$DATABASE
+  UNION ALL SELECT 2472, 2, '15:00', 132, 82, 'S', 'Última visita do episódio.', 'Alta da atenção domiciliar.'
+    FROM RDB$DATABASE
+  UNION ALL SELECT 2473, 3, '10:30', 6471, 78, 'S', 'Oxigenoterapia domiciliar; reabilitação pós-AVC.',
+    'Mantida a oxigenoterapia; fisioterapia motora.' FROM RDB$DATABASE
+  UNION ALL SELECT 2474, 4, '14:20', 17, 86, 'X', 'Tosse produtiva, secreção espessa.', 'Fisioterapia respiratória.'
+    FROM RDB$DATABASE
+  UNION ALL SELECT 2475, 2, '08:40', 132, 82, 'S', 'Avaliação da ferida operatória.', 'Retirada de pontos.'
+    FROM RDB$DATABASE
+  UNION ALL SELECT 2476, 1, '16:00', 6471, 78, 'N', 'Visita de rotina.', NULL FROM RDB$DATABASE
+) N;
+
+INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_TIPO, FLG_AD_CONDUTA, CD_CID,
+  CD_CIAP1, FLG_AD_COND_ACAMAD, FLG_AD_COND_ULCERA, FLG_AD_COND_SNE, FLG_AD_PROC_CVA, FLG_AD_PROC_COLETA)
+VALUES (2, 2471, '4', '02', 'P', '7', 'L89.1', 2, 'S', 'S', 'S', 'S', 'S');
+INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED) VALUES (2, 2471, '0301100039', 1);
+INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED) VALUES (2, 2471, '0214010015', 1);
+INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_TIPO, FLG_AD_CONDUTA,
+  FLG_AD_COND_DOMICI, FLG_AD_PROC_COMUNI)
+VALUES (2, 2472, '4', '02', '9', '1', 'S', 'S');
+INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_TIPO, FLG_AD_CONDUTA, CD_CID,
+  FLG_AD_COND_OXIGEN, FLG_AD_COND_REABIL, FLG_AD_PROC_OXIGEN, FLG_AD_PROC_MULTIP)
+VALUES (2, 2473, '4', '03', 'P', '7', 'I69.4', 'S', 'S', 'S', 'S');
+INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED) VALUES (2, 2473, '0301100039', 1);
+INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_TIPO, FLG_AD_CONDUTA,
+  FLG_AD_COND_ACAMAD, FLG_AD_COND_ASPIRA, FLG_AD_PROC_RESPIR)
+VALUES (2, 2474, '4', '02', 'N', '7', 'S', 'S', 'S');
+INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_TIPO, FLG_AD_CONDUTA,
+  FLG_AD_COND_POSOPE, FLG_AD_PROC_PONTOS)
+VALUES (2, 2475, '4', '02', 'P', '7', 'S', 'S');
+
+-- Luiz's stitches check went in the last batch.
+INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1)
+VALUES (2, 2475, CURRENT_DATE - MINVALUE(1, EXTRACT(DAY FROM CURRENT_DATE) - 1), '17:05');
