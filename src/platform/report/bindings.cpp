@@ -95,6 +95,7 @@ class Checker {
         Pipeline* p = c.pipeline.empty() ? body : Pipe(c.pipeline, who);
         if (!p && c.pipeline.empty()) Problem(who + " é um gráfico sem pipeline, e o relatório não tem pipeline");
         Field(p, c.labelField, who);
+        if (!c.colorField.empty()) Field(p, c.colorField, who);
         for (const auto& s : c.series) Field(p, s.field, who);
         for (const auto& k : c.detailKey) Field(p, k, who);
         for (const auto& k : c.masterKey) {

@@ -366,10 +366,11 @@ std::shared_ptr<const ChartData> Engine::ChartOf(const Item& it, BodyCtx& b) {
   d->showValues = c.showValues;
   d->legend = c.legend;
   d->colorEach = c.colorEach;
+  d->palette = c.colors;
   Pipeline* p = c.pipeline.empty() ? b.pipe : Find(c.pipeline);
   if (!p) return d;
   for (size_t s = 0; s < c.series.size(); ++s)
-    d->series.push_back({c.series[s].title, c.series[s].color.value_or(ChartColor(s)), {}});
+    d->series.push_back({c.series[s].title, c.series[s].color.value_or(d->ListColor(s)), {}});
   std::vector<int> recs;
   if (c.masterKey.empty()) {
     for (int i = 0, n = p->RecordCount(); i < n; ++i) recs.push_back(i);
@@ -379,9 +380,14 @@ std::shared_ptr<const ChartData> Engine::ChartOf(const Item& it, BodyCtx& b) {
   int label = FieldOf(p, c.labelField);
   std::vector<int> fields;
   for (const auto& s : c.series) fields.push_back(FieldOf(p, s.field));
+  const int cor = c.colorField.empty() ? -1 : FieldOf(p, c.colorField);
   for (int r : recs) {
     p->WithRecord(r, [&] {
       d->labels.push_back(p->DisplayText(label));
+      if (cor >= 0) {
+        const Variant v = p->Value(cor);
+        d->pointColors.push_back(PointColorOf(v.IsNull() ? std::string_view() : v.View()));
+      }
       for (size_t s = 0; s < fields.size(); ++s) {
         Variant v = p->Value(fields[s]);
         d->series[s].values.push_back(v.IsNull() ? 0.0 : v.AsDouble());

@@ -15,7 +15,7 @@
 namespace vel::report {
 
 // The format's current version; the parser reads this one and older ones.
-constexpr int kTemplateVersion = 2;
+constexpr int kTemplateVersion = 3;
 // The value of the "format" key that marks a template of ours.
 inline constexpr std::string_view kTemplateFormatId = "velantrio-report";
 
@@ -100,6 +100,10 @@ struct ChartDef {
   bool showValues = true;
   bool legend = true;
   bool colorEach = false;  // a bar chart of one series: each bar in a colour of its own
+  // Version 3: the colour list in place of the palette, and each point's colour
+  // read from a field (pie slices, colorEach bars).
+  std::vector<Color> colors;
+  std::string colorField;
 };
 
 struct Body;

@@ -430,6 +430,14 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       c.showValues = o.Bool("showValues", true);
       c.legend = o.Bool("legend", true);
       c.colorEach = o.Bool("colorEach", false);
+      if (o.Has("colors") || o.Has("colorField")) {
+        if (ctx.version < 3) Fail(path, "\"colors\" e \"colorField\" são da versão 3 do formato (\"version\": 3)");
+        c.colorField = o.Str("colorField");
+        if (const json* l = o.Get("colors")) {
+          if (!l->is_array() || l->empty()) Fail(o.At("colors"), "deveria ser uma lista de cores");
+          for (size_t i = 0; i < l->size(); ++i) c.colors.push_back(ParseColor((*l)[i], o.At("colors") + "[" + std::to_string(i) + "]"));
+        }
+      }
       if (const json* s = o.Get("series")) {
         if (!s->is_array() || s->empty()) Fail(o.At("series"), "deveria ser uma lista de séries");
         for (size_t i = 0; i < s->size(); ++i) {

@@ -10,6 +10,7 @@
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
+#include "reports/care/f_rel_estatistica_atendimento.h"
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_historico_atestados.h"
@@ -33,6 +34,8 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  RegisterForm("frmRel_Estatistica_Atendimento", []() -> TForm& { return frmRel_Estatistica_Atendimento(); });
+  RegistraTela("frmRel_Estatistica_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Estatistica_Atendimento(), p); });
   // The transport bookings of a period. In: CD_UNIDADE (text; empty every unit),
   // DATA1 and DATA2 (the period; else today).
   RegisterForm("frmRel_Agendamento_Transportes", []() -> TForm& { return frmRel_Agendamento_Transportes(); });

@@ -1,0 +1,41 @@
+// The attendance statistics read from the attendance-count procedure
+// (REL_ATENDIMENTOS): one statement per grouping, summing QTD by the grouping's
+// key with its description joined, every typed value bound.
+//
+//   TFiltrosEstatistica f;  f.Unidades = ListaUnidades(edUnidades.Text());  ...
+//   std::string sql;  TCondicoesRel c;
+//   if (SqlEstatisticaAtendimento(3, f, sql, c)) ...  // cdsGet_Data, then the client order
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/datetime.h"
+#include "reports/framework/u_condicoes_rel.h"
+
+namespace vel {
+
+struct TFiltrosEstatistica {
+  std::string Unidades = "0";  // "0" every unit, else codes joined by ","
+  TDateTime De = 0, Ate = 0;
+  std::string Paciente = "X";  // "X" all, "N" fixed record, "S" floating
+  bool Concluidas = false;     // only concluded sheets
+  std::string Especialidade, Profissional, TipoAtendimento, TipoFicha, Convenio;
+};
+
+// The groupings the procedure counts: 1, 2, 3, 4, 7, 8, 11, 13 and 14.
+bool GrupoDoProcedimento(int agrupamento);
+
+// The statement of a grouping of the procedure with its values in c; false for
+// another grouping. A list item of the wrong kind throws EConvertError
+// ("Código inválido: " and the item) before anything is queried.
+bool SqlEstatisticaAtendimento(int agrupamento, const TFiltrosEstatistica& f, std::string& sql, TCondicoesRel& c);
+
+// The client order of the grouping's dataset ("" keeps the query's).
+std::string OrdemEstatisticaAtendimento(int agrupamento);
+
+// A typed unit list: blank "0" (every unit), else its whole numbers joined by ",";
+// any other item throws EConvertError ("Código inválido: " and the item).
+std::string ListaUnidades(std::string_view texto);
+
+}  // namespace vel
