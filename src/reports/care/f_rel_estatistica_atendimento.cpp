@@ -89,7 +89,7 @@ constexpr TFiltroVisivel kFiltros[] = {
 constexpr int kCol = 12, kLarg = 480;
 constexpr TLayoutRow kLayout[] = {
     {.Name = "btnConsulta", .Parent = "UniPanel1", .Bounds = {8, 7, 95, 28}, .ScreenMask = "Aguarde ..."},
-    {.Name = "cbGrafico", .Parent = "UniPanel1", .Bounds = {300, 12, 130, 20}, .FontBold = true},
+    {.Name = "cbGrafico", .Parent = "UniPanel1", .Bounds = {300, 12, 150, 20}, .FontBold = true},
     {.Name = "pgcPrincipal", .Parent = "UniPanel2", .Align = alClient},
     {.Name = "lbRelatorio", .Parent = "tsPrincipal", .Bounds = {kCol, 8, 300, 17}},
     {.Name = "cbRelatorio", .Parent = "tsPrincipal", .Bounds = {kCol, 26, 360, 24}},
@@ -371,25 +371,32 @@ void TfrmRel_Estatistica_Atendimento::CoresRisco() {
   chtRisco.SetSeriesColors(0, std::move(cores));
 }
 
-void TfrmRel_Estatistica_Atendimento::btnConsultaClick() {
-  if (!periodo_.Confere()) return;
+bool TfrmRel_Estatistica_Atendimento::Conta() {
+  if (!periodo_.Confere()) return false;
   const int g = Agrupamento();
   TClientDataSet* dados = Dados(g);
   if (!dados) {
     Mensagem("Esta estatística ainda não está disponível.", 2);
-    return;
+    return false;
   }
   std::string sql;
   TCondicoesRel c;
   try {
-    if (!MontaSQL(sql, c)) return;
+    if (!MontaSQL(sql, c)) return false;
   } catch (const EConvertError& e) {
     Mensagem(e.Message(), 1);
-    return;
+    return false;
   }
   Consulta(sql, c, *dados);
   if (const std::string ordem = OrdemEstatisticaAtendimento(g); !ordem.empty()) dados->SetIndexFieldNames(ordem);
   dados->First();
+  return true;
+}
+
+void TfrmRel_Estatistica_Atendimento::btnConsultaClick() {
+  if (!Conta()) return;
+  const int g = Agrupamento();
+  TClientDataSet* dados = Dados(g);
   if (dados->IsEmpty()) {
     Mensagem(g == 1 ? "Não há dados no período especificado!" : "Não há dados no período especificado", 2);
     if (g == 11) dados->Close();

@@ -89,6 +89,9 @@ class TfrmRel_Estatistica_Atendimento final : public TfrmRel_Base {
   // The grouping chosen (1 to 15).
   int Agrupamento() const { return cbRelatorio.ItemIndex() + 1; }
   void btnConsultaClick();
+  // The checks and the grouping's count into its dataset, nothing shown; false when a
+  // check or a filter stopped it (its message shown).
+  bool Conta();
   void btnImprimirClick() override;
   // Back to ready to consult: "Imprimir" disabled and the parameter page shown.
   void Pronto();

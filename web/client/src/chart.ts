@@ -40,7 +40,11 @@ function pie(s: Series, colors: string[], x: number, y: number, w: number, h: nu
 
 function axes(series: Series[], colors: string[], x: number, y: number, w: number, h: number): string {
   const labels = series.reduce<string[]>((a, s) => (s.labels.length > a.length ? s.labels : a), []);
-  const max = Math.max(1, ...series.flatMap((s) => s.values));
+  // A round top for the axis: 1, 2 or 5 times a power of ten per step, four steps.
+  const top = Math.max(1, ...series.flatMap((s) => s.values));
+  const p10 = Math.pow(10, Math.floor(Math.log10(top / 4)));
+  const step = [1, 2, 5, 10].map((m) => m * p10).find((v) => v * 4 >= top) ?? top / 4;
+  const max = step * 4;
   const bottom = y + h - 30, left = x + 40, width = w - 50, height = bottom - y - 10;
   const n = Math.max(1, labels.length), slot = width / n;
   const bars = series.filter((s) => s.k === 'bar');
