@@ -97,13 +97,13 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "edData1", .Parent = "tsPrincipal", .Bounds = {390, 26, 120, 24}},
     {.Name = "lbA", .Parent = "tsPrincipal", .Bounds = {515, 30, 12, 17}},
     {.Name = "edData2", .Parent = "tsPrincipal", .Bounds = {530, 26, 120, 24}},
-    {.Name = "chPos", .Parent = "tsPrincipal", .Bounds = {kCol, 58, 300, 20}, .FontBold = true},
+    {.Name = "chPos", .Parent = "tsPrincipal", .Bounds = {kCol, 58, 400, 20}, .FontBold = true},
     {.Name = "lbPaciente", .Parent = "tsPrincipal", .Bounds = {kCol, 84, 150, 17}},
     {.Name = "cbPaciente", .Parent = "tsPrincipal", .Bounds = {kCol, 102, 200, 24}},
     {.Name = "lbUnidade", .Parent = "tsPrincipal", .Bounds = {230, 84, 100, 17}},
     {.Name = "cbUnidade", .Parent = "tsPrincipal", .Bounds = {230, 102, 150, 24}},
-    {.Name = "PnUnidades", .Parent = "tsPrincipal", .Bounds = {390, 80, 300, 50}, .Visible = false},
-    {.Name = "lbUnidades", .Parent = "PnUnidades", .Bounds = {0, 2, 300, 17}},
+    {.Name = "PnUnidades", .Parent = "tsPrincipal", .Bounds = {390, 80, 310, 50}, .Visible = false},
+    {.Name = "lbUnidades", .Parent = "PnUnidades", .Bounds = {0, 2, 310, 17}},
     {.Name = "edUnidades", .Parent = "PnUnidades", .Bounds = {0, 22, 230, 24}},
     {.Name = "btnBusca_Unidade", .Parent = "PnUnidades", .Bounds = {234, 21, 26, 26}, .Hint = "Unidades"},
     {.Name = "meAux1", .Parent = "tsPrincipal", .Bounds = {0, 0, 10, 10}, .Visible = false},
@@ -308,11 +308,25 @@ void TfrmRel_Estatistica_Atendimento::cbRelatorioChange() {
   Fecha();
   Pronto();
   const unsigned bit = 1u << Agrupamento();
+  // The code filters shown stand one under the other below the unit row.
+  int topo = 136;
   for (const TFiltroVisivel& f : kFiltros) {
     const bool v = (f.Mostra & bit) != 0;
     for (const char* n : {f.Rotulo, f.Edit, f.Botao})
       if (n)
         if (TControl* c = Find<TControl>(n)) c->SetVisible(v);
+    if (!v || !f.Edit || !f.Botao || f.Edit == std::string_view("cbPaciente")) continue;
+    TControl* rotulo = Find<TControl>(f.Rotulo);
+    TControl* edit = Find<TControl>(f.Edit);
+    TControl* botao = Find<TControl>(f.Botao);
+    if (edit == &edLimiteQTD) {
+      // One line: "Imprimir apenas as primeiras:" [20] "0 = Todas".
+      rotulo->SetTop(topo + 4), edit->SetTop(topo), botao->SetTop(topo + 4);
+      topo += 32;
+    } else {
+      rotulo->SetTop(topo), edit->SetTop(topo + 18), botao->SetTop(topo + 17);
+      topo += 50;
+    }
   }
   edData1.SetFocus();
 }
