@@ -3,7 +3,7 @@
 // the chart page, "Imprimir" prints with the chart into the viewer and the form is
 // back on "Parâmetros" with "Imprimir" disabled.
 // Usage: node rel_estatisticas.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -55,18 +55,7 @@ await test('3) Profissionais: Consulta draws the bars, Imprimir prints them and 
   expect(!(await frm('btnImprimir').evaluate((b) => b.hasAttribute('disabled'))), 'Imprimir enabled by the count');
 
   await frm('btnImprimir').click();
-  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
-  await frame.waitFor({ state: 'visible' });
-  const src = await frame.getAttribute('src');
-  expect(/^\/cache\/rpt_rel_estatistica_atendimento_prof-.*\.pdf$/.test(src), `the PDF: ${src}`);
-  const r = await page.evaluate(async (u) => {
-    const res = await fetch(u);
-    const b = new Uint8Array(await res.arrayBuffer());
-    return { status: res.status, head: String.fromCharCode(...b.slice(0, 5)), size: b.length };
-  }, src);
-  expect(r.status === 200 && r.head === '%PDF-' && r.size > 2000, JSON.stringify(r));
-  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
-  await settle(page);
+  await viewerPdf(page, 'rpt_rel_estatistica_atendimento_prof');
   await frm('cbRelatorio').waitFor({ state: 'visible' });
   expect(!(await chart.isVisible()), 'the chart page left');
   expect(await frm('btnImprimir').evaluate((b) => b.hasAttribute('disabled')), 'Imprimir disabled after the print');
