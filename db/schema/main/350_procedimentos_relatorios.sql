@@ -61,3 +61,47 @@ BEGIN
   END
 END^
 SET TERM ; ^
+
+-- Diagnosis counts of the statistics reports: the diagnoses of the encounter sheets
+-- of a period (absences left out) and of the production not tied to a sheet, one
+-- row per unit, diagnosis and age in whole years (the record's own, else from the
+-- birth date), with the number of diagnoses in QTD.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE ESTATISTICA_CID (
+  DT_INICIAL DATE,
+  DT_FINAL   DATE)
+RETURNS (
+  CD_UNIDADE INTEGER,
+  CD_CID     VARCHAR(5),
+  IDADE      INTEGER,
+  QTD        INTEGER)
+AS
+BEGIN
+  FOR SELECT F.CD_UNIDADE, C.CD_CID,
+             COALESCE(F.IDADE, DATEDIFF(YEAR FROM CAST(P.DATANASCIMENTO AS DATE) TO F.DATA)
+               - IIF(EXTRACT(MONTH FROM F.DATA) * 100 + EXTRACT(DAY FROM F.DATA)
+                     < EXTRACT(MONTH FROM P.DATANASCIMENTO) * 100 + EXTRACT(DAY FROM P.DATANASCIMENTO), 1, 0)),
+             COUNT(*)
+        FROM FICHAATENDIMENTO F
+        JOIN CIDFICHA C ON C.CD_UNIDADE = F.CD_UNIDADE AND C.NFICHA = F.NFICHA
+        LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA
+       WHERE F.DATA BETWEEN :DT_INICIAL AND :DT_FINAL
+         AND F.CD_MOTIVO_FALTA IS NULL
+       GROUP BY 1, 2, 3
+        INTO :CD_UNIDADE, :CD_CID, :IDADE, :QTD
+  DO SUSPEND;
+  FOR SELECT R.CD_UNIDADE, R.CD_CID,
+             COALESCE(R.IDADE, DATEDIFF(YEAR FROM CAST(P.DATANASCIMENTO AS DATE) TO R.DATA)
+               - IIF(EXTRACT(MONTH FROM R.DATA) * 100 + EXTRACT(DAY FROM R.DATA)
+                     < EXTRACT(MONTH FROM P.DATANASCIMENTO) * 100 + EXTRACT(DAY FROM P.DATANASCIMENTO), 1, 0)),
+             SUM(COALESCE(R.QTD, 1))
+        FROM PRODUCAO R
+        LEFT JOIN CADSOCIAL P ON P.NMATRICULA = R.NMATRICULA
+       WHERE R.DATA BETWEEN :DT_INICIAL AND :DT_FINAL
+         AND R.NFICHA IS NULL
+         AND R.CD_CID IS NOT NULL
+       GROUP BY 1, 2, 3
+        INTO :CD_UNIDADE, :CD_CID, :IDADE, :QTD
+  DO SUSPEND;
+END^
+SET TERM ; ^

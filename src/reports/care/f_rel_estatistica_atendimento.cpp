@@ -10,8 +10,14 @@
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
 
+#include "rel_estat_carater_template.h"
+#include "rel_estat_cbo_template.h"
+#include "rel_estat_ciap_template.h"
+#include "rel_estat_cid_faixa_template.h"
+#include "rel_estat_cid_template.h"
 #include "rel_estat_convenio_template.h"
 #include "rel_estat_espec_template.h"
 #include "rel_estat_mun_template.h"
@@ -138,8 +144,8 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
                {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}),
       escopo_(cbUnidade, {"Unidade Atual", "Todas", "Escolher"}, 0) {
   SetBounds(0, 0, 720, 560);
-  for (TTabSheet* t : {&tsPrincipal, &tsTipoFicha, &tsTipoAtend, &tsProf, &tsEspec, &tsMun, &tsProfEspec, &tsConvenio,
-                       &tsRisco})
+  for (TTabSheet* t : {&tsPrincipal, &tsTipoFicha, &tsTipoAtend, &tsProf, &tsEspec, &tsCID, &tsMun, &tsProfEspec,
+                       &tsCaratAtend, &tsCID2, &tsCBO, &tsConvenio, &tsRisco, &tsCIAP})
     t->SetPageControl(&pgcPrincipal);
   ApplyLayout(*this, kLayout);
   btnImprimir.SetEnabled(false);
@@ -179,6 +185,13 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
                     "QUANTIDADE"},
            TGrafico{tsRisco, chtRisco, "Estatística por Classificação de Risco", TChartKind::Pie, cdsRisco,
                     "DE_RISCO", "QUANTIDADE"},
+           TGrafico{tsCID, chtCID, "Estatística por C.I.D (Doenças) e Faixa Etária", TChartKind::Bar, cdsCID, "CID",
+                    "QTD"},
+           TGrafico{tsCID2, chtCID2, "Estatística por C.I.D (Doenças)", TChartKind::Bar, cdsCID2, "CID", "QTD"},
+           TGrafico{tsCaratAtend, chtCaratAtend, "Estatística por Caráter de Atendimento", TChartKind::Bar,
+                    cdsCaratAtend, "CD_CARATER_ATEND", "QUANTIDADE"},
+           TGrafico{tsCBO, chtCBO, "Estatística por CBO", TChartKind::Pie, cdsCBO2, "CD_CBO", "QTD"},
+           TGrafico{tsCIAP, chtCIAP, "Estatística por CIAP", TChartKind::Pie, cdsCIAP, "CD_SIA", "QUANTIDADE"},
        }) {
     g.Pagina.SetTabVisible(false);
     g.Grafico.SetParent(&g.Pagina);
@@ -254,6 +267,17 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
   Rel_ProEspAte.AddPipeline(ppProfEspecAtend);
   Rel_Conv.AddPipeline(ppConv);
   Rel_Risco.AddPipeline(ppRisco);
+  PreparaRelatorio(Rel_CIDFai, rel_estat_cid_faixa_template());
+  PreparaRelatorio(Rel_CID, rel_estat_cid_template());
+  PreparaRelatorio(Rel_CarAte, rel_estat_carater_template());
+  PreparaRelatorio(Rel_CBO, rel_estat_cbo_template());
+  PreparaRelatorio(rel_CIAP, rel_estat_ciap_template());
+  Rel_CIDFai.AddPipeline(ppCID);
+  Rel_CID.AddPipeline(ppCID2);
+  Rel_CarAte.AddPipeline(ppCaratAtend);
+  Rel_CBO.AddPipeline(ppCBO);
+  Rel_CBO.AddPipeline(ppCBO2);
+  rel_CIAP.AddPipeline(ppCIAP);
 
   // The Layout menu: one manager per report that has an item and is built here.
   btnLayout.SetVisible(false);
@@ -284,18 +308,24 @@ TClientDataSet* TfrmRel_Estatistica_Atendimento::Dados(int agrupamento) {
     case 7: return &cdsMun;
     case 8: return &cdsProfEspec;
     case 11: return &cdsProfEspecAtend;
+    case 5: return &cdsCID;
+    case 6: return &cdsCID2;
+    case 10: return &cdsCaratAtend;
+    case 12: return &cdsCBO;
     case 13: return &cdsConv;
     case 14: return &cdsRisco;
+    case 15: return &cdsCIAP;
     default: return nullptr;
   }
 }
 
 void TfrmRel_Estatistica_Atendimento::Fecha() {
   for (TClientDataSet* d : {&cdsTipoFicha, &cdsTipoAtend, &cdsProf, &cdsEspec, &cdsMun, &cdsProfEspec,
-                            &cdsProfEspecAtend, &cdsConv, &cdsRisco})
+                            &cdsProfEspecAtend, &cdsConv, &cdsRisco, &cdsCID, &cdsCID2, &cdsCaratAtend, &cdsCBO,
+                            &cdsCBO2, &cdsCIAP})
     d->Close();
   for (TChartView* g : {&chtTipoFicha, &chtTipoAtend, &chtProf, &chtEspec, &chtMun, &chtProfEspec, &chtConvenio,
-                        &chtRisco})
+                        &chtRisco, &chtCID, &chtCID2, &chtCaratAtend, &chtCBO, &chtCIAP})
     g->ClearData();
 }
 
@@ -364,11 +394,94 @@ TFiltrosEstatistica TfrmRel_Estatistica_Atendimento::Filtros() const {
   f.TipoAtendimento = Trim(edTipoAtendimento.Text());
   f.TipoFicha = Trim(edTipoFicha.Text());
   f.Convenio = Trim(edConvenio.Text());
+  f.Carater = Trim(edCarater.Text());
   return f;
 }
 
 bool TfrmRel_Estatistica_Atendimento::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  return SqlEstatisticaAtendimento(Agrupamento(), Filtros(), sql, c);
+  const TFiltrosEstatistica f = Filtros();
+  switch (Agrupamento()) {
+    case 5:
+    case 6: sql = SqlCidEstatistica(Agrupamento(), f, static_cast<int>(edLimiteQTD.Value().value_or(0)), c); return true;
+    case 15: sql = SqlCiapEstatistica(f, c); return true;
+    default: return SqlEstatisticaAtendimento(Agrupamento(), f, sql, c);
+  }
+}
+
+void TfrmRel_Estatistica_Atendimento::ContaCarater(const TFiltrosEstatistica& f) {
+  // Every character with 0, then the counts of the three sources added to it; the
+  // characters left at 0 go.
+  Consulta("SELECT CD_CARATER_ATEND, DE_CARATER_ATEND, CAST(0 AS INTEGER) AS QUANTIDADE FROM TU_CARATER_ATENDIMENTO",
+           TCondicoesRel(), cdsCaratAtend);
+  TCondicoesRel c;
+  const std::string sql = SqlCaraterEstatistica(f, c);
+  Session::Current().ShowMask("Aguarde... Processando!");
+  struct Mascara {
+    ~Mascara() { Session::Current().HideMask(); }
+  } mascara;
+  TClientDataSet& q = dm().cdsGet_Data;
+  q.Close();
+  q.SetCommandText(sql);
+  c.Vincula(q.Params);
+  q.Open();
+  TField& qtd = cdsCaratAtend.FieldByName("QUANTIDADE");
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (!cdsCaratAtend.Locate("CD_CARATER_ATEND", q.Field(0).Value())) continue;
+    cdsCaratAtend.Edit();
+    qtd.SetAsInteger(qtd.AsInteger() + q.Field(1).AsInteger());
+    cdsCaratAtend.Post();
+  }
+  q.Close();
+  cdsCaratAtend.First();
+  while (!cdsCaratAtend.Eof()) {
+    if (qtd.AsInteger() == 0) cdsCaratAtend.Delete();
+    else cdsCaratAtend.Next();
+  }
+  cdsCaratAtend.First();
+}
+
+void TfrmRel_Estatistica_Atendimento::ContaCbo(const TFiltrosEstatistica& f) {
+  Consulta("SELECT FIRST 0 CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS VARCHAR(150)) AS DESCRICAO, "
+           "CAST(NULL AS INTEGER) AS IDADE, CAST(NULL AS INTEGER) AS QTD FROM RDB$DATABASE",
+           TCondicoesRel(), cdsCBO);
+  Consulta("SELECT FIRST 0 CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS INTEGER) AS QTD FROM RDB$DATABASE",
+           TCondicoesRel(), cdsCBO2);
+  TCondicoesRel c;
+  const std::string sql = SqlCboEstatistica(f, c);
+  TClientDataSet& q = dm().cdsGet_Data;
+  q.Close();
+  q.SetCommandText(sql);
+  c.Vincula(q.Params);
+  q.Open();
+  cdsCBO.SetIndexFieldNames("CD_CBO;IDADE");
+  cdsCBO2.SetIndexFieldNames("CD_CBO");
+  for (q.First(); !q.Eof(); q.Next()) {
+    const Variant cbo = q.Field(0).Value(), idade = q.Field(2).Value();
+    const int n = q.Field(3).AsInteger();
+    if (!cdsCBO.Locate("CD_CBO;IDADE", std::vector<Variant>{cbo, idade})) {
+      cdsCBO.Append();
+      cdsCBO.FieldByName("CD_CBO").SetValue(cbo);
+      cdsCBO.FieldByName("DESCRICAO").SetValue(q.Field(1).Value());
+      cdsCBO.FieldByName("IDADE").SetValue(idade);
+      cdsCBO.FieldByName("QTD").SetAsInteger(0);
+    } else {
+      cdsCBO.Edit();
+    }
+    cdsCBO.FieldByName("QTD").SetAsInteger(cdsCBO.FieldByName("QTD").AsInteger() + n);
+    cdsCBO.Post();
+    if (!cdsCBO2.Locate("CD_CBO", cbo)) {
+      cdsCBO2.Append();
+      cdsCBO2.FieldByName("CD_CBO").SetValue(cbo);
+      cdsCBO2.FieldByName("QTD").SetAsInteger(0);
+    } else {
+      cdsCBO2.Edit();
+    }
+    cdsCBO2.FieldByName("QTD").SetAsInteger(cdsCBO2.FieldByName("QTD").AsInteger() + n);
+    cdsCBO2.Post();
+  }
+  q.Close();
+  cdsCBO.First();
+  cdsCBO2.First();
 }
 
 void TfrmRel_Estatistica_Atendimento::CoresRisco() {
@@ -396,6 +509,12 @@ bool TfrmRel_Estatistica_Atendimento::Conta() {
   std::string sql;
   TCondicoesRel c;
   try {
+    if (g == 10 || g == 12) {
+      const TFiltrosEstatistica f = Filtros();
+      if (g == 10) ContaCarater(f);
+      else ContaCbo(f);
+      return true;
+    }
     if (!MontaSQL(sql, c)) return false;
   } catch (const EConvertError& e) {
     Mensagem(e.Message(), 1);
@@ -413,7 +532,7 @@ void TfrmRel_Estatistica_Atendimento::btnConsultaClick() {
   TClientDataSet* dados = Dados(g);
   if (dados->IsEmpty()) {
     Mensagem(g == 1 ? "Não há dados no período especificado!" : "Não há dados no período especificado", 2);
-    if (g == 11) dados->Close();
+    if (g == 11 || g == 10) dados->Close();
     edData1.SetFocus();
     return;
   }
@@ -428,6 +547,11 @@ void TfrmRel_Estatistica_Atendimento::btnConsultaClick() {
     case 8: grafico = &chtProfEspec, pagina = &tsProfEspec; break;
     case 13: grafico = &chtConvenio, pagina = &tsConvenio; break;
     case 14: grafico = &chtRisco, pagina = &tsRisco; break;
+    case 5: grafico = &chtCID, pagina = &tsCID; break;
+    case 6: grafico = &chtCID2, pagina = &tsCID2; break;
+    case 10: grafico = &chtCaratAtend, pagina = &tsCaratAtend; break;
+    case 12: grafico = &chtCBO, pagina = &tsCBO; break;
+    case 15: grafico = &chtCIAP, pagina = &tsCIAP; break;
     default: break;
   }
   if (g == 14) CoresRisco();

@@ -1,5 +1,7 @@
 #include "reports/care/u_estatistica_atendimento.h"
 
+#include <algorithm>
+
 #include "platform/core/errors.h"
 #include "platform/core/variant.h"
 
@@ -55,7 +57,76 @@ TListaCodigos Numeros(std::string_view texto) {
   return l;
 }
 
+// The units of the filters on the parts' unit columns ("0": none).
+void Unidades(const TFiltrosEstatistica& f, TCondicoesRel& c, TCondicoesRel::TColunas colunas) {
+  if (f.Unidades == "0") return;
+  const TListaCodigos l = Numeros(f.Unidades);
+  c.Em(colunas, l);
+}
+
 }  // namespace
+
+std::string SqlCidEstatistica(int agrupamento, const TFiltrosEstatistica& f, int limite, TCondicoesRel& c) {
+  if (f.Unidades == "0") c.Texto("(F.CD_UNIDADE > 0)");
+  Unidades(f, c, {"F.CD_UNIDADE"});
+  c.Valor("DT_INICIAL", Variant::FromDateTime(DateOf(f.De)));
+  c.Valor("DT_FINAL", Variant::FromDateTime(DateOf(f.Ate)));
+  c.Valor("LIMITE", Variant(static_cast<long long>(std::max(0, limite))));
+  const bool faixa = agrupamento == 5;
+  return std::string("SELECT CAST(F.CD_CID AS VARCHAR(10)) AS CID, C.DESCRICAO, ") +
+         (faixa ? "X.CD_FXETA AS CODIGO, " : "") +
+         "CAST(SUM(F.QTD) AS INTEGER) AS QTD FROM ESTATISTICA_CID(:DT_INICIAL, :DT_FINAL) F "
+         "LEFT JOIN CID C ON C.CD_CID = F.CD_CID " +
+         (faixa ? "LEFT JOIN FAIXAET X ON X.DE <= F.IDADE AND X.ATE > F.IDADE " : "") + c.Where() +
+         (faixa ? "GROUP BY 1,2,3 " : "GROUP BY 1,2 ") + "HAVING SUM(F.QTD) > :LIMITE " +
+         (faixa ? "ORDER BY 4 DESC " : "ORDER BY 3 DESC ");
+}
+
+std::string SqlCaraterEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c) {
+  Unidades(f, c, {"F.CD_UNIDADE", "S.CD_UNIDADE", "P.CD_UNIDADE"});
+  c.Entre({"F.DATA", "S.DATA", "P.DATA"}, Variant::FromDateTime(DateOf(f.De)), Variant::FromDateTime(DateOf(f.Ate)));
+  c.Texto({"F.CD_CARATER_ATEND", "S.CD_CARATER_ATEND", "P.CD_CARATER_ATEND"}, "NOT {} IS NULL");
+  return "SELECT F.CD_CARATER_ATEND, CAST(COUNT(F.NFICHA) AS INTEGER) AS QTD FROM FICHAATENDIMENTO F" + c.Where(0) +
+         "GROUP BY F.CD_CARATER_ATEND UNION ALL "
+         "SELECT S.CD_CARATER_ATEND, CAST(COUNT(S.NFICHA) AS INTEGER) AS QTD FROM SADT S" +
+         c.Where(1) +
+         "GROUP BY S.CD_CARATER_ATEND UNION ALL "
+         "SELECT P.CD_CARATER_ATEND, CAST(COUNT(P.NPRODUCAO) AS INTEGER) AS QTD FROM PRODUCAO P" +
+         c.Where(2) + "GROUP BY P.CD_CARATER_ATEND ";
+}
+
+std::string SqlCboEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c) {
+  if (f.Unidades == "0") c.Texto("(F.CD_UNIDADE > 0)");
+  Unidades(f, c, {"F.CD_UNIDADE"});
+  c.Filtro({"F.CD_MEDICO"}, f.Profissional, 7);
+  c.Filtro({"F.CD_ESPEC"}, f.Especialidade, 3);
+  c.Filtro({"F.CD_CARATER_ATEND"}, f.Carater, 2);
+  c.Entre({"F.DATA"}, Variant::FromDateTime(DateOf(f.De)), Variant::FromDateTime(DateOf(f.Ate)));
+  const std::string w = c.Where();
+  return "SELECT E.CD_CBO, T.DE_CBO, F.IDADE, CAST(COUNT(*) AS INTEGER) AS QTD FROM FICHAATENDIMENTO F "
+         "INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC INNER JOIN TU_CBO T ON T.CD_CBO = E.CD_CBO" +
+         w +
+         "GROUP BY 1,2,3 UNION ALL "
+         "SELECT E.CD_CBO, T.DE_CBO, F.IDADE, CAST(SUM(C.QTD) AS INTEGER) AS QTD FROM SADT F "
+         "LEFT JOIN PROCEDSADT C ON C.CD_UNIDADE = F.CD_UNIDADE AND C.NFICHA = F.NFICHA "
+         "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC LEFT JOIN TU_CBO T ON T.CD_CBO = E.CD_CBO" +
+         w +
+         "GROUP BY 1,2,3 UNION ALL "
+         "SELECT E.CD_CBO, T.DE_CBO, CAST(F.IDADE AS INTEGER), CAST(SUM(F.QTD) AS INTEGER) AS QTD FROM PRODUCAO F "
+         "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC LEFT JOIN TU_CBO T ON T.CD_CBO = E.CD_CBO" +
+         w + "GROUP BY 1,2,3 ";
+}
+
+std::string SqlCiapEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c) {
+  Unidades(f, c, {"F.CD_UNIDADE"});
+  c.Entre({"F.DATA"}, Variant::FromDateTime(DateOf(f.De)), Variant::FromDateTime(DateOf(f.Ate)));
+  if (f.Concluidas) c.Texto("F.POSCONSULTA = 'S'");
+  if (f.Paciente == "N") c.Texto("COALESCE(P.FLG_FLUTUANTE, 'F') = 'F'");
+  if (f.Paciente == "S") c.Texto("P.FLG_FLUTUANTE = 'T'");
+  return "SELECT C.CD_SIA, C.DE_CIAP AS NOME, CAST(COUNT(*) AS INTEGER) AS QUANTIDADE FROM FICHAATENDIMENTO F "
+         "INNER JOIN CADCIAP C ON C.CD_CIAP = F.CD_CIAP_S LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA" +
+         c.Where() + "GROUP BY C.CD_SIA, C.DE_CIAP ";
+}
 
 bool GrupoDoProcedimento(int agrupamento) { return Grupo(agrupamento) != nullptr; }
 

@@ -20,7 +20,7 @@ struct TFiltrosEstatistica {
   TDateTime De = 0, Ate = 0;
   std::string Paciente = "X";  // "X" all, "N" fixed record, "S" floating
   bool Concluidas = false;     // only concluded sheets
-  std::string Especialidade, Profissional, TipoAtendimento, TipoFicha, Convenio;
+  std::string Especialidade, Profissional, TipoAtendimento, TipoFicha, Convenio, Carater;
 };
 
 // The groupings the procedure counts: 1, 2, 3, 4, 7, 8, 11, 13 and 14.
@@ -33,6 +33,17 @@ bool SqlEstatisticaAtendimento(int agrupamento, const TFiltrosEstatistica& f, st
 
 // The client order of the grouping's dataset ("" keeps the query's).
 std::string OrdemEstatisticaAtendimento(int agrupamento);
+
+// The statements of the groupings counted without the attendance procedure, each
+// with its values in c (list items of the wrong kind throw EConvertError):
+// 5 and 6 the diagnoses of ESTATISTICA_CID above the threshold, largest first;
+// 10 the characters of sheets, other attendances and production (walked and summed
+// into the characters' table); 12 the CBO by age of the three sources; 15 the
+// subjective CIAP of the sheets.
+std::string SqlCidEstatistica(int agrupamento, const TFiltrosEstatistica& f, int limite, TCondicoesRel& c);
+std::string SqlCaraterEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c);
+std::string SqlCboEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c);
+std::string SqlCiapEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c);
 
 // A typed unit list: blank "0" (every unit), else its whole numbers joined by ",";
 // any other item throws EConvertError ("Código inválido: " and the item).

@@ -443,6 +443,73 @@ TEST(RelEstatisticaAtendimento, ThePrintsWithTheirLabelsAndCharts) {
   EXPECT_NE(pdf.find("Estatística por Classificação de Risco"), std::string::npos) << pdf;
 }
 
+// The fixture's characters, ages, reasons and diagnoses, an other attendance (3
+// procedures) and a production entry (2) without a sheet; the absence 96006 has its
+// own character, reason, diagnosis and age.
+const std::vector<std::string> kContados = {
+    "UPDATE FICHAATENDIMENTO SET CD_CARATER_ATEND = '01', IDADE = 30, CD_CIAP_S = 2 WHERE NFICHA = 96001",
+    "UPDATE FICHAATENDIMENTO SET CD_CARATER_ATEND = '01', IDADE = 70, CD_CIAP_S = 2 WHERE NFICHA = 96002",
+    "UPDATE FICHAATENDIMENTO SET CD_CARATER_ATEND = '02', IDADE = 30, CD_CIAP_S = 1 WHERE NFICHA = 96003",
+    "UPDATE FICHAATENDIMENTO SET IDADE = 8 WHERE NFICHA = 96004",
+    "UPDATE FICHAATENDIMENTO SET CD_CARATER_ATEND = '01', IDADE = 30 WHERE NFICHA = 96005",
+    "UPDATE FICHAATENDIMENTO SET CD_CARATER_ATEND = '02', IDADE = 70, CD_CIAP_S = 3 WHERE NFICHA = 96006",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 96001, 'I10')",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 96002, 'I10')",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 96003, 'J06.9')",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 96004, 'J06.9')",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 96006, 'I10')",
+    "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_ESPEC, CD_MEDICO, CD_CARATER_ATEND, IDADE) "
+    "VALUES (1, 96101, '2019-06-10', 9601, '002', '0000002', '02', 40)",
+    "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, QTD) VALUES (96101, 1, 96101, 3)",
+    "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, QTD, IDADE, CD_ESPEC, CD_MEDICO, "
+    "CD_CARATER_ATEND, CD_CID) VALUES (1, 96201, '2019-06-11', 9602, 2, 50, '001', '0000001', '01', 'I10')",
+};
+
+TEST(RelEstatisticaAtendimento, TheGroupingsCountedInTheForm) {
+  SessaoEstat s(kContados);
+  TestClient& c = *s.c;
+  c.Choose(F + "cbUnidade", "Todas");
+  // Characters in the table's order, absences, other attendances and production
+  // counted one each, the characters without any left out.
+  EXPECT_EQ(s.Conta(10, {"CD_CARATER_ATEND", "DE_CARATER_ATEND"}), "01/ELETIVO:4 02/URGÊNCIA:3");
+  // The subjective CIAP of the sheets, absences included.
+  EXPECT_EQ(s.Conta(15, {"CD_SIA"}), "A98:1 K86:2 T90:1");
+  // The CBO by age of the three sources, by their quantities; the pie's totals.
+  EXPECT_EQ(s.Conta(12, {"CD_CBO", "IDADE"}),
+            "223505/8:1 223505/30:1 223505/40:3 225125/30:2 225125/50:2 225125/70:2");
+  std::string cbo2;
+  c.Run([&] {
+    for (s.f->cdsCBO2.First(); !s.f->cdsCBO2.Eof(); s.f->cdsCBO2.Next())
+      cbo2 += s.f->cdsCBO2.FieldByName("CD_CBO").AsString() + ":" + s.f->cdsCBO2.FieldByName("QTD").AsString() + " ";
+  });
+  EXPECT_EQ(cbo2, "223505:5 225125:6 ");
+  EXPECT_EQ(c.ChartSeries(F + "chtCBO")[0].labels, (std::vector<std::string>{"223505", "225125"}));
+  // Diagnoses above the threshold, the largest first (sheets without absences and
+  // production without a sheet, by quantity).
+  EXPECT_EQ(s.Conta(6, {"CID"}), "msg:Não há dados no período especificado");
+  c.Type(F + "edLimiteQTD", "0");
+  EXPECT_EQ(s.Reconta(6, {"CID"}), "I10:4 J06.9:2");
+  c.Type(F + "edLimiteQTD", "3");
+  EXPECT_EQ(s.Reconta(6, {"CID"}), "I10:4");
+  c.Type(F + "edLimiteQTD", "1");
+  EXPECT_EQ(s.Conta(5, {"CID", "CODIGO"}), "I10/04:3");
+  // The current unit only: unit 2's sheet and diagnosis are left out.
+  c.Choose(F + "cbUnidade", "Unidade Atual");
+  c.Type(F + "edLimiteQTD", "0");
+  EXPECT_EQ(s.Conta(6, {"CID"}), "I10:4 J06.9:1");
+  EXPECT_EQ(s.Conta(10, {"CD_CARATER_ATEND"}), "01:3 02:3");
+  // Concluded sheets only, checked while shown, still apply where the box is hidden.
+  s.Grupo(14);
+  c.Check(F + "chPos", true);
+  EXPECT_EQ(s.Conta(15, {"CD_SIA"}), "A98:1 K86:1");
+  // Each prints with its chart.
+  for (int g : {10, 12, 15}) {
+    s.Conta(g, {});
+    c.Click(F + "btnImprimir");
+    EXPECT_NE(test::TextoUltimaImpressao(c), "") << g;
+  }
+}
+
 TEST(RelEstatisticaAtendimento, TheLayoutMenuOpensItsManagers) {
   SessaoEstat s;
   TestClient& c = *s.c;
@@ -451,8 +518,11 @@ TEST(RelEstatisticaAtendimento, TheLayoutMenuOpensItsManagers) {
     for (const auto& i : s.f->btnLayoutMenu.Items()) itens.push_back(i.Caption);
     EXPECT_EQ(itens, (std::vector<std::string>{"Modelos por Tipos de Ficha", "Modelos por Tipos de Atendimento",
                                                "Modelos por Profissionais", "Modelos por Especialidades",
+                                               "Modelos por CID e Faixa Etária", "Modelos por CID",
                                                "Modelos por Municípios", "Modelos por Profissionais e Especialidades",
-                                               "Modelos por Profissionais ,Especialidades e Tipo"}));
+                                               "Modelos por Caráter do Atendimento",
+                                               "Modelos por Profissionais ,Especialidades e Tipo",
+                                               "Modelos por CBO e Idade", "Modelos por CIAP"}));
   });
   c.Run([&] { s.f->btnLayoutMenu.Items()[2].OnClick(s.f->btnLayoutMenu); });
   EXPECT_NE(c.TopForm(), "frmRel_Estatistica_Atendimento");
