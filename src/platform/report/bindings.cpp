@@ -96,7 +96,7 @@ class Checker {
         if (!p && c.pipeline.empty()) Problem(who + " é um gráfico sem pipeline, e o relatório não tem pipeline");
         Field(p, c.labelField, who);
         if (!c.colorField.empty()) Field(p, c.colorField, who);
-        for (const auto& s : c.series) Field(p, s.field, who);
+        for (const auto& s : c.series) Field(s.pipeline.empty() ? p : Pipe(s.pipeline, who), s.field, who);
         for (const auto& k : c.detailKey) Field(p, k, who);
         for (const auto& k : c.masterKey) {
           if (!body) Problem(who + " liga o gráfico por \"masterKey\", mas o relatório não tem pipeline");

@@ -379,7 +379,7 @@ std::shared_ptr<const ChartData> Engine::ChartOf(const Item& it, BodyCtx& b) {
   }
   int label = FieldOf(p, c.labelField);
   std::vector<int> fields;
-  for (const auto& s : c.series) fields.push_back(FieldOf(p, s.field));
+  for (const auto& s : c.series) fields.push_back(s.pipeline.empty() ? FieldOf(p, s.field) : -1);
   const int cor = c.colorField.empty() ? -1 : FieldOf(p, c.colorField);
   for (int r : recs) {
     p->WithRecord(r, [&] {
@@ -389,10 +389,24 @@ std::shared_ptr<const ChartData> Engine::ChartOf(const Item& it, BodyCtx& b) {
         d->pointColors.push_back(PointColorOf(v.IsNull() ? std::string_view() : v.View()));
       }
       for (size_t s = 0; s < fields.size(); ++s) {
+        if (fields[s] < 0) continue;
         Variant v = p->Value(fields[s]);
         d->series[s].values.push_back(v.IsNull() ? 0.0 : v.AsDouble());
       }
     });
+  }
+  // A series of its own pipeline: its records' values in order, as many as labels.
+  for (size_t s = 0; s < fields.size(); ++s) {
+    if (fields[s] >= 0) continue;
+    Pipeline* sp = Find(c.series[s].pipeline);
+    if (!sp) continue;
+    const int f = FieldOf(sp, c.series[s].field);
+    for (int r = 0, n = std::min<int>(sp->RecordCount(), static_cast<int>(d->labels.size())); r < n; ++r)
+      sp->WithRecord(r, [&] {
+        Variant v = sp->Value(f);
+        d->series[s].values.push_back(v.IsNull() ? 0.0 : v.AsDouble());
+      });
+    d->series[s].values.resize(d->labels.size(), 0.0);
   }
   return d;
 }

@@ -87,6 +87,9 @@ struct ChartSeries {
   std::string field;
   std::string title;
   std::optional<Color> color;
+  // Version 3: the series's own pipeline, one value per record in its order (the
+  // labels stay the chart's).
+  std::string pipeline;
 };
 
 struct ChartDef {

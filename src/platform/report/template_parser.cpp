@@ -447,13 +447,17 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
           if (cs.field.empty()) Fail(so.Path(), "uma série precisa de \"field\"");
           cs.title = so.Str("title", cs.field);
           cs.color = OptColor(so, "color");
+          if (so.Has("pipeline")) {
+            if (ctx.version < 3) Fail(so.Path(), "\"pipeline\" de uma série é da versão 3 do formato (\"version\": 3)");
+            cs.pipeline = so.Str("pipeline");
+          }
           so.Done();
           c.series.push_back(std::move(cs));
         }
       } else {
         std::string vf = o.Str("valueField");
         if (vf.empty()) Fail(path, "um gráfico precisa de \"series\" ou de \"valueField\"");
-        c.series.push_back({vf, o.Str("seriesTitle", vf), std::nullopt});
+        c.series.push_back({vf, o.Str("seriesTitle", vf), std::nullopt, {}});
       }
       break;
     }

@@ -11,6 +11,8 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_faixas_etarias.h"
+#include "data/u_funcoes_data.h"
 #include "reports/framework/u_mm_relatorio.h"
 
 #include "rel_estat_carater_template.h"
@@ -20,6 +22,7 @@
 #include "rel_estat_cid_template.h"
 #include "rel_estat_convenio_template.h"
 #include "rel_estat_espec_template.h"
+#include "rel_estat_faixa_sexo_template.h"
 #include "rel_estat_mun_template.h"
 #include "rel_estat_prof_espec_atend_template.h"
 #include "rel_estat_prof_espec_template.h"
@@ -145,7 +148,7 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
       escopo_(cbUnidade, {"Unidade Atual", "Todas", "Escolher"}, 0) {
   SetBounds(0, 0, 720, 560);
   for (TTabSheet* t : {&tsPrincipal, &tsTipoFicha, &tsTipoAtend, &tsProf, &tsEspec, &tsCID, &tsMun, &tsProfEspec,
-                       &tsCaratAtend, &tsCID2, &tsCBO, &tsConvenio, &tsRisco, &tsCIAP})
+                       &tsFaixaSexo, &tsCaratAtend, &tsCID2, &tsCBO, &tsConvenio, &tsRisco, &tsCIAP})
     t->SetPageControl(&pgcPrincipal);
   ApplyLayout(*this, kLayout);
   btnImprimir.SetEnabled(false);
@@ -202,6 +205,13 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
     s.ColorEach = g.Tipo == TChartKind::Bar;
   }
   chtProfEspec.AddSeries(TChartKind::Line, "Especialidades", cdsProfEspec, "ESPEC", "QTD");
+  tsFaixaSexo.SetTabVisible(false);
+  chtFaixaSexo.SetParent(&tsFaixaSexo);
+  chtFaixaSexo.SetAlign(alClient);
+  chtFaixaSexo.SetTitle("Estatística - Faixa Etária e Sexo");
+  chtFaixaSexo.AddSeries(TChartKind::Line, "Masculino", cdsM, "cdsMDesc", "cdsMQtd");
+  chtFaixaSexo.AddSeries(TChartKind::Line, "Feminino", cdsF, "cdsFDesc", "cdsFQtd");
+
 
   // Every filter change returns to ready to consult; the grouping and the period
   // also close the counts.
@@ -278,6 +288,10 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
   Rel_CBO.AddPipeline(ppCBO);
   Rel_CBO.AddPipeline(ppCBO2);
   rel_CIAP.AddPipeline(ppCIAP);
+  PreparaRelatorio(Rel_FaiSex, rel_estat_faixa_sexo_template());
+  Rel_FaiSex.AddPipeline(ppFxEta);
+  Rel_FaiSex.AddPipeline(ppM);
+  Rel_FaiSex.AddPipeline(ppF);
 
   // The Layout menu: one manager per report that has an item and is built here.
   btnLayout.SetVisible(false);
@@ -310,6 +324,7 @@ TClientDataSet* TfrmRel_Estatistica_Atendimento::Dados(int agrupamento) {
     case 11: return &cdsProfEspecAtend;
     case 5: return &cdsCID;
     case 6: return &cdsCID2;
+    case 9: return &cdsFxEta;
     case 10: return &cdsCaratAtend;
     case 12: return &cdsCBO;
     case 13: return &cdsConv;
@@ -322,10 +337,10 @@ TClientDataSet* TfrmRel_Estatistica_Atendimento::Dados(int agrupamento) {
 void TfrmRel_Estatistica_Atendimento::Fecha() {
   for (TClientDataSet* d : {&cdsTipoFicha, &cdsTipoAtend, &cdsProf, &cdsEspec, &cdsMun, &cdsProfEspec,
                             &cdsProfEspecAtend, &cdsConv, &cdsRisco, &cdsCID, &cdsCID2, &cdsCaratAtend, &cdsCBO,
-                            &cdsCBO2, &cdsCIAP})
+                            &cdsCBO2, &cdsCIAP, &cdsFxEta, &cdsM, &cdsF})
     d->Close();
   for (TChartView* g : {&chtTipoFicha, &chtTipoAtend, &chtProf, &chtEspec, &chtMun, &chtProfEspec, &chtConvenio,
-                        &chtRisco, &chtCID, &chtCID2, &chtCaratAtend, &chtCBO, &chtCIAP})
+                        &chtRisco, &chtCID, &chtCID2, &chtCaratAtend, &chtCBO, &chtCIAP, &chtFaixaSexo})
     g->ClearData();
 }
 
@@ -440,6 +455,72 @@ void TfrmRel_Estatistica_Atendimento::ContaCarater(const TFiltrosEstatistica& f)
   cdsCaratAtend.First();
 }
 
+void TfrmRel_Estatistica_Atendimento::ContaFaixaSexo(const TFiltrosEstatistica& f) {
+  TCondicoesRel c;
+  const std::string sql = SqlFaixaSexoEstatistica(f, c);
+  // Feminino, Masculino, Não Informado: the rows always there, zeros when nothing counts.
+  static const char* const kSexos[] = {"Feminino", "Masculino", "Não Informado"};
+  TFaixasEtarias faixas[3];
+  TClientDataSet& q = dm().cdsGet_Data;
+  q.Close();
+  q.SetCommandText(sql);
+  c.Vincula(q.Params);
+  Session::Current().ShowMask("Aguarde... Processando!");
+  struct Mascara {
+    ~Mascara() { Session::Current().HideMask(); }
+  } mascara;
+  q.Open();
+  TField &data = q.FieldByName("DATA"), &nascimento = q.FieldByName("DATANASCIMENTO"), &sexo = q.FieldByName("SEXO"),
+         &qtd = q.FieldByName("QTD");
+  for (q.First(); !q.Eof(); q.Next()) {
+    const std::string s = sexo.AsString();
+    const size_t i = s == "F" ? 0 : s == "M" ? 1 : 2;
+    const int idade =
+        data.IsNull() || nascimento.IsNull() ? 0 : CalculaIdade(data.AsDateTime(), nascimento.AsDateTime());
+    faixas[i].Conta(idade, qtd.IsNull() ? 1 : qtd.AsInteger());
+  }
+  q.Close();
+  cdsFxEta.Close();
+  cdsFxEta.FieldDefs = {FieldDef("cdsFxEtaSEXO", ftString, 15)};
+  for (std::string_view n : TFaixasEtarias::Nomes) cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEta" + std::string(n), ftInteger));
+  cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEtaTotal", ftInteger));
+  cdsFxEta.CreateDataSet();
+  for (size_t i = 0; i < 3; ++i) {
+    cdsFxEta.Append();
+    cdsFxEta.FieldByName("cdsFxEtaSEXO").SetAsString(kSexos[i]);
+    for (size_t b = 0; b < TFaixasEtarias::kFaixas; ++b)
+      cdsFxEta.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).SetAsInteger(faixas[i].Contagem[b]);
+    cdsFxEta.FieldByName("cdsFxEtaTotal").SetAsInteger(faixas[i].Total());
+    cdsFxEta.Post();
+  }
+  cdsFxEta.First();
+  Prepara_Grafico_FxEta();
+}
+
+void TfrmRel_Estatistica_Atendimento::Prepara_Grafico_FxEta() {
+  // One row per band for each sex charted; "Não Informado" is not charted.
+  for (auto [cds, p, rotulo] : {std::tuple{&cdsM, "cdsM", "Masculino"}, std::tuple{&cdsF, "cdsF", "Feminino"}}) {
+    cds->Close();
+    cds->FieldDefs = {FieldDef(std::string(p) + "Ord", ftString, 2), FieldDef(std::string(p) + "Desc", ftString, 10),
+                      FieldDef(std::string(p) + "Qtd", ftInteger)};
+    cds->CreateDataSet();
+    if (!cdsFxEta.Locate("cdsFxEtaSEXO", Variant(std::string(rotulo)))) continue;
+    for (size_t b = 0; b < TFaixasEtarias::kFaixas; ++b) {
+      cds->Append();
+      char ordem[3];
+      std::snprintf(ordem, sizeof ordem, "%02zu", b + 1);
+      cds->FieldByName(std::string(p) + "Ord").SetAsString(ordem);
+      cds->FieldByName(std::string(p) + "Desc").SetAsString(RotuloFaixa(b));
+      cds->FieldByName(std::string(p) + "Qtd")
+          .SetAsInteger(cdsFxEta.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).AsInteger());
+      cds->Post();
+    }
+    cds->SetIndexFieldNames(std::string(p) + "Ord");
+    cds->First();
+  }
+  cdsFxEta.First();
+}
+
 void TfrmRel_Estatistica_Atendimento::ContaCbo(const TFiltrosEstatistica& f) {
   Consulta("SELECT FIRST 0 CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS VARCHAR(150)) AS DESCRICAO, "
            "CAST(NULL AS INTEGER) AS IDADE, CAST(NULL AS INTEGER) AS QTD FROM RDB$DATABASE",
@@ -502,16 +583,14 @@ bool TfrmRel_Estatistica_Atendimento::Conta() {
   if (!periodo_.Confere()) return false;
   const int g = Agrupamento();
   TClientDataSet* dados = Dados(g);
-  if (!dados) {
-    Mensagem("Esta estatística ainda não está disponível.", 2);
-    return false;
-  }
+  if (!dados) return false;
   std::string sql;
   TCondicoesRel c;
   try {
-    if (g == 10 || g == 12) {
+    if (g == 9 || g == 10 || g == 12) {
       const TFiltrosEstatistica f = Filtros();
-      if (g == 10) ContaCarater(f);
+      if (g == 9) ContaFaixaSexo(f);
+      else if (g == 10) ContaCarater(f);
       else ContaCbo(f);
       return true;
     }
@@ -548,6 +627,7 @@ void TfrmRel_Estatistica_Atendimento::btnConsultaClick() {
     case 13: grafico = &chtConvenio, pagina = &tsConvenio; break;
     case 14: grafico = &chtRisco, pagina = &tsRisco; break;
     case 5: grafico = &chtCID, pagina = &tsCID; break;
+    case 9: grafico = &chtFaixaSexo, pagina = &tsFaixaSexo; break;
     case 6: grafico = &chtCID2, pagina = &tsCID2; break;
     case 10: grafico = &chtCaratAtend, pagina = &tsCaratAtend; break;
     case 12: grafico = &chtCBO, pagina = &tsCBO; break;
@@ -595,6 +675,15 @@ void TfrmRel_Estatistica_Atendimento::btnImprimirClick() {
   if (!escopo_.Consolidado()) escreve("lbUnidade", dm().cdsUA.FieldByName("NOMEFANTASIA").AsString());
   else escreve("lbUnidade", g == 1 ? "Todas as Unidades Consolidadas" : "Consolidação de Todas as Unidades");
   if (report::Item* grafico = t.FindItem("chtGrafico")) grafico->visible = cbGrafico.Checked();
+  if (report::Item* sexo = t.FindItem("chtSexo")) sexo->visible = cbGrafico.Checked();
+  if (report::Item* filtros = t.FindItem("mmFiltros")) {
+    std::string linhas;
+    if (const std::string e = Trim(edEspecialidade.Text()); !e.empty())
+      linhas += "Considerando somente as Especialidades: " + e;
+    if (const std::string p = Trim(edProfissional.Text()); !p.empty())
+      linhas += (linhas.empty() ? "" : "\n") + std::string("Considerando somente os Profissionais: ") + p;
+    filtros->text = linhas;
+  }
   dados->First();
   ImprimeRelatorio(std::string(m.Impressao), rep);
 }

@@ -74,23 +74,25 @@ class TfrmRel_Estatistica_Atendimento final : public TfrmRel_Base {
   TTabSheet tsTipoFicha{this, "tsTipoFicha"}, tsTipoAtend{this, "tsTipoAtend"}, tsProf{this, "tsProf"},
       tsEspec{this, "tsEspec"}, tsMun{this, "tsMun"}, tsProfEspec{this, "tsProfEspec"},
       tsConvenio{this, "tsConvenio"}, tsRisco{this, "tsRisco"}, tsCID{this, "tsCID"}, tsCID2{this, "tsCID2"},
-      tsCaratAtend{this, "tsCaratAtend"}, tsCBO{this, "tsCBO"}, tsCIAP{this, "tsCIAP"};
+      tsCaratAtend{this, "tsCaratAtend"}, tsCBO{this, "tsCBO"}, tsCIAP{this, "tsCIAP"}, tsFaixaSexo{this, "tsFaixaSexo"};
   TChartView chtTipoFicha{this, "chtTipoFicha"}, chtTipoAtend{this, "chtTipoAtend"}, chtProf{this, "chtProf"},
       chtEspec{this, "chtEspec"}, chtMun{this, "chtMun"}, chtProfEspec{this, "chtProfEspec"},
       chtConvenio{this, "chtConvenio"}, chtRisco{this, "chtRisco"}, chtCID{this, "chtCID"}, chtCID2{this, "chtCID2"},
-      chtCaratAtend{this, "chtCaratAtend"}, chtCBO{this, "chtCBO"}, chtCIAP{this, "chtCIAP"};
+      chtCaratAtend{this, "chtCaratAtend"}, chtCBO{this, "chtCBO"}, chtCIAP{this, "chtCIAP"},
+      chtFaixaSexo{this, "chtFaixaSexo"};
 
   TClientDataSet cdsTipoFicha{this, "cdsTipoFicha"}, cdsTipoAtend{this, "cdsTipoAtend"}, cdsProf{this, "cdsProf"},
       cdsEspec{this, "cdsEspec"}, cdsMun{this, "cdsMun"}, cdsProfEspec{this, "cdsProfEspec"},
       cdsProfEspecAtend{this, "cdsProfEspecAtend"}, cdsConv{this, "cdsConv"}, cdsRisco{this, "cdsRisco"},
       cdsCID{this, "cdsCID"}, cdsCID2{this, "cdsCID2"}, cdsCaratAtend{this, "cdsCaratAtend"}, cdsCBO{this, "cdsCBO"},
-      cdsCBO2{this, "cdsCBO2"}, cdsCIAP{this, "cdsCIAP"};
+      cdsCBO2{this, "cdsCBO2"}, cdsCIAP{this, "cdsCIAP"}, cdsFxEta{this, "cdsFxEta"}, cdsM{this, "cdsM"},
+      cdsF{this, "cdsF"};
 
   TReport Rel_TipFic{this, "Rel_TipFic"}, Rel_TipAte{this, "Rel_TipAte"}, Rel_Pro{this, "Rel_Pro"},
       Rel_Esp{this, "Rel_Esp"}, Rel_Mun{this, "Rel_Mun"}, Rel_ProEsp{this, "Rel_ProEsp"},
       Rel_ProEspAte{this, "Rel_ProEspAte"}, Rel_Conv{this, "Rel_Conv"}, Rel_Risco{this, "Rel_Risco"},
       Rel_CIDFai{this, "Rel_CIDFai"}, Rel_CID{this, "Rel_CID"}, Rel_CarAte{this, "Rel_CarAte"}, Rel_CBO{this, "Rel_CBO"},
-      rel_CIAP{this, "rel_CIAP"};
+      rel_CIAP{this, "rel_CIAP"}, Rel_FaiSex{this, "Rel_FaiSex"};
 
   // The grouping chosen (1 to 15).
   int Agrupamento() const { return cbRelatorio.ItemIndex() + 1; }
@@ -121,6 +123,10 @@ class TfrmRel_Estatistica_Atendimento final : public TfrmRel_Base {
   // The groupings counted in the form: the characters' table and the CBO by age.
   void ContaCarater(const TFiltrosEstatistica& f);
   void ContaCbo(const TFiltrosEstatistica& f);
+  // Grouping 9: the rows of the three sources folded into three sexes by 21 bands,
+  // then the chart's series (Prepara_Grafico_FxEta).
+  void ContaFaixaSexo(const TFiltrosEstatistica& f);
+  void Prepara_Grafico_FxEta();
   void Busca(const char* titulo, const char* tabela, const char* chave, const char* nome, TEdit& edit);
 
   TFiltroPeriodo periodo_;
@@ -129,7 +135,7 @@ class TfrmRel_Estatistica_Atendimento final : public TfrmRel_Base {
       ppProf{"Prof", cdsProf}, ppEspec{"Espec", cdsEspec}, ppMun{"Mun", cdsMun}, ppProfEspec{"ProfEspec", cdsProfEspec},
       ppProfEspecAtend{"ProfEspecAtend", cdsProfEspecAtend}, ppConv{"Conv", cdsConv}, ppRisco{"Risco", cdsRisco},
       ppCID{"CID", cdsCID}, ppCID2{"CID2", cdsCID2}, ppCaratAtend{"CaratAtend", cdsCaratAtend}, ppCBO{"CBO", cdsCBO},
-      ppCBO2{"CBO2", cdsCBO2}, ppCIAP{"CIAP", cdsCIAP};
+      ppCBO2{"CBO2", cdsCBO2}, ppCIAP{"CIAP", cdsCIAP}, ppFxEta{"FxEta", cdsFxEta}, ppM{"M", cdsM}, ppF{"F", cdsF};
 };
 
 TfrmRel_Estatistica_Atendimento& frmRel_Estatistica_Atendimento();

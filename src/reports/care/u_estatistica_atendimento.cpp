@@ -4,6 +4,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/variant.h"
+#include "platform/text/format.h"
 
 namespace vel {
 
@@ -126,6 +127,37 @@ std::string SqlCiapEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c) {
   return "SELECT C.CD_SIA, C.DE_CIAP AS NOME, CAST(COUNT(*) AS INTEGER) AS QUANTIDADE FROM FICHAATENDIMENTO F "
          "INNER JOIN CADCIAP C ON C.CD_CIAP = F.CD_CIAP_S LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA" +
          c.Where() + "GROUP BY C.CD_SIA, C.DE_CIAP ";
+}
+
+std::string SqlFaixaSexoEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c) {
+  Unidades(f, c, {"F.CD_UNIDADE", "PR.CD_UNIDADE", "S.CD_UNIDADE"});
+  c.Entre({"F.DATA", "PR.DATA", "S.DATA"}, Variant::FromDateTime(DateOf(f.De)), Variant::FromDateTime(DateOf(f.Ate)));
+  c.Filtro({"F.CD_ESPEC", "PR.CD_ESPEC", "S.CD_ESPEC"}, f.Especialidade, 3);
+  c.Filtro({"F.CD_MEDICO", "PR.CD_MEDICO", "S.CD_MEDICO"}, f.Profissional, 7);
+  // The sheets' own filters leave the other sources out.
+  const bool soFichas = !Trim(f.TipoAtendimento).empty() || f.Concluidas;
+  c.Filtro({"F.CD_TIPO_ATEND"}, f.TipoAtendimento, 3);
+  if (f.Concluidas) c.Texto("F.POSCONSULTA = 'S'");
+  std::string sql =
+      "SELECT F.CD_UNIDADE, F.DATA, F.NMATRICULA, P.DATANASCIMENTO, P.SEXO, CAST(1 AS INTEGER) AS QTD "
+      "FROM FICHAATENDIMENTO F LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA WHERE (F.CD_MOTIVO_FALTA IS NULL)" +
+      c.E(0);
+  if (!soFichas)
+    sql += "UNION ALL SELECT PR.CD_UNIDADE, PR.DATA, PR.NMATRICULA, P.DATANASCIMENTO, P.SEXO, PR.QTD "
+           "FROM PRODUCAO PR INNER JOIN CADSOCIAL P ON P.NMATRICULA = PR.NMATRICULA WHERE (PR.NFICHA IS NULL)" +
+           c.E(1) +
+           "UNION ALL SELECT S.CD_UNIDADE, S.DATA, S.NMATRICULA, P.DATANASCIMENTO, P.SEXO, CAST(1 AS INTEGER) AS QTD "
+           "FROM SADT S INNER JOIN CADSOCIAL P ON P.NMATRICULA = S.NMATRICULA" +
+           c.Where(2);
+  return sql + " ORDER BY 5";
+}
+
+const char* RotuloFaixa(size_t faixa) {
+  static const char* const kRotulos[] = {"Menos de 1", "1 à 2",   "3 à 4",   "5 à 9",   "10 à 12",   "10 à 14",
+                                         "13 à 14",    "15 à 19", "20 à 24", "25 à 29", "30 à 34",   "35 à 39",
+                                         "40 à 44",    "45 à 49", "50 à 54", "55 à 59", "60 à 64",   "65 à 69",
+                                         "70 à 74",    "75 à 79", "80 ou mais"};
+  return faixa < std::size(kRotulos) ? kRotulos[faixa] : "";
 }
 
 bool GrupoDoProcedimento(int agrupamento) { return Grupo(agrupamento) != nullptr; }

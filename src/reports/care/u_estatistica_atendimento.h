@@ -44,6 +44,13 @@ std::string SqlCidEstatistica(int agrupamento, const TFiltrosEstatistica& f, int
 std::string SqlCaraterEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c);
 std::string SqlCboEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c);
 std::string SqlCiapEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c);
+// Grouping 9: the sheets (absences left out) and, unless an attendance type or
+// concluded sheets keep the sheets only, production without a sheet (its quantity)
+// and other attendances (one each): unit, date, birth date, sex and quantity.
+std::string SqlFaixaSexoEstatistica(const TFiltrosEstatistica& f, TCondicoesRel& c);
+
+// The chart labels of the 21 bands ("Menos de 1", "1 à 2" ... "80 ou mais").
+const char* RotuloFaixa(size_t faixa);
 
 // A typed unit list: blank "0" (every unit), else its whole numbers joined by ",";
 // any other item throws EConvertError ("Código inválido: " and the item).

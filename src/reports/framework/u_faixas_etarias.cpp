@@ -2,16 +2,17 @@
 
 namespace vel {
 
-void TFaixasEtarias::Conta(int idade) {
-  if (idade < 1) ++Contagem[0];
-  else if (idade <= 2) ++Contagem[1];
-  else if (idade <= 4) ++Contagem[2];
-  else if (idade <= 9) ++Contagem[3];
+void TFaixasEtarias::Conta(int idade, int quantidade) {
+  const int q = quantidade;
+  if (idade < 1) Contagem[0] += q;
+  else if (idade <= 2) Contagem[1] += q;
+  else if (idade <= 4) Contagem[2] += q;
+  else if (idade <= 9) Contagem[3] += q;
   else if (idade <= 14) {
-    ++Contagem[5];
-    ++Contagem[idade <= 12 ? 4 : 6];
-  } else if (idade >= 80) ++Contagem[20];
-  else ++Contagem[7 + static_cast<size_t>((idade - 15) / 5)];
+    Contagem[5] += q;
+    Contagem[idade <= 12 ? 4 : 6] += q;
+  } else if (idade >= 80) Contagem[20] += q;
+  else Contagem[7 + static_cast<size_t>((idade - 15) / 5)] += q;
 }
 
 int TFaixasEtarias::Total() const {

@@ -19,8 +19,9 @@ struct TFaixasEtarias {
 
   std::array<int, kFaixas> Contagem{};
 
-  // One patient of `idade` whole years (a negative age counts as under 1).
-  void Conta(int idade);
+  // One patient of `idade` whole years (a negative age counts as under 1), or
+  // `quantidade` attendances of that age.
+  void Conta(int idade, int quantidade = 1);
   int Total() const;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/report/chart.h"
 #include "platform/report/errors.h"
 #include "reports/care/f_rel_estatistica_atendimento.h"
+#include "reports/framework/u_faixas_etarias.h"
 
 using namespace vel;
 
@@ -105,7 +106,7 @@ struct SessaoEstat {
     c->Run([&] {
       TClientDataSet& d = *f->Dados(g);
       if (!d.Active()) return;
-      const char* qtd = d.FindField("QUANTIDADE") ? "QUANTIDADE" : "QTD";
+      const char* qtd = d.FindField("QUANTIDADE") ? "QUANTIDADE" : d.FindField("QTD") ? "QTD" : "cdsFxEtaTotal";
       for (d.First(); !d.Eof(); d.Next()) {
         std::string k;
         for (const char* ch : chaves) k += (k.empty() ? "" : "/") + d.FieldByName(ch).AsString();
@@ -510,6 +511,67 @@ TEST(RelEstatisticaAtendimento, TheGroupingsCountedInTheForm) {
   }
 }
 
+// Grouping 9's row of one sex: "band:count" for the bands not zero, and the total.
+std::string LinhaSexo(SessaoEstat& s, const char* sexo) {
+  std::string r;
+  s.c->Run([&] {
+    TClientDataSet& d = s.f->cdsFxEta;
+    if (!d.Locate("cdsFxEtaSEXO", Variant(std::string(sexo)))) return;
+    for (std::string_view n : TFaixasEtarias::Nomes)
+      if (const int q = d.FieldByName("cdsFxEta" + std::string(n)).AsInteger(); q)
+        r += std::string(n) + ":" + std::to_string(q) + " ";
+    r += "=" + d.FieldByName("cdsFxEtaTotal").AsString();
+  });
+  return r;
+}
+
+TEST(RelEstatisticaAtendimento, AgeBandAndSexFromTheThreeSources) {
+  std::vector<std::string> extra = kContados;
+  for (const char* sql : {"UPDATE CADSOCIAL SET SEXO = 'M', DATANASCIMENTO = '1989-06-01' WHERE NMATRICULA = 9601",
+                          "UPDATE CADSOCIAL SET SEXO = 'F', DATANASCIMENTO = '2007-01-01' WHERE NMATRICULA = 9602",
+                          "UPDATE CADSOCIAL SET SEXO = 'F' WHERE NMATRICULA = 9603",
+                          "UPDATE CADSOCIAL SET SEXO = '', DATANASCIMENTO = '1930-01-01' WHERE NMATRICULA = 9604",
+                          "UPDATE CADSOCIAL SET SEXO = 'M', DATANASCIMENTO = '2019-01-01' WHERE NMATRICULA = 9605"})
+    extra.push_back(sql);
+  SessaoEstat s(extra);
+  TestClient& c = *s.c;
+  c.Choose(F + "cbUnidade", "Todas");
+  // Sheets without absences, production without a sheet by its quantity, other
+  // attendances one each; 12 years in 10-12 and 10-14, counted once in the total; no
+  // birth date under 1; an empty sex "Não Informado".
+  EXPECT_EQ(s.Conta(9, {"cdsFxEtaSEXO"}), "Feminino:4 Masculino:3 Não Informado:1");
+  EXPECT_EQ(LinhaSexo(s, "Feminino"), "Menor1ano:1 10a12:3 10a14:3 =4");
+  EXPECT_EQ(LinhaSexo(s, "Masculino"), "Menor1ano:1 30a34:2 =3");
+  EXPECT_EQ(LinhaSexo(s, "Não Informado"), "80oumais:1 =1");
+  auto series = c.ChartSeries(F + "chtFaixaSexo");
+  ASSERT_EQ(series.size(), 2u);
+  EXPECT_EQ(series[0].title, "Masculino");
+  ASSERT_EQ(series[0].labels.size(), 21u);
+  EXPECT_EQ(series[0].labels[4], "10 à 12");
+  EXPECT_EQ(series[0].labels[20], "80 ou mais");
+  EXPECT_EQ(series[0].values[10], 2);
+  EXPECT_EQ(series[1].values[5], 3);
+  // A specialty keeps the sources; concluded sheets keep the sheets only.
+  c.Type(F + "edEspecialidade", "002");
+  EXPECT_EQ(s.Reconta(9, {"cdsFxEtaSEXO"}), "Feminino:1 Masculino:1 Não Informado:1");
+  EXPECT_EQ(LinhaSexo(s, "Masculino"), "30a34:1 =1");
+  c.Click(F + "btnImprimir");
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_NE(pdf.find("Considerando somente as Especialidades: 002"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Estatística de Atendimentos Por Faixa Etária e Sexo"), std::string::npos) << pdf;
+  c.Type(F + "edEspecialidade", "");
+  c.Check(F + "chPos", true);
+  EXPECT_EQ(s.Reconta(9, {"cdsFxEtaSEXO"}), "Feminino:1 Masculino:1 Não Informado:1");
+  EXPECT_EQ(LinhaSexo(s, "Masculino"), "30a34:1 =1");
+  // A period without attendances: three rows of zeros, printable.
+  c.Type(F + "edData1", "2019-05-01");
+  c.Type(F + "edData2", "2019-05-31");
+  EXPECT_EQ(s.Reconta(9, {"cdsFxEtaSEXO"}), "Feminino:0 Masculino:0 Não Informado:0");
+  EXPECT_TRUE(c.Enabled(F + "btnImprimir"));
+  c.Click(F + "btnImprimir");
+  EXPECT_NE(test::TextoUltimaImpressao(c).find("Totais"), std::string::npos);
+}
+
 TEST(RelEstatisticaAtendimento, TheLayoutMenuOpensItsManagers) {
   SessaoEstat s;
   TestClient& c = *s.c;
@@ -520,7 +582,7 @@ TEST(RelEstatisticaAtendimento, TheLayoutMenuOpensItsManagers) {
                                                "Modelos por Profissionais", "Modelos por Especialidades",
                                                "Modelos por CID e Faixa Etária", "Modelos por CID",
                                                "Modelos por Municípios", "Modelos por Profissionais e Especialidades",
-                                               "Modelos por Caráter do Atendimento",
+                                               "Modelos por Faixa Etária e Sexo", "Modelos por Caráter do Atendimento",
                                                "Modelos por Profissionais ,Especialidades e Tipo",
                                                "Modelos por CBO e Idade", "Modelos por CIAP"}));
   });
