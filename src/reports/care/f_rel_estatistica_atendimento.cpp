@@ -5,6 +5,7 @@
 #include "frame/f_pesq_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
+#include "frame/u_funcoes_js.h"
 #include "platform/core/color_names.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
@@ -465,16 +466,21 @@ void TfrmRel_Estatistica_Atendimento::ContaFaixaSexo(const TFiltrosEstatistica& 
   q.Close();
   q.SetCommandText(sql);
   c.Vincula(q.Params);
-  Session::Current().ShowMask("Aguarde... Processando!");
-  struct Mascara {
-    ~Mascara() { Session::Current().HideMask(); }
-  } mascara;
+  // The walk's mask counts the rows read, "  ( n de m )".
+  struct Progresso {
+    TForm* f;
+    ~Progresso() { MostraProgresso(f, false, {}, 0, 0); }
+  } progresso{this};
+  MostraProgresso(this, true, "Aguarde... Processando!", 0, 0);
   q.Open();
+  const int total = q.RecordCount();
+  int lidas = 0;
   TField &data = q.FieldByName("DATA"), &nascimento = q.FieldByName("DATANASCIMENTO"), &sexo = q.FieldByName("SEXO"),
          &qtd = q.FieldByName("QTD");
   for (q.First(); !q.Eof(); q.Next()) {
-    const std::string s = sexo.AsString();
-    const size_t i = s == "F" ? 0 : s == "M" ? 1 : 2;
+    if (lidas++ % 5000 == 0) MostraProgresso(this, true, "Aguarde... Processando!", lidas, total);
+    const std::string_view r = RotuloSexo(sexo.AsString());
+    const size_t i = r == kSexos[0] ? 0 : r == kSexos[1] ? 1 : 2;
     const int idade =
         data.IsNull() || nascimento.IsNull() ? 0 : CalculaIdade(data.AsDateTime(), nascimento.AsDateTime());
     faixas[i].Conta(idade, qtd.IsNull() ? 1 : qtd.AsInteger());

@@ -13,6 +13,7 @@
 #include "reports/care/f_rel_estatistica_atendimento.h"
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
+#include "reports/care/f_rel_morbidade_sexo_fxeta.h"
 #include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
@@ -34,6 +35,8 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  RegisterForm("frmRel_Morbidade_Sexo_FxEta", []() -> TForm& { return frmRel_Morbidade_Sexo_FxEta(); });
+  RegistraTela("frmRel_Morbidade_Sexo_FxEta", [](TPedidoTela& p) { MostraTela(frmRel_Morbidade_Sexo_FxEta(), p); });
   RegisterForm("frmRel_Estatistica_Atendimento", []() -> TForm& { return frmRel_Estatistica_Atendimento(); });
   RegistraTela("frmRel_Estatistica_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Estatistica_Atendimento(), p); });
   // The transport bookings of a period. In: CD_UNIDADE (text; empty every unit),

@@ -540,6 +540,11 @@ TEST(RelEstatisticaAtendimento, AgeBandAndSexFromTheThreeSources) {
   // attendances one each; 12 years in 10-12 and 10-14, counted once in the total; no
   // birth date under 1; an empty sex "Não Informado".
   EXPECT_EQ(s.Conta(9, {"cdsFxEtaSEXO"}), "Feminino:4 Masculino:3 Não Informado:1");
+  // The walk's mask counts the rows: 5 sheets of June without the absence, 1 production, 1 SADT.
+  std::string recebido;
+  for (const std::string& r : c.Received()) recebido += r;
+  EXPECT_NE(recebido.find("Aguarde... Processando!  ( 1 de 7 )"), std::string::npos) << recebido;
+  EXPECT_FALSE(c.Mask().has_value());
   EXPECT_EQ(LinhaSexo(s, "Feminino"), "Menor1ano:1 10a12:3 10a14:3 =4");
   EXPECT_EQ(LinhaSexo(s, "Masculino"), "Menor1ano:1 30a34:2 =3");
   EXPECT_EQ(LinhaSexo(s, "Não Informado"), "80oumais:1 =1");
