@@ -103,6 +103,14 @@ class Checker {
           Field(body, k, who);
         }
       }
+      if (it.kind == ItemKind::CrossTab) {
+        const CrossTabDef& c = it.cross;
+        Pipeline* p = c.pipeline.empty() ? body : Pipe(c.pipeline, who);
+        if (!p && c.pipeline.empty()) Problem(who + " é uma tabela cruzada sem pipeline, e o relatório não tem pipeline");
+        Field(p, c.rowField, who);
+        for (const auto& f : c.columnFields) Field(p, f, who);
+        Field(p, c.valueField, who);
+      }
       if (it.kind == ItemKind::SubReport) {
         const struct Body& sub = it.sub.at(0);
         Pipeline* p = Pipe(sub.pipeline, who);

@@ -272,7 +272,8 @@ void Engine::EvalItem(const Item& it, double ox, double oy, BodyCtx& b, std::vec
       out.push_back(std::move(e));
       return;
     }
-    case ItemKind::SubReport: {
+    case ItemKind::SubReport:
+    case ItemKind::CrossTab: {
       e.sub = &it;
       e.cmd = RectCmd{};
       out.push_back(std::move(e));

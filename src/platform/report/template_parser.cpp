@@ -282,7 +282,8 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
                     {"barcode", ItemKind::Barcode},
                     {"chart", ItemKind::Chart},
                     {"subreport", ItemKind::SubReport},
-                    {"region", ItemKind::Region}});
+                    {"region", ItemKind::Region},
+                    {"crossTab", ItemKind::CrossTab}});
   if (!o.Has("type")) Fail(path, "falta a chave \"type\"");
   it.name = o.Str("name");
   ctx.Name(it.name, path);
@@ -290,7 +291,8 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
   it.y = o.Num("y", 0);
   bool line = it.kind == ItemKind::Line;
   it.width = line ? o.Num("width", 0, 0) : o.NeedNum("width");
-  it.height = line || it.kind == ItemKind::SubReport ? o.Num("height", 0, 0) : o.NeedNum("height");
+  it.height = line || it.kind == ItemKind::SubReport || it.kind == ItemKind::CrossTab ? o.Num("height", 0, 0)
+                                                                                       : o.NeedNum("height");
   it.visible = o.Bool("visible", true);
   if (const json* c = o.Get("printWhen")) it.printWhen = ParseCondition(*c, o.At("printWhen"));
 
@@ -470,6 +472,27 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
         Fail(path, "\"masterKey\" e \"detailKey\" precisam ter o mesmo número de campos");
       it.printEmpty = o.Bool("printEmpty", false);
       it.sub.push_back(ParseBody(o, inherited, ctx, true, it.name));
+      break;
+    }
+    case ItemKind::CrossTab: {
+      if (ctx.version < 4) Fail(path, "a tabela cruzada é da versão 4 do formato (\"version\": 4)");
+      if (inRegion) Fail(path, "uma tabela cruzada não pode ficar dentro de uma região");
+      CrossTabDef& c = it.cross;
+      c.pipeline = o.Str("pipeline");
+      c.rowField = o.Str("rowField");
+      c.columnFields = o.Names("columnFields");
+      c.valueField = o.Str("valueField");
+      if (c.rowField.empty() || c.valueField.empty()) Fail(path, "uma tabela cruzada precisa de \"rowField\" e \"valueField\"");
+      if (c.columnFields.empty() || c.columnFields.size() > 2)
+        Fail(path, "\"columnFields\" deveria ter um ou dois campos");
+      c.rowCaption = o.Str("rowCaption");
+      c.rowFormat = o.Str("rowFormat");
+      c.valueFormat = o.Str("valueFormat", c.valueFormat);
+      c.totalCaption = o.Str("totalCaption", c.totalCaption);
+      c.rowWidth = o.Num("rowWidth", c.rowWidth, 1);
+      c.columnWidth = o.Num("columnWidth", c.columnWidth, 1);
+      c.lineHeight = o.Num("lineHeight", c.lineHeight, 1);
+      it.font = ParseFont(o, inherited);
       break;
     }
     case ItemKind::Region:
