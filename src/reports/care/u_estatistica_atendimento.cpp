@@ -149,7 +149,9 @@ std::string SqlFaixaSexoEstatistica(const TFiltrosEstatistica& f, TCondicoesRel&
            "UNION ALL SELECT S.CD_UNIDADE, S.DATA, S.NMATRICULA, P.DATANASCIMENTO, P.SEXO, CAST(1 AS INTEGER) AS QTD "
            "FROM SADT S INNER JOIN CADSOCIAL P ON P.NMATRICULA = S.NMATRICULA" +
            c.Where(2);
-  return sql + " ORDER BY 5";
+  // No order: the walk folds each row into its sex's counts wherever it comes, so
+  // the database need not sort the year's rows by sex first.
+  return sql;
 }
 
 const char* RotuloFaixa(size_t faixa) {

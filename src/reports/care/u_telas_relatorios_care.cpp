@@ -14,6 +14,7 @@
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_morbidade_sexo_fxeta.h"
+#include "reports/care/f_rel_indicadores_atendimentos.h"
 #include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
@@ -35,6 +36,8 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  RegisterForm("frmRel_Indicadores_Atendimentos", []() -> TForm& { return frmRel_Indicadores_Atendimentos(); });
+  RegistraTela("frmRel_Indicadores_Atendimentos", [](TPedidoTela& p) { MostraTela(frmRel_Indicadores_Atendimentos(), p); });
   RegisterForm("frmRel_Morbidade_Sexo_FxEta", []() -> TForm& { return frmRel_Morbidade_Sexo_FxEta(); });
   RegistraTela("frmRel_Morbidade_Sexo_FxEta", [](TPedidoTela& p) { MostraTela(frmRel_Morbidade_Sexo_FxEta(), p); });
   RegisterForm("frmRel_Estatistica_Atendimento", []() -> TForm& { return frmRel_Estatistica_Atendimento(); });
