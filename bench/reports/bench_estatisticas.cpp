@@ -55,8 +55,18 @@ void Estatistica(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("grouping " + std::to_string(g) + ", every unit, the year: target razao <= 1.3, under 3 s");
 }
-BENCHMARK(Estatistica)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(7)->Arg(8)->Arg(11)->Arg(13)->Arg(14)
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Estatistica)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(7)
+    ->Arg(8)
+    ->Arg(11)
+    ->Arg(13)
+    ->Arg(14)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

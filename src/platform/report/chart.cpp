@@ -29,7 +29,8 @@ Color PointColorOf(std::string_view text) {
   }
   const std::optional<uint32_t> c = StringToColor(text);
   if (!c) throw EReportError("'" + std::string(text) + "' não é uma cor válida");
-  return Color{static_cast<uint8_t>(*c & 0xFF), static_cast<uint8_t>((*c >> 8) & 0xFF), static_cast<uint8_t>((*c >> 16) & 0xFF)};
+  return Color{static_cast<uint8_t>(*c & 0xFF), static_cast<uint8_t>((*c >> 8) & 0xFF),
+               static_cast<uint8_t>((*c >> 16) & 0xFF)};
 }
 
 namespace {

@@ -29,7 +29,7 @@ struct ChartData {
   std::vector<Series> series;
   std::string valueFormat;
   bool showValues = true, legend = true;
-  bool colorEach = false;  // bars of one series, each in its own palette colour
+  bool colorEach = false;          // bars of one series, each in its own palette colour
   std::vector<Color> palette;      // the template's colour list; empty: ChartColor
   std::vector<Color> pointColors;  // per label (colorField); empty: the palette
   // The n-th colour of the list (series, slice or colorEach bar).

@@ -66,7 +66,7 @@ void Engine::RunCrossTab(const Item& it, BodyCtx& parent) {
   std::map<std::pair<int, int>, double> subtotais;
   std::map<int, double> totalLinha;
   std::map<std::pair<int, int>, double> totalColuna;  // (outer, inner or -1)
-  std::set<std::pair<int, int>> pares;               // the (outer, inner) pairs met
+  std::set<std::pair<int, int>> pares;                // the (outer, inner) pairs met
   double geral = 0;
   const int n = p->RecordCount();
   for (int r = 0; r < n; ++r)
@@ -103,8 +103,7 @@ void Engine::RunCrossTab(const Item& it, BodyCtx& parent) {
   colunas.push_back({-1, -1, true});
 
   const double largura = it.width > 0 ? it.width : (parent.width > 0 ? parent.width : colW_) / kPtPerMm - it.x;
-  const size_t porFatia =
-      std::max<size_t>(1, static_cast<size_t>((largura - d.rowWidth + 0.001) / d.columnWidth));
+  const size_t porFatia = std::max<size_t>(1, static_cast<size_t>((largura - d.rowWidth + 0.001) / d.columnWidth));
   const double h = d.lineHeight;
   Font negrito = it.font;
   negrito.bold = true;
@@ -190,8 +189,8 @@ void Engine::RunCrossTab(const Item& it, BodyCtx& parent) {
       Band linha;
       linha.height = h;
       const Variant& v = linhas.valores[l];
-      linha.items.push_back(rotulo(v.IsNull() ? std::string() : FormatValue(v, d.rowFormat, fs_), it.x, d.rowWidth,
-                                   it.font, HAlign::Left));
+      linha.items.push_back(
+          rotulo(v.IsNull() ? std::string() : FormatValue(v, d.rowFormat, fs_), it.x, d.rowWidth, it.font, HAlign::Left));
       for (size_t c = ini; c < fim; ++c) {
         const Coluna& k = colunas[c];
         const std::optional<double> q = celula(l, k);

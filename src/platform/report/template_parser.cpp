@@ -291,8 +291,8 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
   it.y = o.Num("y", 0);
   bool line = it.kind == ItemKind::Line;
   it.width = line ? o.Num("width", 0, 0) : o.NeedNum("width");
-  it.height = line || it.kind == ItemKind::SubReport || it.kind == ItemKind::CrossTab ? o.Num("height", 0, 0)
-                                                                                       : o.NeedNum("height");
+  it.height =
+      line || it.kind == ItemKind::SubReport || it.kind == ItemKind::CrossTab ? o.Num("height", 0, 0) : o.NeedNum("height");
   it.visible = o.Bool("visible", true);
   if (const json* c = o.Get("printWhen")) it.printWhen = ParseCondition(*c, o.At("printWhen"));
 
@@ -437,7 +437,8 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
         c.colorField = o.Str("colorField");
         if (const json* l = o.Get("colors")) {
           if (!l->is_array() || l->empty()) Fail(o.At("colors"), "deveria ser uma lista de cores");
-          for (size_t i = 0; i < l->size(); ++i) c.colors.push_back(ParseColor((*l)[i], o.At("colors") + "[" + std::to_string(i) + "]"));
+          for (size_t i = 0; i < l->size(); ++i)
+            c.colors.push_back(ParseColor((*l)[i], o.At("colors") + "[" + std::to_string(i) + "]"));
         }
       }
       if (const json* s = o.Get("series")) {
@@ -482,9 +483,9 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       c.rowField = o.Str("rowField");
       c.columnFields = o.Names("columnFields");
       c.valueField = o.Str("valueField");
-      if (c.rowField.empty() || c.valueField.empty()) Fail(path, "uma tabela cruzada precisa de \"rowField\" e \"valueField\"");
-      if (c.columnFields.empty() || c.columnFields.size() > 2)
-        Fail(path, "\"columnFields\" deveria ter um ou dois campos");
+      if (c.rowField.empty() || c.valueField.empty())
+        Fail(path, "uma tabela cruzada precisa de \"rowField\" e \"valueField\"");
+      if (c.columnFields.empty() || c.columnFields.size() > 2) Fail(path, "\"columnFields\" deveria ter um ou dois campos");
       c.rowCaption = o.Str("rowCaption");
       c.rowFormat = o.Str("rowFormat");
       c.valueFormat = o.Str("valueFormat", c.valueFormat);

@@ -30,8 +30,8 @@ struct TChartSeries {
   std::string Title;
   TDataSet* DataSet = nullptr;
   std::string LabelField, ValueField;
-  bool Marks = true;      // the value written at each point
-  bool ColorEach = false;  // bars of one series, each in the next colour of the list
+  bool Marks = true;                // the value written at each point
+  bool ColorEach = false;           // bars of one series, each in the next colour of the list
   std::vector<std::string> Colors;  // "#RRGGBB" per point; empty: the chart's list
   // The points of the last RefreshData.
   std::vector<std::string> Labels;

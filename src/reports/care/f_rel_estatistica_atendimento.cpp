@@ -144,8 +144,7 @@ constexpr TLayoutRow kLayout[] = {
 
 TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Estatistica_Atendimento", ".: Estatísticas de Atendimento por Período"),
-      periodo_(edData1, edData2,
-               {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}),
+      periodo_(edData1, edData2, {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}),
       escopo_(cbUnidade, {"Unidade Atual", "Todas", "Escolher"}, 0) {
   SetBounds(0, 0, 720, 560);
   for (TTabSheet* t : {&tsPrincipal, &tsTipoFicha, &tsTipoAtend, &tsProf, &tsEspec, &tsCID, &tsMun, &tsProfEspec,
@@ -174,26 +173,23 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
     const char *Rotulo, *Valor;
   };
   for (const TGrafico& g : {
-           TGrafico{tsTipoFicha, chtTipoFicha, "Estatística por Tipo de Ficha", TChartKind::Bar, cdsTipoFicha,
-                    "TIPOFICHA", "QUANTIDADE"},
+           TGrafico{tsTipoFicha, chtTipoFicha, "Estatística por Tipo de Ficha", TChartKind::Bar, cdsTipoFicha, "TIPOFICHA",
+                    "QUANTIDADE"},
            TGrafico{tsTipoAtend, chtTipoAtend, "Estatística por Tipo de Atendimento", TChartKind::Bar, cdsTipoAtend,
                     "CODTIPOATEND", "QUANTIDADE"},
            TGrafico{tsProf, chtProf, "Estatística - Pacientes por Profissional", TChartKind::Bar, cdsProf, "MEDICO",
                     "QUANTIDADE"},
-           TGrafico{tsEspec, chtEspec, "Estatística por Especialidade", TChartKind::Bar, cdsEspec, "CODESP",
-                    "QUANTIDADE"},
+           TGrafico{tsEspec, chtEspec, "Estatística por Especialidade", TChartKind::Bar, cdsEspec, "CODESP", "QUANTIDADE"},
            TGrafico{tsMun, chtMun, "Estatística por Municípios", TChartKind::Bar, cdsMun, "MUNICIPIO", "QUANTIDADE"},
            TGrafico{tsProfEspec, chtProfEspec, "Estatística - Atendimentos por Profissional X Especialidade",
                     TChartKind::Line, cdsProfEspec, "MEDICO", "QTD"},
-           TGrafico{tsConvenio, chtConvenio, "Estatística por Convênio", TChartKind::Pie, cdsConv, "NOME",
+           TGrafico{tsConvenio, chtConvenio, "Estatística por Convênio", TChartKind::Pie, cdsConv, "NOME", "QUANTIDADE"},
+           TGrafico{tsRisco, chtRisco, "Estatística por Classificação de Risco", TChartKind::Pie, cdsRisco, "DE_RISCO",
                     "QUANTIDADE"},
-           TGrafico{tsRisco, chtRisco, "Estatística por Classificação de Risco", TChartKind::Pie, cdsRisco,
-                    "DE_RISCO", "QUANTIDADE"},
-           TGrafico{tsCID, chtCID, "Estatística por C.I.D (Doenças) e Faixa Etária", TChartKind::Bar, cdsCID, "CID",
-                    "QTD"},
+           TGrafico{tsCID, chtCID, "Estatística por C.I.D (Doenças) e Faixa Etária", TChartKind::Bar, cdsCID, "CID", "QTD"},
            TGrafico{tsCID2, chtCID2, "Estatística por C.I.D (Doenças)", TChartKind::Bar, cdsCID2, "CID", "QTD"},
-           TGrafico{tsCaratAtend, chtCaratAtend, "Estatística por Caráter de Atendimento", TChartKind::Bar,
-                    cdsCaratAtend, "CD_CARATER_ATEND", "QUANTIDADE"},
+           TGrafico{tsCaratAtend, chtCaratAtend, "Estatística por Caráter de Atendimento", TChartKind::Bar, cdsCaratAtend,
+                    "CD_CARATER_ATEND", "QUANTIDADE"},
            TGrafico{tsCBO, chtCBO, "Estatística por CBO", TChartKind::Pie, cdsCBO2, "CD_CBO", "QTD"},
            TGrafico{tsCIAP, chtCIAP, "Estatística por CIAP", TChartKind::Pie, cdsCIAP, "CD_SIA", "QUANTIDADE"},
        }) {
@@ -201,8 +197,8 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
     g.Grafico.SetParent(&g.Pagina);
     g.Grafico.SetAlign(alClient);
     g.Grafico.SetTitle(g.Titulo);
-    TChartSeries& s = g.Grafico.AddSeries(g.Tipo, g.Tipo == TChartKind::Line ? "Profissionais" : "Quantidade",
-                                          g.Dados, g.Rotulo, g.Valor);
+    TChartSeries& s =
+        g.Grafico.AddSeries(g.Tipo, g.Tipo == TChartKind::Line ? "Profissionais" : "Quantidade", g.Dados, g.Rotulo, g.Valor);
     s.ColorEach = g.Tipo == TChartKind::Bar;
   }
   chtProfEspec.AddSeries(TChartKind::Line, "Especialidades", cdsProfEspec, "ESPEC", "QTD");
@@ -212,7 +208,6 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
   chtFaixaSexo.SetTitle("Estatística - Faixa Etária e Sexo");
   chtFaixaSexo.AddSeries(TChartKind::Line, "Masculino", cdsM, "cdsMDesc", "cdsMQtd");
   chtFaixaSexo.AddSeries(TChartKind::Line, "Feminino", cdsF, "cdsFDesc", "cdsFQtd");
-
 
   // Every filter change returns to ready to consult; the grouping and the period
   // also close the counts.
@@ -228,8 +223,8 @@ TfrmRel_Estatistica_Atendimento::TfrmRel_Estatistica_Atendimento(TComponent* own
   };
   cbPaciente.OnChange = [this](TComponent&) { Pronto(); };
   chPos.OnChange = [this](TComponent&) { Pronto(); };
-  for (TEdit* e : {&edUnidades, &edEspecialidade, &edProfissional, &edTipoAtendimento, &edTipoFicha, &edCarater,
-                   &edConvenio})
+  for (TEdit* e :
+       {&edUnidades, &edEspecialidade, &edProfissional, &edTipoAtendimento, &edTipoFicha, &edCarater, &edConvenio})
     e->OnChange = [this](TComponent&) { Pronto(); };
   edLimiteQTD.OnChange = [this](TComponent&) { Pronto(); };
 
@@ -336,12 +331,12 @@ TClientDataSet* TfrmRel_Estatistica_Atendimento::Dados(int agrupamento) {
 }
 
 void TfrmRel_Estatistica_Atendimento::Fecha() {
-  for (TClientDataSet* d : {&cdsTipoFicha, &cdsTipoAtend, &cdsProf, &cdsEspec, &cdsMun, &cdsProfEspec,
-                            &cdsProfEspecAtend, &cdsConv, &cdsRisco, &cdsCID, &cdsCID2, &cdsCaratAtend, &cdsCBO,
-                            &cdsCBO2, &cdsCIAP, &cdsFxEta, &cdsM, &cdsF})
+  for (TClientDataSet* d :
+       {&cdsTipoFicha, &cdsTipoAtend, &cdsProf, &cdsEspec, &cdsMun, &cdsProfEspec, &cdsProfEspecAtend, &cdsConv, &cdsRisco,
+        &cdsCID, &cdsCID2, &cdsCaratAtend, &cdsCBO, &cdsCBO2, &cdsCIAP, &cdsFxEta, &cdsM, &cdsF})
     d->Close();
-  for (TChartView* g : {&chtTipoFicha, &chtTipoAtend, &chtProf, &chtEspec, &chtMun, &chtProfEspec, &chtConvenio,
-                        &chtRisco, &chtCID, &chtCID2, &chtCaratAtend, &chtCBO, &chtCIAP, &chtFaixaSexo})
+  for (TChartView* g : {&chtTipoFicha, &chtTipoAtend, &chtProf, &chtEspec, &chtMun, &chtProfEspec, &chtConvenio, &chtRisco,
+                        &chtCID, &chtCID2, &chtCaratAtend, &chtCBO, &chtCIAP, &chtFaixaSexo})
     g->ClearData();
 }
 
@@ -377,8 +372,8 @@ void TfrmRel_Estatistica_Atendimento::cbRelatorioChange() {
   edData1.SetFocus();
 }
 
-void TfrmRel_Estatistica_Atendimento::Busca(const char* titulo, const char* tabela, const char* chave,
-                                            const char* nome, TEdit& edit) {
+void TfrmRel_Estatistica_Atendimento::Busca(const char* titulo, const char* tabela, const char* chave, const char* nome,
+                                            TEdit& edit) {
   const std::string antes = edit.Text();
   PesquisaEdit(titulo, tabela, chave, nome, edit);
   if (edit.Text() != antes) Pronto();
@@ -481,14 +476,14 @@ void TfrmRel_Estatistica_Atendimento::ContaFaixaSexo(const TFiltrosEstatistica& 
     if (lidas++ % 5000 == 0) MostraProgresso(this, true, "Aguarde... Processando!", lidas, total);
     const std::string_view r = RotuloSexo(sexo.AsString());
     const size_t i = r == kSexos[0] ? 0 : r == kSexos[1] ? 1 : 2;
-    const int idade =
-        data.IsNull() || nascimento.IsNull() ? 0 : CalculaIdade(data.AsDateTime(), nascimento.AsDateTime());
+    const int idade = data.IsNull() || nascimento.IsNull() ? 0 : CalculaIdade(data.AsDateTime(), nascimento.AsDateTime());
     faixas[i].Conta(idade, qtd.IsNull() ? 1 : qtd.AsInteger());
   }
   q.Close();
   cdsFxEta.Close();
   cdsFxEta.FieldDefs = {FieldDef("cdsFxEtaSEXO", ftString, 15)};
-  for (std::string_view n : TFaixasEtarias::Nomes) cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEta" + std::string(n), ftInteger));
+  for (std::string_view n : TFaixasEtarias::Nomes)
+    cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEta" + std::string(n), ftInteger));
   cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEtaTotal", ftInteger));
   cdsFxEta.CreateDataSet();
   for (size_t i = 0; i < 3; ++i) {
@@ -528,9 +523,10 @@ void TfrmRel_Estatistica_Atendimento::Prepara_Grafico_FxEta() {
 }
 
 void TfrmRel_Estatistica_Atendimento::ContaCbo(const TFiltrosEstatistica& f) {
-  Consulta("SELECT FIRST 0 CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS VARCHAR(150)) AS DESCRICAO, "
-           "CAST(NULL AS INTEGER) AS IDADE, CAST(NULL AS INTEGER) AS QTD FROM RDB$DATABASE",
-           TCondicoesRel(), cdsCBO);
+  Consulta(
+      "SELECT FIRST 0 CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS VARCHAR(150)) AS DESCRICAO, "
+      "CAST(NULL AS INTEGER) AS IDADE, CAST(NULL AS INTEGER) AS QTD FROM RDB$DATABASE",
+      TCondicoesRel(), cdsCBO);
   Consulta("SELECT FIRST 0 CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS INTEGER) AS QTD FROM RDB$DATABASE",
            TCondicoesRel(), cdsCBO2);
   TCondicoesRel c;

@@ -72,9 +72,9 @@ class TfrmRel_Estatistica_Atendimento final : public TfrmRel_Base {
 
   // The chart pages (tab headers hidden) and their charts.
   TTabSheet tsTipoFicha{this, "tsTipoFicha"}, tsTipoAtend{this, "tsTipoAtend"}, tsProf{this, "tsProf"},
-      tsEspec{this, "tsEspec"}, tsMun{this, "tsMun"}, tsProfEspec{this, "tsProfEspec"},
-      tsConvenio{this, "tsConvenio"}, tsRisco{this, "tsRisco"}, tsCID{this, "tsCID"}, tsCID2{this, "tsCID2"},
-      tsCaratAtend{this, "tsCaratAtend"}, tsCBO{this, "tsCBO"}, tsCIAP{this, "tsCIAP"}, tsFaixaSexo{this, "tsFaixaSexo"};
+      tsEspec{this, "tsEspec"}, tsMun{this, "tsMun"}, tsProfEspec{this, "tsProfEspec"}, tsConvenio{this, "tsConvenio"},
+      tsRisco{this, "tsRisco"}, tsCID{this, "tsCID"}, tsCID2{this, "tsCID2"}, tsCaratAtend{this, "tsCaratAtend"},
+      tsCBO{this, "tsCBO"}, tsCIAP{this, "tsCIAP"}, tsFaixaSexo{this, "tsFaixaSexo"};
   TChartView chtTipoFicha{this, "chtTipoFicha"}, chtTipoAtend{this, "chtTipoAtend"}, chtProf{this, "chtProf"},
       chtEspec{this, "chtEspec"}, chtMun{this, "chtMun"}, chtProfEspec{this, "chtProfEspec"},
       chtConvenio{this, "chtConvenio"}, chtRisco{this, "chtRisco"}, chtCID{this, "chtCID"}, chtCID2{this, "chtCID2"},
@@ -85,14 +85,12 @@ class TfrmRel_Estatistica_Atendimento final : public TfrmRel_Base {
       cdsEspec{this, "cdsEspec"}, cdsMun{this, "cdsMun"}, cdsProfEspec{this, "cdsProfEspec"},
       cdsProfEspecAtend{this, "cdsProfEspecAtend"}, cdsConv{this, "cdsConv"}, cdsRisco{this, "cdsRisco"},
       cdsCID{this, "cdsCID"}, cdsCID2{this, "cdsCID2"}, cdsCaratAtend{this, "cdsCaratAtend"}, cdsCBO{this, "cdsCBO"},
-      cdsCBO2{this, "cdsCBO2"}, cdsCIAP{this, "cdsCIAP"}, cdsFxEta{this, "cdsFxEta"}, cdsM{this, "cdsM"},
-      cdsF{this, "cdsF"};
+      cdsCBO2{this, "cdsCBO2"}, cdsCIAP{this, "cdsCIAP"}, cdsFxEta{this, "cdsFxEta"}, cdsM{this, "cdsM"}, cdsF{this, "cdsF"};
 
-  TReport Rel_TipFic{this, "Rel_TipFic"}, Rel_TipAte{this, "Rel_TipAte"}, Rel_Pro{this, "Rel_Pro"},
-      Rel_Esp{this, "Rel_Esp"}, Rel_Mun{this, "Rel_Mun"}, Rel_ProEsp{this, "Rel_ProEsp"},
-      Rel_ProEspAte{this, "Rel_ProEspAte"}, Rel_Conv{this, "Rel_Conv"}, Rel_Risco{this, "Rel_Risco"},
-      Rel_CIDFai{this, "Rel_CIDFai"}, Rel_CID{this, "Rel_CID"}, Rel_CarAte{this, "Rel_CarAte"}, Rel_CBO{this, "Rel_CBO"},
-      rel_CIAP{this, "rel_CIAP"}, Rel_FaiSex{this, "Rel_FaiSex"};
+  TReport Rel_TipFic{this, "Rel_TipFic"}, Rel_TipAte{this, "Rel_TipAte"}, Rel_Pro{this, "Rel_Pro"}, Rel_Esp{this, "Rel_Esp"},
+      Rel_Mun{this, "Rel_Mun"}, Rel_ProEsp{this, "Rel_ProEsp"}, Rel_ProEspAte{this, "Rel_ProEspAte"},
+      Rel_Conv{this, "Rel_Conv"}, Rel_Risco{this, "Rel_Risco"}, Rel_CIDFai{this, "Rel_CIDFai"}, Rel_CID{this, "Rel_CID"},
+      Rel_CarAte{this, "Rel_CarAte"}, Rel_CBO{this, "Rel_CBO"}, rel_CIAP{this, "rel_CIAP"}, Rel_FaiSex{this, "Rel_FaiSex"};
 
   // The grouping chosen (1 to 15).
   int Agrupamento() const { return cbRelatorio.ItemIndex() + 1; }

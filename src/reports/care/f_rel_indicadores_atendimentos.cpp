@@ -46,15 +46,13 @@ struct TIndicador {
   const char *Select, *Grupo, *Pipeline, *Colunas, *Titulo;
 };
 constexpr TIndicador kIndicadores[] = {
-    {"DATA, TIPOFICHA", "GROUP BY 1,2 ", "TipoFicha", R"("TIPOFICHA")",
-     "Atendimentos por Tipo de Ficha - Período: "},
+    {"DATA, TIPOFICHA", "GROUP BY 1,2 ", "TipoFicha", R"("TIPOFICHA")", "Atendimentos por Tipo de Ficha - Período: "},
     {"DATA, DE_TIPO_ATEND", "GROUP BY DATA, DE_TIPO_ATEND ", "TipoAtend", R"("DE_TIPO_ATEND")",
      "Atendimentos por Tipo de Atendimento - Período: "},
     {"DATA, ESPEC, MEDICO", "GROUP BY DATA, ESPEC, MEDICO ", "Prof", R"("MEDICO")",
      "Atendimentos por Profissional - Período: "},
     {"DATA, ESPEC", "GROUP BY DATA, ESPEC ", "Espec", R"("ESPEC")", "Atendimentos por Especialidade - Período: "},
-    {"DATA, MUNICIPIO", "GROUP BY DATA, MUNICIPIO ", "Mun", R"("MUNICIPIO")",
-     "Atendimentos por Município - Período: "},
+    {"DATA, MUNICIPIO", "GROUP BY DATA, MUNICIPIO ", "Mun", R"("MUNICIPIO")", "Atendimentos por Município - Período: "},
     {"DATA, MEDICO, TIPOFICHA", "GROUP BY DATA, MEDICO, TIPOFICHA ", "ProfFicha", R"("MEDICO", "TIPOFICHA")",
      "Atendimentos por Profissional/Tipo Ficha - Período: "},
     {"DATA, CD_CBO AS CBO", "GROUP BY 1,2 ", "Espec1", R"("CBO")", "Atendimentos por CBO - Período: "},
@@ -91,8 +89,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "pnEspecialidades", .Parent = "UniPanel2", .Bounds = {12, 108, 530, 50}},
     {.Name = "lbEspecialidade", .Parent = "pnEspecialidades", .Bounds = {0, 2, 500, 17}},
     {.Name = "edEspecialidade", .Parent = "pnEspecialidades", .Bounds = {0, 22, 300, 24}},
-    {.Name = "btnBusca_Especialidade", .Parent = "pnEspecialidades", .Bounds = {304, 21, 26, 26},
-     .Hint = "Especialidades"},
+    {.Name = "btnBusca_Especialidade", .Parent = "pnEspecialidades", .Bounds = {304, 21, 26, 26}, .Hint = "Especialidades"},
 };
 
 std::string SemZerosAEsquerda(std::string s) {
@@ -137,8 +134,7 @@ TfrmRel_Indicadores_Atendimentos::TfrmRel_Indicadores_Atendimentos(TComponent* o
 
   Periodo = &periodo_;
   Escopo = &escopo_;
-  report::DataSetPipeline* pipes[] = {&ppTipoFicha, &ppTipoAtend, &ppProf, &ppEspec,
-                                      &ppMun,       &ppProfFicha, &ppCBO,  &ppData};
+  report::DataSetPipeline* pipes[] = {&ppTipoFicha, &ppTipoAtend, &ppProf, &ppEspec, &ppMun, &ppProfFicha, &ppCBO, &ppData};
   for (size_t i = 0; i < std::size(kModelosIndicadores); ++i) {
     TReport& r = Relatorio(kModelosIndicadores[i]);
     PreparaRelatorio(r, ModeloDoItem(kIndicadores[i]));
@@ -176,8 +172,7 @@ std::set<std::string> TfrmRel_Indicadores_Atendimentos::ListaEspecialidades(std:
 }
 
 std::string TfrmRel_Indicadores_Atendimentos::SqlIndicador(int item, const std::string& unidades, TDateTime de,
-                                                           TDateTime ate, const std::string& paciente,
-                                                           TCondicoesRel& c) {
+                                                           TDateTime ate, const std::string& paciente, TCondicoesRel& c) {
   const TIndicador& i = kIndicadores[std::clamp(item, 0, 7)];
   c.Valor("UNIDADES", Variant(unidades));
   c.Valor("DT_INICIAL", Variant::FromDateTime(DateOf(de)));
@@ -210,7 +205,7 @@ void TfrmRel_Indicadores_Atendimentos::btnImprimirClick() {
                                    : "Unidade: " + ua.FieldByName("CD_UNIDADE").AsString() + "-" +
                                          ua.FieldByName("NOMEFANTASIA").AsString());
   escreve("lbTitulo", std::string(kIndicadores[item].Titulo) + DateToStr(periodo_.Inicio()) + " à " +
-                                     DateToStr(periodo_.Fim()) + kSufixos[p]);
+                          DateToStr(periodo_.Fim()) + kSufixos[p]);
   if (FiltraEspecialidade(item)) {
     especialidades_ = ListaEspecialidades(edEspecialidade.Text());
     dados.SetFiltered(!especialidades_.empty());

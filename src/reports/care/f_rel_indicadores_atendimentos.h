@@ -39,9 +39,9 @@ class TfrmRel_Indicadores_Atendimentos final : public TfrmRel_Base {
   TClientDataSet cdsTipoFicha{this, "cdsTipoFicha"}, cdsTipoAtend{this, "cdsTipoAtend"}, cdsProf{this, "cdsProf"},
       cdsEspec{this, "cdsEspec"}, cdsMun{this, "cdsMun"}, cdsProfFicha{this, "cdsProfFicha"}, cdsCBO{this, "cdsCBO"},
       cdsData{this, "cdsData"};
-  TReport ppRel_TipoFicha{this, "ppRel_TipoFicha"}, ppRel_TipoAtend{this, "ppRel_TipoAtend"},
-      ppRel_Prof{this, "ppRel_Prof"}, ppRel_Espec{this, "ppRel_Espec"}, ppRel_Mun{this, "ppRel_Mun"},
-      ppRel_ProfFicha{this, "ppRel_ProfFicha"}, ppRel_CBO{this, "ppRel_CBO"}, ppRel_Data{this, "ppRel_Data"};
+  TReport ppRel_TipoFicha{this, "ppRel_TipoFicha"}, ppRel_TipoAtend{this, "ppRel_TipoAtend"}, ppRel_Prof{this, "ppRel_Prof"},
+      ppRel_Espec{this, "ppRel_Espec"}, ppRel_Mun{this, "ppRel_Mun"}, ppRel_ProfFicha{this, "ppRel_ProfFicha"},
+      ppRel_CBO{this, "ppRel_CBO"}, ppRel_Data{this, "ppRel_Data"};
 
   // The chosen item's query into its dataset, the labels, the specialty filter and the print.
   void btnImprimirClick() override;

@@ -18,8 +18,8 @@ TfrmRel_Morbidade_Sexo_FxEta& frmRel_Morbidade_Sexo_FxEta() { return SessionInst
 
 namespace {
 
-constexpr TModeloRel kModelosMorbidade[] = {{"", "repRel", "VEL_RMORBSEXO", "rpt_rel_morbidade_sexo_fxeta",
-                                             "Relação de Diagnóstico de Morbidade Ambulatorial"}};
+constexpr TModeloRel kModelosMorbidade[] = {
+    {"", "repRel", "VEL_RMORBSEXO", "rpt_rel_morbidade_sexo_fxeta", "Relação de Diagnóstico de Morbidade Ambulatorial"}};
 
 constexpr TFiltroCodigo kCodigosMorbidade[] = {
     {"edCID", "deDoenca", "btnPesquisa_CID", TPesquisaCodigo::Simples, "CID", "CID", "CD_CID", "DESCRICAO",
@@ -128,8 +128,7 @@ bool TfrmRel_Morbidade_Sexo_FxEta::Conta() {
     q.SetCommandText("SELECT CAPITULO, DE_CAPITULO FROM CID_CAPITULO");
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-      for (const char* s : {"Feminino", "Masculino"})
-        linhas[{q.Field(0).AsInteger(), s}].descricao = q.Field(1).AsString();
+      for (const char* s : {"Feminino", "Masculino"}) linhas[{q.Field(0).AsInteger(), s}].descricao = q.Field(1).AsString();
     q.Close();
   }
   q.Close();
@@ -147,8 +146,9 @@ bool TfrmRel_Morbidade_Sexo_FxEta::Conta() {
   q.Close();
   cdsFxEta.Close();
   cdsFxEta.FieldDefs = {FieldDef("cdsFxEtaCapitulo", ftInteger), FieldDef("cdsFxEtaDeCapitulo", ftString, 120),
-                      FieldDef("cdsFxEtaSEXO", ftString, 15)};
-  for (std::string_view n : TFaixasMorbidade::Nomes) cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEta" + std::string(n), ftInteger));
+                        FieldDef("cdsFxEtaSEXO", ftString, 15)};
+  for (std::string_view n : TFaixasMorbidade::Nomes)
+    cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEta" + std::string(n), ftInteger));
   cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEtaTotal", ftInteger));
   cdsFxEta.CreateDataSet();
   for (const auto& [chave, l] : linhas) {

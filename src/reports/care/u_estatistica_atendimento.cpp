@@ -19,23 +19,21 @@ constexpr TGrupoProc kGrupos[] = {
     {1, "R.TIPOFICHA, T.TIPOFICHA AS NOME, SUM(QTD) AS QUANTIDADE",
      "INNER JOIN TIPOFICHA T ON T.CD_TIPOFICHA = R.TIPOFICHA ", "GROUP BY R.TIPOFICHA, T.TIPOFICHA ", ""},
     {2, "R.CD_TIPO_ATEND AS CODTIPOATEND, T.DE_TIPO_ATEND AS NOME, SUM(QTD) AS QUANTIDADE",
-     "INNER JOIN TU_TIPO_ATENDIMENTO T ON T.CD_TIPO_ATEND = R.CD_TIPO_ATEND ",
-     "GROUP BY R.CD_TIPO_ATEND, T.DE_TIPO_ATEND ", "NOME"},
+     "INNER JOIN TU_TIPO_ATENDIMENTO T ON T.CD_TIPO_ATEND = R.CD_TIPO_ATEND ", "GROUP BY R.CD_TIPO_ATEND, T.DE_TIPO_ATEND ",
+     "NOME"},
     {3, "R.MEDICO, M.NOME, SUM(QTD) AS QUANTIDADE", "INNER JOIN CADMEDICO M ON M.CD_MEDICO = R.MEDICO ",
      "GROUP BY R.MEDICO, M.NOME ", "NOME"},
     {4, "R.ESPEC AS CODESP, E.ESPECIFICACAO AS NOME, SUM(QTD) AS QUANTIDADE",
      "INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = R.ESPEC ", "GROUP BY R.ESPEC, E.ESPECIFICACAO ", "NOME"},
-    {7, "R.MUNICIPIO, M.MUNICIPIO AS NOME, SUM(QTD) AS QUANTIDADE",
-     "INNER JOIN CADMUN M ON M.CD_MUNICIPIO = R.MUNICIPIO ", "GROUP BY R.MUNICIPIO, M.MUNICIPIO ", "NOME"},
+    {7, "R.MUNICIPIO, M.MUNICIPIO AS NOME, SUM(QTD) AS QUANTIDADE", "INNER JOIN CADMUN M ON M.CD_MUNICIPIO = R.MUNICIPIO ",
+     "GROUP BY R.MUNICIPIO, M.MUNICIPIO ", "NOME"},
     {8, "R.MEDICO, M.NOME, R.ESPEC, E.ESPECIFICACAO, CAST(SUM(QTD) AS INTEGER) AS QTD",
      "INNER JOIN CADMEDICO M ON M.CD_MEDICO = R.MEDICO INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = R.ESPEC ",
      "GROUP BY R.MEDICO, M.NOME, R.ESPEC, E.ESPECIFICACAO ", "MEDICO;NOME"},
-    {11,
-     "R.MEDICO, M.NOME, R.ESPEC, E.ESPECIFICACAO, R.CD_TIPO_ATEND, T.DE_TIPO_ATEND, CAST(SUM(QTD) AS INTEGER) AS QTD",
+    {11, "R.MEDICO, M.NOME, R.ESPEC, E.ESPECIFICACAO, R.CD_TIPO_ATEND, T.DE_TIPO_ATEND, CAST(SUM(QTD) AS INTEGER) AS QTD",
      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = R.MEDICO LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = R.ESPEC "
      "LEFT JOIN TU_TIPO_ATENDIMENTO T ON T.CD_TIPO_ATEND = R.CD_TIPO_ATEND ",
-     "GROUP BY R.MEDICO, M.NOME, R.ESPEC, E.ESPECIFICACAO, R.CD_TIPO_ATEND, T.DE_TIPO_ATEND ",
-     "NOME;ESPEC;DE_TIPO_ATEND"},
+     "GROUP BY R.MEDICO, M.NOME, R.ESPEC, E.ESPECIFICACAO, R.CD_TIPO_ATEND, T.DE_TIPO_ATEND ", "NOME;ESPEC;DE_TIPO_ATEND"},
     {13, "R.CD_CONVENIO, C.NOME, SUM(QTD) AS QUANTIDADE", "INNER JOIN CONVENIOS C ON C.CD_CONVENIO = R.CD_CONVENIO ",
      " GROUP BY R.CD_CONVENIO, C.NOME ", "NOME"},
     {14,
@@ -143,22 +141,22 @@ std::string SqlFaixaSexoEstatistica(const TFiltrosEstatistica& f, TCondicoesRel&
       "FROM FICHAATENDIMENTO F LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA WHERE (F.CD_MOTIVO_FALTA IS NULL)" +
       c.E(0);
   if (!soFichas)
-    sql += "UNION ALL SELECT PR.CD_UNIDADE, PR.DATA, PR.NMATRICULA, P.DATANASCIMENTO, P.SEXO, PR.QTD "
-           "FROM PRODUCAO PR INNER JOIN CADSOCIAL P ON P.NMATRICULA = PR.NMATRICULA WHERE (PR.NFICHA IS NULL)" +
-           c.E(1) +
-           "UNION ALL SELECT S.CD_UNIDADE, S.DATA, S.NMATRICULA, P.DATANASCIMENTO, P.SEXO, CAST(1 AS INTEGER) AS QTD "
-           "FROM SADT S INNER JOIN CADSOCIAL P ON P.NMATRICULA = S.NMATRICULA" +
-           c.Where(2);
+    sql +=
+        "UNION ALL SELECT PR.CD_UNIDADE, PR.DATA, PR.NMATRICULA, P.DATANASCIMENTO, P.SEXO, PR.QTD "
+        "FROM PRODUCAO PR INNER JOIN CADSOCIAL P ON P.NMATRICULA = PR.NMATRICULA WHERE (PR.NFICHA IS NULL)" +
+        c.E(1) +
+        "UNION ALL SELECT S.CD_UNIDADE, S.DATA, S.NMATRICULA, P.DATANASCIMENTO, P.SEXO, CAST(1 AS INTEGER) AS QTD "
+        "FROM SADT S INNER JOIN CADSOCIAL P ON P.NMATRICULA = S.NMATRICULA" +
+        c.Where(2);
   // No order: the walk folds each row into its sex's counts wherever it comes, so
   // the database need not sort the year's rows by sex first.
   return sql;
 }
 
 const char* RotuloFaixa(size_t faixa) {
-  static const char* const kRotulos[] = {"Menos de 1", "1 à 2",   "3 à 4",   "5 à 9",   "10 à 12",   "10 à 14",
-                                         "13 à 14",    "15 à 19", "20 à 24", "25 à 29", "30 à 34",   "35 à 39",
-                                         "40 à 44",    "45 à 49", "50 à 54", "55 à 59", "60 à 64",   "65 à 69",
-                                         "70 à 74",    "75 à 79", "80 ou mais"};
+  static const char* const kRotulos[] = {"Menos de 1", "1 à 2",   "3 à 4",   "5 à 9",   "10 à 12", "10 à 14", "13 à 14",
+                                         "15 à 19",    "20 à 24", "25 à 29", "30 à 34", "35 à 39", "40 à 44", "45 à 49",
+                                         "50 à 54",    "55 à 59", "60 à 64", "65 à 69", "70 à 74", "75 à 79", "80 ou mais"};
   return faixa < std::size(kRotulos) ? kRotulos[faixa] : "";
 }
 
@@ -196,20 +194,16 @@ bool SqlEstatisticaAtendimento(int agrupamento, const TFiltrosEstatistica& f, st
       c.Filtro({"R.TIPOFICHA"}, f.TipoFicha, 3);
       c.Filtro({"R.MEDICO"}, f.Profissional, 7);
       break;
-    case 14:
-      c.Filtro({"R.TIPOFICHA"}, f.TipoFicha, 3);
-      break;
-    default:
-      break;
+    case 14: c.Filtro({"R.TIPOFICHA"}, f.TipoFicha, 3); break;
+    default: break;
   }
   if (f.Concluidas) c.Texto("R.POSCONSULTA = 'S'");
   c.Valor("UNIDADES", Variant(f.Unidades));
   c.Valor("DT_INICIAL", Variant::FromDateTime(DateOf(f.De)));
   c.Valor("DT_FINAL", Variant::FromDateTime(DateOf(f.Ate)));
   c.Valor("TIPO_PACIENTE", Variant(f.Paciente));
-  sql = std::string("SELECT ") + g->Select +
-        " FROM REL_ATENDIMENTOS(:UNIDADES, :DT_INICIAL, :DT_FINAL, :TIPO_PACIENTE) R " + g->Juncoes + c.Where() +
-        g->Grupo;
+  sql = std::string("SELECT ") + g->Select + " FROM REL_ATENDIMENTOS(:UNIDADES, :DT_INICIAL, :DT_FINAL, :TIPO_PACIENTE) R " +
+        g->Juncoes + c.Where() + g->Grupo;
   return true;
 }
 

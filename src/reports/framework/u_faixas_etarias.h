@@ -31,7 +31,7 @@ struct TFaixasEtarias {
 struct TFaixasMorbidade {
   static constexpr size_t kFaixas = 20;
   static constexpr std::array<std::string_view, kFaixas> Nomes = {
-      "Menor1ano", "1a4",   "5a9",   "10a12", "10a14", "13a14", "15a19", "20a24", "25a29",   "30a34",
+      "Menor1ano", "1a4",   "5a9",   "10a12", "10a14", "13a14", "15a19", "20a24", "25a29", "30a34",
       "35a39",     "40a44", "45a49", "50a54", "55a59", "60a64", "65a69", "70a74", "75a79", "80oumais"};
   static constexpr bool SubFaixa(size_t i) { return i == 3 || i == 5; }
 

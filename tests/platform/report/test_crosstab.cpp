@@ -51,14 +51,15 @@ struct Cruzada {
   std::unique_ptr<DataSetPipeline> p;
   TempDir tmp;
   Cruzada(const std::string& item, const std::vector<std::vector<Variant>>& linhas, int versao = 4) {
-    Fill(cds, {FieldDef("DATA", ftDate), FieldDef("MEDICO", ftString, 7), FieldDef("TIPOFICHA", ftString, 3),
-               FieldDef("QUANTIDADE", ftFloat)},
+    Fill(cds,
+         {FieldDef("DATA", ftDate), FieldDef("MEDICO", ftString, 7), FieldDef("TIPOFICHA", ftString, 3),
+          FieldDef("QUANTIDADE", ftFloat)},
          linhas);
     rep.LoadTemplate(Modelo(item, versao));
     p = std::make_unique<DataSetPipeline>("Atend", cds);
     rep.AddPipeline(*p);
   }
-  std::string Pdf() { return rep.ExportPdf(tmp / "cruzada").path; }
+  std::string Gera() { return rep.ExportPdf(tmp / "cruzada").path; }
 };
 
 Variant Dia(int d) { return Variant::FromDateTime(EncodeDate(2019, 6, d)); }
@@ -74,12 +75,12 @@ TEST(CrossTab, TwoNestedColumnsWithTheirSubtotalsAndTheTotals) {
              {Dia(3), "0000001", "003", 4},
              {Dia(3), "0000001", "003", 1},
              {Dia(4), "0000001", "001", 3}});
-  const std::vector<std::string> l = Linhas(PdfText(c.Pdf(), 1));
+  const std::vector<std::string> l = Linhas(PdfText(c.Gera(), 1));
   // Professionals over their sheet types and subtotal, then the rows' total; the
   // dates in order whatever the records' order; an empty cell prints nothing.
-  EXPECT_EQ(l, (std::vector<std::string>{"Indicadores", "0000001 0000002", "Data 001 003 Total 001 Total Total",
-                                         "03/06/2019 1 5 6 6", "04/06/2019 3 3 2 2 5", "Total 4 5 9 2 2 11",
-                                         "Página 1 de 1"}));
+  EXPECT_EQ(l,
+            (std::vector<std::string>{"Indicadores", "0000001 0000002", "Data 001 003 Total 001 Total Total",
+                                      "03/06/2019 1 5 6 6", "04/06/2019 3 3 2 2 5", "Total 4 5 9 2 2 11", "Página 1 de 1"}));
 }
 
 TEST(CrossTab, OneColumnFieldWiderThanThePageAndNoRows) {
@@ -95,7 +96,7 @@ TEST(CrossTab, OneColumnFieldWiderThanThePageAndNoRows) {
   const char* item = R"({"type": "crossTab", "pipeline": "Atend", "x": 0, "y": 0, "width": 277, "rowField": "DATA",
                          "rowCaption": "Data", "columnFields": "MEDICO", "valueField": "QUANTIDADE"})";
   Cruzada c(item, linhas);
-  const std::string pdf = c.Pdf();
+  const std::string pdf = c.Gera();
   ASSERT_EQ(PdfPages(pdf), 3);
   const std::vector<std::string> p1 = Linhas(PdfText(pdf, 1)), p3 = Linhas(PdfText(pdf, 3));
   ASSERT_GE(p1.size(), 4u);
@@ -109,18 +110,17 @@ TEST(CrossTab, OneColumnFieldWiderThanThePageAndNoRows) {
 
   // No rows: the headers and a zero total.
   Cruzada vazia(item, {});
-  EXPECT_EQ(Linhas(PdfText(vazia.Pdf(), 1)),
+  EXPECT_EQ(Linhas(PdfText(vazia.Gera(), 1)),
             (std::vector<std::string>{"Indicadores", "Data Total", "Total 0", "Página 1 de 1"}));
 }
 
 TEST(CrossTab, ManyRowsGoOnUnderTheHeadersAgainAndTheVersionRule) {
   std::vector<std::vector<Variant>> linhas;
-  for (int d = 0; d < 60; ++d)
-    linhas.push_back({Variant::FromDateTime(EncodeDate(2019, 1, 1) + d), "0000001", "001", 1});
+  for (int d = 0; d < 60; ++d) linhas.push_back({Variant::FromDateTime(EncodeDate(2019, 1, 1) + d), "0000001", "001", 1});
   const char* item = R"({"type": "crossTab", "pipeline": "Atend", "x": 0, "y": 0, "width": 277, "rowField": "DATA",
                          "rowCaption": "Data", "columnFields": "MEDICO", "valueField": "QUANTIDADE"})";
   Cruzada c(item, linhas);
-  const std::string pdf = c.Pdf();
+  const std::string pdf = c.Gera();
   ASSERT_EQ(PdfPages(pdf), 2);
   const std::vector<std::string> p2 = Linhas(PdfText(pdf, 2));
   ASSERT_GE(p2.size(), 3u);

@@ -147,7 +147,8 @@ TEST(RelEstatisticaAtendimento, TheNineStatementsOverOneFixture) {
            {7, {"MUNICIPIO", "NOME"}, "3199998/MONTE CLARO DO VALE:1 3199997/SANTA RITA DA SERRA:1 3199999/SERRA DO VALE:2"},
            {8, {"MEDICO", "ESPEC"}, "0000001/001:2 0000002/002:2"},
            // The left joins keep the professional without register, without a name.
-           {11, {"MEDICO", "NOME", "ESPEC", "CD_TIPO_ATEND"},
+           {11,
+            {"MEDICO", "NOME", "ESPEC", "CD_TIPO_ATEND"},
             "0000098//001/002:1 0000002/JOSÉ ROBERTO NUNES/002/003:1 0000002/JOSÉ ROBERTO NUNES/002/002:1 "
             "0000001/MARINA ALVES PEREIRA/001/003:1 0000001/MARINA ALVES PEREIRA/001/002:1"},
            // A sheet without a plan counts as SUS.
@@ -180,7 +181,14 @@ TEST(RelEstatisticaAtendimento, FiltersScopesAndPatientKinds) {
            {"Escolher", " 1, 2 ", "Todos", false, 1, nullptr, nullptr, {"TIPOFICHA"}, "001:2 002:2"},
            // A blank list counts every unit, as "Todas" does; an unknown unit matches nothing.
            {"Escolher", "", "Todos", false, 1, nullptr, nullptr, {"TIPOFICHA"}, "001:2 002:2"},
-           {"Escolher", "77", "Todos", false, 1, nullptr, nullptr, {"TIPOFICHA"},
+           {"Escolher",
+            "77",
+            "Todos",
+            false,
+            1,
+            nullptr,
+            nullptr,
+            {"TIPOFICHA"},
             "msg:Não há dados no período especificado!"},
            {"Escolher", "1,x2", "Todos", false, 1, nullptr, nullptr, {"TIPOFICHA"}, "msg:Código inválido: x2"},
            {"Todas", "", "Só Flutuantes", false, 1, nullptr, nullptr, {"TIPOFICHA"}, "002:1"},
@@ -200,12 +208,34 @@ TEST(RelEstatisticaAtendimento, FiltersScopesAndPatientKinds) {
            // A quote is a value like any other: it matches nothing; a value longer
            // than the code is named.
            {"Todas", "", "Todos", false, 14, "edTipoFicha", "0'", {"CD_RISCO"}, "msg:Não há dados no período especificado"},
-           {"Todas", "", "Todos", false, 14, "edTipoFicha", "0' OR '1'='1", {"CD_RISCO"}, "msg:Código inválido: 0' OR '1'='1"},
+           {"Todas",
+            "",
+            "Todos",
+            false,
+            14,
+            "edTipoFicha",
+            "0' OR '1'='1",
+            {"CD_RISCO"},
+            "msg:Código inválido: 0' OR '1'='1"},
            {"Todas", "", "Todos", false, 14, "edTipoFicha", "00%", {"CD_RISCO"}, "1:1 99:2 98:1"},
            {"Todas", "", "Todos", true, 14, "edTipoFicha", "002", {"CD_RISCO"}, "99:1 98:1"},
-           {"Todas", "", "Todos", false, 11, "edEspecialidade", "002", {"MEDICO", "CD_TIPO_ATEND"},
+           {"Todas",
+            "",
+            "Todos",
+            false,
+            11,
+            "edEspecialidade",
+            "002",
+            {"MEDICO", "CD_TIPO_ATEND"},
             "0000002/003:1 0000002/002:1"},
-           {"Todas", "", "Todos", true, 11, "edTipoAtendimento", "002,003", {"MEDICO", "CD_TIPO_ATEND"},
+           {"Todas",
+            "",
+            "Todos",
+            true,
+            11,
+            "edTipoAtendimento",
+            "002,003",
+            {"MEDICO", "CD_TIPO_ATEND"},
             "0000002/003:1 0000002/002:1 0000001/002:1"},
        }) {
     c.Choose(F + "cbUnidade", k.unidade);
@@ -217,8 +247,8 @@ TEST(RelEstatisticaAtendimento, FiltersScopesAndPatientKinds) {
     for (const char* e : {"edConvenio", "edTipoFicha", "edProfissional", "edEspecialidade", "edTipoAtendimento"})
       c.Run([&] { s.f->Find<TEdit>(e)->SetText({}); });
     if (k.edit) c.Type(F + k.edit, k.texto);
-    EXPECT_EQ(s.Reconta(k.g, k.chaves), k.esperado) << k.unidade << " [" << k.lista << "] " << k.g << " "
-                                                    << (k.texto ? k.texto : "");
+    EXPECT_EQ(s.Reconta(k.g, k.chaves), k.esperado)
+        << k.unidade << " [" << k.lista << "] " << k.g << " " << (k.texto ? k.texto : "");
     if (k.g == 11) test::TextoUltimaImpressao(c);
     EXPECT_EQ(c.TopForm(), "frmRel_Estatistica_Atendimento");
   }
@@ -240,13 +270,41 @@ TEST(RelEstatisticaAtendimento, TheFiltersShownPerGrouping) {
   EXPECT_FALSE(c.Visible(F + "edUnidades"));
   c.Choose(F + "cbUnidade", "Escolher");
   EXPECT_TRUE(c.Visible(F + "edUnidades"));
-  const char* const filtros[] = {"edLimiteQTD", "edEspecialidade", "edProfissional", "edTipoAtendimento",
-                                 "edTipoFicha", "edCarater",      "edConvenio",     "cbPaciente",
-                                 "chPos"};
+  const char* const filtros[] = {"edLimiteQTD",       "edEspecialidade", "edProfissional",
+                                 "edTipoAtendimento", "edTipoFicha",     "edCarater",
+                                 "edConvenio",        "cbPaciente",      "chPos"};
   // One row per grouping: which of the filters above it shows.
-  const char* const matriz[] = {"0000000" "11", "0000000" "11", "0000000" "11", "0000001" "11", "1000000" "10",
-                                "1000000" "10", "0000000" "11", "0000000" "11", "0111000" "11", "0000000" "00",
-                                "0111000" "11", "0000010" "10", "0010100" "11", "0000100" "11", "0000000" "10"};
+  const char* const matriz[] = {
+      "0000000"
+      "11",
+      "0000000"
+      "11",
+      "0000000"
+      "11",
+      "0000001"
+      "11",
+      "1000000"
+      "10",
+      "1000000"
+      "10",
+      "0000000"
+      "11",
+      "0000000"
+      "11",
+      "0111000"
+      "11",
+      "0000000"
+      "00",
+      "0111000"
+      "11",
+      "0000010"
+      "10",
+      "0010100"
+      "11",
+      "0000100"
+      "11",
+      "0000000"
+      "10"};
   for (int g = 1; g <= 15; ++g) {
     s.Grupo(g);
     std::string visto;
@@ -317,9 +375,9 @@ TEST(RelEstatisticaAtendimento, TheTwoStepsAsATableOfActions) {
     EXPECT_EQ(Pagina(s), p.pagina) << p.acao;
   }
   // Checks of the period, with the alert, nothing queried.
-  for (auto [de, ate, msg] : {std::tuple{"", "2019-06-30", "Informe a data inicial!"},
-                              std::tuple{"2019-06-01", "", "Informe a data final!"},
-                              std::tuple{"2019-06-30", "2019-06-01", "A data final deve ser maior ou igual à inicial!"}}) {
+  for (auto [de, ate, msg] :
+       {std::tuple{"", "2019-06-30", "Informe a data inicial!"}, std::tuple{"2019-06-01", "", "Informe a data final!"},
+        std::tuple{"2019-06-30", "2019-06-01", "A data final deve ser maior ou igual à inicial!"}}) {
     c.Type(F + "edData1", de);
     c.Type(F + "edData2", ate);
     c.Click(F + "btnConsulta");
@@ -330,8 +388,9 @@ TEST(RelEstatisticaAtendimento, TheTwoStepsAsATableOfActions) {
 }
 
 TEST(RelEstatisticaAtendimento, ABlockedUserStaysOnTheCurrentUnit) {
-  SessaoEstat s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-                 "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')"});
+  SessaoEstat s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+       "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')"});
   TestClient& c = *s.c;
   EXPECT_FALSE(c.Enabled(F + "cbUnidade"));
   EXPECT_EQ(c.Text(F + "cbUnidade"), "Unidade Atual");
@@ -379,10 +438,10 @@ TEST(RelEstatisticaAtendimento, ColourTextsAsATable) {
     const char* texto;
     const char* cor;  // nullptr: not a colour
   };
-  for (const Caso& k : {Caso{"clRed", "#FF0000"}, Caso{"CLGRAY", "#808080"}, Caso{" clLime ", "#00FF00"},
-                        Caso{"clBlue", "#0000FF"}, Caso{"$000080FF", "#FF8000"}, Caso{"255", "#FF0000"},
-                        Caso{"$FF0000", "#0000FF"}, Caso{"", nullptr}, Caso{"vermelho", nullptr},
-                        Caso{"-16777201", nullptr}, Caso{"$1FFFFFFF", nullptr}}) {
+  for (const Caso& k :
+       {Caso{"clRed", "#FF0000"}, Caso{"CLGRAY", "#808080"}, Caso{" clLime ", "#00FF00"}, Caso{"clBlue", "#0000FF"},
+        Caso{"$000080FF", "#FF8000"}, Caso{"255", "#FF0000"}, Caso{"$FF0000", "#0000FF"}, Caso{"", nullptr},
+        Caso{"vermelho", nullptr}, Caso{"-16777201", nullptr}, Caso{"$1FFFFFFF", nullptr}}) {
     const std::optional<uint32_t> c = StringToColor(k.texto);
     if (!k.cor) {
       EXPECT_FALSE(c.has_value()) << k.texto;
@@ -476,8 +535,7 @@ TEST(RelEstatisticaAtendimento, TheGroupingsCountedInTheForm) {
   // The subjective CIAP of the sheets, absences included.
   EXPECT_EQ(s.Conta(15, {"CD_SIA"}), "A98:1 K86:2 T90:1");
   // The CBO by age of the three sources, by their quantities; the pie's totals.
-  EXPECT_EQ(s.Conta(12, {"CD_CBO", "IDADE"}),
-            "223505/8:1 223505/30:1 223505/40:3 225125/30:2 225125/50:2 225125/70:2");
+  EXPECT_EQ(s.Conta(12, {"CD_CBO", "IDADE"}), "223505/8:1 223505/30:1 223505/40:3 225125/30:2 225125/50:2 225125/70:2");
   std::string cbo2;
   c.Run([&] {
     for (s.f->cdsCBO2.First(); !s.f->cdsCBO2.Eof(); s.f->cdsCBO2.Next())
@@ -583,13 +641,13 @@ TEST(RelEstatisticaAtendimento, TheLayoutMenuOpensItsManagers) {
   c.Run([&] {
     std::vector<std::string> itens;
     for (const auto& i : s.f->btnLayoutMenu.Items()) itens.push_back(i.Caption);
-    EXPECT_EQ(itens, (std::vector<std::string>{"Modelos por Tipos de Ficha", "Modelos por Tipos de Atendimento",
-                                               "Modelos por Profissionais", "Modelos por Especialidades",
-                                               "Modelos por CID e Faixa Etária", "Modelos por CID",
-                                               "Modelos por Municípios", "Modelos por Profissionais e Especialidades",
-                                               "Modelos por Faixa Etária e Sexo", "Modelos por Caráter do Atendimento",
-                                               "Modelos por Profissionais ,Especialidades e Tipo",
-                                               "Modelos por CBO e Idade", "Modelos por CIAP"}));
+    EXPECT_EQ(itens,
+              (std::vector<std::string>{
+                  "Modelos por Tipos de Ficha", "Modelos por Tipos de Atendimento", "Modelos por Profissionais",
+                  "Modelos por Especialidades", "Modelos por CID e Faixa Etária", "Modelos por CID",
+                  "Modelos por Municípios", "Modelos por Profissionais e Especialidades", "Modelos por Faixa Etária e Sexo",
+                  "Modelos por Caráter do Atendimento", "Modelos por Profissionais ,Especialidades e Tipo",
+                  "Modelos por CBO e Idade", "Modelos por CIAP"}));
   });
   c.Run([&] { s.f->btnLayoutMenu.Items()[2].OnClick(s.f->btnLayoutMenu); });
   EXPECT_NE(c.TopForm(), "frmRel_Estatistica_Atendimento");

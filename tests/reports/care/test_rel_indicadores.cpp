@@ -90,17 +90,16 @@ TEST(RelIndicadoresAtendimentos, EachItemsStatementWithItsParameters) {
     int item;
     const char *select, *grupo;
   };
-  for (const Caso& k : {Caso{0, "DATA, TIPOFICHA", "GROUP BY 1,2 "},
-                        Caso{1, "DATA, DE_TIPO_ATEND", "GROUP BY DATA, DE_TIPO_ATEND "},
-                        Caso{2, "DATA, ESPEC, MEDICO", "GROUP BY DATA, ESPEC, MEDICO "},
-                        Caso{3, "DATA, ESPEC", "GROUP BY DATA, ESPEC "},
-                        Caso{4, "DATA, MUNICIPIO", "GROUP BY DATA, MUNICIPIO "},
-                        Caso{5, "DATA, MEDICO, TIPOFICHA", "GROUP BY DATA, MEDICO, TIPOFICHA "},
-                        Caso{6, "DATA, CD_CBO AS CBO", "GROUP BY 1,2 "},
-                        Caso{7, "DATA, ESPEC, CAST('TOTAL' AS VARCHAR(6)) AS TOTAL", "GROUP BY 1,2,3 "}}) {
+  for (const Caso& k :
+       {Caso{0, "DATA, TIPOFICHA", "GROUP BY 1,2 "}, Caso{1, "DATA, DE_TIPO_ATEND", "GROUP BY DATA, DE_TIPO_ATEND "},
+        Caso{2, "DATA, ESPEC, MEDICO", "GROUP BY DATA, ESPEC, MEDICO "}, Caso{3, "DATA, ESPEC", "GROUP BY DATA, ESPEC "},
+        Caso{4, "DATA, MUNICIPIO", "GROUP BY DATA, MUNICIPIO "},
+        Caso{5, "DATA, MEDICO, TIPOFICHA", "GROUP BY DATA, MEDICO, TIPOFICHA "},
+        Caso{6, "DATA, CD_CBO AS CBO", "GROUP BY 1,2 "},
+        Caso{7, "DATA, ESPEC, CAST('TOTAL' AS VARCHAR(6)) AS TOTAL", "GROUP BY 1,2,3 "}}) {
     TCondicoesRel c;
-    const std::string sql = TfrmRel_Indicadores_Atendimentos::SqlIndicador(
-        k.item, "0", EncodeDate(2019, 6, 1), EncodeDate(2019, 6, 30), "S", c);
+    const std::string sql =
+        TfrmRel_Indicadores_Atendimentos::SqlIndicador(k.item, "0", EncodeDate(2019, 6, 1), EncodeDate(2019, 6, 30), "S", c);
     EXPECT_EQ(sql, std::string("SELECT ") + k.select +
                        ", SUM(QTD) AS QUANTIDADE FROM REL_ATENDIMENTOS(:UNIDADES, :DT_INICIAL, :DT_FINAL, "
                        ":TIPO_PACIENTE) " +
@@ -120,18 +119,18 @@ TEST(RelIndicadoresAtendimentos, TheCrossTablesAsPrinted) {
   EXPECT_TRUE(c.Enabled(I + "edEspecialidade"));
   s.Junho();
   // The current unit: dates by sheet type, absences left out.
-  EXPECT_EQ(s.Imprime(), (std::vector<std::string>{
-                             "Unidade: 1-UBS CENTRO Página 1 de 1",
-                             "Atendimentos por Tipo de Ficha - Período: 01/06/2019 à 30/06/2019", "Data 001 002 Total",
-                             "03/06/2019 1 1", "04/06/2019 1 1 2", "Total 2 1 3"}));
+  EXPECT_EQ(s.Imprime(),
+            (std::vector<std::string>{"Unidade: 1-UBS CENTRO Página 1 de 1",
+                                      "Atendimentos por Tipo de Ficha - Período: 01/06/2019 à 30/06/2019",
+                                      "Data 001 002 Total", "03/06/2019 1 1", "04/06/2019 1 1 2", "Total 2 1 3"}));
   // Every unit, floating patients only.
   c.Choose(I + "cbUnidade", "Consolidado");
   c.Choose(I + "cbPaciente", "Só Flutuantes");
-  EXPECT_EQ(s.Imprime(), (std::vector<std::string>{
-                             "Consolidação de Todas as Unidades Página 1 de 1",
-                             "Atendimentos por Tipo de Ficha - Período: 01/06/2019 à 30/06/2019 Apenas Pacientes "
-                             "Flutuantes",
-                             "Data 002 003 Total", "04/06/2019 1 1", "05/06/2019 1 1", "Total 1 1 2"}));
+  EXPECT_EQ(s.Imprime(),
+            (std::vector<std::string>{"Consolidação de Todas as Unidades Página 1 de 1",
+                                      "Atendimentos por Tipo de Ficha - Período: 01/06/2019 à 30/06/2019 Apenas Pacientes "
+                                      "Flutuantes",
+                                      "Data 002 003 Total", "04/06/2019 1 1", "05/06/2019 1 1", "Total 1 1 2"}));
   c.Choose(I + "cbPaciente", "Todos");
   // Professionals of specialty 1 only (typed without its zeros).
   c.Choose(I + "cbTipo", "Profissional");
@@ -145,9 +144,9 @@ TEST(RelIndicadoresAtendimentos, TheCrossTablesAsPrinted) {
   c.Type(I + "edEspecialidade", "");
   l = s.Imprime();
   ASSERT_GE(l.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(l.begin() + 2, l.end()),
-            (std::vector<std::string>{"Data TOTAL Total", "03/06/2019 1 1", "04/06/2019 2 2", "05/06/2019 1 1",
-                                      "Total 4 4"}));
+  EXPECT_EQ(
+      std::vector<std::string>(l.begin() + 2, l.end()),
+      (std::vector<std::string>{"Data TOTAL Total", "03/06/2019 1 1", "04/06/2019 2 2", "05/06/2019 1 1", "Total 4 4"}));
   // Another item empties the specialty list and disables it.
   c.Type(I + "edEspecialidade", "2");
   c.Choose(I + "cbTipo", "Tipos de Ficha");

@@ -81,10 +81,10 @@ TEST(FaixasEtarias, TheTwoFoldsAsTables) {
     int idade;
     const char *vinteUma, *dezoito;  // the bands that grow ("" none), then the total
   };
-  for (const Caso& k : {Caso{0, "Menor1ano", "Menor1ano"}, Caso{1, "1a2", "1a4"}, Caso{4, "3a4", "1a4"},
-                        Caso{12, "10a12 10a14", "10a12 10a14"}, Caso{13, "10a14 13a14", "10a14 13a14"},
-                        Caso{14, "10a14 13a14", "10a14 13a14"}, Caso{80, "80oumais", "80oumais"},
-                        Caso{-1, "Menor1ano", ""}}) {
+  for (const Caso& k :
+       {Caso{0, "Menor1ano", "Menor1ano"}, Caso{1, "1a2", "1a4"}, Caso{4, "3a4", "1a4"},
+        Caso{12, "10a12 10a14", "10a12 10a14"}, Caso{13, "10a14 13a14", "10a14 13a14"},
+        Caso{14, "10a14 13a14", "10a14 13a14"}, Caso{80, "80oumais", "80oumais"}, Caso{-1, "Menor1ano", ""}}) {
     TFaixasEtarias a;
     a.Conta(k.idade, 2);
     TFaixasMorbidade b;
@@ -114,10 +114,10 @@ TEST(RelMorbidadeSexoFxEta, ChaptersBySexAndBandFromTheThreeSources) {
   struct Caso {
     const char *edit, *texto, *esperado;
   };
-  for (const Caso& k : {Caso{"edCID", "I1", "9/Feminino 30a34=1 T=1; 9/Masculino 10a12=2 10a14=2 T=2"},
-                        Caso{"edCapitulo", "10", "10/Masculino 10a12=1 10a14=1 T=1"},
-                        Caso{"edAgravo", "1", "1/Não Informado Menor1ano=1 T=1"},
-                        Caso{"edCapitulo", "X", "msg:Capítulo inválido: X"}}) {
+  for (const Caso& k :
+       {Caso{"edCID", "I1", "9/Feminino 30a34=1 T=1; 9/Masculino 10a12=2 10a14=2 T=2"},
+        Caso{"edCapitulo", "10", "10/Masculino 10a12=1 10a14=1 T=1"},
+        Caso{"edAgravo", "1", "1/Não Informado Menor1ano=1 T=1"}, Caso{"edCapitulo", "X", "msg:Capítulo inválido: X"}}) {
     c.Run([&] { s.f->Find<TEdit>(k.edit)->SetText(k.texto); });
     EXPECT_EQ(s.Linhas(), k.esperado) << k.edit;
     c.Run([&] { s.f->Find<TEdit>(k.edit)->SetText({}); });
