@@ -180,6 +180,23 @@ export async function settle(page) {
   await page.waitForFunction((n) => window.velClient.answered(n), upTo);
 }
 
+// The report viewer's PDF of the print named `impressao` (its file name begins with
+// it): fetched and checked to be a PDF of some size; then the viewer is closed.
+export async function viewerPdf(page, impressao) {
+  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
+  await frame.waitFor({ state: 'visible' });
+  const src = await frame.getAttribute('src');
+  expect(new RegExp(`^/cache/${impressao}-.*\\.pdf$`).test(src), `the PDF of ${impressao}: ${src}`);
+  const r = await page.evaluate(async (u) => {
+    const res = await fetch(u);
+    const b = new Uint8Array(await res.arrayBuffer());
+    return { status: res.status, head: String.fromCharCode(...b.slice(0, 5)), size: b.length };
+  }, src);
+  expect(r.status === 200 && r.head === '%PDF-' && r.size > 2000, JSON.stringify(r));
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await settle(page);
+}
+
 // Answers the message boxes as they come, the last one first, with `button` where
 // the box has it (else OK), until the server's answers show none; resolves with
 // their texts. `choose(text)` may name the button per box instead.

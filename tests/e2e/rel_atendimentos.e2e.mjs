@@ -2,7 +2,7 @@
 // Centro unit: each opened from its menu entry over the last month and printed into
 // the viewer.
 // Usage: node rel_atendimentos.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -36,24 +36,8 @@ async function imprime(form, impressao, antes, datas = ['edData1']) {
   if (datas[1]) await data(frm(datas[1]), 0);
   if (antes) await antes(frm);
   await frm('btnImprimir').click();
-  await viewer(impressao, form);
+  await viewerPdf(page, impressao);
   if (await frm('btnCancelar').isVisible()) await frm('btnCancelar').click();
-  await settle(page);
-}
-
-// The viewer shows the PDF of the print named; then it is closed.
-async function viewer(impressao, form = impressao) {
-  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
-  await frame.waitFor({ state: 'visible' });
-  const src = await frame.getAttribute('src');
-  expect(new RegExp(`^/cache/${impressao}-.*\\.pdf$`).test(src), `the PDF of ${form}: ${src}`);
-  const r = await page.evaluate(async (u) => {
-    const res = await fetch(u);
-    const b = new Uint8Array(await res.arrayBuffer());
-    return { status: res.status, head: String.fromCharCode(...b.slice(0, 5)), size: b.length };
-  }, src);
-  expect(r.status === 200 && r.head === '%PDF-' && r.size > 2000, JSON.stringify(r));
-  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
   await settle(page);
 }
 
@@ -137,7 +121,7 @@ await test('the month by hour of the night shift and the summary by municipality
   await page.locator('vaadin-combo-box-item', { hasText: meses[noite.getMonth()] }).first().click();
   await settle(page);
   await frm('btnImprimir').click();
-  await viewer('rpt_rel_atend_mensal_horario');
+  await viewerPdf(page, 'rpt_rel_atend_mensal_horario');
   await frm('btnCancelar').click();
   await settle(page);
   await abre('08.01. Atendimentos', '08.01.16. Resumo de Atendimentos por Município/Bairro',
@@ -153,7 +137,7 @@ await test('the vaccination summary of the year and the active search of the fir
   await anual('edAno').locator('input').press('Tab');
   await settle(page);
   await anual('btnImprimir').click();
-  await viewer('rpt_rel_resumo_vacinacao_anual');
+  await viewerPdf(page, 'rpt_rel_resumo_vacinacao_anual');
   await anual('btnCancelar').click();
   await settle(page);
   await abre('08.10. ESUS', '08.10.06. Vacinação Atrasada ou Não Informada', 'frmRel_Vacinacao_Busca_Ativa');
@@ -162,7 +146,7 @@ await test('the vaccination summary of the year and the active search of the fir
   await page.locator('vaadin-combo-box-item', { hasText: 'MENORES DE 1 ANO' }).first().click();
   await settle(page);
   await busca('btnImprimir').click();
-  await viewer('rpt_rel_proxima_vacina');
+  await viewerPdf(page, 'rpt_rel_proxima_vacina');
   await busca('btnCancelar').click();
   await settle(page);
 });
@@ -178,7 +162,7 @@ await test('the roster of the current month, in the viewer', async () => {
   await abre('08.04. Agendamentos', '08.04.05. Escala Mensal de Consultas', 'frmRel_Escala_Medica_Agendada');
   const frm = (name) => page.locator(`[data-name=frmRel_Escala_Medica_Agendada] [data-name=${name}]`);
   await frm('btnImprimir').click();
-  await viewer('rpt_rel_agendamento_escala');
+  await viewerPdf(page, 'rpt_rel_agendamento_escala');
   await frm('btnCancelar').click();
   await settle(page);
 });

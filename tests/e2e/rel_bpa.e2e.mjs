@@ -1,7 +1,7 @@
 // The outpatient production bulletin in a real browser on the embedded demo: opened
 // from its menu entry over the month so far and printed into the viewer.
 // Usage: node rel_bpa.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -34,17 +34,7 @@ await test('Imprimir over the last month opens the viewer over the bulletin', as
   await d1.press('Tab');
   await settle(page);
   await frm('btnImprimir').click();
-  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
-  await frame.waitFor({ state: 'visible' });
-  const src = await frame.getAttribute('src');
-  expect(/^\/cache\/rpt_rel_bpa-.*\.pdf$/.test(src), 'the PDF of the bulletin: ' + src);
-  const r = await page.evaluate(async (u) => {
-    const res = await fetch(u);
-    const b = new Uint8Array(await res.arrayBuffer());
-    return { status: res.status, head: String.fromCharCode(...b.slice(0, 5)), size: b.length };
-  }, src);
-  expect(r.status === 200 && r.head === '%PDF-' && r.size > 2000, JSON.stringify(r));
-  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await viewerPdf(page, 'rpt_rel_bpa');
 });
 
 await finish();

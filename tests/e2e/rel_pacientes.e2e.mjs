@@ -2,7 +2,7 @@
 // entry, the question of an unfiltered listing answered No (nothing printed) and
 // Yes, and the viewer over the listing's PDF.
 // Usage: node rel_pacientes.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -34,17 +34,7 @@ await test('No prints nothing; Yes opens the viewer over the listing', async () 
   await frm('btnImprimir').click();
   const sim = await answerBoxes(page, { choose: () => 'btnSim', max: 1 });
   expect(sim.length === 1, 'asked again: ' + sim);
-  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
-  await frame.waitFor({ state: 'visible' });
-  const src = await frame.getAttribute('src');
-  expect(/^\/cache\/rpt_rel_pacientes_1-.*\.pdf$/.test(src), 'the PDF of the listing: ' + src);
-  const r = await page.evaluate(async (u) => {
-    const res = await fetch(u);
-    const b = new Uint8Array(await res.arrayBuffer());
-    return { status: res.status, head: String.fromCharCode(...b.slice(0, 5)), size: b.length };
-  }, src);
-  expect(r.status === 200 && r.head === '%PDF-' && r.size > 2000, JSON.stringify(r));
-  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await viewerPdf(page, 'rpt_rel_pacientes_1');
 });
 
 await finish();

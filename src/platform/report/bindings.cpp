@@ -95,12 +95,21 @@ class Checker {
         Pipeline* p = c.pipeline.empty() ? body : Pipe(c.pipeline, who);
         if (!p && c.pipeline.empty()) Problem(who + " é um gráfico sem pipeline, e o relatório não tem pipeline");
         Field(p, c.labelField, who);
-        for (const auto& s : c.series) Field(p, s.field, who);
+        if (!c.colorField.empty()) Field(p, c.colorField, who);
+        for (const auto& s : c.series) Field(s.pipeline.empty() ? p : Pipe(s.pipeline, who), s.field, who);
         for (const auto& k : c.detailKey) Field(p, k, who);
         for (const auto& k : c.masterKey) {
           if (!body) Problem(who + " liga o gráfico por \"masterKey\", mas o relatório não tem pipeline");
           Field(body, k, who);
         }
+      }
+      if (it.kind == ItemKind::CrossTab) {
+        const CrossTabDef& c = it.cross;
+        Pipeline* p = c.pipeline.empty() ? body : Pipe(c.pipeline, who);
+        if (!p && c.pipeline.empty()) Problem(who + " é uma tabela cruzada sem pipeline, e o relatório não tem pipeline");
+        Field(p, c.rowField, who);
+        for (const auto& f : c.columnFields) Field(p, f, who);
+        Field(p, c.valueField, who);
       }
       if (it.kind == ItemKind::SubReport) {
         const struct Body& sub = it.sub.at(0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/color_names.h"
+#include "platform/report/errors.h"
 #include "platform/report/text_engine.h"
 #include "platform/text/format.h"
 #include "platform/report/gfx.h"
@@ -14,6 +16,21 @@ Color ChartColor(size_t n) {
                                   {0x8E, 0x5E, 0xA2}, {0xC0, 0x50, 0x4D}, {0x3B, 0x9A, 0xB2}, {0x7F, 0x7F, 0x7F},
                                   {0xD3, 0x72, 0x95}, {0x4B, 0x6C, 0x8B}};
   return palette[n % (sizeof(palette) / sizeof(palette[0]))];
+}
+
+Color PointColorOf(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (text.empty()) text = "clGray";
+  if (text.front() == '#' && text.size() == 7 &&
+      text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos) {
+    auto hex = [&](size_t i) { return static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)); };
+    return Color{hex(1), hex(3), hex(5)};
+  }
+  const std::optional<uint32_t> c = StringToColor(text);
+  if (!c) throw EReportError("'" + std::string(text) + "' não é uma cor válida");
+  return Color{static_cast<uint8_t>(*c & 0xFF), static_cast<uint8_t>((*c >> 8) & 0xFF),
+               static_cast<uint8_t>((*c >> 16) & 0xFF)};
 }
 
 namespace {
@@ -111,7 +128,7 @@ void Axes(ChartPainter& p, const ChartData& d, double x, double y, double w, dou
         double v = d.series[s].values[i];
         double bx = plotX + i * slot + (slot - group) / 2 + s * bw;
         double y0 = Y(std::max(0.0, bottom)), y1 = Y(v);
-        SetColor(cr, d.colorEach && d.series.size() == 1 ? ChartColor(i) : d.series[s].color);
+        SetColor(cr, d.colorEach && d.series.size() == 1 ? d.PointColor(i) : d.series[s].color);
         cairo_rectangle(cr, bx, std::min(y0, y1), bw * 0.92, std::abs(y0 - y1));
         cairo_fill(cr);
         if (d.showValues) {
@@ -163,7 +180,7 @@ void Pie(ChartPainter& p, const ChartData& d, double x, double y, double w, doub
     double v = std::max(0.0, vals[i]);
     if (total <= 0 || v <= 0) continue;
     double sweep = v / total * 2 * M_PI;
-    SetColor(cr, ChartColor(i));
+    SetColor(cr, d.PointColor(i));
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, r, a, a + sweep);
     cairo_close_path(cr);
@@ -192,7 +209,7 @@ void Pie(ChartPainter& p, const ChartData& d, double x, double y, double w, doub
     std::string t = d.labels[i] + ": " + p.Value(vals[i], d.valueFormat);
     auto [tw, th] = p.Text(t, 0, 0, legendW - 16, HAlign::Left, small, false);
     if (ly + th > y + h) break;
-    SetColor(cr, ChartColor(i));
+    SetColor(cr, d.PointColor(i));
     cairo_rectangle(cr, lx, ly + th / 2 - 3, 6, 6);
     cairo_fill(cr);
     p.Text(t, lx + 10, ly, legendW - 16, HAlign::Left, small);

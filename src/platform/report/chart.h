@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/format_settings.h"
@@ -12,6 +13,9 @@
 namespace vel::report {
 
 class TextEngine;
+
+// The colour of the n-th series (or pie slice) when the template gives none.
+Color ChartColor(size_t n);
 
 struct ChartData {
   struct Series {
@@ -25,11 +29,19 @@ struct ChartData {
   std::vector<Series> series;
   std::string valueFormat;
   bool showValues = true, legend = true;
-  bool colorEach = false;  // bars of one series, each in its own palette colour
+  bool colorEach = false;          // bars of one series, each in its own palette colour
+  std::vector<Color> palette;      // the template's colour list; empty: ChartColor
+  std::vector<Color> pointColors;  // per label (colorField); empty: the palette
+  // The n-th colour of the list (series, slice or colorEach bar).
+  Color ListColor(size_t n) const { return palette.empty() ? ChartColor(n) : palette[n % palette.size()]; }
+  // A slice's or colorEach bar's colour.
+  Color PointColor(size_t n) const { return n < pointColors.size() ? pointColors[n] : ListColor(n); }
 };
 
-// The colour of the n-th series (or pie slice) when the template gives none.
-Color ChartColor(size_t n);
+// The colour of a point's text (colorField): "#RRGGBB", a colour identifier of the
+// interface ("clGray") or a number; empty is "clGray". Throws EReportError naming
+// the text when it is none of them.
+Color PointColorOf(std::string_view text);
 
 // x, y, w, h in points.
 void DrawChart(cairo_t* cr, const ChartData& data, double x, double y, double w, double h, const Font& font,

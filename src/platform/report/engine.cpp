@@ -349,7 +349,8 @@ void Engine::PrintBand(const Band& band, BodyCtx& b, bool fullWidth) {
     }
     part.height = bottom - cut;
     Place(part, x);
-    RunSubReport(*s.sub, b);
+    if (s.sub->kind == ItemKind::CrossTab) RunCrossTab(*s.sub, b);
+    else RunSubReport(*s.sub, b);
     cut = s.top + s.height;
   }
   BandLayout rest;

@@ -272,7 +272,8 @@ void Engine::EvalItem(const Item& it, double ox, double oy, BodyCtx& b, std::vec
       out.push_back(std::move(e));
       return;
     }
-    case ItemKind::SubReport: {
+    case ItemKind::SubReport:
+    case ItemKind::CrossTab: {
       e.sub = &it;
       e.cmd = RectCmd{};
       out.push_back(std::move(e));
@@ -366,10 +367,11 @@ std::shared_ptr<const ChartData> Engine::ChartOf(const Item& it, BodyCtx& b) {
   d->showValues = c.showValues;
   d->legend = c.legend;
   d->colorEach = c.colorEach;
+  d->palette = c.colors;
   Pipeline* p = c.pipeline.empty() ? b.pipe : Find(c.pipeline);
   if (!p) return d;
   for (size_t s = 0; s < c.series.size(); ++s)
-    d->series.push_back({c.series[s].title, c.series[s].color.value_or(ChartColor(s)), {}});
+    d->series.push_back({c.series[s].title, c.series[s].color.value_or(d->ListColor(s)), {}});
   std::vector<int> recs;
   if (c.masterKey.empty()) {
     for (int i = 0, n = p->RecordCount(); i < n; ++i) recs.push_back(i);
@@ -378,15 +380,34 @@ std::shared_ptr<const ChartData> Engine::ChartOf(const Item& it, BodyCtx& b) {
   }
   int label = FieldOf(p, c.labelField);
   std::vector<int> fields;
-  for (const auto& s : c.series) fields.push_back(FieldOf(p, s.field));
+  for (const auto& s : c.series) fields.push_back(s.pipeline.empty() ? FieldOf(p, s.field) : -1);
+  const int cor = c.colorField.empty() ? -1 : FieldOf(p, c.colorField);
   for (int r : recs) {
     p->WithRecord(r, [&] {
       d->labels.push_back(p->DisplayText(label));
+      if (cor >= 0) {
+        const Variant v = p->Value(cor);
+        d->pointColors.push_back(PointColorOf(v.IsNull() ? std::string_view() : v.View()));
+      }
       for (size_t s = 0; s < fields.size(); ++s) {
+        if (fields[s] < 0) continue;
         Variant v = p->Value(fields[s]);
         d->series[s].values.push_back(v.IsNull() ? 0.0 : v.AsDouble());
       }
     });
+  }
+  // A series of its own pipeline: its records' values in order, as many as labels.
+  for (size_t s = 0; s < fields.size(); ++s) {
+    if (fields[s] >= 0) continue;
+    Pipeline* sp = Find(c.series[s].pipeline);
+    if (!sp) continue;
+    const int f = FieldOf(sp, c.series[s].field);
+    for (int r = 0, n = std::min<int>(sp->RecordCount(), static_cast<int>(d->labels.size())); r < n; ++r)
+      sp->WithRecord(r, [&] {
+        Variant v = sp->Value(f);
+        d->series[s].values.push_back(v.IsNull() ? 0.0 : v.AsDouble());
+      });
+    d->series[s].values.resize(d->labels.size(), 0.0);
   }
   return d;
 }

@@ -227,6 +227,8 @@ class Engine final : public HookEnv {
   void PrintBand(const Band& band, BodyCtx& b, bool fullWidth);
 
   void RunSubReport(const Item& it, BodyCtx& parent);
+  // A cross table in the flow of its band (engine_crosstab.cpp).
+  void RunCrossTab(const Item& it, BodyCtx& parent);
 
   // ---- placing a band on the pages ----------------------------------------
 

@@ -15,7 +15,7 @@
 namespace vel::report {
 
 // The format's current version; the parser reads this one and older ones.
-constexpr int kTemplateVersion = 2;
+constexpr int kTemplateVersion = 4;
 // The value of the "format" key that marks a template of ours.
 inline constexpr std::string_view kTemplateFormatId = "velantrio-report";
 
@@ -56,6 +56,7 @@ enum class ItemKind : uint8_t {
   Chart,      // bar, line or pie chart over a pipeline
   SubReport,  // bands over a child pipeline, printed in the flow of the band
   Region,     // a group of items that shows, hides and stretches together
+  CrossTab,   // rows by a field, columns by one or two, cells summed, with totals (version 4)
 };
 
 enum class SystemVar : uint8_t { PageNumber, PageCount, PageNofM, Date, Time, DateTime, PrintDate, PrintDateTime };
@@ -87,6 +88,9 @@ struct ChartSeries {
   std::string field;
   std::string title;
   std::optional<Color> color;
+  // Version 3: the series's own pipeline, one value per record in its order (the
+  // labels stay the chart's).
+  std::string pipeline;
 };
 
 struct ChartDef {
@@ -100,6 +104,27 @@ struct ChartDef {
   bool showValues = true;
   bool legend = true;
   bool colorEach = false;  // a bar chart of one series: each bar in a colour of its own
+  // Version 3: the colour list in place of the palette, and each point's colour
+  // read from a field (pie slices, colorEach bars).
+  std::vector<Color> colors;
+  std::string colorField;
+};
+
+// A cross table over a pipeline: one line per value of the row field, one column
+// per value of the column field (or of the inner field within each value of the
+// outer one, with the outer's subtotal), each cell the sum of the value field, and
+// the row, column and grand totals. Printed in the flow of its band; lines continue
+// on the next pages under the headers again, and columns that do not fit continue on
+// the next pages with the row captions repeated.
+struct CrossTabDef {
+  std::string pipeline;  // empty: the enclosing report's pipeline
+  std::string rowField;
+  std::vector<std::string> columnFields;  // one, or outer then inner
+  std::string valueField;
+  std::string rowCaption, rowFormat;
+  std::string valueFormat = "#,0";
+  std::string totalCaption = "Total";
+  double rowWidth = 25, columnWidth = 18, lineHeight = 5;  // mm
 };
 
 struct Body;
@@ -147,6 +172,9 @@ struct Item {
 
   // Chart.
   ChartDef chart;
+
+  // Cross table.
+  CrossTabDef cross;
 
   // Region children; sub-report body (exactly one element) and its keys.
   std::vector<Item> children;

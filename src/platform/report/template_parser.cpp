@@ -282,7 +282,8 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
                     {"barcode", ItemKind::Barcode},
                     {"chart", ItemKind::Chart},
                     {"subreport", ItemKind::SubReport},
-                    {"region", ItemKind::Region}});
+                    {"region", ItemKind::Region},
+                    {"crossTab", ItemKind::CrossTab}});
   if (!o.Has("type")) Fail(path, "falta a chave \"type\"");
   it.name = o.Str("name");
   ctx.Name(it.name, path);
@@ -290,7 +291,8 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
   it.y = o.Num("y", 0);
   bool line = it.kind == ItemKind::Line;
   it.width = line ? o.Num("width", 0, 0) : o.NeedNum("width");
-  it.height = line || it.kind == ItemKind::SubReport ? o.Num("height", 0, 0) : o.NeedNum("height");
+  it.height =
+      line || it.kind == ItemKind::SubReport || it.kind == ItemKind::CrossTab ? o.Num("height", 0, 0) : o.NeedNum("height");
   it.visible = o.Bool("visible", true);
   if (const json* c = o.Get("printWhen")) it.printWhen = ParseCondition(*c, o.At("printWhen"));
 
@@ -430,6 +432,15 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       c.showValues = o.Bool("showValues", true);
       c.legend = o.Bool("legend", true);
       c.colorEach = o.Bool("colorEach", false);
+      if (o.Has("colors") || o.Has("colorField")) {
+        if (ctx.version < 3) Fail(path, "\"colors\" e \"colorField\" são da versão 3 do formato (\"version\": 3)");
+        c.colorField = o.Str("colorField");
+        if (const json* l = o.Get("colors")) {
+          if (!l->is_array() || l->empty()) Fail(o.At("colors"), "deveria ser uma lista de cores");
+          for (size_t i = 0; i < l->size(); ++i)
+            c.colors.push_back(ParseColor((*l)[i], o.At("colors") + "[" + std::to_string(i) + "]"));
+        }
+      }
       if (const json* s = o.Get("series")) {
         if (!s->is_array() || s->empty()) Fail(o.At("series"), "deveria ser uma lista de séries");
         for (size_t i = 0; i < s->size(); ++i) {
@@ -439,13 +450,17 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
           if (cs.field.empty()) Fail(so.Path(), "uma série precisa de \"field\"");
           cs.title = so.Str("title", cs.field);
           cs.color = OptColor(so, "color");
+          if (so.Has("pipeline")) {
+            if (ctx.version < 3) Fail(so.Path(), "\"pipeline\" de uma série é da versão 3 do formato (\"version\": 3)");
+            cs.pipeline = so.Str("pipeline");
+          }
           so.Done();
           c.series.push_back(std::move(cs));
         }
       } else {
         std::string vf = o.Str("valueField");
         if (vf.empty()) Fail(path, "um gráfico precisa de \"series\" ou de \"valueField\"");
-        c.series.push_back({vf, o.Str("seriesTitle", vf), std::nullopt});
+        c.series.push_back({vf, o.Str("seriesTitle", vf), std::nullopt, {}});
       }
       break;
     }
@@ -458,6 +473,27 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
         Fail(path, "\"masterKey\" e \"detailKey\" precisam ter o mesmo número de campos");
       it.printEmpty = o.Bool("printEmpty", false);
       it.sub.push_back(ParseBody(o, inherited, ctx, true, it.name));
+      break;
+    }
+    case ItemKind::CrossTab: {
+      if (ctx.version < 4) Fail(path, "a tabela cruzada é da versão 4 do formato (\"version\": 4)");
+      if (inRegion) Fail(path, "uma tabela cruzada não pode ficar dentro de uma região");
+      CrossTabDef& c = it.cross;
+      c.pipeline = o.Str("pipeline");
+      c.rowField = o.Str("rowField");
+      c.columnFields = o.Names("columnFields");
+      c.valueField = o.Str("valueField");
+      if (c.rowField.empty() || c.valueField.empty())
+        Fail(path, "uma tabela cruzada precisa de \"rowField\" e \"valueField\"");
+      if (c.columnFields.empty() || c.columnFields.size() > 2) Fail(path, "\"columnFields\" deveria ter um ou dois campos");
+      c.rowCaption = o.Str("rowCaption");
+      c.rowFormat = o.Str("rowFormat");
+      c.valueFormat = o.Str("valueFormat", c.valueFormat);
+      c.totalCaption = o.Str("totalCaption", c.totalCaption);
+      c.rowWidth = o.Num("rowWidth", c.rowWidth, 1);
+      c.columnWidth = o.Num("columnWidth", c.columnWidth, 1);
+      c.lineHeight = o.Num("lineHeight", c.lineHeight, 1);
+      it.font = ParseFont(o, inherited);
       break;
     }
     case ItemKind::Region:

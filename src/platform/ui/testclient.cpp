@@ -455,6 +455,28 @@ void TestClient::ChoosePopup(std::string_view grid, std::string_view caption) {
 
 bool TestClient::Down(std::string_view path) const { return Get(path).props.value("down", false); }
 
+std::string TestClient::ChartTitle(std::string_view chart) const { return Get(chart).props.value("title", std::string()); }
+
+std::vector<std::string> TestClient::ChartColors(std::string_view chart) const {
+  return Get(chart).props.value("colors", std::vector<std::string>{});
+}
+
+std::vector<TestClient::ChartSeriesView> TestClient::ChartSeries(std::string_view chart) const {
+  std::vector<ChartSeriesView> r;
+  const Json& p = Get(chart).props;
+  if (!p.contains("series")) return r;
+  for (const Json& s : p["series"]) {
+    ChartSeriesView v;
+    v.kind = s.value("k", std::string());
+    v.title = s.value("t", std::string());
+    v.labels = s.value("labels", std::vector<std::string>{});
+    v.values = s.value("values", std::vector<double>{});
+    v.colors = s.value("colors", std::vector<std::string>{});
+    r.push_back(std::move(v));
+  }
+  return r;
+}
+
 // --- message boxes ---
 
 const TestClient::Node* TestClient::TopMessage() const {

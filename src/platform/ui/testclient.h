@@ -129,6 +129,17 @@ class TestClient {
   void ChoosePopup(std::string_view grid, std::string_view caption);  // throws when missing
   bool Down(std::string_view path) const;                             // a speed button drawn pressed
 
+  // A chart as the browser draws it: its title, colour list and series.
+  struct ChartSeriesView {
+    std::string kind, title;  // kind "bar", "line" or "pie"
+    std::vector<std::string> labels;
+    std::vector<double> values;
+    std::vector<std::string> colors;  // the series's own point colours (empty: the chart's)
+  };
+  std::string ChartTitle(std::string_view chart) const;
+  std::vector<std::string> ChartColors(std::string_view chart) const;
+  std::vector<ChartSeriesView> ChartSeries(std::string_view chart) const;
+
   // Message boxes.
   bool HasMessage() const;
   std::string MessageText() const;

@@ -18,8 +18,11 @@
 #include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
+#include "reports/care/f_rel_estatistica_atendimento.h"
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
+#include "reports/care/f_rel_morbidade_sexo_fxeta.h"
+#include "reports/care/f_rel_indicadores_atendimentos.h"
 #include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_lista_espera.h"
 #include "reports/care/f_rel_paciente_ciap.h"
@@ -116,6 +119,12 @@ void RegistraTelasRelatoriosCare() {
       if (const Variant v = p.Valor(e->Name()); !v.IsNull()) e->SetText(v.AsString());
     MostraTela(f, p);
   });
+  RegisterForm("frmRel_Indicadores_Atendimentos", []() -> TForm& { return frmRel_Indicadores_Atendimentos(); });
+  RegistraTela("frmRel_Indicadores_Atendimentos", [](TPedidoTela& p) { MostraTela(frmRel_Indicadores_Atendimentos(), p); });
+  RegisterForm("frmRel_Morbidade_Sexo_FxEta", []() -> TForm& { return frmRel_Morbidade_Sexo_FxEta(); });
+  RegistraTela("frmRel_Morbidade_Sexo_FxEta", [](TPedidoTela& p) { MostraTela(frmRel_Morbidade_Sexo_FxEta(), p); });
+  RegisterForm("frmRel_Estatistica_Atendimento", []() -> TForm& { return frmRel_Estatistica_Atendimento(); });
+  RegistraTela("frmRel_Estatistica_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Estatistica_Atendimento(), p); });
   // The transport bookings. In (the transport-bookings screen): CD_UNIDADE (its unit,
   // kept for the session); the dates it writes give way to the month so far at the show.
   RegisterForm("frmRel_Agendamento_Transportes", []() -> TForm& { return frmRel_Agendamento_Transportes(); });

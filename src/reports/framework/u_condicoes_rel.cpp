@@ -118,6 +118,20 @@ TCondicoesRel& TCondicoesRel::Em(TColunas colunas, const TListaCodigos& lista) {
   return Adiciona(colunas, t + ")");
 }
 
+TCondicoesRel& TCondicoesRel::Filtro(TColunas colunas, std::string_view texto, size_t tamanho) {
+  const std::string t = Trim(std::string(texto));
+  if (t.empty()) return *this;
+  if (t.find(',') != std::string::npos) {
+    TListaCodigos lista;
+    if (!lista.LeTextos(t, tamanho)) throw EConvertError("Código inválido: " + lista.Invalido());
+    return Em(colunas, lista);
+  }
+  // The value is bound with the column's size: a longer one is no code of it.
+  if (Utf8Length(t) > tamanho) throw EConvertError("Código inválido: " + t);
+  if (t.find('%') != std::string::npos) return Adiciona(colunas, "{} LIKE " + Parametro(Variant(t)));
+  return Igual(colunas, Variant(t));
+}
+
 TCondicoesRel& TCondicoesRel::Expressao(TColunas colunas, std::string_view texto, const std::vector<Variant>& valores) {
   std::string t;
   size_t n = 0;

@@ -61,6 +61,11 @@ class TCondicoesRel {
   // A code of exactly `tamanho` characters matches whole, a shorter one as a prefix.
   TCondicoesRel& CodigoOuPrefixo(TColunas colunas, std::string codigo, size_t tamanho);
   TCondicoesRel& Em(TColunas colunas, const TListaCodigos& lista);
+  // A typed code filter in its three forms, each value bound: a comma list is an IN
+  // of its trimmed items, a value with "%" a LIKE of it as typed, any other an
+  // equality; an empty text adds nothing. A value or item longer than `tamanho`
+  // (the column's size) throws EConvertError ("Código inválido: " and the item).
+  TCondicoesRel& Filtro(TColunas colunas, std::string_view texto, size_t tamanho);
   // A condition of the code with values: "{}" stands for the part's column (or
   // alias), each "?" for the next value, bound in order.
   TCondicoesRel& Expressao(TColunas colunas, std::string_view texto, const std::vector<Variant>& valores);

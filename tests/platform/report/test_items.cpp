@@ -210,6 +210,65 @@ TEST(Chart, BarLineAndPieOverAPipeline) {
   EXPECT_GT(red, 300);
 }
 
+// Pixels of a colour (within 40 per channel) in the page's band between y0 and y1 mm.
+int PixelsOf(const Rgb& img, int r, int g, int b, double y0, double y1) {
+  int n = 0;
+  for (int y = Px(y0, 72); y < Px(y1, 72); ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const unsigned char* px = &img.px[(static_cast<size_t>(y) * img.w + x) * 3];
+      n += std::abs(px[0] - r) < 40 && std::abs(px[1] - g) < 40 && std::abs(px[2] - b) < 40;
+    }
+  return n;
+}
+
+TEST(Chart, PieSlicesTakeTheirColoursFromAFieldAndBarsFromTheList) {
+  TClientDataSet cds;
+  Fill(cds, {FieldDef("RISCO", ftString, 30), FieldDef("COR", ftString, 20), FieldDef("QTD", ftInteger)},
+       {{"EMERGÊNCIA", "clRed", 50}, {"NÃO CLASSIFICADO", "", 30}, {"URGENTE", "$0000FFFF", 20}});
+  const std::string itens = R"("pipeline": "Risco", "bands": {"summary": {"height": 200, "items": [
+      {"type": "chart", "name": "chtRisco", "chart": "pie", "labelField": "RISCO", "valueField": "QTD",
+       "colorField": "COR", "legend": false, "x": 10, "y": 10, "width": 180, "height": 80},
+      {"type": "chart", "name": "chtBarras", "chart": "bar", "labelField": "RISCO", "valueField": "QTD",
+       "colors": ["#00FF00", "#0000FF"], "colorEach": true, "x": 10, "y": 110, "width": 180, "height": 80}]}})";
+  std::string v3 = Tpl(itens);
+  v3.replace(v3.find("\"version\": 1"), 12, "\"version\": 3");
+  {
+    // The keys are of version 3 of the format.
+    Report rep;
+    try {
+      rep.LoadTemplate(Tpl(itens));
+      FAIL();
+    } catch (const ETemplateError& e) {
+      EXPECT_NE(e.Message().find("versão 3"), std::string::npos) << e.Message();
+    }
+  }
+  Report rep;
+  rep.LoadTemplate(v3);
+  DataSetPipeline p("Risco", cds);
+  rep.AddPipeline(p);
+  TempDir tmp;
+  const std::string pdf = rep.ExportPdf(tmp / "risco").path;
+  Rgb img = PageImageRgb(pdf, 1, 72);
+  // The slices: red, grey for the empty text, yellow; the bars round the list.
+  EXPECT_GT(PixelsOf(img, 255, 0, 0, 10, 90), 500);
+  EXPECT_GT(PixelsOf(img, 128, 128, 128, 10, 90), 300);
+  EXPECT_GT(PixelsOf(img, 255, 255, 0, 10, 90), 200);
+  EXPECT_GT(PixelsOf(img, 0, 255, 0, 110, 190), 300);
+  EXPECT_GT(PixelsOf(img, 0, 0, 255, 110, 190), 200);
+  // A text that is no colour stops the print, naming it; no file is left.
+  cds.First();
+  cds.Edit();
+  cds.FieldByName("COR").SetAsString("roxo");
+  cds.Post();
+  TempDir tmp2;
+  try {
+    rep.ExportPdf(tmp2 / "x");
+    FAIL();
+  } catch (const EReportError& e) {
+    EXPECT_NE(e.Message().find("roxo"), std::string::npos) << e.Message();
+  }
+}
+
 TEST(Image, PngFileAndJpegBlobArePrintedAndTheJpegEmbeddedAsItIs) {
   TempDir tmp;
   std::filesystem::create_directories(tmp.Path() / "img");

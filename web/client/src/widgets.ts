@@ -4,6 +4,7 @@ import { accelParts, accelPlain, setAccelText } from './accel';
 import { Comp, Host, has, keyCode, shiftState } from './comp';
 import { datePickerI18n, months, weekdaysShort } from './dates';
 import { calpanel } from './calpanel';
+import { chart } from './chart';
 import { createGrid, updateGrid } from './grid';
 import { applyMask } from './mask';
 
@@ -668,6 +669,7 @@ export const widgets: Record<string, Widget> = {
     },
   },
   calpanel,
+  chart,
   upload: {
     create(c, h) {
       const b: any = document.createElement('vaadin-button');
