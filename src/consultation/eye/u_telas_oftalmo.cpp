@@ -2,6 +2,7 @@
 
 #include "consultation/eye/f_atribui_procedimento_convenio.h"
 #include "consultation/eye/f_consulta_oculos.h"
+#include "consultation/eye/f_consulta_oftalmo.h"
 #include "consultation/eye/f_consulta_oftalmo_padrao.h"
 #include "consultation/eye/f_repetir_receita_oculos.h"
 #include "consultation/eye/u_dmi_oculos.h"
@@ -18,6 +19,14 @@ void RegistraTelasOftalmo() {
   RegisterForm("frmConsulta_Oftalmo_Padrao", []() -> TForm& { return frmConsulta_Oftalmo_Padrao(); });
   RegistraTela("frmConsulta_Oftalmo_Padrao", [](TPedidoTela& p) {
     TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    const Variant n = p.Valor("NFICHA");
+    f.NFICHA = n.IsNull() ? 0 : n.AsInt();
+    MostraTela(f, p);
+  });
+  // The older eye consultation, the same protocol.
+  RegisterForm("frmConsulta_Oftalmo", []() -> TForm& { return frmConsulta_Oftalmo(); });
+  RegistraTela("frmConsulta_Oftalmo", [](TPedidoTela& p) {
+    TfrmConsulta_Oftalmo& f = frmConsulta_Oftalmo();
     const Variant n = p.Valor("NFICHA");
     f.NFICHA = n.IsNull() ? 0 : n.AsInt();
     MostraTela(f, p);
