@@ -69,11 +69,9 @@ void TfrmConsulta_Oftalmo::MontaPaginas() {
   btnImprimir.SetCaption("3 - Imprimir");
   btnHistorico.SetScreenMask("Aguarde... Gerando arquivo!");
   chLiberado.SetParent(&pnTopo);
-  chLiberado.SetBounds(1016, 28, 90, 20);
-  chFaltou.SetBounds(1016, 6, 90, 20);
-  btnSair.SetLeft(1110);
-  btnSalvar.SetLeft(1204);
-  btnConcluir.SetLeft(1298);
+  // "Faltou" above "Liberado", before "Sair".
+  chFaltou.SetBounds(940, 6, 90, 20);
+  chLiberado.SetBounds(940, 28, 90, 20);
   cbDireto_FA.SetLeft(448);
 
   // The current glasses on top, folding to their title.
@@ -113,15 +111,15 @@ void TfrmConsulta_Oftalmo::MontaPaginas() {
   // The consultation panel: the exams, the history text beside the conduct, the
   // retinal mapping and the diagnoses. The prescribed lenses are not typed here.
   gbExames.SetHeight(304);
-  dbmBIO_OBS.SetHeight(70);
-  dbmFUNDO_OBS.SetHeight(70);
+  dbmBIO_OBS.SetHeight(64);
+  dbmFUNDO_OBS.SetHeight(64);
   lbAvaliacao.SetCaption(" Histórico ");
   lbAvaliacao.SetTop(340);
   dbmDESCEXCLI.SetBounds(8, 356, 508, 60);
   gbConduta.SetParent(&pnAvaliacao);
-  gbConduta.SetBounds(524, 336, 508, 82);
+  gbConduta.SetBounds(524, 336, 508, 84);
   dbmCONDUTA_EXTENSAO.SetParent(&gbConduta);
-  dbmCONDUTA_EXTENSAO.SetBounds(6, 18, 494, 58);
+  dbmCONDUTA_EXTENSAO.SetBounds(6, 16, 494, 44);
   dbmCONDUTA_EXTENSAO.SetDataSource(&c.dsPos);
   dbmCONDUTA_EXTENSAO.SetDataField("CONDUTA_EXTENSAO");
   for (auto [campo, x] : {std::pair{"MAPEA_OD_OBS", 8}, std::pair{"MAPEA_OE_OBS", 524}}) {

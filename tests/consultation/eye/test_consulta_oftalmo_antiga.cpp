@@ -26,8 +26,7 @@ using namespace vel::test;
 
 namespace {
 
-constexpr const char* kTela = "frmConsulta_Oftalmo";
-constexpr int kUnidade = 176745;
+constexpr const char* kTelaAntiga = "frmConsulta_Oftalmo";
 
 struct ConsultaAntiga {
   Modulo m;
@@ -48,7 +47,7 @@ struct ConsultaAntiga {
   }
   void Abre(int nficha) {
     c->Run([nficha] {
-      TPedidoTela p{"", kTela, 0};
+      TPedidoTela p{"", kTelaAntiga, 0};
       AbreTela(p.Com("NFICHA", Variant(nficha)));
     });
   }
@@ -86,8 +85,8 @@ struct ConsultaAntiga {
   }
 };
 
-TClientDataSet& Procedimentos() { return dmVel().cdsProFic; }
-TClientDataSet& Diagnosticos() { return dmVel().cdsCIDFic; }
+TClientDataSet& LinhasProFicAntiga() { return dmVel().cdsProFic; }
+TClientDataSet& LinhasCIDFicAntiga() { return dmVel().cdsCIDFic; }
 
 }  // namespace
 
@@ -96,8 +95,8 @@ TEST(ConsultaOftalmoAntiga, OpensAsTheOlderScreenWithTheReturnVisitOfTheSeed) {
   TestClient& c = *s.c;
   // Terezinha's sheet of today; she was seen 20 days ago.
   s.Abre(7403);
-  ASSERT_EQ(c.TopForm(), kTela) << (c.Messages().empty() ? "" : c.Messages().back());
-  EXPECT_EQ(c.Text(kTela), ".: Consultório Oftalmológico");
+  ASSERT_EQ(c.TopForm(), kTelaAntiga) << (c.Messages().empty() ? "" : c.Messages().back());
+  EXPECT_EQ(c.Text(kTelaAntiga), ".: Consultório Oftalmológico");
   EXPECT_EQ(s.Msg(), "");
   const std::string antes = s.Um("SELECT LPAD(EXTRACT(DAY FROM DATA), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM DATA), 2, "
                                  "'0') || '/' || EXTRACT(YEAR FROM DATA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 176745 "
@@ -129,6 +128,18 @@ TEST(ConsultaOftalmoAntiga, OpensAsTheOlderScreenWithTheReturnVisitOfTheSeed) {
   c.Run([&] { busca = frmPesq_CID().Sexo + (frmPesq_CID().Consultorio == coOftalmo ? "|olhos" : "|outro"); });
   EXPECT_EQ(busca, "F|olhos");
   c.Click("frmPesq_CID.btncancel");
+  // The boxes of the screen are the user's preferences, shared with the standard screen.
+  c.Check("chFixarPlano", true);
+  c.Check("cbDireto_FA", true);
+  s.Fecha();
+  EXPECT_EQ(s.Um("SELECT LIST(OPCAO || '=' || VALOR, ',') FROM (SELECT OPCAO, VALOR FROM USUARIO_PREFERENCIA WHERE "
+                 "TELA = 'CONSULTA_OFTALMO' AND OPCAO IN ('DIRETO_FA', 'PLANO_MINIMIZADO') ORDER BY OPCAO)"),
+            "DIRETO_FA=TRUE,PLANO_MINIMIZADO=TRUE");
+  s.Abre(7404);
+  int plano = 0;
+  c.Run([&] { plano = frmConsulta_Oftalmo().pnPlano.Height(); });
+  EXPECT_EQ(plano, 30);
+  EXPECT_TRUE(c.Checked("cbDireto_FA"));
   s.Fecha();
 }
 
@@ -154,13 +165,13 @@ TEST(ConsultaOftalmoAntiga, TheReturnVisitWindow) {
     s.Ficha(n + 50, k.data, k.espec, 17675, "S");
     s.Ficha(n, "2025-03-12");
     s.Abre(n);
-    ASSERT_EQ(s.c->TopForm(), kTela) << k.data;
+    ASSERT_EQ(s.c->TopForm(), kTelaAntiga) << k.data;
     EXPECT_EQ(s.c->Text("lblRETORNO"), k.retorno ? "RETORNO - " + std::string(k.data).substr(8, 2) + "/" +
                                                        std::string(k.data).substr(5, 2) + "/" +
                                                        std::string(k.data).substr(0, 4)
                                                  : std::string())
         << k.data;
-    EXPECT_EQ(s.Lista(Procedimentos, "CD_PROCED"), k.retorno ? "" : "0301010072") << k.data;
+    EXPECT_EQ(s.Lista(LinhasProFicAntiga, "CD_PROCED"), k.retorno ? "" : "0301010072") << k.data;
     s.Fecha();
     ++n;
   }
@@ -192,13 +203,13 @@ TEST(ConsultaOftalmoAntiga, TheConclusionColumns) {
       Executa(s.m.dbs.main, "INSERT INTO PROCEDFICHA (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED) VALUES (" +
                                 std::to_string(90000 + n) + ", 176745, " + std::to_string(n) + ", '0301010072')");
     s.Abre(n);
-    ASSERT_EQ(c.TopForm(), kTela);
+    ASSERT_EQ(c.TopForm(), kTelaAntiga);
     EXPECT_TRUE(c.Checked("chLiberado"));
     if (!k.liberado) c.Check("chLiberado", false);
     if (k.faltou) c.Click("btnSair");
     else c.Click("btnConcluir");
     EXPECT_EQ(s.Msg(), "") << n;
-    EXPECT_FALSE(c.IsShown(kTela)) << n;
+    EXPECT_FALSE(c.IsShown(kTelaAntiga)) << n;
     EXPECT_EQ(s.DaFicha(n, "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'a') || "
                            "'|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'c')"),
               k.esperado)
@@ -220,7 +231,7 @@ TEST(ConsultaOftalmoAntiga, TheConclusionColumns) {
   c.Click("sbProc_Excluir");
   c.Click("btnConcluir");
   EXPECT_EQ(s.Msg(), "Se o paciente compareceu, é obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!");
-  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_TRUE(c.IsShown(kTelaAntiga));
   EXPECT_EQ(s.DaFicha(9710, "POSCONSULTA || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', '+')"), "N-");
   s.Fecha();
 }
@@ -241,7 +252,7 @@ TEST(ConsultaOftalmoAntiga, SaveLoadErrorAndTheReducedCode) {
   ASSERT_FALSE(resumo.empty());
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "");
-  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_TRUE(c.IsShown(kTelaAntiga));
   EXPECT_EQ(s.DaFicha(9601, "CONDUTA"), resumo);
   EXPECT_EQ(s.DaFicha(9601, "POSCONSULTA || FLG_CONSULTORIO"), "SS");
 
@@ -257,9 +268,9 @@ TEST(ConsultaOftalmoAntiga, SaveLoadErrorAndTheReducedCode) {
   s.Abre(99999);
   const std::string erro = s.Msg();
   EXPECT_EQ(erro, "Impossível abrir consulta!\n\nFicha de atendimento 99999 não encontrada.");
-  EXPECT_EQ(c.TopForm(), kTela);
+  EXPECT_EQ(c.TopForm(), kTelaAntiga);
   c.Click("btnSair");
-  EXPECT_FALSE(c.IsShown(kTela));
+  EXPECT_FALSE(c.IsShown(kTelaAntiga));
 }
 
 // The exam rules of the standard table apply: Schirmer bills the test's own code,
@@ -281,7 +292,7 @@ TEST(ConsultaOftalmoAntiga, TheExamRulesOfSchirmerAndMicroscopy) {
     frmConsulta_Oftalmo().SaiExame("SHIR_OD");
   });
   EXPECT_EQ(s.Msg(), "");
-  EXPECT_EQ(s.Lista(Procedimentos, "CD_PROCED"), "");
+  EXPECT_EQ(s.Lista(LinhasProFicAntiga, "CD_PROCED"), "");
   s.Fecha();
 }
 
@@ -292,10 +303,10 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
   s.Ficha(9501, "2025-03-01", "001", 17674, "S");
   s.Ficha(9502, "2025-03-02", "030", 17674, "N");
   s.Abre(7403);
-  c.Run([] { Diagnosticos().Append(); });
+  c.Run([] { LinhasCIDFicAntiga().Append(); });
   c.Run([] {
-    Diagnosticos().FieldByName("CD_CID").SetAsString("H52.1");
-    Diagnosticos().Post();
+    LinhasCIDFicAntiga().FieldByName("CD_CID").SetAsString("H52.1");
+    LinhasCIDFicAntiga().Post();
   });
   // Section 1, collapsed first: "Visualizar" unfolds it and copies the newest.
   c.Click("btnAvaliacao");
@@ -313,13 +324,13 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
   EXPECT_EQ(s.Campo(true, "REC_OD_AD"), "+2,75");
   EXPECT_EQ(s.Campo(true, "MAPEA_OD_OBS"), "Hemorragias em chama de vela no polo posterior.");
   EXPECT_EQ(s.Campo(true, "BIO_OD_IOL"), "<null>");  // the complements are section 2's
-  EXPECT_EQ(s.Lista(Diagnosticos, "CD_CID"), "H36.0");
+  EXPECT_EQ(s.Lista(LinhasCIDFicAntiga, "CD_CID"), "H36.0");
   // The older one has no diagnosis: those on screen stay; the rest is copied as it is.
   c.Click("sbHist_Consulta_Anterior");
   EXPECT_EQ(c.Text("lblHist_Consulta_Registro"), "1/2");
   EXPECT_EQ(s.Campo(true, "CERAT_OD_EIXO1"), "<null>");
   EXPECT_EQ(s.Campo(true, "AV_OD_SC"), "20/80");
-  EXPECT_EQ(s.Lista(Diagnosticos, "CD_CID"), "H36.0");
+  EXPECT_EQ(s.Lista(LinhasCIDFicAntiga, "CD_CID"), "H36.0");
   c.Click("sbHist_Consulta_Proximo");
   // Hidden: the values stay, the exams open again.
   c.Click("sbHist_Consulta_Ok");
@@ -346,7 +357,7 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
   EXPECT_EQ(s.Campo(false, "DESCEXCLI"), "<null>");
   EXPECT_EQ(s.Campo(false, "CONDUTA_EXTENSAO"), "<null>");
   EXPECT_EQ(s.Campo(true, "MAPEA_OD_OBS"), "Hemorragias em chama de vela no polo posterior.");
-  EXPECT_EQ(s.Lista(Diagnosticos, "CD_CID"), "");
+  EXPECT_EQ(s.Lista(LinhasCIDFicAntiga, "CD_CID"), "");
 
   // Another professional's earlier consultations leave "Somente Meus" empty: the
   // section stays open to typing, its bar hidden.
