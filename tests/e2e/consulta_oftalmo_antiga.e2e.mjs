@@ -5,6 +5,7 @@
 // whose attachments show the campimetry report in the PDF viewer.
 // Usage: node consulta_oftalmo_antiga.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { abreFichaDaSala } from './odonto_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -26,14 +27,7 @@ await test('the consulting room of the regional eye clinic opens the older eye c
   await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
   await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Consultório' }).click();
   await page.locator(sala, { hasText: '.: Consultório' }).first().waitFor();
-  await page.$eval(`${sala} [data-name=cbTurno]`, (c) => {
-    c.value = 'Todos';
-    c.dispatchEvent(new Event('change'));
-  });
-  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^7403$/ });
-  await ficha.waitFor();
-  await ficha.click();
-  await page.locator(`${sala} [data-name=btnConsulta]`).click();
+  await abreFichaDaSala(page, 7403, f);
   await page.locator(f, { hasText: '.: Consultório Oftalmológico' }).first().waitFor();
   await page.locator(`${f} [data-name=btnAvaliacao]`, { hasText: 'CONSULTA' }).waitFor();
   expect((await texto('lblRETORNO')).startsWith('RETORNO - '), 'a return visit: ' + (await texto('lblRETORNO')));

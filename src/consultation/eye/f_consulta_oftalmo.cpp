@@ -264,16 +264,6 @@ void TfrmConsulta_Oftalmo::LimpaSecao(int n) {
   dbgProcedimentos.Refresh();
 }
 
-void TfrmConsulta_Oftalmo::MostraPosicao() {
-  TClientDataSet& h = cdsHistorico();
-  const std::string data = TemRegistros(h) && !h.FieldByName("DATA").IsNull()
-                               ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime())
-                               : std::string();
-  const std::string posicao = TemRegistros(h) ? repeticao_->Contador() : std::string("...");
-  for (TFaixaHistorico& f : Secoes) {
-    f.data->SetCaption(data);
-    f.registro->SetCaption(posicao);
-  }
-}
+void TfrmConsulta_Oftalmo::MostraPosicao() { MostraPosicaoFaixas(Secoes, cdsHistorico(), repeticao_->Contador()); }
 
 }  // namespace vel

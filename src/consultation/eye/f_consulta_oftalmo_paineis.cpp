@@ -122,15 +122,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaHistoricoPainel(int n) {
 
 // The date and the position of the consultation on show, in every strip.
 void TfrmConsulta_Oftalmo_Padrao::MostraRegistro() {
-  TClientDataSet& h = cdsHistorico();
-  const std::string data = TemRegistros(h) && !h.FieldByName("DATA").IsNull()
-                               ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime())
-                               : std::string();
-  const std::string registro = TemRegistros(h) ? repeticao_->Contador() : std::string("...");
-  for (TFaixaHistorico& f : faixas_) {
-    f.data->SetCaption(data);
-    f.registro->SetCaption(registro);
-  }
+  MostraPosicaoFaixas(faixas_, cdsHistorico(), repeticao_->Contador());
 }
 
 void TfrmConsulta_Oftalmo_Padrao::ConfirmaPainel(int n) {

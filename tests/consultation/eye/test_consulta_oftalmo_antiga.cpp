@@ -19,6 +19,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "consultation/eye/sessao_oftalmo.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -28,10 +29,8 @@ namespace {
 
 constexpr const char* kTelaAntiga = "frmConsulta_Oftalmo";
 
-struct ConsultaAntiga {
-  Modulo m;
-  std::unique_ptr<TestClient> c = SessaoNaUnidade(m, "176745");
-  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
+struct ConsultaAntiga : SessaoOftalmo {
+  ConsultaAntiga() : SessaoOftalmo(kTelaAntiga, "176745") {}
 
   // Geraldo's sheet of the demo's day would be a later sheet of every fixture's.
   void SemFichaDoDia() { Executa(m.dbs.main, "DELETE FROM FICHAATENDIMENTO WHERE NMATRICULA = 17675"); }
@@ -45,21 +44,9 @@ struct ConsultaAntiga {
                 std::to_string(nficha) + ", '" + data + "', '09:00', " + std::to_string(paciente) + ", 75, '030', '01', '" +
                 espec + "', '0000001', " + convenio + ", '" + posconsulta + "', 'N')");
   }
-  void Abre(int nficha) {
-    c->Run([nficha] {
-      TPedidoTela p{"", kTelaAntiga, 0};
-      AbreTela(p.Com("NFICHA", Variant(nficha)));
-    });
-  }
   void Fecha() {
     c->Run([] { frmConsulta_Oftalmo().Close(); });
   }
-  std::string Msg() {
-    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
-    while (c->HasMessage()) c->Answer(mrOk);
-    return t;
-  }
-  std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
   std::string DaFicha(int nficha, const std::string& colunas) {
     return Um("SELECT " + colunas + " FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 176745 AND NFICHA = " +
               std::to_string(nficha));
