@@ -63,4 +63,10 @@ void MostraPosicaoFaixas(std::span<TFaixaHistorico> Faixas, TClientDataSet& h, c
   }
 }
 
+void MostraFaixa(TFaixaHistorico& f, bool Navegando, bool Tem) {
+  f.painel->SetVisible(Navegando);
+  f.historico->SetVisible(!Navegando && Tem);
+  f.limpar->SetVisible(!Navegando && Tem);
+}
+
 }  // namespace vel

@@ -178,10 +178,8 @@ bool TfrmConsulta_Oftalmo::CarregaRetorno() {
 void TfrmConsulta_Oftalmo::IniciaSecoes() {
   repeticao_->Reinicia();
   for (TFaixaHistorico& f : Secoes) {
-    f.painel->SetVisible(false);
+    MostraFaixa(f, false, Tem_Historico);
     f.meus->SetChecked(false);
-    f.historico->SetVisible(Tem_Historico);
-    f.limpar->SetVisible(Tem_Historico);
   }
   HabilitaSecao(1, true);
   HabilitaSecao(2, true);
@@ -235,19 +233,14 @@ void TfrmConsulta_Oftalmo::CarregaHistoricoSecao(int n) {
   if (n < 1 || n > 2) return;
   TFaixaHistorico& f = Secoes[n - 1];
   const bool tem = repeticao_->Abre(n == 1 ? srAvaliacao : srComplementos, f.meus->Checked());
-  f.painel->SetVisible(tem);
-  f.historico->SetVisible(!tem && Tem_Historico);
-  f.limpar->SetVisible(!tem && Tem_Historico);
+  MostraFaixa(f, tem, Tem_Historico);
   // Nothing to browse: the section stays open to typing.
   HabilitaSecao(n, !tem);
   MostraPosicao();
 }
 
 void TfrmConsulta_Oftalmo::OcultaSecao(int n) {
-  TFaixaHistorico& f = Secoes[n - 1];
-  f.painel->SetVisible(false);
-  f.historico->SetVisible(Tem_Historico);
-  f.limpar->SetVisible(Tem_Historico);
+  MostraFaixa(Secoes[n - 1], false, Tem_Historico);
   HabilitaSecao(n, true);
   if (auto* k = Find<TControl>(n == 1 ? "dbeCERAT_OD_EIXO1" : "dbeBIO_OD_IOL")) k->SetFocus();
 }

@@ -111,11 +111,8 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaHistoricoPainel(int n) {
   const bool tem = repeticao_->Abre(Secao(n), faixas_[n - 1].meus->Checked());
   // Without earlier consultations (the list may be another panel's, filtered by its
   // "Somente Meus") the panel stays open to typing, its strip hidden.
-  TFaixaHistorico& f = faixas_[n - 1];
-  f.painel->SetVisible(tem);
   // The strip lies where the two buttons are.
-  f.historico->SetVisible(!tem && Tem_Historico);
-  f.limpar->SetVisible(!tem && Tem_Historico);
+  MostraFaixa(faixas_[n - 1], tem, Tem_Historico);
   HabilitaPainel(n, !tem);
   MostraRegistro();
 }
@@ -126,10 +123,7 @@ void TfrmConsulta_Oftalmo_Padrao::MostraRegistro() {
 }
 
 void TfrmConsulta_Oftalmo_Padrao::ConfirmaPainel(int n) {
-  TFaixaHistorico& f = faixas_[n - 1];
-  f.painel->SetVisible(false);
-  f.historico->SetVisible(Tem_Historico);
-  f.limpar->SetVisible(Tem_Historico);
+  MostraFaixa(faixas_[n - 1], false, Tem_Historico);
   HabilitaPainel(n, true);
   TControl* primeiro = nullptr;
   switch (n) {
