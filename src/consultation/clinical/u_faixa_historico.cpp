@@ -54,8 +54,9 @@ TFaixaHistorico CriaFaixaHistorico(TComponent& Tela, TPanel& Secao, const std::s
 
 void MostraPosicaoFaixas(std::span<TFaixaHistorico> Faixas, TClientDataSet& h, const std::string& Contador) {
   const bool tem = TemRegistros(h);
-  const std::string data =
-      tem && !h.FieldByName("DATA").IsNull() ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime()) : std::string();
+  const std::string data = tem && !h.FieldByName("DATA").IsNull()
+                               ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime())
+                               : std::string();
   for (TFaixaHistorico& f : Faixas) {
     if (!f.data) continue;
     f.data->SetCaption(data);

@@ -135,7 +135,7 @@ const std::vector<const char*> kComplementosOftalmo = {"BIO_OD_IOL",
                                                        "TLC_OE_BIO"};
 
 const std::vector<const char*> kHRT = {"HRT_OD_DISC", "HRT_OD_CUP", "HRT_OD_RIM", "HRT_OD_AREA",
-                                      "HRT_OE_DISC", "HRT_OE_CUP", "HRT_OE_RIM", "HRT_OE_AREA"};
+                                       "HRT_OE_DISC", "HRT_OE_CUP", "HRT_OE_RIM", "HRT_OE_AREA"};
 const std::vector<const char*> kMapeamento = {"MAPEA_OD_OBS", "MAPEA_OE_OBS"};
 
 std::vector<const char*> Junta(std::initializer_list<const std::vector<const char*>*> listas) {

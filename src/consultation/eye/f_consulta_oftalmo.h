@@ -58,6 +58,11 @@ class TfrmConsulta_Oftalmo final : public TfrmConsulta_Oftalmo_Padrao {
   TTabSheet tsFaltas{this, "tsFaltas", "   Faltas   "};
   TTabSheet tsReceitas{this, "tsReceitas", "   Receitas   "};
   TTabSheet tsAnexos{this, "tsAnexos", "   Anexos   "};
+  // The patient's referral and exam-request procedure rows.
+  TClientDataSet cdsEnca{this, "cdsEnca"};
+  TClientDataSet cdsSADT{this, "cdsSADT"};
+  TDataSource dsEnca{this, "dsEnca"};
+  TDataSource dsSADT{this, "dsSADT"};
   TDBGrid dbgEncaminhamentos{this, "dbgEncaminhamentos"};
   TDBGrid dbgSADT{this, "dbgSADT"};
   TDBGrid dbgFaltas{this, "dbgFaltas"};

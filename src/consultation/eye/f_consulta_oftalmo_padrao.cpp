@@ -335,9 +335,7 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner)
     : TfrmConsulta_Oftalmo_Padrao(owner, "frmConsulta_Oftalmo_Padrao", false) {}
 
 TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner, const char* Nome, bool Antiga)
-    : TForm(owner, Nome),
-      Antiga_(Antiga),
-      Alturas_{kAltAvaliacao, kAltComplementos, kAltPlano, kAltConclusao} {
+    : TForm(owner, Nome), Antiga_(Antiga), Alturas_{kAltAvaliacao, kAltComplementos, kAltPlano, kAltConclusao} {
   // The form's own row names the standard screen: the older one takes its caption and size.
   ApplyLayout(*this, std::span<const TLayoutRow>(kLayout).subspan(Antiga ? 1 : 0));
   if (Antiga) {

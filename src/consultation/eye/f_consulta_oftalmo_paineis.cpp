@@ -118,9 +118,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaHistoricoPainel(int n) {
 }
 
 // The date and the position of the consultation on show, in every strip.
-void TfrmConsulta_Oftalmo_Padrao::MostraRegistro() {
-  MostraPosicaoFaixas(faixas_, cdsHistorico(), repeticao_->Contador());
-}
+void TfrmConsulta_Oftalmo_Padrao::MostraRegistro() { MostraPosicaoFaixas(faixas_, cdsHistorico(), repeticao_->Contador()); }
 
 void TfrmConsulta_Oftalmo_Padrao::ConfirmaPainel(int n) {
   MostraFaixa(faixas_[n - 1], false, Tem_Historico);

@@ -21,7 +21,6 @@
 #include "model/u_classe_receita_item.h"
 #include "patients/history/u_historico_impresso.h"
 #include "platform/ui/layout.h"
-#include "programmes/records/u_dmi_historico.h"
 
 namespace vel {
 
@@ -57,9 +56,12 @@ constexpr TColumnRow kColunasFaltas[] = {
     {.Field = "UNIDADE", .Title = "Unidade de Atendimento", .Width = 220},
 };
 constexpr TColumnRow kColunasReceitas[] = {
-    {.Field = "DATA", .Title = "Data", .Width = 90},         {.Field = "DISC1", .Title = "Medicamento", .Width = 260},
-    {.Field = "UNID1", .Title = "Unid.", .Width = 60},       {.Field = "QTD", .Title = "Quant.", .Width = 60},
-    {.Field = "POSOLOGIA", .Title = "Posologia", .Width = 220}, {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
+    {.Field = "DATA", .Title = "Data", .Width = 90},
+    {.Field = "DISC1", .Title = "Medicamento", .Width = 260},
+    {.Field = "UNID1", .Title = "Unid.", .Width = 60},
+    {.Field = "QTD", .Title = "Quant.", .Width = 60},
+    {.Field = "POSOLOGIA", .Title = "Posologia", .Width = 220},
+    {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
     {.Field = "ESPECIALIDADE", .Title = "Especialidade", .Width = 160},
 };
 
@@ -72,9 +74,10 @@ constexpr TMarca kDeficiencias[] = {{"Auditiva", "DEF_AUDITIVA"},
                                     {"Intelectual/Cognitiva", "DEF_MENTAL"},
                                     {"Física", "DEF_FISICA"},
                                     {"Outra", "DEF_OUTRA"}};
-constexpr TMarca kProgramas[] = {
-    {"Bolsa Família", "BOLSAALIM"}, {"Mulheres de Peito", "FLG_PROG_PEITO"}, {"Programa do Leite", "LEITE"},
-    {"PRODEA", "PRODEA"}};
+constexpr TMarca kProgramas[] = {{"Bolsa Família", "BOLSAALIM"},
+                                 {"Mulheres de Peito", "FLG_PROG_PEITO"},
+                                 {"Programa do Leite", "LEITE"},
+                                 {"PRODEA", "PRODEA"}};
 constexpr TMarca kRiscos[] = {{"Hipertensão Arterial", "HIPERTENSO"},
                               {"Diabetes Tipo 1 (Insulina)", "INSULINA"},
                               {"Diabetes Tipo 2 (Oral)", "DIABETICO"},
@@ -104,7 +107,8 @@ constexpr TMarca kRiscos[] = {{"Hipertensão Arterial", "HIPERTENSO"},
 
 void TfrmConsulta_Oftalmo::MontaProntuario() {
   TdmConsulta& c = dmConsulta();
-  TdmiHistorico& h = dmiHistorico();
+  dsEnca.SetDataSet(&cdsEnca);
+  dsSADT.SetDataSet(&cdsSADT);
   lbTituloProntuario.SetParent(&tsHistorico);
   lbTituloProntuario.SetAlign(alTop);
   lbTituloProntuario.SetHeight(24);
@@ -152,8 +156,8 @@ void TfrmConsulta_Oftalmo::MontaProntuario() {
   for (TTabSheet* t : {&tsEncaminhamentos, &tsSADT, &tsFaltas, &tsReceitas, &tsAnexos}) t->SetPageControl(&pgcSinteticos);
   pgcSinteticos.SetActivePage(&tsAnexos);
   for (auto [g, aba, ds, colunas] :
-       {std::tuple{&dbgEncaminhamentos, &tsEncaminhamentos, &h.dsEnca, std::span<const TColumnRow>(kColunasEncaminhamentos)},
-        std::tuple{&dbgSADT, &tsSADT, &h.dsSADT, std::span<const TColumnRow>(kColunasSADT)},
+       {std::tuple{&dbgEncaminhamentos, &tsEncaminhamentos, &dsEnca, std::span<const TColumnRow>(kColunasEncaminhamentos)},
+        std::tuple{&dbgSADT, &tsSADT, &dsSADT, std::span<const TColumnRow>(kColunasSADT)},
         std::tuple{&dbgFaltas, &tsFaltas, &c.dsFaltas, std::span<const TColumnRow>(kColunasFaltas)},
         std::tuple{&dbgReceitas, &tsReceitas, &c.dsItRec, std::span<const TColumnRow>(kColunasReceitas)}}) {
     g->SetParent(aba);
@@ -234,8 +238,7 @@ void TfrmConsulta_Oftalmo::btnHistoricoClick() {
   btnSalvar.SetEnabled(false);
   btnConsulta.SetEnabled(true);
   // The print runs under the button's "Aguarde... Gerando arquivo!".
-  const THistoricoImpresso h =
-      ImprimeHistoricoPaciente("dmiHistorico", Paciente(), TextoCampo(dmVel().cdsPos, "CD_ESPEC"));
+  const THistoricoImpresso h = ImprimeHistoricoPaciente("dmiHistorico", Paciente(), TextoCampo(dmVel().cdsPos, "CD_ESPEC"));
   lbHistoricoIndisponivel.SetCaption(h.Disponivel ? std::string() : kHistoricoIndisponivel);
   lbHistoricoIndisponivel.SetVisible(!h.Disponivel);
   if (!h.Url.empty()) fmeHistorico.SetURL(h.Url);
@@ -271,11 +274,10 @@ void TfrmConsulta_Oftalmo::LeLista(TTabSheet& aba) {
   if (lido_[i] || !TemRegistros(pos)) return;
   const Variant paciente = pos.FieldByName("NMATRICULA").Value();
   TMascaraSessao aguarde;
-  TdmiHistorico& h = dmiHistorico();
   TdmConsulta& c = dmConsulta();
   switch (i) {
-    case 0: CopiaConsulta(h.cdsEnca, TEnca_proced.Get_SQL(8), {{"NMATRICULA", paciente}}); break;
-    case 1: CopiaConsulta(h.cdsSADT, TEnca_proced.Get_SQL(10), {{"NMATRICULA", paciente}}); break;
+    case 0: CopiaConsulta(cdsEnca, TEnca_proced.Get_SQL(8), {{"NMATRICULA", paciente}}); break;
+    case 1: CopiaConsulta(cdsSADT, TEnca_proced.Get_SQL(10), {{"NMATRICULA", paciente}}); break;
     case 2:
       CopiaConsulta(c.cdsFaltas, TFichaatendimento.Get_SQL(33),
                     {{"NMATRICULA", paciente}, {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});

@@ -222,8 +222,6 @@ TdmiHistorico::TdmiHistorico(TComponent* owner) : TDataModule(owner, "dmiHistori
   for (report::DataSetPipeline* p : {&ppProced, &ppHipo, &ppProd, &ppCustomizado, &ppOftalmo, &ppAgenda, ppCab_.get()})
     repHistorico.AddPipeline(*p);
   repHistorico.SetTemplateOriginal(kModeloHistorico);
-  dsEnca.SetDataSet(&cdsEnca);
-  dsSADT.SetDataSet(&cdsSADT);
   // The appointments take the agenda's fields and the day of the week.
   cdsAgenda.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);

@@ -55,12 +55,6 @@ class TdmiHistorico : public TDataModule {
   TClientDataSet cdsReqRes{this, "cdsReqRes"};
   TClientDataSet cdsReqExaImp{this, "cdsReqExaImp"};
   TClientDataSet cdsReqResImp{this, "cdsReqResImp"};
-  // The patient's referral and exam-request procedure rows, filled by the screen
-  // that shows them (no provider); they stay as the last caller left them.
-  TClientDataSet cdsEnca{this, "cdsEnca"};
-  TClientDataSet cdsSADT{this, "cdsSADT"};
-  TDataSource dsEnca{this, "dsEnca"};
-  TDataSource dsSADT{this, "dsSADT"};
   TReport repHistorico{this, "repHistorico"};
   TReport repFicha{this, "repFicha"};
 

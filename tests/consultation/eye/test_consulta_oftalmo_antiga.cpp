@@ -48,8 +48,8 @@ struct ConsultaAntiga : SessaoOftalmo {
     c->Run([] { frmConsulta_Oftalmo().Close(); });
   }
   std::string DaFicha(int nficha, const std::string& colunas) {
-    return Um("SELECT " + colunas + " FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 176745 AND NFICHA = " +
-              std::to_string(nficha));
+    return Um("SELECT " + colunas +
+              " FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 176745 AND NFICHA = " + std::to_string(nficha));
   }
   // A column of the eye record or the sheet on screen.
   std::string Campo(bool oftalmo, const char* campo) {
@@ -85,9 +85,10 @@ TEST(ConsultaOftalmoAntiga, OpensAsTheOlderScreenWithTheReturnVisitOfTheSeed) {
   ASSERT_EQ(c.TopForm(), kTelaAntiga) << (c.Messages().empty() ? "" : c.Messages().back());
   EXPECT_EQ(c.Text(kTelaAntiga), ".: Consultório Oftalmológico");
   EXPECT_EQ(s.Msg(), "");
-  const std::string antes = s.Um("SELECT LPAD(EXTRACT(DAY FROM DATA), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM DATA), 2, "
-                                 "'0') || '/' || EXTRACT(YEAR FROM DATA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 176745 "
-                                 "AND NFICHA = 7402");
+  const std::string antes = s.Um(
+      "SELECT LPAD(EXTRACT(DAY FROM DATA), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM DATA), 2, "
+      "'0') || '/' || EXTRACT(YEAR FROM DATA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 176745 "
+      "AND NFICHA = 7402");
   EXPECT_EQ(c.Text("lblRETORNO"), "RETORNO - " + antes);
   // A return visit: the professional's default stays out.
   EXPECT_EQ(c.RowCount("dbgProcedimentos"), 0);
@@ -153,10 +154,10 @@ TEST(ConsultaOftalmoAntiga, TheReturnVisitWindow) {
     s.Ficha(n, "2025-03-12");
     s.Abre(n);
     ASSERT_EQ(s.c->TopForm(), kTelaAntiga) << k.data;
-    EXPECT_EQ(s.c->Text("lblRETORNO"), k.retorno ? "RETORNO - " + std::string(k.data).substr(8, 2) + "/" +
-                                                       std::string(k.data).substr(5, 2) + "/" +
-                                                       std::string(k.data).substr(0, 4)
-                                                 : std::string())
+    EXPECT_EQ(s.c->Text("lblRETORNO"), k.retorno
+                                           ? "RETORNO - " + std::string(k.data).substr(8, 2) + "/" +
+                                                 std::string(k.data).substr(5, 2) + "/" + std::string(k.data).substr(0, 4)
+                                           : std::string())
         << k.data;
     EXPECT_EQ(s.Lista(LinhasProFicAntiga, "CD_PROCED"), k.retorno ? "" : "0301010072") << k.data;
     s.Fecha();
@@ -197,8 +198,9 @@ TEST(ConsultaOftalmoAntiga, TheConclusionColumns) {
     else c.Click("btnConcluir");
     EXPECT_EQ(s.Msg(), "") << n;
     EXPECT_FALSE(c.IsShown(kTelaAntiga)) << n;
-    EXPECT_EQ(s.DaFicha(n, "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'a') || "
-                           "'|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'c')"),
+    EXPECT_EQ(s.DaFicha(n,
+                        "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'a') || "
+                        "'|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'c')"),
               k.esperado)
         << n;
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 176745 AND NFICHA = " + std::to_string(n)),
@@ -348,8 +350,9 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
 
   // Another professional's earlier consultations leave "Somente Meus" empty: the
   // section stays open to typing, its bar hidden.
-  Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000002' WHERE CD_UNIDADE = 176745 AND NFICHA IN "
-                        "(7401, 7402)");
+  Executa(s.m.dbs.main,
+          "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000002' WHERE CD_UNIDADE = 176745 AND NFICHA IN "
+          "(7401, 7402)");
   c.Click("sbHist_Consulta_Historico");
   c.Check("chHist_Consulta_Meus", true);
   EXPECT_FALSE(c.Visible("pnHist_Consulta_Historico"));
