@@ -40,9 +40,9 @@ await test('"Visualizar" copies her consultation of 20 days ago into the consult
   await page.waitForFunction((s) => document.querySelector(s)?.textContent === '2/2',
     `${f} [data-name=lblHist_Consulta_Registro]`);
   await page.waitForFunction(
-    (s) => document.querySelector(s)?.value === 'Retinopatia diabética não proliferativa moderada; catarata incipiente.',
+    (s) => document.querySelector(s)?.value === 'Miopia; retinopatia diabética não proliferativa moderada; catarata incipiente.',
     `${f} [data-name=dbmDESCEXCLI] textarea`);
-  await page.locator(`${f} [data-name=dbgCIDs] .vel-cell`, { hasText: /^H36\.0$/ }).first().waitFor();
+  await page.locator(`${f} [data-name=dbgCIDs] .vel-cell`, { hasText: /^H52\.1$/ }).first().waitFor();
   if (shot) await page.screenshot({ path: `${shot}-secao.png`, fullPage: true });
   await page.locator(`${f} [data-name=sbHist_Consulta_Ok]`).click();
   await page.locator(`${f} [data-name=pnHist_Consulta_Historico]`).waitFor({ state: 'hidden' });

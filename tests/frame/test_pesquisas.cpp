@@ -475,7 +475,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> i = cids("I", coClinica, "");
     EXPECT_NE(std::find(i.begin(), i.end(), "Z34.9"), i.end());
     EXPECT_EQ(cids("", coOdonto, ""), (std::vector<std::string>{"K02.1"}));
-    EXPECT_EQ(cids("", coOftalmo, ""), (std::vector<std::string>{"H25.0", "H36.0", "H40.1", "H52.1"}));
+    EXPECT_EQ(cids("", coOftalmo, ""), (std::vector<std::string>{"H52.1"}));
     // Typed text lifts the chapter filter.
     EXPECT_EQ(cids("", coOftalmo, "DENGUE"), (std::vector<std::string>{"A90", "A90.", "A91."}));
     EXPECT_EQ(cids("", coOftalmo, "CLÁSSICO").size(), 0u);

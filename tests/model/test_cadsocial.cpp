@@ -82,9 +82,9 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // the 6 of the patient listing, the 13 of the indicator panels, the 7 of the individual
   // registration export, the 5 of the follow-up reports, the 3 of the night shift and weekend,
   // the 2 babies of the vaccination reports, the child of the vaccination cards, the 3 of the
-  // vaccination records sent to the national network and the 12 pregnancies of the pregnancy
-  // indicators
-  EXPECT_EQ(n, 154);
+  // vaccination records sent to the national network, the 12 pregnancies of the pregnancy
+  // indicators and the 2 of the regional eye clinic
+  EXPECT_EQ(n, 156);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }

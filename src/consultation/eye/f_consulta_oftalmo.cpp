@@ -82,6 +82,9 @@ void TfrmConsulta_Oftalmo::MontaPaginas() {
   pnOculos.SetCaption({});
   pnOculos.SetParent(&sbConsulta);
   pnOculos.SetAlign(alTop);
+  // The glasses below the title button.
+  for (TComponent* k : Components())
+    if (auto* w = dynamic_cast<TControl*>(k); w && w != &btnOculos && w->Parent() == &pnOculos) w->SetTop(w->Top() + 14);
   for (TControl* p : std::initializer_list<TControl*>{&pnAvaliacao, &pnComplementos, &pnPlano, &pnConclusao}) {
     p->SetParent(nullptr);
     p->SetParent(&sbConsulta);

@@ -63,10 +63,10 @@ class TfrmConsulta_Oftalmo final : public TfrmConsulta_Oftalmo_Padrao {
   TClientDataSet cdsSADT{this, "cdsSADT"};
   TDataSource dsEnca{this, "dsEnca"};
   TDataSource dsSADT{this, "dsSADT"};
-  TDBGrid dbgEncaminhamentos{this, "dbgEncaminhamentos"};
-  TDBGrid dbgSADT{this, "dbgSADT"};
-  TDBGrid dbgFaltas{this, "dbgFaltas"};
-  TDBGrid dbgReceitas{this, "dbgReceitas"};
+  TDBGrid dbgListaEncaminhamentos{this, "dbgListaEncaminhamentos"};
+  TDBGrid dbgListaSADT{this, "dbgListaSADT"};
+  TDBGrid dbgListaFaltas{this, "dbgListaFaltas"};
+  TDBGrid dbgListaReceitas{this, "dbgListaReceitas"};
   // The attached documents, one at a time.
   TClientDataSet cdsDoc{this, "cdsDoc"};
   TDataSource dsDoc{this, "dsDoc"};

@@ -156,10 +156,11 @@ void TfrmConsulta_Oftalmo::MontaProntuario() {
   for (TTabSheet* t : {&tsEncaminhamentos, &tsSADT, &tsFaltas, &tsReceitas, &tsAnexos}) t->SetPageControl(&pgcSinteticos);
   pgcSinteticos.SetActivePage(&tsAnexos);
   for (auto [g, aba, ds, colunas] :
-       {std::tuple{&dbgEncaminhamentos, &tsEncaminhamentos, &dsEnca, std::span<const TColumnRow>(kColunasEncaminhamentos)},
-        std::tuple{&dbgSADT, &tsSADT, &dsSADT, std::span<const TColumnRow>(kColunasSADT)},
-        std::tuple{&dbgFaltas, &tsFaltas, &c.dsFaltas, std::span<const TColumnRow>(kColunasFaltas)},
-        std::tuple{&dbgReceitas, &tsReceitas, &c.dsItRec, std::span<const TColumnRow>(kColunasReceitas)}}) {
+       {std::tuple{&dbgListaEncaminhamentos, &tsEncaminhamentos, &dsEnca,
+                   std::span<const TColumnRow>(kColunasEncaminhamentos)},
+        std::tuple{&dbgListaSADT, &tsSADT, &dsSADT, std::span<const TColumnRow>(kColunasSADT)},
+        std::tuple{&dbgListaFaltas, &tsFaltas, &c.dsFaltas, std::span<const TColumnRow>(kColunasFaltas)},
+        std::tuple{&dbgListaReceitas, &tsReceitas, &c.dsItRec, std::span<const TColumnRow>(kColunasReceitas)}}) {
     g->SetParent(aba);
     g->SetAlign(alClient);
     g->SetDataSource(ds);

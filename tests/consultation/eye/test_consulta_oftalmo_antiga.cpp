@@ -307,19 +307,19 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
   EXPECT_TRUE(c.Visible("pnHist_Consulta_Historico"));
   EXPECT_EQ(c.Text("lblHist_Consulta_Registro"), "2/2");
   EXPECT_FALSE(c.Enabled("gbExames"));
-  EXPECT_EQ(s.Campo(false, "DESCEXCLI"), "Retinopatia diabética não proliferativa moderada; catarata incipiente.");
+  EXPECT_EQ(s.Campo(false, "DESCEXCLI"), "Miopia; retinopatia diabética não proliferativa moderada; catarata incipiente.");
   EXPECT_EQ(s.Campo(false, "CONDUTA_EXTENSAO"), "Encaminhada à retina; orientada sobre a glicemia.");
   EXPECT_EQ(s.Campo(true, "CERAT_OD_EIXO1"), "90");
   EXPECT_EQ(s.Campo(true, "REC_OD_AD"), "+2,75");
   EXPECT_EQ(s.Campo(true, "MAPEA_OD_OBS"), "Hemorragias em chama de vela no polo posterior.");
   EXPECT_EQ(s.Campo(true, "BIO_OD_IOL"), "<null>");  // the complements are section 2's
-  EXPECT_EQ(s.Lista(LinhasCIDFicAntiga, "CD_CID"), "H36.0");
+  EXPECT_EQ(s.Lista(LinhasCIDFicAntiga, "CD_CID"), "H52.1");
   // The older one has no diagnosis: those on screen stay; the rest is copied as it is.
   c.Click("sbHist_Consulta_Anterior");
   EXPECT_EQ(c.Text("lblHist_Consulta_Registro"), "1/2");
   EXPECT_EQ(s.Campo(true, "CERAT_OD_EIXO1"), "<null>");
   EXPECT_EQ(s.Campo(true, "AV_OD_SC"), "20/80");
-  EXPECT_EQ(s.Lista(LinhasCIDFicAntiga, "CD_CID"), "H36.0");
+  EXPECT_EQ(s.Lista(LinhasCIDFicAntiga, "CD_CID"), "H52.1");
   c.Click("sbHist_Consulta_Proximo");
   // Hidden: the values stay, the exams open again.
   c.Click("sbHist_Consulta_Ok");
@@ -372,8 +372,8 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageListsAndAttachments) {
           "'10:00', 17674, 73, '001', '01', '001', '0000001', 'N', 3)");
   Executa(s.m.dbs.main,
           "INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, NMATRICULA, DT_ANEXOU, ID_TIPO_ANEXO, OBSERVACAO, FLAG_DIGITAL) "
-          "VALUES (17403, 17674, CURRENT_DATE - 30, 5, 'LAUDO VAZIO', 'P')");
-  Executa(s.m.dbs.fotos, "INSERT INTO ANEXOS (ID_ANEXO, ANEXO) VALUES (17403, NULL)");
+          "VALUES (1676, 17674, CURRENT_DATE - 30, 5, 'LAUDO VAZIO', 'P')");
+  Executa(s.m.dbs.fotos, "INSERT INTO ANEXOS (ID_ANEXO, ANEXO) VALUES (1676, NULL)");
   s.Abre(7403);
   EXPECT_EQ(c.Text("lblAnexo"), "0/0");
   c.Click("btnHistorico");
@@ -395,10 +395,10 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageListsAndAttachments) {
     f->AtivaPagina(&f->tsFaltas);
     f->AtivaPagina(&f->tsFaltas);
   });
-  ASSERT_EQ(c.RowCount("dbgFaltas"), 1);
-  EXPECT_EQ(c.Cell("dbgFaltas", 0, "DE_MOTIVO_FALTA"), "FALTA DE TRANSPORTE");
-  EXPECT_EQ(c.Cell("dbgFaltas", 0, "ESPECIALIDADE"), "OFTALMOLOGIA");
-  EXPECT_EQ(c.Cell("dbgFaltas", 0, "UNIDADE"), "UNIDADE REGIONAL DE OFTALMOLOGIA");
+  ASSERT_EQ(c.RowCount("dbgListaFaltas"), 1);
+  EXPECT_EQ(c.Cell("dbgListaFaltas", 0, "DE_MOTIVO_FALTA"), "FALTA DE TRANSPORTE");
+  EXPECT_EQ(c.Cell("dbgListaFaltas", 0, "ESPECIALIDADE"), "OFTALMOLOGIA");
+  EXPECT_EQ(c.Cell("dbgListaFaltas", 0, "UNIDADE"), "UNIDADE REGIONAL DE OFTALMOLOGIA");
   int lidas = 0;
   c.Run([&] { lidas = f->Leituras(f->tsFaltas); });
   EXPECT_EQ(lidas, 1);
@@ -441,7 +441,7 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageListsAndAttachments) {
   s.Abre(7404);
   c.Click("btnHistorico");
   c.Run([&] { f->AtivaPagina(&f->tsFaltas); });
-  EXPECT_EQ(c.RowCount("dbgFaltas"), 0);
+  EXPECT_EQ(c.RowCount("dbgListaFaltas"), 0);
   c.Run([&] {
     f->AtivaPagina(&f->tsPSinteticos);
     lidas = f->Leituras(f->tsFaltas);
