@@ -3,7 +3,8 @@
 // exporter window of every ticked type (Tag 1) one after the other and, for the
 // single batch, packs every file of the run into one "_GERAL.zip", marks the
 // records as sent and offers it. A list button opens a type's window with Tag 2
-// and keeps the user's ticks for the next run.
+// and keeps the user's ticks for the next run. The second tab reads the national
+// system's return file (TAbaInconsistencia).
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "esus/export/f_esus_xml_base.h"
+#include "esus/export/u_aba_inconsistencia.h"
 #include "esus/export/u_plano_esus.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -71,6 +73,9 @@ class TfrmESUS_XML_Fichas final : public TForm {
   TLabel lbTipo_FAI{this, "lbTipo_FAI", "Tipo de Ficha de Atendimento Individual:"};
   TComboBox cmbTipo_FAI{this, "cmbTipo_FAI"};
   TMemo mmCompleta{this, "mmCompleta"};
+
+  // The tab of the return file.
+  TAbaInconsistencia Inconsistencia{*this};
 
   // The XML files written in the current run (a driven exporter adds its own).
   std::vector<std::string>& Arquivos() { return exportacao_.Arquivos; }

@@ -9,6 +9,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_envio_arquivo.h"
 #include "frame/u_mm.h"
 #include "platform/core/datetime.h"
 #include "platform/core/settings.h"
@@ -100,43 +101,6 @@ int EscolheCarregar() {
   }
   int r = f.ShowModal();
   return r == mrYes || r == mrNo ? r : mrCancel;
-}
-
-// The upload of a layout archive; the file's path in the session's cache, or
-// empty when the user gave up or the server refused the file (`recusado`).
-std::string EnviaArquivo(int64_t limite, bool& recusado) {
-  recusado = false;
-  FormaTemporaria t("frmUploadLayout");
-  TForm& f = t.f;
-  f.SetCaption("Upload de Layouts do QUVO");
-  f.SetBorderStyle(bsDialog);
-  f.SetBounds(0, 0, 380, 130);
-  TLabel& lbl = f.Create<TLabel>("lblArquivo");
-  lbl.SetParent(&f);
-  lbl.SetCaption("Por favor, selecione um Arquivo");
-  lbl.SetBounds(16, 12, 340, 17);
-  TFileUpload& up = f.Create<TFileUpload>("UniUpload");
-  up.SetParent(&f);
-  up.SetBounds(16, 40, 150, 30);
-  up.SetCaption("Procurar...");
-  up.SetAccept(".7z");
-  up.SetMaxFileSize(limite);
-  up.SetTexts("Efetuando Upload", "File is bigger than maximum allowed size");
-  TButton& cancel = f.Create<TButton>("btnCancelar", "Cancelar");
-  cancel.SetParent(&f);
-  cancel.SetBounds(250, 40, 100, 30);
-  cancel.SetModalResult(mrCancel);
-  std::string caminho;
-  up.OnCompleted = [&f, &caminho](TFileUpload&, const std::string&, const std::string& path) {
-    caminho = path;
-    f.SetModalResult(mrOk);
-  };
-  up.OnError = [&f, &recusado](TFileUpload&, const std::string&) {
-    recusado = true;
-    f.SetModalResult(mrAbort);
-  };
-  if (f.ShowModal() != mrOk) return {};
-  return caminho;
 }
 
 constexpr TLayoutRow kLayout[] = {
@@ -470,7 +434,12 @@ void TfrmRelatorios::CarregarDeArquivo() {
   _DestUpload.clear();
   _Arq7z.clear();
   bool recusado = false;
-  std::string caminho = EnviaArquivo(kMaxUpload, recusado);
+  std::string caminho = EnviaArquivo({.Formulario = "frmUploadLayout",
+                                      .Componente = "UniUpload",
+                                      .Titulo = "Upload de Layouts do QUVO",
+                                      .Aceita = ".7z",
+                                      .Limite = kMaxUpload},
+                                     recusado);
   if (recusado) {
     Mensagem("Erro ao efetuar o upload.", 1);
     return;

@@ -17,6 +17,7 @@
 #include "platform/db/query.h"
 #include "platform/core/settings.h"
 #include "support/expressao.h"
+#include "support/pasta_fontes.h"
 
 namespace vel::esus {
 
@@ -254,6 +255,10 @@ std::string LeArquivo(const std::filesystem::path& p) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+std::string RetornoTesteESUS(const char* nome) {
+  return LeArquivo(std::filesystem::path(test::SourceDir()) / "tests/esus/export/retorno" / nome);
 }
 
 }  // namespace vel::esus

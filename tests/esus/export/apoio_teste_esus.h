@@ -72,4 +72,11 @@ std::string MarcasFichaTesteESUS(const std::string& banco, int unidade, int fich
 std::vector<std::pair<std::string, std::string>> Entradas(const std::string& bytes);
 std::string LeArquivo(const std::filesystem::path& p);
 
+// The header line of an e-SUS return file, with its line break.
+inline constexpr const char* kCabecalhoRetornoESUS =
+    "Data de Recebimento;Tipo de Recebimento;Nome do Arquivo;Lote;Tipo da Ficha;CNES Emitente;UUID;Versão;Registro da "
+    "Ficha;Validações de Regras Negócio;Validações de Campos Obrigatórios;Erros Estruturais\n";
+// A hand-written return file of tests/esus/export/retorno.
+std::string RetornoTesteESUS(const char* nome);
+
 }  // namespace vel::esus
