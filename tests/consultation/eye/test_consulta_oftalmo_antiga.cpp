@@ -225,6 +225,49 @@ TEST(ConsultaOftalmoAntiga, TheConclusionColumns) {
   s.Fecha();
 }
 
+// A conclusion the database refuses in part stores nothing and keeps the screen
+// with what was typed; corrected, it goes through and closes.
+TEST(ConsultaOftalmoAntiga, ARefusedConclusionStoresNothingAndKeepsTheScreen) {
+  ConsultaAntiga s;
+  TestClient& c = *s.c;
+  s.SemFichaDoDia();
+  Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");
+  Executa(s.m.dbs.main,
+          "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'E11.9') THEN EXCEPTION "
+          "E_RECUSA; END");
+  s.Ficha(9650, "2025-03-12");
+  s.Abre(9650);
+  c.Type("dbmCONDUTA_EXTENSAO", "Retorno em seis meses.");
+  c.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("E11.9");
+    cid.Post();
+  });
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  EXPECT_TRUE(c.IsShown(kTelaAntiga));
+  const std::string linhas =
+      "SELECT (SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 176745 AND NFICHA = 9650) || (SELECT COUNT(*) FROM "
+      "CIDFICHA WHERE CD_UNIDADE = 176745 AND NFICHA = 9650) FROM RDB$DATABASE";
+  EXPECT_EQ(s.Um(linhas), "00");
+  EXPECT_EQ(s.DaFicha(9650, "COALESCE(CONDUTA_EXTENSAO, '-') || POSCONSULTA || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', '+')"),
+            "-N-");
+  EXPECT_EQ(c.Text("dbmCONDUTA_EXTENSAO"), "Retorno em seis meses.");
+  c.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Edit();
+    cid.FieldByName("CD_CID").SetAsString("H52.1");
+    cid.Post();
+  });
+  const size_t mensagens = c.Messages().size();
+  c.Click("btnConcluir");
+  EXPECT_EQ(c.Messages().size(), mensagens) << s.Msg();
+  EXPECT_FALSE(c.IsShown(kTelaAntiga));
+  EXPECT_EQ(s.DaFicha(9650, "CONDUTA_EXTENSAO || POSCONSULTA"), "Retorno em seis meses.S");
+  EXPECT_EQ(s.Um(linhas), "11");
+}
+
 // "Salvar" stores the summary of the documents as the empty plan; a load error
 // leaves the screen shown, writing nothing; an unknown reduced code is refused.
 TEST(ConsultaOftalmoAntiga, SaveLoadErrorAndTheReducedCode) {
