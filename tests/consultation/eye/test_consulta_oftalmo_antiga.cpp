@@ -305,6 +305,38 @@ TEST(ConsultaOftalmoAntiga, SaveLoadErrorAndTheReducedCode) {
   EXPECT_FALSE(c.IsShown(kTelaAntiga));
 }
 
+// "3 - Imprimir" saves and prints the sheet; a plan sheet settles without rows and
+// then has the SUS list read, as every sheet after a print.
+TEST(ConsultaOftalmoAntiga, ThePrintSavesAndReadsTheSUSList) {
+  ConsultaAntiga s;
+  s.SemFichaDoDia();
+  TestClient& c = *s.c;
+  s.Ficha(9603, "2025-03-12", "030", 17675, "N", "2");
+  s.Abre(9603);
+  bool aberta = true;
+  c.Run([&] { aberta = dmVel().cdsProFic.Active(); });
+  EXPECT_FALSE(aberta);
+  c.Type("dbmCONDUTA_EXTENSAO", "Lentes novas.");
+  const size_t mensagens = c.Messages().size();
+  c.Click("btnImprimir");
+  EXPECT_EQ(c.Messages().size(), mensagens) << s.Msg();
+  EXPECT_NE(test::TextoUltimaImpressao(c), "");
+  EXPECT_EQ(s.DaFicha(9603, "CONDUTA_EXTENSAO || POSCONSULTA || FLG_CONSULTORIO"), "Lentes novas.NS");
+  c.Run([&] { aberta = dmVel().cdsProFic.Active(); });
+  EXPECT_TRUE(aberta);
+  EXPECT_TRUE(c.IsShown(kTelaAntiga));
+  s.Fecha();
+  // A SUS sheet with the professional's default is billed (the plan sheet gone, it
+  // is no return visit).
+  s.SemFichaDoDia();
+  s.Ficha(9604, "2025-03-12");
+  s.Abre(9604);
+  c.Click("btnImprimir");
+  EXPECT_EQ(s.DaFicha(9604, "POSCONSULTA || FLG_CONSULTORIO"), "SS");
+  EXPECT_EQ(s.Um("SELECT LIST(CD_PROCED) FROM PROCEDFICHA WHERE CD_UNIDADE = 176745 AND NFICHA = 9604"), "0301010072");
+  s.Fecha();
+}
+
 // The exam rules of the standard table apply: Schirmer bills the test's own code,
 // microscopy its own, once.
 TEST(ConsultaOftalmoAntiga, TheExamRulesOfSchirmerAndMicroscopy) {
