@@ -17,6 +17,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
+#include "patients/attachments/f_anexar_documento.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "consultation/eye/sessao_oftalmo.h"
@@ -523,5 +524,87 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageListsAndAttachments) {
   });
   EXPECT_EQ(lidas, 1);
   EXPECT_EQ(c.Text("lblAnexo"), "0/0");
+  s.Fecha();
+}
+
+// The referrals and exam requests of the patient on screen, one row per procedure,
+// read once per opening; "+" attaches through the attachment dialog (Tag 1) and
+// reads the documents again.
+TEST(ConsultaOftalmoAntiga, TheRecordPageReferralsAndANewAttachment) {
+  ConsultaAntiga s;
+  TestClient& c = *s.c;
+  // Hers: a cardiology referral with three procedures and a laboratory request;
+  // Geraldo's: a cardiology referral with one.
+  Executa(s.m.dbs.main,
+          "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+          "NFICHA, CD_MEDICO) VALUES (97401, 17674, 160, CURRENT_DATE - 20, 1, 176745, 7402, '0000001')");
+  Executa(s.m.dbs.main,
+          "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+          "NFICHA, CD_MEDICO) VALUES (97402, 17674, 162, CURRENT_DATE - 20, 1, 176745, 7402, '0000001')");
+  Executa(s.m.dbs.main,
+          "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+          "NFICHA, CD_MEDICO) VALUES (97403, 17675, 160, CURRENT_DATE - 2, 1, 176745, 7404, '0000001')");
+  for (const char* item : {"97401, 1, 1", "97401, 2, 2", "97401, 3, 3", "97402, 1, 1", "97403, 1, 3"})
+    Executa(s.m.dbs.main,
+            std::string("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO, CONT) VALUES (") + item + ", 1)");
+  TfrmConsulta_Oftalmo* f = nullptr;
+  int lidas = 0;
+  // Geraldo first, then Terezinha: each sees only his or her own.
+  s.Abre(7404);
+  c.Click("btnHistorico");
+  c.Run([&] {
+    f = &frmConsulta_Oftalmo();
+    f->pgcArquivo.SetActivePage(&f->tsPSinteticos);
+    f->pgcSinteticos.SetActivePage(&f->tsEncaminhamentos);
+    f->AtivaPagina(&f->tsEncaminhamentos);
+  });
+  EXPECT_EQ(c.RowCount("dbgListaEncaminhamentos"), 1);
+  s.Fecha();
+  s.Abre(7403);
+  c.Click("btnHistorico");
+  c.Run([&] {
+    f->AtivaPagina(&f->tsEncaminhamentos);
+    f->AtivaPagina(&f->tsSADT);
+    f->AtivaPagina(&f->tsEncaminhamentos);
+    lidas = f->Leituras(f->tsEncaminhamentos) * 10 + f->Leituras(f->tsSADT);
+  });
+  EXPECT_EQ(lidas, 11);
+  ASSERT_EQ(c.RowCount("dbgListaEncaminhamentos"), 3);
+  EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "TIPO_ENCAMINHAMENTO"), "CONSULTA EM CARDIOLOGIA");
+  EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "STATUS_GUIA"), "AGUARDANDO AGENDAMENTO");
+  ASSERT_EQ(c.RowCount("dbgListaSADT"), 1);
+  EXPECT_EQ(c.Cell("dbgListaSADT", 0, "TIPO_ENCAMINHAMENTO"), "EXAMES LABORATORIAIS");
+
+  // A new document: the dialog for her, in insert; the list read again.
+  c.Run([&] { f->AtivaPagina(&f->tsAnexos); });
+  EXPECT_EQ(c.Text("lblAnexo"), "1/2");
+  c.Click("btnAnexo_Novo");
+  ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
+  int tag = 0;
+  c.Run([&] { tag = frmAnexar_Documento().Tag; });
+  EXPECT_EQ(tag, 1);
+  c.Choose("dblID_TIPO_ANEXO", "RESULTADO DE EXAME");
+  c.Type("dbeOBSERVACAO", "TOPOGRAFIA CORNEANA");
+  c.Click("btnWebCam");
+  ASSERT_EQ(c.TopForm(), "frmWebCam");
+  c.Post("recWebCam", "ajax",
+         {{"name", "saveimg"},
+          {"params",
+           {{"img",
+             "/9j/4AAQSkZJRgABAQEASABIAAD/2wBDAP//////////////////////////////////////////////////////////////////"
+             "////////////////////wgALCAABAAEBAREA/8QAFBABAAAAAAAAAAAAAAAAAAAAAP/aAAgBAQABPxA="}}}});
+  ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.TopForm(), kTelaAntiga) << testing::PrintToString(c.Messages());
+  EXPECT_EQ(s.Um("SELECT NMATRICULA FROM DOCUMENTO_ANEXO WHERE OBSERVACAO = 'TOPOGRAFIA CORNEANA'"), "17674");
+  c.Run([&] { lidas = f->Leituras(f->tsAnexos); });
+  EXPECT_EQ(lidas, 2);
+  EXPECT_EQ(c.Text("lblAnexo"), "1/3");
+  // Dated by the test's clock, before the demo's documents: the last.
+  c.Click("btnAnexo_Ultimo");
+  EXPECT_EQ(c.Text("dbeOBSERVACAO_ANEXO"), "TOPOGRAFIA CORNEANA");
+  std::string pagina;
+  c.Run([&] { pagina = f->pgcAnexo.ActivePage()->Name(); });
+  EXPECT_EQ(pagina, "tsAnexoImagem");
   s.Fecha();
 }
