@@ -105,6 +105,14 @@ TEST(ConsultaOftalmoAntiga, OpensAsTheOlderScreenWithTheReturnVisitOfTheSeed) {
   EXPECT_EQ(altura, 28);
   EXPECT_FALSE(c.Visible("btnOculos"));
   EXPECT_EQ(c.Text("btnImprimir"), "3 - Imprimir");
+  // Seven document tabs: the glasses and six kinds, no orientation.
+  std::string abas;
+  c.Run([&] {
+    TPageControl& p = frmConsulta_Oftalmo().pgcPlano;
+    for (int i = 0; i < p.PageCount(); ++i)
+      if (p.Pages(i)->TabVisible()) abas += (abas.empty() ? "" : ",") + p.Pages(i)->Name();
+  });
+  EXPECT_EQ(abas, "tsPOculos,tsPAtestados,tsPPrescricoes,tsPReceitas,tsPLMEs,tsPSADTs,tsPGuias");
   // The diagnosis search: her sex, the eye chapter.
   std::string busca;
   c.Run([&] {
@@ -383,6 +391,9 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
   EXPECT_TRUE(c.Visible("pnHist_Consulta_Historico"));
   EXPECT_EQ(c.Text("lblHist_Consulta_Registro"), "2/2");
   EXPECT_FALSE(c.Enabled("gbExames"));
+  // The history text, the conduct, the mapping and the diagnoses stay open.
+  for (const char* aberto : {"dbmDESCEXCLI", "dbmCONDUTA_EXTENSAO", "dbmMAPEA_OD_OBS", "dbgCIDs", "gbBiometria"})
+    EXPECT_TRUE(c.Enabled(aberto)) << aberto;
   EXPECT_EQ(s.Campo(false, "DESCEXCLI"), "Miopia; retinopatia diabética não proliferativa moderada; catarata incipiente.");
   EXPECT_EQ(s.Campo(false, "CONDUTA_EXTENSAO"), "Encaminhada à retina; orientada sobre a glicemia.");
   EXPECT_EQ(s.Campo(true, "CERAT_OD_EIXO1"), "90");
