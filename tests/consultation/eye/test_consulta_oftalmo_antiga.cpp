@@ -470,6 +470,22 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageListsAndAttachments) {
   EXPECT_FALSE(c.Enabled("btnImprimir"));
   EXPECT_TRUE(c.Enabled("btnConsulta"));
   EXPECT_EQ(c.Text("lbTituloProntuario"), ".: PRONTUÁRIO DO PACIENTE - HISTÓRICO");
+  // The history of the specialty in the attendances' viewer; the registration sheet
+  // printed again at every activation of its page.
+  std::string historico, ficha1, ficha2, atual;
+  c.Run([&] {
+    TfrmConsulta_Oftalmo& t = frmConsulta_Oftalmo();
+    historico = t.fmeHistorico.URL();
+    atual = t.pgcArquivo.ActivePage()->Name();
+    t.AtivaPagina(&t.tsPInformacoes);
+    ficha1 = t.fmeInformacoes.URL();
+    t.AtivaPagina(&t.tsPInformacoes);
+    ficha2 = t.fmeInformacoes.URL();
+  });
+  EXPECT_NE(historico.find(".pdf"), std::string::npos) << historico;
+  EXPECT_EQ(atual, "tsPAtendimentos");
+  EXPECT_NE(ficha1.find(".pdf"), std::string::npos) << ficha1;
+  EXPECT_NE(ficha2, ficha1);
   // The programmes of her row, read-only.
   EXPECT_TRUE(c.Checked("dbkDEF_VISUAL"));
   EXPECT_TRUE(c.Checked("dbkHIPERTENSO"));
