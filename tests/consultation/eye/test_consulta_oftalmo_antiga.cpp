@@ -304,6 +304,16 @@ TEST(ConsultaOftalmoAntiga, SaveLoadErrorAndTheReducedCode) {
   });
   EXPECT_EQ(s.Msg(), "Código do procedimento não encontrado !");
   c.Run([] { dmVel().cdsProFic.Cancel(); });
+  // A known reduced code gives its SUS code.
+  std::string codigo;
+  c.Run([&] {
+    TClientDataSet& p = dmVel().cdsProFic;
+    p.Edit();
+    p.FieldByName("ID_PROCED").SetAsInteger(1);
+    codigo = p.FieldByName("CD_PROCED").AsString();
+    p.Cancel();
+  });
+  EXPECT_EQ(codigo, "0301010064");
   s.Fecha();
 
   s.Abre(99999);
