@@ -570,20 +570,12 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageListsAndAttachments) {
 TEST(ConsultaOftalmoAntiga, TheRecordPageReferralsAndANewAttachment) {
   ConsultaAntiga s;
   TestClient& c = *s.c;
-  // Hers: a cardiology referral with three procedures and a laboratory request;
-  // Geraldo's: a cardiology referral with one.
-  Executa(s.m.dbs.main,
-          "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
-          "NFICHA, CD_MEDICO) VALUES (97401, 17674, 160, CURRENT_DATE - 20, 1, 176745, 7402, '0000001')");
-  Executa(s.m.dbs.main,
-          "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
-          "NFICHA, CD_MEDICO) VALUES (97402, 17674, 162, CURRENT_DATE - 20, 1, 176745, 7402, '0000001')");
+  // Hers are the demo's: the scheduled cardiology and three laboratory exams;
+  // Geraldo's: a cardiology referral.
   Executa(s.m.dbs.main,
           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
           "NFICHA, CD_MEDICO) VALUES (97403, 17675, 160, CURRENT_DATE - 2, 1, 176745, 7404, '0000001')");
-  for (const char* item : {"97401, 1, 1", "97401, 2, 2", "97401, 3, 3", "97402, 1, 1", "97403, 1, 3"})
-    Executa(s.m.dbs.main,
-            std::string("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO, CONT) VALUES (") + item + ", 1)");
+  Executa(s.m.dbs.main, "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO, CONT) VALUES (97403, 1, 3, 1)");
   TfrmConsulta_Oftalmo* f = nullptr;
   int lidas = 0;
   // Geraldo first, then Terezinha: each sees only his or her own.
@@ -606,11 +598,23 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageReferralsAndANewAttachment) {
     lidas = f->Leituras(f->tsEncaminhamentos) * 10 + f->Leituras(f->tsSADT);
   });
   EXPECT_EQ(lidas, 11);
-  ASSERT_EQ(c.RowCount("dbgListaEncaminhamentos"), 3);
+  ASSERT_EQ(c.RowCount("dbgListaEncaminhamentos"), 1);
   EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "TIPO_ENCAMINHAMENTO"), "CONSULTA EM CARDIOLOGIA");
-  EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "STATUS_GUIA"), "AGUARDANDO AGENDAMENTO");
-  ASSERT_EQ(c.RowCount("dbgListaSADT"), 1);
-  EXPECT_EQ(c.Cell("dbgListaSADT", 0, "TIPO_ENCAMINHAMENTO"), "EXAMES LABORATORIAIS");
+  EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "STATUS_GUIA"), "AGENDADO");
+  EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "LUGAR"), "HOSPITAL REGIONAL DO VALE");
+  EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "MEDICO_AGENDADO"), "DR. RICARDO MENDES");
+  EXPECT_EQ(c.Cell("dbgListaEncaminhamentos", 0, "DE_CBO"), s.Um("SELECT DE_CBO FROM TU_CBO WHERE CD_CBO = '225120'"));
+  ASSERT_EQ(c.RowCount("dbgListaSADT"), 3);
+  std::string exames;
+  for (int i = 0; i < 3; ++i) exames += c.Cell("dbgListaSADT", i, "PROCEDIMENTO") + ";";
+  EXPECT_EQ(exames, "GLICEMIA DE JEJUM;HEMOGRAMA COMPLETO;COLESTEROL TOTAL;");
+  EXPECT_EQ(c.Cell("dbgListaSADT", 2, "TIPO_ENCAMINHAMENTO"), "EXAMES LABORATORIAIS");
+  EXPECT_EQ(c.Cell("dbgListaSADT", 2, "LUGAR"), "LABORATÓRIO SÃO LUCAS");
+  // Her medicine of that consultation.
+  c.Run([&] { f->AtivaPagina(&f->tsReceitas); });
+  ASSERT_EQ(c.RowCount("dbgListaReceitas"), 1);
+  EXPECT_EQ(c.Cell("dbgListaReceitas", 0, "DISC1"), "PARACETAMOL 500 MG");
+  EXPECT_EQ(c.Cell("dbgListaReceitas", 0, "ESPECIALIDADE"), "OFTALMOLOGIA");
 
   // A new document: the dialog for her, in insert; the list read again.
   c.Run([&] { f->AtivaPagina(&f->tsAnexos); });
