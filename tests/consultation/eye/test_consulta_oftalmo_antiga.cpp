@@ -432,8 +432,12 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
   EXPECT_EQ(s.Campo(true, "PAQUI_OE_MICRA"), "552");
   EXPECT_EQ(s.Campo(true, "HRT_OD_DISC"), "1,92");
   c.Click("sbHist_Complemento_Ok");
+  c.Run([] { dmVel().cdsOftalmo.FieldByName("CORES_FLG_RESULTADO").SetAsString("N"); });
   c.Click("sbHist_Complemento_Limpar");
-  for (const char* campo : {"BIO_OD_IOL", "PAQUI_OE_MICRA", "HRT_OD_DISC"}) EXPECT_EQ(s.Campo(true, campo), "<null>");
+  for (const char* campo : {"BIO_OD_IOL", "PAQUI_OE_MICRA", "HRT_OD_DISC", "CORES_FLG_RESULTADO"})
+    EXPECT_EQ(s.Campo(true, campo), "<null>") << campo;
+  // The colour vision has its own column: the tonometry type stays.
+  EXPECT_EQ(s.Campo(true, "TONO_FGL_TIPO"), "P");
   EXPECT_EQ(s.Campo(true, "CERAT_OD_EIXO1"), "90");
 
   // "Limpar" of section 1 keeps the mapping and deletes every diagnosis.
