@@ -1396,7 +1396,8 @@ void TfrmConsulta_Oftalmo_Padrao::btnImprimirClick() {
   ImprimeFicha();
   const int unidade = UnidadeAtual();
   // The older screen reads the SUS list again whatever the billing.
-  if (Convenio() && !Antiga_) AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (Convenio() && !Antiga_)
+    AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   else AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
