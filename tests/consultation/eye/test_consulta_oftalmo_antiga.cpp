@@ -431,7 +431,12 @@ TEST(ConsultaOftalmoAntiga, TheHistorySectionsCopyAndClear) {
   EXPECT_EQ(s.Campo(true, "BIO_OD_IOL"), "23,10");
   EXPECT_EQ(s.Campo(true, "PAQUI_OE_MICRA"), "552");
   EXPECT_EQ(s.Campo(true, "HRT_OD_DISC"), "1,92");
-  c.Click("sbHist_Complemento_Ok");
+  // Folding the panel ends the browse as its hide button does.
+  c.Click("btnComplementos");
+  EXPECT_FALSE(c.Visible("pnHist_Complemento_Historico"));
+  EXPECT_TRUE(c.Enabled("gbBiometria"));
+  c.Click("btnComplementos");
+  EXPECT_EQ(s.Campo(true, "BIO_OD_IOL"), "23,10");
   c.Run([] { dmVel().cdsOftalmo.FieldByName("CORES_FLG_RESULTADO").SetAsString("N"); });
   c.Click("sbHist_Complemento_Limpar");
   for (const char* campo : {"BIO_OD_IOL", "PAQUI_OE_MICRA", "HRT_OD_DISC", "CORES_FLG_RESULTADO"})
