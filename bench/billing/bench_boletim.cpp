@@ -12,7 +12,6 @@
 //            the analytic PDF by professional under 10 s; the age bands folded under 5 s.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "billing/f_rel_bpa.h"
@@ -24,11 +23,11 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "support/dados_rel.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -78,20 +77,7 @@ struct Mes {
     c->Type("frmRel_BPA.edData1", "2025-03-01");
     c->Type("frmRel_BPA.edData2", "2025-03-31");
   }
-  double Boletim(long& linhas) {
-    double ms = 0;
-    c->Run([&] {
-      TfrmRel_BPA& f = frmRel_BPA();
-      f.cdsRel.Tag = 1;
-      const auto t0 = Clock::now();
-      f.btnImprimirClick();
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      f.cdsRel.Tag = 0;
-      linhas = f.cdsRel.RecordCount();
-      f.cdsRel.Close();
-    });
-    return ms;
-  }
+  double Boletim(long& linhas) { return bench::DadosRel(*c, &frmRel_BPA, linhas); }
 };
 
 Mes& Sessao() {
@@ -148,20 +134,10 @@ BENCHMARK(BM_ResumoSeteConsultas)->Unit(benchmark::kMillisecond)->Iterations(3);
 // A procedure report over March: its print run with cdsRel.Tag 1, timed.
 template <typename F>
 double DadosProcedimentos(Mes& m, F& (*form)(), long& linhas) {
-  double ms = 0;
-  m.c->Run([&] {
-    F& f = form();
+  return bench::DadosRel(*m.c, form, linhas, [](F& f) {
     f.edData1.SetDate(EncodeDate(2025, 3, 1));
     f.edData2.SetDate(EncodeDate(2025, 3, 31));
-    f.cdsRel.Tag = 1;
-    const auto t0 = Clock::now();
-    f.btnImprimirClick();
-    ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    f.cdsRel.Tag = 0;
-    linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
-    f.cdsRel.Close();
   });
-  return ms;
 }
 
 template <typename F>

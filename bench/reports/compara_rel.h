@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "ano_municipio.h"
@@ -16,6 +15,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "support/dados_rel.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
@@ -36,25 +36,10 @@ inline AnoRel& SessaoAno() {
 // timed against the plain loop's replay; the rows and the times as counters.
 template <typename F, typename P>
 void ComparaRel(benchmark::State& state, const char* tela, F& (*form)(), P prepara, const char* rotulo) {
-  using Clock = std::chrono::steady_clock;
   AnoRel& a = SessaoAno();
   a.c->Run([&] { AbreTela({"", tela, 0}); });
   long linhas = 0;
-  auto roda = [&] {
-    double ms = 0;
-    a.c->Run([&] {
-      F& f = form();
-      prepara(f);
-      f.cdsRel.Tag = 1;
-      const auto t0 = Clock::now();
-      f.btnImprimirClick();
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      f.cdsRel.Tag = 0;
-      linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
-      f.cdsRel.Close();
-    });
-    return ms;
-  };
+  auto roda = [&] { return DadosRel(*a.c, form, linhas, prepara); };
   Comparacao cmp(a.m.dbs.main, Captura([&] { roda(); }));
   for (auto _ : state) {
     cmp.Nosso(roda());

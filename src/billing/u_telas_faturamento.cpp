@@ -6,6 +6,8 @@
 #include "billing/f_faturamento_automatico.h"
 #include "billing/f_producao_diaria.h"
 #include "billing/f_rel_bpa.h"
+#include "billing/f_rel_esus_fichas.h"
+#include "billing/f_rel_esus_procedimentos.h"
 #include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
 #include "billing/f_rel_procedimentos_lancamentos.h"
@@ -49,6 +51,10 @@ void RegistraTelasFaturamento() {
   RegisterForm("frmRel_Procedimentos_Lancamentos", []() -> TForm& { return frmRel_Procedimentos_Lancamentos(); });
   RegistraTela("frmRel_Procedimentos_Lancamentos",
                [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Lancamentos(), p); });
+  RegisterForm("frmRel_ESUS_Procedimentos", []() -> TForm& { return frmRel_ESUS_Procedimentos(); });
+  RegistraTela("frmRel_ESUS_Procedimentos", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Procedimentos(), p); });
+  RegisterForm("frmRel_ESUS_Fichas", []() -> TForm& { return frmRel_ESUS_Fichas(); });
+  RegistraTela("frmRel_ESUS_Fichas", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Fichas(), p); });
   RegisterForm("frmRel_BPA", []() -> TForm& { return frmRel_BPA(); });
   RegistraTela("frmRel_BPA", [](TPedidoTela& p) { MostraTela(frmRel_BPA(), p); });
   RegisterForm("frmRel_Resumo_Unidade", []() -> TForm& { return frmRel_Resumo_Unidade(); });

@@ -1,8 +1,9 @@
 // The vaccination transmission's network calls in a real browser: the token asked
 // with the entity's certificate, a homologation run posting the month's documents
-// to the local peer, and the returned header shown for the evidence.
+// to the local peer, the returned header shown for the evidence, and a document filed
+// earlier deleted from the history tab.
 // Usage: node rnds_rede.e2e.mjs <rnds_test_server program>
-import { expect, finish, openBrowser, settle, startServer, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
 const { page } = await openBrowser({ width: 1366, height: 900 });
@@ -39,6 +40,31 @@ await test('a homologation run and the returned header', async () => {
   const header = await memo('mmCritica');
   expect(header.includes('X-Request-Id=e2e-1'), header);
   await shot('header');
+});
+
+await test('a filed document marked on the history tab and deleted', async () => {
+  await page.locator(`${f} [data-name=pgcPrincipal] vaadin-tab`).nth(1).click();
+  await page.locator(`${f} [data-name=pgcHistorico] vaadin-tab`).nth(0).click();
+  await settle(page);
+  await page.locator(`${f} [data-name=btnPesqHistorico]`).click();
+  const linha = page.locator(`${f} [data-name=dbgHistorico] .vel-cell[data-col="1"]`, { hasText: '987001' }).first();
+  await linha.waitFor();
+  await linha.dblclick();
+  await settle(page);
+  const marca = await page.locator(`${f} [data-name=dbgHistorico] .vel-cell[data-col="0"] img`).first().getAttribute('src');
+  expect(marca.endsWith('/checked.svg'), 'marked for deletion: ' + marca);
+  await page.locator(`${f} [data-name=btnExcluirRNDS]`).click();
+  const caixas = await answerBoxes(page, { choose: (t) => (t.startsWith('ATENÇÃO') ? 'btnSim' : 'btnOk') });
+  expect(caixas[0] === 'ATENÇÃO: TODAS as Fichas selecionadas serão excluídas da RNDS, deseja continuar?', caixas[0]);
+  expect(caixas.includes('Exclusão de arquivos concluído com sucesso!'), 'the deletion: ' + caixas);
+  const retorno = await memo('mmCriticaExclusao');
+  expect(retorno.startsWith('*** INICIO - Exclusão de Fichas da RNDS ***'), retorno);
+  expect(retorno.trimEnd().endsWith('*** FIM - Exclusão de Fichas do RNDS ***'), retorno);
+  // Searched again: the deleted document is no longer filed.
+  await settle(page);
+  const fichas = await page.locator(`${f} [data-name=dbgHistorico] .vel-cell[data-col="1"]`).allTextContents();
+  expect(!fichas.includes('987001'), 'no longer listed: ' + fichas);
+  await shot('exclusao');
 });
 
 await finish();

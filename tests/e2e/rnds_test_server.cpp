@@ -48,6 +48,8 @@ int main() {
   test::HttpsLocal token, fhir;
   token.ExigeCertificadoCliente();
   token.Responde("/api/token", R"({"access_token": "TK-E2E"})");
+  // A document filed earlier, deleted from the history tab.
+  fhir.Responde("/api/fhir/r4/Bundle/e2e-antigo", "", 204);
   fhir.Responde("/api/fhir/r4/Bundle", "{}", 201,
                 "Location: " + fhir.Base() + "/api/fhir/r4/Bundle/e2e-1\r\nX-Request-Id: e2e-1\r\n");
   Settings& s = Settings::Process();
@@ -60,5 +62,9 @@ int main() {
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLG_ESUS_VACINACAO = 'R', CR_ARQUIVO = x'" + Hex(pfx) +
                                 "', CR_ID = '" + crypto::TCertificadoDigital::Carrega(pfx, senha).Thumbprint +
                                 "', CR_SENHA = '" + senha + "', CR_VENCIMENTO = '31/12/2099'");
+  test::Executa(m.dbs.main,
+                "UPDATE OR INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, URL_RNDS, AUTH_RNDS) "
+                "VALUES (1, 987001, CURRENT_DATE, '08:00', '" +
+                    fhir.Base() + "/api/fhir/r4/Bundle/e2e-antigo', '700123456789012') MATCHING (CD_UNIDADE, NFICHA)");
   return test::ServeModulo<TfrmTesteRNDS>(m);
 }

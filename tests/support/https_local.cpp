@@ -176,7 +176,7 @@ void HttpsLocal::ExigeCertificadoCliente() {
   SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
 }
 
-std::string HttpsLocal::Pfx(const std::string& nome, const std::string& senha, int dias) {
+std::string HttpsLocal::Pfx(const std::string& nome, const std::string& senha, int dias, bool antiga) {
   static std::mutex mu;
   static int serie = 0;
   std::lock_guard l(mu);
@@ -190,8 +190,8 @@ std::string HttpsLocal::Pfx(const std::string& nome, const std::string& senha, i
   const std::string cmd = "cd '" + c.dir.string() + "' && openssl req -new -key " + base + ".key -out " + base +
                           ".csr -subj '/CN=" + nome + "' >/dev/null 2>&1 && " + "openssl x509 -req -in " + base +
                           ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " + base + ".pem -days " +
-                          std::to_string(dias) + " -extfile cliente.cnf >/dev/null 2>&1 && " +
-                          "openssl pkcs12 -export -inkey " + base + ".key -in " + base + ".pem -out " + base +
+                          std::to_string(dias) + " -extfile cliente.cnf >/dev/null 2>&1 && " + "openssl pkcs12 -export " +
+                          (antiga ? "-legacy " : "") + "-inkey " + base + ".key -in " + base + ".pem -out " + base +
                           ".pfx -passout 'pass:" + senha + "' >/dev/null 2>&1";
   if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl failed to make the client certificate");
   std::ifstream in(c.dir / (base + ".pfx"), std::ios::binary);

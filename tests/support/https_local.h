@@ -53,7 +53,8 @@ class HttpsLocal {
   void ExigeCertificadoCliente();
   // A client certificate of the test authority for the common name, valid for
   // `dias` days from now, as PKCS#12 bytes under the password.
-  static std::string Pfx(const std::string& nome, const std::string& senha, int dias = 30);
+  // `antiga`: protected with the older PKCS#12 ciphers, as many issued A1 files are.
+  static std::string Pfx(const std::string& nome, const std::string& senha, int dias = 30, bool antiga = false);
 
  private:
   struct Resposta {

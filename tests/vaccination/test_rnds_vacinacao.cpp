@@ -484,6 +484,14 @@ TEST_F(RNDSRede, TheTokenAndTheCertificateCases) {
     c->Run([&] { lembrada = dm().Senha_Certificado; });
     EXPECT_EQ(lembrada, std::string(k.nome) == "wrong password" ? "" : "lembrada") << k.nome;
   }
+  // A file protected with the older PKCS#12 ciphers, as many issued A1 files are, is
+  // read and presented like any other.
+  const std::string antigo = test::HttpsLocal::Pfx("PREFEITURA DE TESTE", senha, 30, true);
+  Certificado(antigo, senha, crypto::TCertificadoDigital::Carrega(antigo, senha).Thumbprint);
+  peer.Responde("/api/token", R"({"access_token": "TK-123"})");
+  relogio.Set(EncodeDate(2024, 3, 20) + EncodeTime(10, 0, 0));
+  EXPECT_EQ(Token(), "TK-123");
+  EXPECT_EQ(peer.PedidosCompletos().back().certificado, "PREFEITURA DE TESTE");
   // Neither the password nor the token reach the screen.
   for (const std::string& msg : c->Messages()) {
     EXPECT_EQ(msg.find(senha), std::string::npos) << msg;

@@ -13,6 +13,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "platform/core/errors.h"
@@ -149,12 +150,8 @@ void TfrmESUS_XML_Base::AbreRegistro() {
   }
   const Variant unidade = cdsLista.FieldByName("CD_UNIDADE").Value();
   const Variant ficha = cdsLista.FieldByName("NFICHA").Value();
-  Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TFichaatendimento.Get_SQL(2));
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ficha);
-  d.cdsGet_Data.OpenSetDataTo(dmVel().cdsPos);
+  // Opened through its own provider: the sheet's screen edits and saves this row.
+  AbreConsulta(dmVel().cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
   TPedidoTela p{"", "frmESUS_Atendimentos", 3};
   AbreTela(p.Com("edNFicha", ficha));
   Pesquisa();

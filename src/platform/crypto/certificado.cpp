@@ -6,12 +6,14 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
+#include <openssl/provider.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include <cctype>
 #include <ctime>
+#include <mutex>
 
 namespace vel::crypto {
 
@@ -89,6 +91,20 @@ TDateTime DataLocal(const ASN1_TIME* t) {
          EncodeTime(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+// Certificates issued as A1 files are often protected with the older PKCS#12
+// ciphers (RC2, triple DES), which the library only reads with its legacy
+// provider. It is loaded once, beside the default one, for this process: the
+// TLS connections that present such a file need it as well, and their cipher
+// suites stay the library's defaults.
+void PermiteCifrasAntigas() {
+  static std::once_flag uma;
+  std::call_once(uma, [] {
+    OSSL_PROVIDER_load(nullptr, "default");
+    OSSL_PROVIDER_load(nullptr, "legacy");
+    ERR_clear_error();
+  });
+}
+
 }  // namespace
 
 struct TCertificadoDigital::Dados {
@@ -120,6 +136,7 @@ TCertificadoDigital TCertificadoDigital::Carrega(std::string_view Pfx, std::stri
     throw ESenhaCertificado("Senha inválida para o certificado!");
   }
   auto d = std::make_unique<Dados>();
+  PermiteCifrasAntigas();
   if (!PKCS12_parse(p12.get(), senha.c_str(), &d->chave, &d->certificado, &d->cadeia))
     throw Exception("Não foi possível ler o certificado: " + ErroOpenSsl());
   if (!d->chave || !d->certificado) throw Exception("O arquivo do certificado não traz a chave e o certificado.");

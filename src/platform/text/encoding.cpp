@@ -202,6 +202,8 @@ char32_t BaseLetter(char32_t c) {
 std::string FoldAccents(std::string_view s) { return MapCharacters(s, AsciiUpper, BaseLetter); }
 
 int CollateCompare(std::string_view a, std::string_view b) {
+  // Equal bytes are equal: the common case of a sort key shared by many rows.
+  if (a == b) return 0;
   // Fast path: plain ASCII without case differences decides on the bytes.
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {

@@ -102,6 +102,7 @@ void TfrmRel_Base::btnImprimirClick() {
     return;
   }
   Consulta(sql, c, cdsRel);
+  Completa();
   if (const std::string ordem = OrdemCliente(); !ordem.empty()) cdsRel.SetIndexFieldNames(ordem);
   cdsRel.First();
   if (ModoLayout()) return;

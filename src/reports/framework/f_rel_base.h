@@ -4,7 +4,7 @@
 // passes; the base runs the print in fixed steps:
 //
 //   checks (period, Verifica) -> questions (not while cdsRel.Tag is 1) -> MontaSQL
-//   -> cdsGet_Data into cdsRel -> client order -> stop while Tag is 1 -> the empty
+//   -> cdsGet_Data into cdsRel -> rows the form adds -> client order -> stop while Tag is 1 -> the empty
 //   message -> the stored default layout, else the built-in one -> captions (the
 //   period label "ppPeriodo") -> passes -> ImprimeRelatorio -> optional close.
 //
@@ -71,6 +71,8 @@ class TfrmRel_Base : public TForm {
   // The statement, its values in c; false when a filter is refused (message shown).
   // An EConvertError (a value that is not of its type) is shown and stops too.
   virtual bool MontaSQL(std::string& sql, TCondicoesRel& c) = 0;
+  // Rows the form adds to cdsRel after its statement (read by statements of its own).
+  virtual void Completa() {}
   // IndexFieldNames of cdsRel ("" keeps the query's order).
   virtual std::string OrdemCliente() const { return {}; }
   virtual std::string MensagemVazio() const { return "Nada a imprimir"; }

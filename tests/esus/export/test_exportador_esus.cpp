@@ -192,7 +192,12 @@ TEST_F(Exportador, ListOnlyTogglesMarksAndF2) {
     EXPECT_EQ(p.Tag, 3);
     EXPECT_EQ(dmVel().cdsPos.FieldByName("NFICHA").AsInteger(), p.Valor("edNFicha").AsInt());
     abertas.push_back(p.Valor("edNFicha").AsInt());
-    con.ExecuteDirect("UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S' WHERE CD_UNIDADE = 1 AND NFICHA = 9001");
+    // The screen saves through the sheet it was handed.
+    TClientDataSet& pos = dmVel().cdsPos;
+    pos.Edit();
+    pos.FieldByName("FLG_ESUS").SetAsString("S");
+    pos.Post();
+    EXPECT_EQ(pos.ApplyUpdates(0), 0);
   });
   Abre(2);
   EXPECT_FALSE(c->Visible("pnFiltro"));
