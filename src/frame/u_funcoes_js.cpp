@@ -292,4 +292,7 @@ std::string LiteralJS(const std::string& s) {
   return r + "\"";
 }
 
+TMascaraSessao::TMascaraSessao(const std::string& Texto) { Session::Current().ShowMask(Texto); }
+TMascaraSessao::~TMascaraSessao() { Session::Current().HideMask(); }
+
 }  // namespace vel

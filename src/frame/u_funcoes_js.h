@@ -88,4 +88,14 @@ class humane {
   static void clickToClose(bool b);
 };
 
+// The session's screen mask with Texto while the object lives; off again on every
+// way out, an exception too.
+class TMascaraSessao {
+ public:
+  explicit TMascaraSessao(const std::string& Texto = "Aguarde...");
+  ~TMascaraSessao();
+  TMascaraSessao(const TMascaraSessao&) = delete;
+  TMascaraSessao& operator=(const TMascaraSessao&) = delete;
+};
+
 }  // namespace vel

@@ -323,7 +323,7 @@ std::string ParteInter() {
          "WHERE (I.NMATRICULA = :NMATRICULA)";
 }
 
-std::string Faltas(bool comConduta) {
+std::string Faltas(bool comConduta, bool daEspecialidade = false) {
   std::string s = "SELECT " + TipoFichaatendimento("FA") +
                   ", F.CD_UNIDADE, F.NFICHA, F.DATA, F.CD_ESPEC, E.ESPECIFICACAO AS ESPECIALIDADE, F.CD_MEDICO, "
                   "M.NOME AS MEDICO, U.NOMEFANTASIA AS UNIDADE, ";
@@ -338,6 +338,7 @@ std::string Faltas(bool comConduta) {
        "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
        "LEFT JOIN CONVENIOS CO ON CO.CD_CONVENIO = F.CD_CONVENIO "
        "WHERE (F.NMATRICULA = :NMATRICULA)";
+  if (daEspecialidade) s += " AND (F.CD_ESPEC = :CD_ESPEC)";
   return comConduta ? s + " AND (F.CD_MOTIVO_FALTA IS NOT NULL) ORDER BY F.DATA DESC" : s + " ORDER BY 4 DESC";
 }
 
@@ -703,6 +704,8 @@ std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
     case 29: return FichasApac();
     case 30: return CodigosConvenio(true);
     case 32: return Faltas(true);
+    // The same in one specialty (CD_ESPEC).
+    case 33: return Faltas(true, true);
     case 34: return Anteriores(false, true);
     case 35:
       return "SELECT FIRST 1 F.CD_UNIDADE, F.NFICHA, F.DATA, F.RECEITA AS SUBJETIVO, F.CONDUTA_TRIAGEM AS OBJETIVO, "

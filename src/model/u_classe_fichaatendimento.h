@@ -23,7 +23,7 @@
 //      [NMATRICULA, CD_UNIDADE, NFICHA: the current sheet]; 10 the same columns, no row
 //   14, 27, 22, 28, 45  attendances from sheets (FA), other attendances (OUTRO, SADT for
 //      22), production without a sheet (PROD) and hospitalisations (INTER)
-//   17, 32 absences       99, 101 concluded attendances with their clinical data
+//   17, 32 absences (33 in CD_ESPEC)  99, 101 concluded attendances with their clinical data
 //      (101 the first [PRIMEIRAS])
 //   15, 23 procedures across sources   13 sheets with prescriptions
 // Print records: 18 one sheet [CD_UNIDADE, NFICHA]; 102 a patient's sheets before a

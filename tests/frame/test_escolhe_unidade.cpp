@@ -122,7 +122,7 @@ TEST(EscolheUnidade, WithoutLinkedUnitsEveryActiveUnitIsOfferedAndCodesMatchExac
                 "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (7, 'POSTO FECHADO', 777, 'N')");
   auto c = m.Abre(1);  // the administrator: no unit of his own
   ASSERT_EQ(c->TopForm(), "frmEscolhe_Unidade");
-  EXPECT_EQ(c->RowCount("dbgUnidades"), 4);
+  EXPECT_EQ(c->RowCount("dbgUnidades"), 5);  // the seed's three and the two above
   c->Type("edCodigo", "12");
   EXPECT_EQ(c->Cell("dbgUnidades", c->CurrentRow("dbgUnidades"), "CD_UNIDADE"), "12");
   c->Type("edCodigo", "120");

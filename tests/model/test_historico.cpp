@@ -204,6 +204,28 @@ TEST_F(Historico, AbsencesAndConcludedAttendances) {
             (V{"910|910|01/03/2025|outra unidade", "906|906|20/02/2025|-"}));
 }
 
+// 33: the absences of one specialty, newest first, at any unit and by any
+// professional; a sheet without a reason is no absence.
+TEST_F(Historico, AbsencesOfOneSpecialty) {
+  dm.Executar(R"(
+INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, CD_MOTIVO_FALTA)
+  VALUES (2, 920, '2025-01-05', '08:00', 70, '001', '0000092', 1);
+INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, CD_MOTIVO_FALTA)
+  VALUES (2, 921, '2025-02-26', '08:00', 70, '002', '0000001', 1);
+INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, CD_MOTIVO_FALTA)
+  VALUES (1, 922, '2025-03-01', '08:00', 71, '001', '0000001', 1);
+)");
+  const std::vector<std::string> cols = {"NFICHA", "DATA", "DE_MOTIVO_FALTA", "ESPECIALIDADE", "MEDICO", "UNIDADE"};
+  const V de001 = Ler(TFichaatendimento, 33, {{"NMATRICULA", 70}, {"CD_ESPEC", "001"}}, cols);
+  ASSERT_EQ(de001.size(), 2u);
+  EXPECT_EQ(de001[0].substr(0, 15), "905|15/02/2025|");
+  EXPECT_EQ(de001[1], "920|05/01/2025|PACIENTE NÃO COMPARECEU|CLÍNICO GERAL|PAULO MENDES|ESF VILA NOVA");
+  EXPECT_EQ(Ler(TFichaatendimento, 33, {{"NMATRICULA", 70}, {"CD_ESPEC", "002"}}, {"NFICHA"}), V{"921"});
+  EXPECT_EQ(Ler(TFichaatendimento, 33, {{"NMATRICULA", 70}, {"CD_ESPEC", "093"}}, {"NFICHA"}), V{});
+  // Kind 32 keeps every specialty.
+  EXPECT_EQ(Ler(TFichaatendimento, 32, {{"NMATRICULA", 70}}, {"NFICHA"}), (V{"921", "905", "920"}));
+}
+
 TEST_F(Historico, ProceduresDiagnosesAndPrescriptions) {
   const std::vector<std::string> cols = {"CD_UNIDADE", "DATA", "CD_PROCED", "MEDICO"};
   V todos = Ler(TFichaatendimento, 15, {{"NMATRICULA", 70}}, cols);

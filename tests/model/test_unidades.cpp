@@ -31,7 +31,7 @@ class Unidades : public ::testing::Test {
 
 }  // namespace
 
-// The seed has units 1 and 2, active, with seven-digit CNES numbers.
+// The seed has units 1, 2 and 176745 (the regional eye clinic), active, with seven-digit CNES numbers.
 TEST_F(Unidades, ActiveListsTreatAnEmptyFlagDifferentlyAndCnesMustExceed9999) {
   Unidade(10, "POSTO SEM SITUAÇÃO CNES 9999", "9999", "NULL");
   Unidade(11, "POSTO ATIVO CNES 10000", "10000", "'S'");
@@ -46,10 +46,10 @@ TEST_F(Unidades, ActiveListsTreatAnEmptyFlagDifferentlyAndCnesMustExceed9999) {
     bool ordenar;
   };
   const Caso casos[] = {
-      {6, {"1", "11", "2"}, true},               // empty flag = inactive
-      {10, {"1", "11", "12", "13", "2"}, true},  // CNES above 9999, any situation
+      {6, {"1", "11", "176745", "2"}, true},               // empty flag = inactive
+      {10, {"1", "11", "12", "13", "176745", "2"}, true},  // CNES above 9999, any situation
       // Empty flag = active; by name.
-      {12, {"2", "11", "13", "1"}, false},
+      {12, {"2", "11", "13", "1", "176745"}, false},
   };
   for (const Caso& c : casos) {
     auto cds = dm->Abre(TCaduni.Get_SQL(c.variante));
@@ -105,7 +105,7 @@ TEST_F(Unidades, PrintListJoinsAddressTextsAndOrdersByRequisitions) {
     dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('" + std::to_string(i) + "', 2)");
   dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('4', 1)");
   auto cds = dm->Abre(TCaduni.Get_SQL(5));
-  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (ListaTextos{"2", "1"}));
+  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (ListaTextos{"2", "1", "176745"}));
   EXPECT_EQ(cds->FieldByName("ENDERECO").AsString(), "AVENIDA DAS PALMEIRAS 455");
   EXPECT_EQ(cds->FieldByName("BAIRRO").AsString(), "VILA NOVA   CEP: 39990-140");
   EXPECT_EQ(cds->FieldByName("TELEFONE").AsString(), "(038)3521-1450");

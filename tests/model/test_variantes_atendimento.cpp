@@ -37,7 +37,7 @@ const std::vector<ClasseVariantesAtendimento>& ClassesVariantesAtendimento() {
       {"TCadsocial", &TCadsocial, Faixa({{0, 27}}), {}, {0, 1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 21, 22}},
       {"TFichaatendimento",
        &TFichaatendimento,
-       Faixa({{0, 30}, {32, 32}, {34, 35}, {37, 37}, {44, 48}, {99, 99}, {101, 102}}),
+       Faixa({{0, 30}, {32, 35}, {37, 37}, {44, 48}, {99, 99}, {101, 102}}),
        {6},
        {0, 1, 2, 3, 11}},
       {"TProcedficha", &TProcedficha, Faixa({{0, 23}}), {}, {0, 1, 2, 9, 10, 11, 12, 15, 17}},
@@ -73,7 +73,7 @@ TEST(Variantes, EveryTextRunsAndUnknownNumbersAreEmpty) {
       ++rodados;
     }
   }
-  EXPECT_EQ(rodados, 123);
+  EXPECT_EQ(rodados, 124);
 }
 
 TEST(Variantes, ProviderFlagsFitTheBaseColumnsAndJoinedColumnsAreNeverWritten) {

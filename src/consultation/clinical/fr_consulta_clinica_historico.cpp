@@ -29,6 +29,7 @@
 #include "model/u_classe_rx_req_item.h"
 #include "patients/history/u_historico_impresso.h"
 #include "platform/ui/layout.h"
+#include "frame/u_funcoes_js.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -93,14 +94,8 @@ std::string SQLAgendamentos() {
          "ORDER BY 1, 2 DESC";
 }
 
-// The session-wide "Aguarde..." while a list reads; off again on every way out.
-class TAguarde {
- public:
-  TAguarde() { Session::Current().ShowMask("Aguarde..."); }
-  ~TAguarde() { Session::Current().HideMask(); }
-  TAguarde(const TAguarde&) = delete;
-  TAguarde& operator=(const TAguarde&) = delete;
-};
+// The session-wide "Aguarde..." while a list reads.
+using TAguarde = TMascaraSessao;
 
 }  // namespace
 

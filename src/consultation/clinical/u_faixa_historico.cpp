@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "frame/u_leitura_dados.h"
+#include "platform/db/clientdataset.h"
+#include "platform/text/format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/label.h"
@@ -47,6 +50,24 @@ TFaixaHistorico CriaFaixaHistorico(TComponent& Tela, TPanel& Secao, const std::s
   f.ok->SetHint("Confirmar repetição");
   f.desfazer->SetHint("Voltar dados de antes da pesquisa");
   return f;
+}
+
+void MostraPosicaoFaixas(std::span<TFaixaHistorico> Faixas, TClientDataSet& h, const std::string& Contador) {
+  const bool tem = TemRegistros(h);
+  const std::string data = tem && !h.FieldByName("DATA").IsNull()
+                               ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime())
+                               : std::string();
+  for (TFaixaHistorico& f : Faixas) {
+    if (!f.data) continue;
+    f.data->SetCaption(data);
+    f.registro->SetCaption(tem ? Contador : std::string("..."));
+  }
+}
+
+void MostraFaixa(TFaixaHistorico& f, bool Navegando, bool Tem) {
+  f.painel->SetVisible(Navegando);
+  f.historico->SetVisible(!Navegando && Tem);
+  f.limpar->SetVisible(!Navegando && Tem);
 }
 
 }  // namespace vel

@@ -6,11 +6,13 @@
 // the handlers.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace vel {
 
 class TButton;
+class TClientDataSet;
 class TCheckBox;
 class TComponent;
 class TLabel;
@@ -36,5 +38,13 @@ struct TPosicaoFaixa {
 // pnSubjetivo_Historico, sbSubjetivo_Anterior, lblSubjetivo_Data, lblSubjetivo_Registro,
 // sbSubjetivo_Proximo, chSubjetivo_Meus, sbSubjetivo_Ok, sbSubjetivo_Desfazer).
 TFaixaHistorico CriaFaixaHistorico(TComponent& Tela, TPanel& Secao, const std::string& Nome, const TPosicaoFaixa& Posicao);
+
+// Browsing, the strip is shown over the section's two buttons; else the buttons are
+// there when the patient has earlier sheets (Tem).
+void MostraFaixa(TFaixaHistorico& Faixa, bool Navegando, bool Tem);
+
+// The date (dd/mm/yyyy) of the earlier sheet the list stands on and its position
+// Contador ("n/m"), in every strip; "..." while the list has no row.
+void MostraPosicaoFaixas(std::span<TFaixaHistorico> Faixas, TClientDataSet& Lista, const std::string& Contador);
 
 }  // namespace vel

@@ -1,5 +1,7 @@
 #include "consultation/clinical/u_repeticao_consulta.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "frame/u_leitura_dados.h"
@@ -132,9 +134,19 @@ const std::vector<const char*> kComplementosOftalmo = {"BIO_OD_IOL",
                                                        "TLC_OE_AV",
                                                        "TLC_OE_BIO"};
 
+const std::vector<const char*> kHRT = {"HRT_OD_DISC", "HRT_OD_CUP", "HRT_OD_RIM", "HRT_OD_AREA",
+                                       "HRT_OE_DISC", "HRT_OE_CUP", "HRT_OE_RIM", "HRT_OE_AREA"};
+const std::vector<const char*> kMapeamento = {"MAPEA_OD_OBS", "MAPEA_OE_OBS"};
+
+std::vector<const char*> Junta(std::initializer_list<const std::vector<const char*>*> listas) {
+  std::vector<const char*> r;
+  for (const auto* l : listas) r.insert(r.end(), l->begin(), l->end());
+  return r;
+}
+
 // What a section copies, keeps and puts back of the eye record.
-std::vector<const char*> CopiadosOftalmo(TSecaoRepeticao s) {
-  if (s == srComplementos) return kComplementosOftalmo;
+std::vector<const char*> CopiadosOftalmo(TSecaoRepeticao s, bool antiga = false) {
+  if (s == srComplementos) return antiga ? Junta({&kComplementosOftalmo, &kHRT}) : kComplementosOftalmo;
   if (s != srAvaliacao) return {};
   std::vector<const char*> r = kAvaliacaoOftalmo;
   r.insert(r.end(), kRefracaoOftalmo.begin(), kRefracaoOftalmo.end());
@@ -206,10 +218,10 @@ void PostaPendente(TClientDataSet* l) {
 
 }  // namespace
 
-std::string SQLConsultasAnteriores(bool SomenteMeus, bool Oftalmo) {
+std::string SQLConsultasAnteriores(bool SomenteMeus, bool Oftalmo, bool Antiga) {
   std::string exames, juncao;
   if (Oftalmo) {
-    for (const auto* lista : {&kAvaliacaoOftalmo, &kRefracaoOftalmo, &kComplementosOftalmo})
+    for (const auto* lista : {&kAvaliacaoOftalmo, &kRefracaoOftalmo, &kComplementosOftalmo, &kHRT})
       for (const char* c : *lista) exames += std::string(", FO.") + c + " AS O_" + c;
     juncao = "LEFT JOIN FICHAATENDIMENTO_OFTALMO FO ON FO.CD_UNIDADE = F.CD_UNIDADE AND FO.NFICHA = F.NFICHA ";
   }
@@ -226,16 +238,23 @@ std::string SQLConsultasAnteriores(bool SomenteMeus, bool Oftalmo) {
          juncao +
          "WHERE F.NMATRICULA = :NMATRICULA AND F.POSCONSULTA = 'S' "
          // numbers repeat across units: the sheet itself is the pair
-         "AND NOT (F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA) "
-         "AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = :CD_ESPEC "
-         "AND EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC) " +
+         "AND NOT (F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA) " +
+         (Antiga ? std::string("AND F.CD_ESPEC = :CD_ESPEC ")
+                 : std::string("AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = :CD_ESPEC "
+                               "AND EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC) ")) +
          (SomenteMeus ? "AND F.CD_MEDICO = :CD_MEDICO " : "") + "ORDER BY F.DATA, F.HORA, F.NFICHA";
 }
 
-std::vector<const char*> ColunasLimpasOftalmo(TSecaoRepeticao Secao) {
-  if (Secao == srAvaliacao) return kAvaliacaoOftalmo;
-  if (Secao == srComplementos) return kComplementosOftalmo;
-  return {};
+std::vector<const char*> ColunasLimpasOftalmo(TSecaoRepeticao Secao, bool Antiga) {
+  if (Secao == srComplementos) return CopiadosOftalmo(Secao, Antiga);
+  if (Secao != srAvaliacao) return {};
+  if (!Antiga) return kAvaliacaoOftalmo;
+  std::vector<const char*> r;
+  for (const char* c : CopiadosOftalmo(Secao))
+    if (std::find_if(kMapeamento.begin(), kMapeamento.end(), [c](const char* m) { return std::string_view(m) == c; }) ==
+        kMapeamento.end())
+      r.push_back(c);
+  return r;
 }
 
 TRepeticaoConsulta::TRepeticaoConsulta(TDadosRepeticao Dados) : d_(Dados) {
@@ -267,7 +286,7 @@ bool TRepeticaoConsulta::Abre(TSecaoRepeticao Secao, bool SomenteMeus) {
   if (!cdsHistorico.Active()) {
     const int tag = cdsHistorico.Tag;
     cdsHistorico.Tag = 0;  // the opening itself copies nothing
-    CopiaConsulta(cdsHistorico, SQLConsultasAnteriores(SomenteMeus, d_.Oftalmo != nullptr),
+    CopiaConsulta(cdsHistorico, SQLConsultasAnteriores(SomenteMeus, d_.Oftalmo != nullptr, d_.OftalmoAntigo),
                   {{"NMATRICULA", f.FieldByName("NMATRICULA").Value()},
                    {"CD_UNIDADE", f.FieldByName("CD_UNIDADE").Value()},
                    {"NFICHA", f.FieldByName("NFICHA").Value()},
@@ -306,7 +325,7 @@ void TRepeticaoConsulta::Copia(TSecaoRepeticao Secao) {
   }
   const bool oftalmo = d_.Oftalmo != nullptr;
   if (TClientDataSet* o = d_.Oftalmo; o && o->Active()) {
-    const std::vector<const char*> exames = CopiadosOftalmo(Secao);
+    const std::vector<const char*> exames = CopiadosOftalmo(Secao, d_.OftalmoAntigo);
     if (!exames.empty() && EditaRegistro(*o)) {
       for (const char* c : exames) CopiaCampo(h, ("O_" + std::string(c)).c_str(), *o, c);
     }
@@ -332,12 +351,14 @@ void TRepeticaoConsulta::Copia(TSecaoRepeticao Secao) {
       break;
     case srAvaliacao: {
       CopiaCampo(h, "DESCEXCLI", f, "DESCEXCLI");
+      if (d_.OftalmoAntigo) CopiaCampo(h, "CONDUTA_EXTENSAO", f, "CONDUTA_EXTENSAO");
       const Variant unidade = h.FieldByName("CD_UNIDADE").Value(), nficha = h.FieldByName("NFICHA").Value();
       TClientDataSet aux(nullptr);
       if (CIDVisivel && d_.CIDs && d_.CIDs->Active()) {
-        EsvaziaLista(d_.CIDs);
         CopiaConsulta(aux, "SELECT CD_CID FROM CIDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
                       {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
+        // The older eye screen keeps its diagnoses when the earlier sheet has none.
+        if (!d_.OftalmoAntigo || !aux.IsEmpty()) EsvaziaLista(d_.CIDs);
         for (aux.First(); !aux.Eof(); aux.Next()) {
           TClientDataSet& l = *d_.CIDs;
           l.Append();
@@ -376,7 +397,7 @@ void TRepeticaoConsulta::Guarda(TSecaoRepeticao Secao) {
   for (const char* c : Guardados(Secao, d_.Odonto, d_.Oftalmo != nullptr)) v[c] = Texto(f, c);
   oftalmo_[Secao].clear();
   if (d_.Oftalmo && d_.Oftalmo->Active())
-    for (const char* c : CopiadosOftalmo(Secao)) oftalmo_[Secao][c] = Texto(*d_.Oftalmo, c);
+    for (const char* c : CopiadosOftalmo(Secao, d_.OftalmoAntigo)) oftalmo_[Secao][c] = Texto(*d_.Oftalmo, c);
   esus_[Secao].clear();
   if (d_.ESUS && d_.ESUS->Active())
     for (const char* c : GuardadosESUS(Secao, d_.Odonto)) esus_[Secao][c] = Texto(*d_.ESUS, c);
@@ -421,8 +442,11 @@ void TRepeticaoConsulta::Limpa(TSecaoRepeticao Secao) {
     if (Secao == srPlano && std::string(c) == "ALERTA_RISCO") continue;
     if (TField* x = f.FindField(c)) x->Clear();
   }
-  if (TClientDataSet* o = d_.Oftalmo; o && o->Active() && !ColunasLimpasOftalmo(Secao).empty() && EditaRegistro(*o)) {
-    for (const char* c : ColunasLimpasOftalmo(Secao))
+  if (d_.OftalmoAntigo && Secao == srAvaliacao)
+    if (TField* x = f.FindField("CONDUTA_EXTENSAO")) x->Clear();
+  const std::vector<const char*> limpas = ColunasLimpasOftalmo(Secao, d_.OftalmoAntigo);
+  if (TClientDataSet* o = d_.Oftalmo; o && o->Active() && !limpas.empty() && EditaRegistro(*o)) {
+    for (const char* c : limpas)
       if (TField* x = o->FindField(c)) x->Clear();
   }
   if (TClientDataSet* e = d_.ESUS; e && e->Active() && !GuardadosESUS(Secao, d_.Odonto).empty()) {

@@ -22,10 +22,14 @@ inline constexpr int kSecoesRepeticao = 7;
 // The earlier sheets (oldest first; one date by hour and number): parameters
 // NMATRICULA, CD_UNIDADE, NFICHA, CD_ESPEC and, when only the professional's own,
 // CD_MEDICO. Oftalmo: each row also brings its eye record's exams, named O_ + column.
-std::string SQLConsultasAnteriores(bool SomenteMeus, bool Oftalmo = false);
+// Antiga: the older eye screen's list, the same specialty only (no table of the
+// specialties a specialty may see).
+std::string SQLConsultasAnteriores(bool SomenteMeus, bool Oftalmo = false, bool Antiga = false);
 // The eye record's columns a section of the eye screen clears and whose editors it
-// locks while browsing (the final refraction is in none).
-std::vector<const char*> ColunasLimpasOftalmo(TSecaoRepeticao Secao);
+// locks while browsing (the final refraction is in none). Antiga: the older eye
+// screen's two sections, the assessment (its " Consulta ") with the final
+// refraction and without the retinal mapping, the complements with the HRT.
+std::vector<const char*> ColunasLimpasOftalmo(TSecaoRepeticao Secao, bool Antiga = false);
 
 struct TDadosRepeticao {
   TClientDataSet* Ficha = nullptr;  // the sheet in consultation
@@ -39,6 +43,11 @@ struct TDadosRepeticao {
   // The eye screen: its eye record. The subjective and plan take only their texts,
   // the assessment also the eye exams, the complements only eye exams.
   TClientDataSet* Oftalmo = nullptr;
+  // The older eye screen (with Oftalmo): the same specialty only; the assessment
+  // also takes the final refraction and the free conduct text (CONDUTA_EXTENSAO) and
+  // replaces the diagnoses only by an earlier sheet that has some; the complements
+  // also take the HRT; clearing the assessment keeps the retinal mapping.
+  bool OftalmoAntigo = false;
 };
 
 class TRepeticaoConsulta {

@@ -1,6 +1,7 @@
 #include "consultation/eye/f_consulta_oftalmo_padrao.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "consultation/clinical/fr_consulta_clinica_historico.h"
@@ -330,8 +331,17 @@ void EmEdicaoOuNova(TClientDataSet& c) {
 
 }  // namespace
 
-TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TForm(owner, "frmConsulta_Oftalmo_Padrao") {
-  ApplyLayout(*this, kLayout);
+TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner)
+    : TfrmConsulta_Oftalmo_Padrao(owner, "frmConsulta_Oftalmo_Padrao", false) {}
+
+TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner, const char* Nome, bool Antiga)
+    : TForm(owner, Nome), Antiga_(Antiga), Alturas_{kAltAvaliacao, kAltComplementos, kAltPlano, kAltConclusao} {
+  // The form's own row names the standard screen: the older one takes its caption and size.
+  ApplyLayout(*this, std::span<const TLayoutRow>(kLayout).subspan(Antiga ? 1 : 0));
+  if (Antiga) {
+    SetCaption(".: Consultório Oftalmológico");
+    SetBounds(0, 0, 1100, 700);
+  }
   SetWindowState(wsMaximized);
   SetBorderIcons(0);  // left through "Concluir" or "Sair" only
   TdmVel& v = dmVel();
@@ -434,7 +444,8 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   btnOculos_Excluir.OnClick = [this](TComponent&) { OculosExcluir(); };
   btnOculos_Imprimir.OnClick = [this](TComponent&) { OculosImprimir(); };
   documentos_ = std::make_unique<TAbasDocumentos>(
-      *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
+      *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); },
+      Antiga ? std::vector<TTipoDocumento>{TTipoDocumento::Orientacoes} : std::vector<TTipoDocumento>{});
   // The kinds in this screen's order, after the glasses.
   pgcPlano.SetActivePage(&tsPOculos);
   for (const char* aba :
@@ -464,8 +475,8 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
     pnOculos.SetHeight(abrir ? 130 : kAltMinimizada);
   };
 
-  LigaPaineis();
-  btnConclusao.OnClick = [this](TComponent&) { AlternaSecao(pnConclusao, btnConclusao, kAltConclusao); };
+  if (!Antiga) LigaPaineis();
+  btnConclusao.OnClick = [this](TComponent&) { AlternaSecao(pnConclusao, btnConclusao, Alturas_[3]); };
 
   btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
   btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
@@ -657,20 +668,25 @@ void TfrmConsulta_Oftalmo_Padrao::UniFormShow() {
     if (regraProcedimento_) regraProcedimento_(ds);
   };
   for (auto [p, b, h] :
-       {std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao},
-        std::tuple{&pnComplementos, &btnComplementos, kAltComplementos}, std::tuple{&pnPlano, &btnPlano, kAltPlano},
-        std::tuple{&pnConclusao, &btnConclusao, kAltConclusao}}) {
+       {std::tuple{&pnAvaliacao, &btnAvaliacao, Alturas_[0]}, std::tuple{&pnComplementos, &btnComplementos, Alturas_[1]},
+        std::tuple{&pnPlano, &btnPlano, Alturas_[2]}, std::tuple{&pnConclusao, &btnConclusao, Alturas_[3]}}) {
     p->SetHeight(h);
     b->Tag = 0;
   }
   pgcConsulta.SetActivePage(&tsConsulta);
+  // The form lives for the session: an absence given before is not this sheet's.
+  chFaltou.SetChecked(false);
   d.CarregaPreferencias(UsuarioCodigo(), kPreferencias);
   auto pref = [&](const char* op) { return d.GetPreferencia(op, "FALSE"); };
-  chImprimir.SetChecked(Utf8Upper(pref("IMPRIMIR_FA")) == "TRUE");
   cbDireto_FA.SetChecked(Utf8Upper(pref("DIRETO_FA")) == "TRUE");
-  chFixarSubjetivo.SetChecked(pref("SUBJETIVO_MINIMIZADO") == "TRUE");
-  chFixarObjetivo.SetChecked(pref("OBJETIVO_MINIMIZADO") == "TRUE");
   chFixarComplemento.SetChecked(pref("COMPLEMENTO_MINIMIZADO") == "TRUE");
+  if (Antiga_) {
+    if (auto* k = Find<TCheckBox>("chFixarPlano")) k->SetChecked(pref("PLANO_MINIMIZADO") == "TRUE");
+  } else {
+    chImprimir.SetChecked(Utf8Upper(pref("IMPRIMIR_FA")) == "TRUE");
+    chFixarSubjetivo.SetChecked(pref("SUBJETIVO_MINIMIZADO") == "TRUE");
+    chFixarObjetivo.SetChecked(pref("OBJETIVO_MINIMIZADO") == "TRUE");
+  }
   d.FechaPreferencias();
   CopiaConsulta(dmLista().cdsLisCIAP, TCadciap.Get_SQL(0), {});
   CarregaConsulta();
@@ -709,18 +725,28 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     lbAbertura.SetCaption("Abertura: " + Txt(pos, "DATA") + hora);
     lbConvenio.SetCaption("Convênio: " + Txt(pos, "CONVENIO"));
     lbPaciente.SetCaption(Txt(pos, "PACIENTE"));
+    const bool retorno = CarregaRetorno();
 
     CopiaConsulta(c.cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", paciente}});
     AbreConsulta(c.cdsAlertas, kSqlPaciente, {{"NMATRICULA", paciente}});
     MostraOculosAtual();
     AbreRegistroOftalmo();
-    v.AbreESUS(unidade, NFICHA);
+    if (Antiga_) v.cdsESUS.Close();  // no e-SUS record here
+    else v.AbreESUS(unidade, NFICHA);
 
     vConvenioSUS = pos.FieldByName("TIPO_CIH").IsNull() || pos.FieldByName("TIPO_CIH").AsInteger() == 0;
-    pnProcedimentos.SetVisible(vConvenioSUS);
-    pnProcedimentos_Convenio.SetVisible(!vConvenioSUS);
+    pnProcedimentos.SetVisible(vConvenioSUS || Antiga_);
+    pnProcedimentos_Convenio.SetVisible(!vConvenioSUS && !Antiga_);
     dbgProcedimentos_Convenio.Tag = 0;
-    if (Convenio()) {
+    if (Antiga_) {
+      // A plan sheet works without any procedure list.
+      cdsProConv.Close();
+      v.cdsProFic.Close();
+      if (vConvenioSUS) {
+        AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+        if (v.cdsProFic.IsEmpty() && !retorno) PadraoSUS();
+      }
+    } else if (Convenio()) {
       AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
       if (Vazio(pos, "CD_CONVENIO")) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
       else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
@@ -731,7 +757,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
       cdsProConv.Close();
       if (v.cdsProFic.IsEmpty()) PadraoSUS();
     }
-    btnESUS.SetVisible(Txt(pos, "FLG_FICHA_ESUS") != "X");
+    btnESUS.SetVisible(!Antiga_ && Txt(pos, "FLG_FICHA_ESUS") != "X");
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     v.OrigemEnf = 'C';
     AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -745,8 +771,9 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     Tem_Historico = TemRegistros(dm().cdsRetorno);
     // A new consultation: nothing browsed, every panel open to typing, the history
     // buttons of the unfolded panels by the earlier consultations.
-    repeticao_->Reinicia();
-    for (int n = 1; n <= 5; ++n) {
+    if (Antiga_) IniciaSecoes();
+    else repeticao_->Reinicia();
+    for (int n = 1; n <= 5 && !Antiga_; ++n) {
       TFaixaHistorico& f = faixas_[n - 1];
       f.painel->SetVisible(false);
       f.meus->SetChecked(false);
@@ -767,15 +794,22 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
     ReescreveIMC(pos);
+    if (Antiga_) {
+      if (chFixarComplemento.Checked()) btnComplementos.Click();
+      if (auto* k = Find<TCheckBox>("chFixarPlano"); k && k->Checked()) btnPlano.Click();
+      edFoco.SetFocus();
+      return;
+    }
     for (auto [k, b] : {std::pair{&chFixarSubjetivo, &btnSubjetivo}, std::pair{&chFixarObjetivo, &btnObjetivo},
                         std::pair{&chFixarComplemento, &btnComplementos}})
       if (k->Checked()) b->Click();
     edFocoAlertas.SetFocus();
   } catch (const std::exception& e) {
-    // Nothing may be written from a half-read sheet: the screen closes.
+    // Nothing may be written from a half-read sheet: the standard screen closes; the
+    // older one stays shown with what it read, saving nothing.
     ErroCarga = true;
     Mensagem(std::string("Impossível abrir consulta!\r\r") + e.what(), 0);
-    Close();
+    if (!Antiga_) Close();
   }
 }
 
@@ -783,8 +817,9 @@ void TfrmConsulta_Oftalmo_Padrao::MostraOculosAtual() {
   TClientDataSet& p = dmConsulta().cdsPaciente;
   const bool tem = !Vazio(p, "OCULOS_OD_ESF") || !Vazio(p, "OCULOS_OE_ESF");
   pnOculos.Tag = 0;
-  pnOculos.SetHeight(tem ? 130 : 0);
-  pnOculos.SetVisible(tem);
+  // The older screen keeps the panel's title bar.
+  pnOculos.SetHeight(tem ? 130 : Antiga_ ? 28 : 0);
+  pnOculos.SetVisible(tem || Antiga_);
   btnOculos.SetVisible(tem);
 }
 
@@ -964,7 +999,7 @@ void TfrmConsulta_Oftalmo_Padrao::AlternaSecao(TPanel& Painel, TButton& Botao, i
   const bool abrir = Botao.Tag != 0;
   Painel.SetHeight(abrir ? Altura : kAltMinimizada);
   Botao.Tag = abrir ? 0 : 1;
-  if (Faixa < 1 || Faixa > 5) return;
+  if (Faixa < 1 || Faixa > 5 || Antiga_) return;
   TFaixaHistorico& f = faixas_[Faixa - 1];
   if (!f.historico) return;
   const bool mostra = abrir && Tem_Historico && !f.painel->Visible();  // browsing, the strip is there
@@ -1005,6 +1040,12 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaCID(TClientDataSet& Linhas) {
   TClientDataSet& proc = &Linhas == &v.cdsCIDFic ? v.cdsProFic : Linhas;
   p.Procedimento = proc.Active() && !proc.IsEmpty() ? Txt(proc, "CD_PROCED") : std::string();
   p.Sexo = &Linhas == &cdsProConv ? Txt(v.cdsPos, "SEXO") : std::string();
+  p.Consultorio = coClinica;
+  // The older screen's diagnoses: the patient's sex, the eye chapter while nothing is typed.
+  if (Antiga_ && &Linhas == &v.cdsCIDFic) {
+    p.Sexo = Txt(v.cdsPos, "SEXO");
+    p.Consultorio = coOftalmo;
+  }
   if (p.ShowModal() != mrOk || !TemRegistros(p.cdsPesquisa)) return;
   EmEdicaoOuNova(Linhas);
   Linhas.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
@@ -1303,7 +1344,11 @@ void TfrmConsulta_Oftalmo_Padrao::btnSalvarClick() {
     const bool nenhum = !TemRegistros(v.cdsProFic) && !TemRegistros(cdsProConv);
     pos.FieldByName("POSCONSULTA").SetAsString(nenhum ? "N" : "S");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
-    if (Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+    if (Antiga_) {
+      // An empty plan takes the summary of the documents.
+      if (Vazio(pos, "CONDUTA") && !Trim(mmCondutaAuto.Text()).empty())
+        pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
+    } else if (Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
     }
@@ -1350,7 +1395,9 @@ void TfrmConsulta_Oftalmo_Padrao::btnImprimirClick() {
   if (TemRegistros(pos) && !EmEdicao(pos)) pos.Edit();
   ImprimeFicha();
   const int unidade = UnidadeAtual();
-  if (Convenio()) AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  // The older screen reads the SUS list again whatever the billing.
+  if (Convenio() && !Antiga_)
+    AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   else AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -1365,11 +1412,12 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
   std::vector<std::pair<TClientDataSet*, TDataPacket>> antes;
   if (!chFaltou.Checked()) {
     Posta({&pro});
-    if (!TemRegistros(pro))
+    // The older screen requires a procedure of a SUS sheet only.
+    if (!TemRegistros(pro) && (!Antiga_ || vConvenioSUS))
       return (void)Falhou(1, "Se o paciente compareceu, é obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!", 0);
     if (Bloquear_Anamnese && Vazio(pos, "DESCEXCLI")) return (void)Falhou(2, "Informe a \"Avaliação\". É obrigatório!", 2);
     if (Bloquear_Conduta && Vazio(pos, "CONDUTA")) return (void)Falhou(3, "Informe o \"Plano\". É obrigatório!", 2);
-    if (EmEdicao(pos) && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
+    if (!Antiga_ && EmEdicao(pos) && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
         !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
@@ -1381,9 +1429,11 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
       return (void)Falhou(
           5, pgcConsulta.ActivePage() == &tsESUS ? std::string() : "Informe a \"Complemento ESUS desse atendimento!", 2);
     if (!EmEdicao(pos)) pos.Edit();
-    pos.FieldByName("POSCONSULTA").SetAsString("S");
+    pos.FieldByName("POSCONSULTA").SetAsString(Liberado() ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
-    if (pos.FieldByName("HR_CONCLUIU_CONSULTA").IsNull()) pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
+    // The older screen's conclusion time is that of the last conclusion.
+    if (Antiga_ || pos.FieldByName("HR_CONCLUIU_CONSULTA").IsNull())
+      pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
     if (Vazio(pos, "CONDUTA") && !Trim(mmCondutaAuto.Text()).empty())
       pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
     pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
@@ -1480,11 +1530,15 @@ void TfrmConsulta_Oftalmo_Padrao::UniFormClose() {
   const int u = UsuarioCodigo();
   d.CarregaPreferencias(u, kPreferencias);
   auto b = [](bool x) { return std::string(x ? "TRUE" : "FALSE"); };
-  d.SetPreferencia("IMPRIMIR_FA", b(chImprimir.Checked()), kPreferencias, u);
   d.SetPreferencia("DIRETO_FA", b(cbDireto_FA.Checked()), kPreferencias, u);
-  d.SetPreferencia("SUBJETIVO_MINIMIZADO", b(chFixarSubjetivo.Checked()), kPreferencias, u);
-  d.SetPreferencia("OBJETIVO_MINIMIZADO", b(chFixarObjetivo.Checked()), kPreferencias, u);
   d.SetPreferencia("COMPLEMENTO_MINIMIZADO", b(chFixarComplemento.Checked()), kPreferencias, u);
+  if (Antiga_) {
+    if (auto* k = Find<TCheckBox>("chFixarPlano")) d.SetPreferencia("PLANO_MINIMIZADO", b(k->Checked()), kPreferencias, u);
+  } else {
+    d.SetPreferencia("IMPRIMIR_FA", b(chImprimir.Checked()), kPreferencias, u);
+    d.SetPreferencia("SUBJETIVO_MINIMIZADO", b(chFixarSubjetivo.Checked()), kPreferencias, u);
+    d.SetPreferencia("OBJETIVO_MINIMIZADO", b(chFixarObjetivo.Checked()), kPreferencias, u);
+  }
   d.GravaPreferencias();
   TdmVel& v = dmVel();
   v.cdsProFic.BeforePost = regraProcedimento_;

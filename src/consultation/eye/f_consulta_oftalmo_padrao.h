@@ -32,7 +32,7 @@ class TRepeticaoConsulta;
 class TfraConsulta_Clinica_ESUS;
 class TfraConsulta_Clinica_Historico;
 
-class TfrmConsulta_Oftalmo_Padrao final : public TForm {
+class TfrmConsulta_Oftalmo_Padrao : public TForm {
  public:
   explicit TfrmConsulta_Oftalmo_Padrao(TComponent* owner);
   ~TfrmConsulta_Oftalmo_Padrao() override;
@@ -206,16 +206,35 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   void CarregaHistoricoPainel(int Painel);
   TClientDataSet& cdsHistorico();
 
+ protected:
+  // The older eye screen (TfrmConsulta_Oftalmo) is this one configured: Antiga
+  // leaves out the alerts, the subjective and objective panels, the e-SUS page and
+  // the health-plan list, the SOAP browsing and the orientations tab, and makes the
+  // older rules of the load, the save and the conclusion.
+  TfrmConsulta_Oftalmo_Padrao(TComponent* owner, const char* Nome, bool Antiga);
+  const bool Antiga_;
+  // The expanded heights of the assessment, complements, plan and conclusion panels.
+  int Alturas_[4];
+  // The older screen's own pieces of the load: the return visit (true when it is
+  // one; its defaults stay out), the history sections once the earlier
+  // consultations are known, and "Liberado" of the conclusion.
+  virtual bool CarregaRetorno() { return false; }
+  virtual void IniciaSecoes() {}
+  virtual bool Liberado() const { return true; }
+  bool ErroCarga = false;
+  void CarregaConsulta();
+  void MostraOculosAtual();
+  void AlternaSecao(TPanel& Painel, TButton& Botao, int Altura, int Faixa = 0);
+  TAbasDocumentos& Documentos() { return *documentos_; }
+
  private:
   void UniFormShow();
   void UniFormClose();
-  void CarregaConsulta();
   void AbreRegistroOftalmo();
   void PadraoConvenio();
   void PadraoSUS();
   void AtualizaAbaOculos();
   void MontaCondutaAutomatica();
-  void AlternaSecao(TPanel& Painel, TButton& Botao, int Altura, int Faixa = 0);
   void AlternaPainel(int Painel);
   void VerHistorico(int Painel);
   void ConfirmaPainel(int Painel);
@@ -241,13 +260,11 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   void OculosImprimir();
   void OculosExcluir();
   void LigaExames();
-  void MostraOculosAtual();
 
   std::unique_ptr<TAbasDocumentos> documentos_;
   std::unique_ptr<TRepeticaoConsulta> repeticao_;
   TFaixaHistorico faixas_[5];
   TDataSet::EventSlot regraProcedimento_;  // the shared list's own, put back at the close
-  bool ErroCarga = false;
 };
 
 TfrmConsulta_Oftalmo_Padrao& frmConsulta_Oftalmo_Padrao();

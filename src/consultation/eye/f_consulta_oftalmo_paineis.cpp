@@ -111,33 +111,17 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaHistoricoPainel(int n) {
   const bool tem = repeticao_->Abre(Secao(n), faixas_[n - 1].meus->Checked());
   // Without earlier consultations (the list may be another panel's, filtered by its
   // "Somente Meus") the panel stays open to typing, its strip hidden.
-  TFaixaHistorico& f = faixas_[n - 1];
-  f.painel->SetVisible(tem);
   // The strip lies where the two buttons are.
-  f.historico->SetVisible(!tem && Tem_Historico);
-  f.limpar->SetVisible(!tem && Tem_Historico);
+  MostraFaixa(faixas_[n - 1], tem, Tem_Historico);
   HabilitaPainel(n, !tem);
   MostraRegistro();
 }
 
 // The date and the position of the consultation on show, in every strip.
-void TfrmConsulta_Oftalmo_Padrao::MostraRegistro() {
-  TClientDataSet& h = cdsHistorico();
-  const std::string data = TemRegistros(h) && !h.FieldByName("DATA").IsNull()
-                               ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime())
-                               : std::string();
-  const std::string registro = TemRegistros(h) ? repeticao_->Contador() : std::string("...");
-  for (TFaixaHistorico& f : faixas_) {
-    f.data->SetCaption(data);
-    f.registro->SetCaption(registro);
-  }
-}
+void TfrmConsulta_Oftalmo_Padrao::MostraRegistro() { MostraPosicaoFaixas(faixas_, cdsHistorico(), repeticao_->Contador()); }
 
 void TfrmConsulta_Oftalmo_Padrao::ConfirmaPainel(int n) {
-  TFaixaHistorico& f = faixas_[n - 1];
-  f.painel->SetVisible(false);
-  f.historico->SetVisible(Tem_Historico);
-  f.limpar->SetVisible(Tem_Historico);
+  MostraFaixa(faixas_[n - 1], false, Tem_Historico);
   HabilitaPainel(n, true);
   TControl* primeiro = nullptr;
   switch (n) {

@@ -2,6 +2,7 @@
 
 #include "consultation/eye/f_atribui_procedimento_convenio.h"
 #include "consultation/eye/f_consulta_oculos.h"
+#include "consultation/eye/f_consulta_oftalmo.h"
 #include "consultation/eye/f_consulta_oftalmo_padrao.h"
 #include "consultation/eye/f_repetir_receita_oculos.h"
 #include "consultation/eye/u_dmi_oculos.h"
@@ -12,16 +13,27 @@
 
 namespace vel {
 
-void RegistraTelasOftalmo() {
-  // The eye consultation of a sheet of the session's unit. In: NFICHA, the sheet,
-  // already in TdmVel's cdsPos; "btnSair.Visible".
-  RegisterForm("frmConsulta_Oftalmo_Padrao", []() -> TForm& { return frmConsulta_Oftalmo_Padrao(); });
-  RegistraTela("frmConsulta_Oftalmo_Padrao", [](TPedidoTela& p) {
-    TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+namespace {
+
+template <class T>
+void RegistraConsulta(const char* Nome, T& (*Tela)()) {
+  RegisterForm(Nome, [Tela]() -> TForm& { return Tela(); });
+  RegistraTela(Nome, [Tela](TPedidoTela& p) {
+    T& f = Tela();
     const Variant n = p.Valor("NFICHA");
     f.NFICHA = n.IsNull() ? 0 : n.AsInt();
     MostraTela(f, p);
   });
+}
+
+}  // namespace
+
+void RegistraTelasOftalmo() {
+  // The eye consultations (the standard one and the older one of the regional eye
+  // clinic) of a sheet of the session's unit. In: NFICHA, the sheet, already in
+  // TdmVel's cdsPos; "btnSair.Visible".
+  RegistraConsulta("frmConsulta_Oftalmo_Padrao", &frmConsulta_Oftalmo_Padrao);
+  RegistraConsulta("frmConsulta_Oftalmo", &frmConsulta_Oftalmo);
   // The caller opens TdmVel's cdsOculos (kind 1 to create, kind 3 in edit to
   // change) and cdsPos (the sheet), and asks with Tag 1 or another.
   RegisterForm("frmConsulta_Oculos", []() -> TForm& { return frmConsulta_Oculos(); });

@@ -20,6 +20,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "consultation/eye/sessao_oftalmo.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -29,10 +30,8 @@ namespace {
 
 constexpr const char* kTela = "frmConsulta_Oftalmo_Padrao";
 
-struct ConsultaOftalmo {
-  Modulo m;
-  std::unique_ptr<TestClient> c = SessaoNaUnidade(m, "1");
-  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
+struct ConsultaOftalmo : SessaoOftalmo {
+  ConsultaOftalmo() : SessaoOftalmo(kTela, "1") {}
 
   // A sheet of the eye specialty at unit 1 (patient 5 wears glasses, 4 does not).
   void Ficha(int nficha, const std::string& data, const std::string& hora, int paciente = 5,
@@ -45,21 +44,9 @@ struct ConsultaOftalmo {
                 std::to_string(nficha) + ", '" + data + "', '" + hora + "', " + std::to_string(paciente) +
                 ", 60, '030', '01', '030', '" + medico + "', " + convenio + ", " + anterior + ", 'N', 'S')");
   }
-  void Abre(int nficha) {
-    c->Run([nficha] {
-      TPedidoTela p{"", kTela, 0};
-      AbreTela(p.Com("NFICHA", Variant(nficha)));
-    });
-  }
   void Fecha() {
     c->Run([] { frmConsulta_Oftalmo_Padrao().Close(); });
   }
-  std::string Msg() {
-    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
-    while (c->HasMessage()) c->Answer(mrOk);
-    return t;
-  }
-  std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
   // The database refuses the diagnosis E11.9.
   void RecusaDiagnostico() {
     Executa(m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");

@@ -1,0 +1,33 @@
+-- What Terezinha's record (17674, the regional eye clinic) lists besides her sheets:
+-- from her consultation of 20 days ago, the laboratory control of her diabetes (three
+-- exams at the São Lucas laboratory) and the cardiology evaluation, already scheduled
+-- at the regional hospital, and a painkiller after the retinal mapping. After the
+-- downtown eye history, whose referral numbers follow the demo's highest: these take
+-- the next two.
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, NFICHA,
+  CD_MEDICO, CD_DESTINO, HIPOTESE, CD_USUARIO)
+SELECT COALESCE(MAX(ID_GUIA_ENCA), 0) + 1, 17674, 162, CURRENT_DATE - 20, 1, 176745, 7402, '0000001', 1,
+  'Diabetes mellitus com retinopatia: controle glicêmico.', 2
+FROM ENCAMINHAMENTO;
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, NFICHA,
+  CD_MEDICO, CD_DESTINO, CD_CBO, HIPOTESE, DATA_AGENDADA, HORA_AGENDADA, MEDICO_AGENDADO, CD_USUARIO)
+SELECT COALESCE(MAX(ID_GUIA_ENCA), 0) + 1, 17674, 160, CURRENT_DATE - 20, 2, 176745, 7402, '0000001', 2, '225120',
+  'Hipertensa e diabética com retinopatia: avaliação cardiovascular.', CURRENT_DATE + 9, '14:30',
+  'DR. RICARDO MENDES', 2
+FROM ENCAMINHAMENTO;
+-- The exams, and the consultation itself as the referral's one item (by its CBO).
+INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO, CONT, CD_CBO)
+SELECT E.ID_GUIA_ENCA, S.ITEM, S.SERVICO, E.CD_DESTINO, S.CBO
+FROM ENCAMINHAMENTO E JOIN (
+  SELECT 162 TIPO, 1 ITEM, 2 SERVICO, CAST(NULL AS VARCHAR(6)) CBO FROM RDB$DATABASE
+  UNION ALL SELECT 162, 2, 1, NULL FROM RDB$DATABASE
+  UNION ALL SELECT 162, 3, 20, NULL FROM RDB$DATABASE
+  UNION ALL SELECT 160, 1, NULL, '225120' FROM RDB$DATABASE) S ON S.TIPO = E.CD_ENCAM
+WHERE E.CD_UNIDADE = 176745 AND E.NFICHA = 7402;
+
+INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, VALIDADE, LAYOUT, RECEITA)
+VALUES (176745, EXTRACT(YEAR FROM CURRENT_DATE - 20), 7402, 7402, 17674, CURRENT_DATE - 20, CURRENT_DATE + 10,
+  'RECEITA_SIMPLES', 'Pode haver dor de cabeça após a dilatação das pupilas.');
+INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CD_AGRUP, CADPRO, QTD, POSOLOGIA, CD_APLICACAO)
+VALUES (176745, EXTRACT(YEAR FROM CURRENT_DATE - 20), 7402, 1, 1, '001.002.001', 8,
+  '1 comprimido de 6 em 6 horas se dor', 1);
