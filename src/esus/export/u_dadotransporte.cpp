@@ -5,11 +5,13 @@
 
 #include "esus/export/atendimento_domiciliar/u_registro_fad.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
+#include "esus/export/avaliacao_elegibilidade/u_registro_fae.h"
 #include "esus/export/atendimento_individual_completo/u_registro_faic.h"
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/procedimentos/u_registro_fpi.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
+#include "esus/export/vacinacao/u_registro_fv.h"
 #include "platform/core/settings.h"
 
 namespace vel::esus {
@@ -99,6 +101,18 @@ constexpr TElementoESUS kRegistroFPI[] = {
     {"fichaProcedimentoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
 
+constexpr TElementoESUS kRegistroFAE[] = {
+    {kEnvelope, "fichaAvaliacaoElegibilidade", E::ListaComplexa, V::Nenhum, "fichaAvaliacaoElegibilidade",
+     "ns4:fichaAvaliacaoElegibilidadeTransport"},
+    {"fichaAvaliacaoElegibilidade", "headerTransport", E::Complexo, V::Nenhum, "variasLotacoesHeader"},
+};
+// One record a file, under the prefixed name; its elements are not prefixed.
+constexpr TElementoESUS kRegistroFV[] = {
+    {kEnvelope, "fichaVacinacaoMaster", E::Complexo, V::Nenhum, "fichaVacinacaoMaster",
+     "ns4:fichaVacinacaoMasterTransport"},
+    {"fichaVacinacaoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
@@ -106,6 +120,8 @@ const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, Decl
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
 const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
+const std::span<const TElementoESUS> kTabelasFAE[] = {kComum, kRegistroFAE, DeclaracaoAvaliacaoElegibilidade()};
+const std::span<const TElementoESUS> kTabelasFV[] = {kComum, kRegistroFV, DeclaracaoVacinacao()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -121,6 +137,8 @@ constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/f
                              kTabelasFAIC};
 constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
+constexpr TFormatoESUS kFAE{"dadotransporte_FAE", kEnvelope, kRaizEscrita, "/fichaavaliacaoelegibilidade", kTabelasFAE};
+constexpr TFormatoESUS kFV{"dadotransporte_FV", kEnvelope, kRaizEscrita, "/fichavacinacaomaster", kTabelasFV};
 
 }  // namespace
 
@@ -133,6 +151,8 @@ const TFormatoESUS& dadotransporte_FAO() { return kFAO; }
 const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
 const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
+const TFormatoESUS& dadotransporte_FAE() { return kFAE; }
+const TFormatoESUS& dadotransporte_FV() { return kFV; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

@@ -1,6 +1,7 @@
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 
 #include "esus/export/atendimento_domiciliar/u_mapeamento_fad.h"
+#include "esus/export/u_colunas_fichas_esus.h"
 #include "esus/export/u_plano_esus.h"
 #include "platform/ui/session.h"
 
@@ -16,20 +17,7 @@ TfrmESUS_XML_FA_Domiciliar::TfrmESUS_XML_FA_Domiciliar(TComponent* owner)
     : TfrmESUS_XML_Atendimento(
           owner, "frmESUS_XML_FA_Domiciliar", ".: Exportação das \"Fichas de Atendimento Domiciliar\" para o ESUS",
           "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDAD", kFichasFAD) {
-  struct Coluna {
-    const char *campo, *titulo;
-    int largura;
-  };
-  for (const Coluna& k : {Coluna{"NFICHA", "Nº FA", 60},
-                          {"DATA", "Data", 85},
-                          {"NOME", "Paciente", 300},
-                          {"FLG_ESUS", "Ok", 45},
-                          {"INE", "INE", 80},
-                          {"DATA1", "Ult. Envio", 85}})
-    if (TColumn* col = dbgLista.ColumnByField(k.campo)) {
-      col->Title.Caption = k.titulo;
-      col->Width = k.largura;
-    }
+  ColunasFichasESUS(dbgLista);
 }
 
 TfrmESUS_XML_FA_Domiciliar::~TfrmESUS_XML_FA_Domiciliar() = default;
