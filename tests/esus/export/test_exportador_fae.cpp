@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCabecalho = R"(        <headerTransport>
+constexpr const char* kCabecalhoFAE = R"(        <headerTransport>
             <lotacaoFormPrincipal>
                 <profissionalCNS>898001160347225</profissionalCNS>
                 <cboCodigo_2002>223208</cboCodigo_2002>
@@ -37,7 +37,7 @@ constexpr const char* kCabecalho = R"(        <headerTransport>
 
 // Bedridden with a pressure ulcer after a stroke, from the hospital, admitted in
 // AD2 by the team itself; a caregiver child; her street of type 7 in the centre.
-const std::string kFicha345 =
+const std::string kFicha345FAE =
     std::string(R"(    <uuidDadoSerializado>1234567-0000000345-FDAE-0000-0000-0000000012</uuidDadoSerializado>
     <tipoDadoSerializado>11</tipoDadoSerializado>
     <codIbge>3199999</codIbge>
@@ -45,7 +45,7 @@ const std::string kFicha345 =
     <ineDadoSerializado>0001234567</ineDadoSerializado>
     <numLote>1</numLote>
     <ns4:fichaAvaliacaoElegibilidadeTransport>
-)") + kCabecalho +
+)") + kCabecalhoFAE +
     R"(            <dataAtendimento>1710547200000</dataAtendimento>
             <codigoIbgeMunicipio>3199999</codigoIbgeMunicipio>
         </headerTransport>
@@ -89,7 +89,7 @@ const std::string kFicha345 =
 // Ineligible for clinical instability and the family's conditions (its destination
 // column ignored); a man of a farm without street or number, the mother's name of
 // one word, a race that is no number, no caregiver told.
-const std::string kFicha346 =
+const std::string kFicha346FAE =
     std::string(R"(    <uuidDadoSerializado>1234567-0000000346-FDAE-0000-0000-0000000012</uuidDadoSerializado>
     <tipoDadoSerializado>11</tipoDadoSerializado>
     <codIbge>3199999</codIbge>
@@ -97,7 +97,7 @@ const std::string kFicha346 =
     <ineDadoSerializado>0001234567</ineDadoSerializado>
     <numLote>1</numLote>
     <ns4:fichaAvaliacaoElegibilidadeTransport>
-)") + kCabecalho +
+)") + kCabecalhoFAE +
     R"(            <dataAtendimento>1710633600000</dataAtendimento>
             <codigoIbgeMunicipio>3199999</codigoIbgeMunicipio>
         </headerTransport>
@@ -275,7 +275,7 @@ TEST_F(ExportadorFAE, TwoSheetsByteForByteThenTheHistoryUpdated) {
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].first, "1234567-0000000345-FDAE-0000-0000-0000000012.esus.xml");
   EXPECT_EQ(e[1].first, "1234567-0000000346-FDAE-0000-0000-0000000012.esus.xml");
-  const std::pair<size_t, const std::string*> esperados[] = {{0, &kFicha345}, {1, &kFicha346}};
+  const std::pair<size_t, const std::string*> esperados[] = {{0, &kFicha345FAE}, {1, &kFicha346FAE}};
   for (const auto& [i, corpo] : esperados) {
     EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/fichaavaliacaoelegibilidade") + *corpo +
                                             FimTesteESUS(" - FAE", 3, 2, 2)))

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // 10:30 of 15/03/2024 at São Paulo is 13:30 UTC; the earlier-card dose of
 // 01/02/2022 goes the day after, as every e-SUS date.
-constexpr const char* kFicha445 =
+constexpr const char* kFicha445FV =
     R"(    <uuidDadoSerializado>1234567-0000000445-FDVC-0000-0000-0000000012</uuidDadoSerializado>
     <tipoDadoSerializado>14</tipoDadoSerializado>
     <codIbge>3199999</codIbge>
@@ -171,7 +171,7 @@ TEST_F(ExportadorFV, ASheetByteForByteThenTheHistoryUpdated) {
   ASSERT_EQ(e.size(), 1u);
   EXPECT_EQ(e[0].first, "1234567-0000000445-FDVC-0000-0000-0000000012.esus.xml");
   EXPECT_EQ(e[0].second,
-            ArquivoTesteESUS(InicioTesteESUS("/fichavacinacaomaster") + kFicha445 + FimTesteESUS(" - FV", 6, 3, 0)));
+            ArquivoTesteESUS(InicioTesteESUS("/fichavacinacaomaster") + kFicha445FV + FimTesteESUS(" - FV", 6, 3, 0)));
   EXPECT_EQ(e[0].second, LeArquivo(pasta / e[0].first));
   EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FV(), e[0].second), std::vector<std::string>{});
   // Only the prefixed record: no element below it carries the prefix.

@@ -14,6 +14,7 @@
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
+#include "esus/export/avaliacao_elegibilidade/f_esus_xml_fa_elegibilidade.h"
 #include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
@@ -22,6 +23,7 @@
 #include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
+#include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -128,6 +130,8 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Procedimentos", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Consolidados", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Elegibilidade", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -149,6 +153,8 @@ struct Hub : ::testing::Test {
     RegistraExportadorAtendimentoDomiciliarESUS();
     RegistraExportadorProcedimentosESUS();
     RegistraExportadorConsolidadosESUS();
+    RegistraExportadorElegibilidadeESUS();
+    RegistraExportadorVacinacaoESUS();
   }
 
   void Abre() {
