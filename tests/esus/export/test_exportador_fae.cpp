@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/unidade_teste_esus.h"
 #include "esus/export/avaliacao_elegibilidade/f_esus_xml_fa_elegibilidade.h"
 #include "esus/export/avaliacao_elegibilidade/u_mapeamento_fae.h"
 #include "esus/export/u_dadotransporte.h"
@@ -144,13 +145,7 @@ struct ExportadorFAE : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
-    con.ExecuteDirect(
-        "INSERT INTO CADUNI (CD_UNIDADE, RAZAOSOCIAL, NOMEFANTASIA, CNES, FLG_ATIVO, CD_MUNICIPIO) VALUES (12, "
-        "'FUNDO MUNICIPAL DE SAÚDE', 'UBS MORRO ALTO', 1234567, 'S', '3199999')");
-    con.ExecuteDirect("INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (1, 12)");
-    con.ExecuteDirect(
-        "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (12, '0000006', '005', "
-        "'0001234567')");
+    UnidadeTesteESUS(con);
     con.ExecuteDirect("INSERT INTO REGIAO (CD_BAIRRO, DESCRICAO, CD_MUNICIPIO) VALUES ('00901', 'CENTRO', '3199999')");
     con.ExecuteDirect(
         "INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CD_BAIRRO, CD_MUNICIPIO) VALUES (7001, 'DAS FLORES', 7, "

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/unidade_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
 #include "frame/sessao_main.h"
@@ -88,13 +89,7 @@ struct ExportadorFV : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
-    con.ExecuteDirect(
-        "INSERT INTO CADUNI (CD_UNIDADE, RAZAOSOCIAL, NOMEFANTASIA, CNES, FLG_ATIVO, CD_MUNICIPIO) VALUES (12, "
-        "'FUNDO MUNICIPAL DE SAÚDE', 'UBS MORRO ALTO', 1234567, 'S', '3199999')");
-    con.ExecuteDirect("INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (1, 12)");
-    con.ExecuteDirect(
-        "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (12, '0000006', '005', "
-        "'0001234567')");
+    UnidadeTesteESUS(con);
     const char* pac =
         "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, SEGMENTO, AREA, MICROAREA, FAMILIA) "
         "VALUES ";
