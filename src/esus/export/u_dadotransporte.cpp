@@ -108,8 +108,7 @@ constexpr TElementoESUS kRegistroFAE[] = {
 };
 // One record a file, under the prefixed name; its elements are not prefixed.
 constexpr TElementoESUS kRegistroFV[] = {
-    {kEnvelope, "fichaVacinacaoMaster", E::Complexo, V::Nenhum, "fichaVacinacaoMaster",
-     "ns4:fichaVacinacaoMasterTransport"},
+    {kEnvelope, "fichaVacinacaoMaster", E::Complexo, V::Nenhum, "fichaVacinacaoMaster", "ns4:fichaVacinacaoMasterTransport"},
     {"fichaVacinacaoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
 

@@ -46,7 +46,8 @@ const std::string kFicha345FAE =
     <ineDadoSerializado>0001234567</ineDadoSerializado>
     <numLote>1</numLote>
     <ns4:fichaAvaliacaoElegibilidadeTransport>
-)") + kCabecalhoFAE +
+)") +
+    kCabecalhoFAE +
     R"(            <dataAtendimento>1710547200000</dataAtendimento>
             <codigoIbgeMunicipio>3199999</codigoIbgeMunicipio>
         </headerTransport>
@@ -98,7 +99,8 @@ const std::string kFicha346FAE =
     <ineDadoSerializado>0001234567</ineDadoSerializado>
     <numLote>1</numLote>
     <ns4:fichaAvaliacaoElegibilidadeTransport>
-)") + kCabecalhoFAE +
+)") +
+    kCabecalhoFAE +
     R"(            <dataAtendimento>1710633600000</dataAtendimento>
             <codigoIbgeMunicipio>3199999</codigoIbgeMunicipio>
         </headerTransport>
@@ -191,8 +193,8 @@ struct ExportadorFAE : ::testing::Test {
       con.ExecuteDirect(
           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
           "FLG_ESUS, CD_MOTIVO_FALTA) VALUES (" +
-          std::to_string(f.unidade) + ", " + std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data + "', " + f.hora +
-          ", " + std::to_string(f.paciente) + ", '0000006', '005', '" + f.esus + "', " + (f.falta ? "1" : "NULL") + ")");
+          std::to_string(f.unidade) + ", " + std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data + "', " + f.hora + ", " +
+          std::to_string(f.paciente) + ", '0000006', '005', '" + f.esus + "', " + (f.falta ? "1" : "NULL") + ")");
     const char* fe =
         "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FAE_PROCEDENCIA, FAE_CONCLUSAO, FAE_DEST_ELEGIVEL, "
         "FAE_FLG_INSTABILIDADE, FAE_FLG_SOCIAL, FLG_AD_COND_ACAMAD, FLG_AD_COND_ULCERA, CD_CID, CD_CID2) VALUES ";
@@ -247,10 +249,10 @@ TEST_F(ExportadorFAE, TheListWithThePatientsAddress) {
       linhas.push_back(t);
     }
   });
-  EXPECT_EQ(linhas, (std::vector<std::string>{
-                        "345|7|CENTRO|MG|RUA DAS FLORES|120|3|2", "347|7|CENTRO|MG|RUA DAS FLORES|120|3|1",
-                        "349|7|CENTRO|MG|RUA DAS FLORES|120|3|3", "353|-|-|MG|SÍTIO BOA VISTA| |x|1",
-                        "346|-|-|MG|SÍTIO BOA VISTA| |x|4", "348|-|-|-|RUA SEM ESTADO|1|1|1"}));
+  EXPECT_EQ(linhas,
+            (std::vector<std::string>{"345|7|CENTRO|MG|RUA DAS FLORES|120|3|2", "347|7|CENTRO|MG|RUA DAS FLORES|120|3|1",
+                                      "349|7|CENTRO|MG|RUA DAS FLORES|120|3|3", "353|-|-|MG|SÍTIO BOA VISTA| |x|1",
+                                      "346|-|-|MG|SÍTIO BOA VISTA| |x|4", "348|-|-|-|RUA SEM ESTADO|1|1|1"}));
   EXPECT_EQ(c->Cell("dbgLista", 0, "NFICHA"), "345");
   c->CloseForm("frmESUS_XML_FA_Elegibilidade");
 }
@@ -272,8 +274,8 @@ TEST_F(ExportadorFAE, TwoSheetsByteForByteThenTheHistoryUpdated) {
   EXPECT_EQ(e[1].first, "1234567-0000000346-FDAE-0000-0000-0000000012.esus.xml");
   const std::pair<size_t, const std::string*> esperados[] = {{0, &kFicha345FAE}, {1, &kFicha346FAE}};
   for (const auto& [i, corpo] : esperados) {
-    EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/fichaavaliacaoelegibilidade") + *corpo +
-                                            FimTesteESUS(" - FAE", 3, 2, 2)))
+    EXPECT_EQ(e[i].second,
+              ArquivoTesteESUS(InicioTesteESUS("/fichaavaliacaoelegibilidade") + *corpo + FimTesteESUS(" - FAE", 3, 2, 2)))
         << e[i].first;
     EXPECT_EQ(e[i].second, LeArquivo(pasta / e[i].first));
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FAE(), e[i].second), std::vector<std::string>{}) << e[i].first;

@@ -93,10 +93,12 @@ struct ExportadorFV : ::testing::Test {
     const char* pac =
         "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, SEGMENTO, AREA, MICROAREA, FAMILIA) "
         "VALUES ";
-    con.ExecuteDirect(std::string(pac) + "(345, 'LUANA VACINADA', 'F', '1990-01-01', '700000000000345', '95', '0095', "
-                                         "'01', '0001')");
-    con.ExecuteDirect(std::string(pac) + "(346, 'BRUNO SEM VACINA', 'M', '1985-05-05', '700000000000346', '95', '0095', "
-                                         "'01', '0002')");
+    con.ExecuteDirect(std::string(pac) +
+                      "(345, 'LUANA VACINADA', 'F', '1990-01-01', '700000000000345', '95', '0095', "
+                      "'01', '0001')");
+    con.ExecuteDirect(std::string(pac) +
+                      "(346, 'BRUNO SEM VACINA', 'M', '1985-05-05', '700000000000346', '95', '0095', "
+                      "'01', '0002')");
     struct Ficha {
       int n;
       const char *tipo, *data, *hora;
@@ -126,8 +128,7 @@ struct ExportadorFV : ::testing::Test {
     for (const char* v : {"(12, 445, 86, 0, 1, NULL, 'ab x-12', NULL, '2022-02-01')",
                           "(12, 445, 15, 1, 8, NULL, '0000BCG24051', 'Fundação Ataulpho de Paiva', '2024-03-15')",
                           "(12, 447, 15, 1, 8, NULL, 'L1', NULL, '2024-03-17')",
-                          "(12, 448, 87, 0, 1, NULL, 'L2', NULL, NULL)",
-                          "(12, 450, 42, 1, 1, 3, 'L3', NULL, '2024-03-05')"})
+                          "(12, 448, 87, 0, 1, NULL, 'L2', NULL, NULL)", "(12, 450, 42, 1, 1, 3, 'L3', NULL, '2024-03-05')"})
       con.ExecuteDirect(std::string(vac) + v);
     con.ExecuteDirect(
         "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, ENVIO) VALUES (12, 450, '2024-03-06', "
@@ -170,8 +171,7 @@ TEST_F(ExportadorFV, ASheetByteForByteThenTheHistoryUpdated) {
   EXPECT_EQ(e[0].second, LeArquivo(pasta / e[0].first));
   EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FV(), e[0].second), std::vector<std::string>{});
   // Only the prefixed record: no element below it carries the prefix.
-  EXPECT_EQ(e[0].second.find("<ns4:", e[0].second.find("<ns4:fichaVacinacaoMasterTransport>") + 5),
-            std::string::npos);
+  EXPECT_EQ(e[0].second.find("<ns4:", e[0].second.find("<ns4:fichaVacinacaoMasterTransport>") + 5), std::string::npos);
   EXPECT_EQ(Marcas(445), "2024-03-20 10:00:05.0000 - S");
   // No vaccine: no file, no history, the flag untouched; nor for those left out.
   EXPECT_EQ(Marcas(446), "- - - S");

@@ -17,12 +17,11 @@ using Colunas = ColunasTesteESUS;
 
 TEST(RetornaUFDne, TheStatesThenNone) {
   const std::pair<const char*, const char*> casos[] = {
-      {"1200401", "01"}, {"2704302", "02"}, {"1600303", "03"}, {"1302603", "04"}, {"2927408", "05"},
-      {"2304400", "06"}, {"5300108", "07"}, {"3205309", "08"}, {"1400100", "09"}, {"5208707", "10"},
-      {"2111300", "11"}, {"5103403", "12"}, {"5002704", "13"}, {"3106200", "14"}, {"1501402", "15"},
-      {"2507507", "16"}, {"4106902", "17"}, {"2611606", "18"}, {"2211001", "19"}, {"3304557", "20"},
-      {"2408102", "21"}, {"4314902", "22"}, {"1100205", "23"}, {"1721000", "24"}, {"4205407", "25"},
-      {"3550308", "26"}, {"2800308", "27"}, {" 3199999 ", "14"}, {"9912345", ""},    {"", ""},
+      {"1200401", "01"}, {"2704302", "02"}, {"1600303", "03"}, {"1302603", "04"},   {"2927408", "05"}, {"2304400", "06"},
+      {"5300108", "07"}, {"3205309", "08"}, {"1400100", "09"}, {"5208707", "10"},   {"2111300", "11"}, {"5103403", "12"},
+      {"5002704", "13"}, {"3106200", "14"}, {"1501402", "15"}, {"2507507", "16"},   {"4106902", "17"}, {"2611606", "18"},
+      {"2211001", "19"}, {"3304557", "20"}, {"2408102", "21"}, {"4314902", "22"},   {"1100205", "23"}, {"1721000", "24"},
+      {"4205407", "25"}, {"3550308", "26"}, {"2800308", "27"}, {" 3199999 ", "14"}, {"9912345", ""},   {"", ""},
       {"3", ""},
   };
   for (const auto& [municipio, uf] : casos) EXPECT_EQ(RetornaUFDne(municipio), uf) << "'" << municipio << "'";
@@ -126,17 +125,22 @@ TEST_F(MapeamentoFAE, TheValueRules) {
       {"11:59", {{"HORA", "11:59"}}, {"turno=1"}, {}},
       {"18:59", {{"HORA", "18:59"}}, {"turno=2"}, {}},
       {"19:00", {{"HORA", "19:00"}}, {"turno=3"}, {}},
-      {"ineligible without reasons", {{"FAE_CONCLUSAO", "4"}}, {"atencaoDomiciliarModalidade=4"},
+      {"ineligible without reasons",
+       {{"FAE_CONCLUSAO", "4"}},
+       {"atencaoDomiciliarModalidade=4"},
        {"conclusaoDestinoElegivel", "conclusaoDestinoInelegivel"}},
       {"ineligible with two reasons, no destination looked at",
-       com(motivos, {{"FAE_CONCLUSAO", "4"}, {"FAE_DEST_ELEGIVEL", ""}}), {}, {"conclusaoDestinoElegivel"}},
+       com(motivos, {{"FAE_CONCLUSAO", "4"}, {"FAE_DEST_ELEGIVEL", ""}}),
+       {},
+       {"conclusaoDestinoElegivel"}},
       {"eligible with reason flags", motivos, {"conclusaoDestinoElegivel=1"}, {"conclusaoDestinoInelegivel"}},
-      {"no conclusion", {{"FAE_CONCLUSAO", ""}, {"FAE_DEST_ELEGIVEL", "3"}},
-       {"atencaoDomiciliarModalidade=0", "conclusaoDestinoElegivel=3"}, {}},
+      {"no conclusion",
+       {{"FAE_CONCLUSAO", ""}, {"FAE_DEST_ELEGIVEL", "3"}},
+       {"atencaoDomiciliarModalidade=0", "conclusaoDestinoElegivel=3"},
+       {}},
       {"a mother of one word", {{"MAE", "JOSEFA"}}, {"desconheceNomeMae=true"}, {"nomeMaeCidadao"}},
       {"a father of one word", {{"PAI", " Ignorado "}}, {"desconheceNomePai=true"}, {"nomePaiCidadao"}},
-      {"a father with a lone initial", {{"PAI", "JOÃO B. SOUZA"}}, {"nomePaiCidadao=JOAO SOUZA"},
-       {"desconheceNomePai"}},
+      {"a father with a lone initial", {{"PAI", "JOÃO B. SOUZA"}}, {"nomePaiCidadao=JOAO SOUZA"}, {"desconheceNomePai"}},
       {"a father known", {{"PAI", "José  da Silva"}}, {"nomePaiCidadao=Jose da Silva"}, {"desconheceNomePai"}},
       {"a social name", {{"ESUS_APELIDO", "Zeca Flor"}}, {"nomeSocialCidadao=Zeca Flor"}, {}},
       {"race 7", {{"CD_RACA", "7"}}, {"racaCorCidadao=1"}, {}},
@@ -148,16 +152,22 @@ TEST_F(MapeamentoFAE, TheValueRules) {
       {"no origin", {{"FAE_PROCEDENCIA", " "}}, {}, {"atencaoDomiciliarProcedencia"}},
       {"a man", {{"SEXO", "M"}}, {"sexoCidadao=0"}, {}},
       {"sex not told", {{"SEXO", ""}}, {"sexoCidadao=1"}, {}},
-      {"two diagnoses, first points only", {{"CD_CID", "A01.1"}, {"CD_CID2", "B.2.0"}},
-       {"cid10Principal=A011", "cid10SecundarioUm=B2.0"}, {}},
+      {"two diagnoses, first points only",
+       {{"CD_CID", "A01.1"}, {"CD_CID2", "B.2.0"}},
+       {"cid10Principal=A011", "cid10SecundarioUm=B2.0"},
+       {}},
       {"no diagnosis", {{"CD_CID", " "}}, {}, {"cid10Principal", "cid10SecundarioUm"}},
       {"no house number", {{"NUMERO", " "}}, {"stSemNumero=true"}, {"numero"}},
       {"a complement twice", {{"COMPLEMENTO", "FUNDOS "}}, {"complemento=FUNDOS ", "pontoReferencia=FUNDOS "}, {}},
       {"street type 7", {{"CD_TIPOLOGR", "7"}}, {"tipoLogradouroNumeroDne=007"}, {}},
-      {"no address parts", {{"BAIRRO", ""}, {"CEP", " "}, {"CELULAR", ""}, {"FONE", "(38) 3521-0000"}},
-       {"telefoneContato=", "telefoneResidencia=3835210000"}, {"bairro", "cep"}},
-      {"another state", {{"CD_MUNICIPIO", "2800308"}, {"MUNNASCTO", ""}},
-       {"numeroDneUf=27", "codigoIbgeMunicipio=2800308", "codigoIbgeMunicipioNascimento=2800308"}, {}},
+      {"no address parts",
+       {{"BAIRRO", ""}, {"CEP", " "}, {"CELULAR", ""}, {"FONE", "(38) 3521-0000"}},
+       {"telefoneContato=", "telefoneResidencia=3835210000"},
+       {"bairro", "cep"}},
+      {"another state",
+       {{"CD_MUNICIPIO", "2800308"}, {"MUNNASCTO", ""}},
+       {"numeroDneUf=27", "codigoIbgeMunicipio=2800308", "codigoIbgeMunicipioNascimento=2800308"},
+       {}},
       {"no card", {{"NCARTAO", ""}}, {"cnsCidadao="}, {}},
       {"a posting without INE", {{"INE", " "}}, {}, {"ine"}},
   };
@@ -182,8 +192,8 @@ TEST_F(MapeamentoFAE, ConditionsAndReasonsInOrder) {
 
   p = SimplesFAE();
   p["FAE_CONCLUSAO"] = "4";
-  for (const char* c : {"FAE_FLG_SOCIAL", "FAE_FLG_SEM_CUIDADOR", "FAE_FLG_OUTRO", "FAE_FLG_PROPEDEUTICA",
-                        "FAE_FLG_INSTABILIDADE"})
+  for (const char* c :
+       {"FAE_FLG_SOCIAL", "FAE_FLG_SEM_CUIDADOR", "FAE_FLG_OUTRO", "FAE_FLG_PROPEDEUTICA", "FAE_FLG_INSTABILIDADE"})
     p[c] = "S";
   lista.clear();
   for (const std::string& e : Elementos(p))
@@ -205,8 +215,7 @@ TEST_F(MapeamentoFAE, RowsThatLeaveTheSheetOut) {
       {"a caregiver that is no number", {{"ESUS_CUIDADOR", "x"}}, "ESUS_CUIDADOR não é um número: 'x'"},
       {"an origin that is no number", {{"FAE_PROCEDENCIA", "H"}}, "FAE_PROCEDENCIA não é um número: 'H'"},
       {"a street type that is no number", {{"CD_TIPOLOGR", "R"}}, "CD_TIPOLOGR não é um número: 'R'"},
-      {"a municipality of no state", {{"CD_MUNICIPIO", "9912345"}},
-       "município do paciente sem UF conhecida: '9912345'"},
+      {"a municipality of no state", {{"CD_MUNICIPIO", "9912345"}}, "município do paciente sem UF conhecida: '9912345'"},
       {"no municipality", {{"CD_MUNICIPIO", ""}}, "município do paciente sem UF conhecida: ''"},
   };
   for (const Caso& k : casos) {

@@ -7,9 +7,7 @@
 
 namespace vel::esus {
 
-TfrmESUS_XML_FA_Elegibilidade& frmESUS_XML_FA_Elegibilidade() {
-  return SessionInstance<TfrmESUS_XML_FA_Elegibilidade>();
-}
+TfrmESUS_XML_FA_Elegibilidade& frmESUS_XML_FA_Elegibilidade() { return SessionInstance<TfrmESUS_XML_FA_Elegibilidade>(); }
 
 void RegistraExportadorElegibilidadeESUS() {
   RegistraExportadorESUS("frmESUS_XML_FA_Elegibilidade",

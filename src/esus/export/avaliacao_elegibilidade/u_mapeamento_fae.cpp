@@ -32,9 +32,7 @@ std::string SemPrimeiroPonto(std::string cid) {
   return cid;
 }
 
-std::string Nome(const TLeitorAtendimentoESUS& c, std::string_view coluna) {
-  return Trim(LimpaNomePessoa(c.Bruto(coluna)));
-}
+std::string Nome(const TLeitorAtendimentoESUS& c, std::string_view coluna) { return Trim(LimpaNomePessoa(c.Bruto(coluna))); }
 
 }  // namespace
 

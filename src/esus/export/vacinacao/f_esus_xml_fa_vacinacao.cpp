@@ -54,8 +54,8 @@ std::vector<TVacinaFV> TfrmESUS_XML_FA_Vacinacao::LeVacinas() {
   for (cdsVacinas.First(); !cdsVacinas.Eof(); cdsVacinas.Next()) {
     TField& data = cdsVacinas.FieldByName("DT_VACINA_ESUS");
     r.push_back({cdsVacinas.FieldByName("CD_VACINA").AsLargeInt(), cdsVacinas.FieldByName("CD_ESTRATEGIA").AsLargeInt(),
-                 cdsVacinas.FieldByName("CD_DOSE").AsLargeInt(), texto("DE_LOTE"), texto("DE_FABRICANTE"),
-                 texto("CD_GRUPO"), data.IsNull() ? TDateTime(0) : data.AsDateTime()});
+                 cdsVacinas.FieldByName("CD_DOSE").AsLargeInt(), texto("DE_LOTE"), texto("DE_FABRICANTE"), texto("CD_GRUPO"),
+                 data.IsNull() ? TDateTime(0) : data.AsDateTime()});
   }
   return r;
 }

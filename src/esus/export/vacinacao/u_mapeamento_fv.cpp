@@ -14,18 +14,25 @@ struct FabricanteFV {
   std::string_view texto;
 };
 constexpr FabricanteFV kFabricantesFV[] = {
-    {85, "OXFORD-ASTRAZENECA"},        {86, "SINOVAC/BUTANTAN"},           {87, "PFIZER/BIONTECH"},
-    {88, "JANSSEN-CILAG"},             {89, "ASTRAZENECA-ChAdOx1-S"},      {95, "GAMALEYA-SPUTNIK-V"},
-    {96, "BHARAT-COVAXIN"},            {97, "MODERNA"},                    {98, "SINOVAC-CORONAVAC"},
-    {99, "COMIRNATY-PFIZER/BIONTECH"}, {102, "COMIRNATY-PFIZER/BIONTECH"}, {103, "COMIRNATY-PFIZER/BIONTECH"},
+    {85, "OXFORD-ASTRAZENECA"},
+    {86, "SINOVAC/BUTANTAN"},
+    {87, "PFIZER/BIONTECH"},
+    {88, "JANSSEN-CILAG"},
+    {89, "ASTRAZENECA-ChAdOx1-S"},
+    {95, "GAMALEYA-SPUTNIK-V"},
+    {96, "BHARAT-COVAXIN"},
+    {97, "MODERNA"},
+    {98, "SINOVAC-CORONAVAC"},
+    {99, "COMIRNATY-PFIZER/BIONTECH"},
+    {102, "COMIRNATY-PFIZER/BIONTECH"},
+    {103, "COMIRNATY-PFIZER/BIONTECH"},
 };
 
 std::string Limpa(std::string_view texto, bool branco) {
   std::string r;
   for (char ch : Trim(std::string(texto))) {
     const char u = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-    if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '/' || u == '.' || u == '-' || (branco && u == ' '))
-      r += u;
+    if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '/' || u == '.' || u == '-' || (branco && u == ' ')) r += u;
   }
   return r;
 }
@@ -86,10 +93,8 @@ void PreencheVacinacao(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, con
     if (estrategia) i.SetInt64("estrategiaVacinacao", v.Estrategia);
     i.SetInt64("dose", v.Dose);
     if (Preenchido(v.Lote)) i.SetTexto("lote", LimpaTextoLote(v.Lote));
-    if (const std::string_view fixo = FabricanteFixoFV(v.Vacina); !fixo.empty())
-      i.SetTexto("fabricante", fixo);
-    else if (Preenchido(v.Fabricante))
-      i.SetTexto("fabricante", LimpaTextoFabricante(v.Fabricante));
+    if (const std::string_view fixo = FabricanteFixoFV(v.Vacina); !fixo.empty()) i.SetTexto("fabricante", fixo);
+    else if (Preenchido(v.Fabricante)) i.SetTexto("fabricante", LimpaTextoFabricante(v.Fabricante));
     if (estrategia) i.SetTexto("grupoAtendimento", Trim(v.Grupo).empty() ? std::string("121") : v.Grupo);
     // Without a strategy the dose comes from an earlier card.
     i.SetLogico("stRegistroAnterior", !estrategia);
