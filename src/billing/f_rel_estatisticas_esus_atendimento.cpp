@@ -4,6 +4,7 @@
 
 #include "billing/f_pesquisa_equipe_esf.h"
 #include "data/u_mensagens.h"
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
@@ -88,12 +89,6 @@ constexpr const char* kCampos[] = {"[N] NFICHA", "[C] NOME",      "[C] SEXO",   
                                    "[C] CD_MEDICO", "[C] MEDICO", "[C] PARAMETRO", "[C] DESCRICAO"};
 constexpr const char* kOperadores[] = {"=", "<>", ">", "<", ">=", "<=", "Começando com", "Contendo", "Em branco"};
 
-std::string Aspas(const std::string& s) {
-  std::string r = "'";
-  for (char ch : s) r += ch == '\'' ? std::string("''") : std::string(1, ch);
-  return r + "'";
-}
-
 bool Compara(int cmp, const std::string& op) {
   if (op == "=") return cmp == 0;
   if (op == "<>") return cmp != 0;
@@ -130,7 +125,7 @@ std::string TFiltroEstatistica::Linha(bool primeira) const {
   else if (Operador == "Contendo") op = "LIKE", valor = "%" + valor + "%";
   const bool like = op == "LIKE";
   std::string texto;
-  if (like || Tipo == 'C') texto = Aspas(valor);
+  if (like || Tipo == 'C') texto = QuotedStr(valor);
   else if (Tipo == 'N') {
     Numero(Valor);
     texto = Valor;

@@ -1,5 +1,6 @@
 #include "billing/u_estatisticas_esus.h"
 
+#include "data/utf8.h"
 #include "platform/core/variant.h"
 #include "reports/framework/u_condicoes_rel.h"
 
@@ -25,12 +26,6 @@ constexpr const TFichaESUS* kFichas[] = {&kFichaIndividual,       &kFichaOdonto,
                                          &kFichaDomiciliar,       &kFichaConsumoAlimentar, &kFichaProcedimentos,
                                          &kFichaElegibilidade,    &kFichaVacinacao,     &kFichaColetiva,
                                          &kFichaTerritorial};
-
-std::string Texto(std::string_view s) {
-  std::string r = "'";
-  for (char ch : s) r += ch == '\'' ? std::string("''") : std::string(1, ch);
-  return r + "'";
-}
 
 constexpr const char* kJuncoesCIAP1 = " INNER JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP1";
 constexpr const char* kJuncoesCIAP2 = " INNER JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP2";
@@ -139,11 +134,11 @@ std::string Onde(const TFichaESUS& k, const std::string& informado, const std::s
 }
 
 // A label as VARCHAR: a CASE of plain literals would pad them to the longest.
-std::string Rotulo(std::string_view s) { return "CAST(" + Texto(s) + " AS VARCHAR(200))"; }
+std::string Rotulo(std::string_view s) { return "CAST(" + QuotedStr(s) + " AS VARCHAR(200))"; }
 
 std::string Rotulos(const TFichaESUS& k, std::string_view parametro) {
-  return ", CAST(" + Texto(k.Rotulo) + " AS VARCHAR(40)) AS FICHA_ESUS, CAST(1 AS INTEGER) AS QTD, CAST(" +
-         Texto(parametro) + " AS VARCHAR(50)) AS PARAMETRO";
+  return ", CAST(" + QuotedStr(k.Rotulo) + " AS VARCHAR(40)) AS FICHA_ESUS, CAST(1 AS INTEGER) AS QTD, CAST(" +
+         QuotedStr(parametro) + " AS VARCHAR(50)) AS PARAMETRO";
 }
 
 }  // namespace
@@ -278,7 +273,7 @@ std::string SqlMarcasESUS(const TFichaESUS& ficha, std::span<const TItemMarcaESU
   const char* alias = ficha.Fonte == TFonteESUS::Ficha ? "FE." : "F.";
   std::string marcas, alguma;
   for (const TItemMarcaESUS* i : itens) {
-    const std::string teste = alias + std::string(i->Coluna) + " = " + Texto(i->Valor);
+    const std::string teste = alias + std::string(i->Coluna) + " = " + QuotedStr(i->Valor);
     marcas += (marcas.empty() ? "" : " || ") + ("IIF(" + teste + ", 'S', '-')");
     alguma += (alguma.empty() ? "" : " OR ") + ("(" + teste + ")");
   }

@@ -9,6 +9,7 @@
 #include "billing/u_estatisticas_esus.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
+#include "reports/framework/f_relatorios.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
@@ -304,6 +305,18 @@ TEST(EstatisticasESUS, CountsEachInformedAnswerByBatchAndFlagWithTheFilters) {
   EXPECT_EQ(segmento.find("Visita#"), std::string::npos);
   EXPECT_NE(segmento.find("Ativid#9701:Atividade"), std::string::npos);
   c.Type(s.E("edSegmento"), "");
+  // Bad codes: a territory that is not a whole number, an unknown sheet type or patient.
+  c.Type(s.E("edArea"), "1a");
+  c.Post(s.E("edArea"), "exit", nlohmann::json::object());
+  EXPECT_EQ(test::MensagemRel(c), "Código inválido!");
+  EXPECT_EQ(c.Text(s.E("edArea")), "");
+  c.Type(s.E("edTipo"), "ZZ9");
+  c.Post(s.E("edTipo"), "exit", nlohmann::json::object());
+  EXPECT_EQ(test::MensagemRel(c), "Tipo de Ficha não encontrada");
+  EXPECT_EQ(c.Text(s.E("edTipo")), "");
+  c.Type(s.E("edPaciente"), "999999");
+  c.Post(s.E("edPaciente"), "exit", nlohmann::json::object());
+  EXPECT_EQ(test::MensagemRel(c), "Paciente não encontrada");
   // A team: the sheets of its postings; activities and visits of every team.
   c.Type(s.E("edEquipe"), "0009999999");
   EXPECT_EQ(s.Linhas(),
@@ -401,4 +414,33 @@ TEST(EstatisticasESUS, BothPrintsCountEachValueOnItsHeaderAndPatientsOfOneNameSt
   EXPECT_NE(pdf.find("1 JOSE HOMONIMO 9702 Ficha de Atendimento Individual"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("02/04/2020 9701 UBS CENTRO"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("Total Geral: 18"), std::string::npos);
+}
+
+TEST(EstatisticasESUS, TheLayoutButtonFollowsTheGroupingAndABlockedUserKeepsTheCurrentUnit) {
+  {
+    SessaoEstatisticas s;
+    TestClient& c = *s.c;
+    EXPECT_TRUE(c.Enabled(s.E("cbUnidadeAtual")));
+    for (bool paciente : {false, true}) {
+      c.Check(s.E("chPaciente"), paciente);
+      c.Click(s.E("btnLayout"));
+      ASSERT_EQ(c.TopForm(), "frmRelatorios");
+      c.Run([&] {
+        TfrmRelatorios& r = frmRelatorios();
+        EXPECT_EQ(r._Origem, paciente ? "RESTPACESUSA" : "RESTESUSA");
+        EXPECT_EQ(r._Nome, paciente ? "Relação de Estatísticas de Atendimento Paciente"
+                                    : "Relação de Estatísticas de Atendimento Geral");
+        EXPECT_EQ(r._Relatorio, paciente ? &s.f->repPaciente : &s.f->repGeral);
+        r.Close();
+      });
+    }
+  }
+  test::Modulo m;
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) SELECT CODIGO, "
+                "'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N' FROM USUARIOS");
+  auto c = test::SessaoNaUnidade(m, "1");
+  c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Atendimentos", 0}); });
+  EXPECT_TRUE(c->Checked(std::string(kEst) + "cbUnidadeAtual"));
+  EXPECT_FALSE(c->Enabled(std::string(kEst) + "cbUnidadeAtual"));
 }
