@@ -4,7 +4,8 @@
 // eligibility, vaccination), places, times, CIAP codes, flags and a requested exam on
 // every tenth, 2,000 collective activities and 2,000 territorial visits. The counting
 // of every unit (batches and flag passes into cdsRel) beside the same statements
-// through the plain client loop, and the synthetic print's whole PDF.
+// through the plain client loop, and the synthetic print's whole PDF while another
+// session is answered.
 //
 //   targets: counted and printed under 20 s; the statements at most 1.3x the plain loop.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "platform/core/datetime.h"
 #include "support/dados_rel.h"
 #include "support/laco_simples.h"
+#include "support/outra_sessao.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -74,10 +76,11 @@ const char* const kMes[] = {
 struct Mes {
   TestClock relogio{EncodeDate(2025, 5, 2) + EncodeTime(10, 0, 0)};
   test::Modulo m;
-  std::unique_ptr<TestClient> c;
+  std::unique_ptr<TestClient> c, outra;
   Mes() {
     for (const char* sql : kMes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
+    outra = test::SessaoNaUnidade(m, "2");
     c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Atendimentos", 0}); });
     c->Run([] {
       TfrmRel_ESUS_Estatisticas_Atendimentos& f = frmRel_ESUS_Estatisticas_Atendimentos();
@@ -112,12 +115,15 @@ BENCHMARK(BM_EstatisticasESUSMes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_EstatisticasESUSPdf(benchmark::State& state) {
   Mes& m = Sessao();
+  // Another user works meanwhile: every 10 ms a read through that session.
+  bench::OutraSessao outra(*m.outra, std::chrono::milliseconds(10));
   for (auto _ : state) {
     m.c->Click("frmRel_ESUS_Estatisticas_Atendimentos.btnImprimir");
     state.PauseTiming();
     m.c->Click("frmImpressao.btnSair");
     state.ResumeTiming();
   }
+  outra.Conta(state);
   state.SetLabel("the month's statistics counted and printed (synthetic, by unit): target under 20 s");
 }
 BENCHMARK(BM_EstatisticasESUSPdf)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,7 +8,8 @@ OutraSessao::OutraSessao(TestClient& c, std::chrono::milliseconds intervalo, boo
     : c_(c), intervalo_(intervalo), ligada_(ligada) {
   t_ = std::thread([this] {
     while (!fim_) {
-      if (intervalo_.count() > 0 || !ligada_) std::this_thread::sleep_for(std::max(intervalo_, std::chrono::milliseconds(1)));
+      if (intervalo_.count() > 0 || !ligada_)
+        std::this_thread::sleep_for(std::max(intervalo_, std::chrono::milliseconds(1)));
       if (!ligada_ || fim_) continue;
       const auto t0 = std::chrono::steady_clock::now();
       c_.Run([] {

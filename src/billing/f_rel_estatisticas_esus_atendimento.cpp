@@ -85,7 +85,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnExcluir", .Parent = "upFiltroAvancado", .Bounds = {456, 72, 28, 26}, .Hint = "Excluir filtro"},
 };
 
-constexpr const char* kCampos[] = {"[N] NFICHA", "[C] NOME",      "[C] SEXO",      "[D] DATANASCIMENTO",
+constexpr const char* kCampos[] = {"[N] NFICHA",    "[C] NOME",   "[C] SEXO",      "[D] DATANASCIMENTO",
                                    "[C] CD_MEDICO", "[C] MEDICO", "[C] PARAMETRO", "[C] DESCRICAO"};
 constexpr const char* kOperadores[] = {"=", "<>", ">", "<", ">=", "<=", "Começando com", "Contendo", "Em branco"};
 
@@ -317,8 +317,8 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::Legendas(TReport& rep) {
   const bool paciente = &rep == &repPaciente;
   const std::string n = paciente ? "2" : "1";
   if (report::Item* i = t.FindItem("lblTitulo" + n))
-    i->text = "Estatísticas do complemento ESUS - Período: " + DateToStr(edDATA_DE.Date()) + " à " +
-              DateToStr(edDATA_ATE.Date());
+    i->text =
+        "Estatísticas do complemento ESUS - Período: " + DateToStr(edDATA_DE.Date()) + " à " + DateToStr(edDATA_ATE.Date());
   const bool analitico = cbModelo.ItemIndex() == 1;
   if (report::Band* b = t.FindBand("bndFicha" + n)) b->visible = analitico;
   for (const char* l : {"lblData", "lblFicha"})

@@ -14,18 +14,17 @@ const TFichaESUS kFichaVisitaDomiciliar{"Ficha de Visita Domiciliar", TFonteESUS
 const TFichaESUS kFichaDomiciliar{"Ficha de Atendimento Domiciliar", TFonteESUS::Ficha, "(T.FLG_FICHA_ESUS = 'AD')"};
 const TFichaESUS kFichaConsumoAlimentar{"Ficha de Consumo Alimentar", TFonteESUS::Ficha, "(T.FLG_FICHA_ESUS = 'MCA')"};
 const TFichaESUS kFichaProcedimentos{"Ficha de Procedimentos", TFonteESUS::Ficha, "(T.FLG_FICHA_ESUS = 'PRC')"};
-const TFichaESUS kFichaElegibilidade{"Ficha de Avaliação de Elegibilidade", TFonteESUS::Ficha,
-                                     "(T.FLG_FICHA_ESUS = 'AEA')", true};
+const TFichaESUS kFichaElegibilidade{"Ficha de Avaliação de Elegibilidade", TFonteESUS::Ficha, "(T.FLG_FICHA_ESUS = 'AEA')",
+                                     true};
 const TFichaESUS kFichaVacinacao{"Ficha de Vacinação", TFonteESUS::Ficha, "(T.FLG_FICHA_ESUS = 'V')", true};
 const TFichaESUS kFichaColetiva{"Ficha de Atividade Coletiva", TFonteESUS::Coletiva, ""};
 const TFichaESUS kFichaTerritorial{"Ficha de Visita Territorial", TFonteESUS::Territorial, "(F.FLG_DESFECHO IS NOT NULL)"};
 
 namespace {
 
-constexpr const TFichaESUS* kFichas[] = {&kFichaIndividual,       &kFichaOdonto,        &kFichaVisitaDomiciliar,
-                                         &kFichaDomiciliar,       &kFichaConsumoAlimentar, &kFichaProcedimentos,
-                                         &kFichaElegibilidade,    &kFichaVacinacao,     &kFichaColetiva,
-                                         &kFichaTerritorial};
+constexpr const TFichaESUS* kFichas[] = {
+    &kFichaIndividual,    &kFichaOdonto,        &kFichaVisitaDomiciliar, &kFichaDomiciliar, &kFichaConsumoAlimentar,
+    &kFichaProcedimentos, &kFichaElegibilidade, &kFichaVacinacao,        &kFichaColetiva,   &kFichaTerritorial};
 
 constexpr const char* kJuncoesCIAP1 = " INNER JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP1";
 constexpr const char* kJuncoesCIAP2 = " INNER JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP2";
@@ -155,30 +154,29 @@ std::string ListaESUS(std::string_view coluna, std::initializer_list<std::pair<s
 
 // The place is kept as text: '01' and '1' are the same place.
 std::string LocalESUS(std::string_view coluna) {
-  return ListaESUS("TRIM(LEADING '0' FROM TRIM(" + std::string(coluna) + "))",
-                   {{"'1'", "UBS"},
-                    {"'2'", "UNIDADE MOVEL"},
-                    {"'3'", "RUA"},
-                    {"'4'", "DOMICILIO"},
-                    {"'5'", "ESCOLA/CRECHE"},
-                    {"'6'", "OUTROS"},
-                    {"'7'", "ACADEMIA DA SAUDE"},
-                    {"'8'", "INSTITUICAO/ABRIGO"},
-                    {"'9'", "UNIDADE PRISIONAL OU CONGENERES"},
-                    {"'10'", "UNIDADE SOCIOEDUCATIVA"},
-                    {"'11'", "HOSPITAL"},
-                    {"'12'", "UNIDADE DE PRONTO ATENDIMENTO"},
-                    {"'13'", "CACON/UNACON"},
-                    {"'14'", "HOSPITAL EMERGENCIA"},
-                    {"'15'", "HOSPITAL DEMAIS SETORES"}});
+  return ListaESUS("TRIM(LEADING '0' FROM TRIM(" + std::string(coluna) + "))", {{"'1'", "UBS"},
+                                                                                {"'2'", "UNIDADE MOVEL"},
+                                                                                {"'3'", "RUA"},
+                                                                                {"'4'", "DOMICILIO"},
+                                                                                {"'5'", "ESCOLA/CRECHE"},
+                                                                                {"'6'", "OUTROS"},
+                                                                                {"'7'", "ACADEMIA DA SAUDE"},
+                                                                                {"'8'", "INSTITUICAO/ABRIGO"},
+                                                                                {"'9'", "UNIDADE PRISIONAL OU CONGENERES"},
+                                                                                {"'10'", "UNIDADE SOCIOEDUCATIVA"},
+                                                                                {"'11'", "HOSPITAL"},
+                                                                                {"'12'", "UNIDADE DE PRONTO ATENDIMENTO"},
+                                                                                {"'13'", "CACON/UNACON"},
+                                                                                {"'14'", "HOSPITAL EMERGENCIA"},
+                                                                                {"'15'", "HOSPITAL DEMAIS SETORES"}});
 }
 
 // Half-open ranges, so a time with fractions of a second after 12:00:00 is still
 // the afternoon's and no time falls between two shifts.
 std::string TurnoESUS(std::string_view coluna) {
   const std::string h(coluna);
-  return "CASE WHEN " + h + " >= '07:00:00' AND " + h + " < '12:00:01' THEN " + Rotulo("MANHA") + " WHEN " + h + " >= '12:00:01' AND " +
-         h + " < '18:00:01' THEN " + Rotulo("TARDE") + " WHEN " + h + " >= '18:00:01' AND " + h +
+  return "CASE WHEN " + h + " >= '07:00:00' AND " + h + " < '12:00:01' THEN " + Rotulo("MANHA") + " WHEN " + h +
+         " >= '12:00:01' AND " + h + " < '18:00:01' THEN " + Rotulo("TARDE") + " WHEN " + h + " >= '18:00:01' AND " + h +
          " < '22:00:01' THEN " + Rotulo("NOITE") + " ELSE " + Rotulo("MADRUGADA") + " END";
 }
 

@@ -30,9 +30,8 @@ struct TFichaESUS {
   bool SoSemTipo = false;
 };
 
-extern const TFichaESUS kFichaIndividual, kFichaOdonto, kFichaVisitaDomiciliar, kFichaDomiciliar,
-    kFichaConsumoAlimentar, kFichaProcedimentos, kFichaElegibilidade, kFichaVacinacao, kFichaColetiva,
-    kFichaTerritorial;
+extern const TFichaESUS kFichaIndividual, kFichaOdonto, kFichaVisitaDomiciliar, kFichaDomiciliar, kFichaConsumoAlimentar,
+    kFichaProcedimentos, kFichaElegibilidade, kFichaVacinacao, kFichaColetiva, kFichaTerritorial;
 
 // A value item: its batch (1 to 4), the kind, the parameter, the value expression
 // (DESCRICAO before its cast), the informed condition and the item's own joins.

@@ -240,8 +240,7 @@ TEST(EstatisticasESUS, TheThreeConditionsFollowTheFilterMatrix) {
        false},
       {"tipo", com([](TFiltrosESUS& f) { f.Tipo = "E'1"; }), " AND (F.CD_TIPOFICHA = :TIPO)", "",
        " AND (F.CD_TIPOFICHA = :TIPO)", false, true},
-      {"paciente", com([](TFiltrosESUS& f) { f.Paciente = 9701; }), " AND (F.NMATRICULA = :PACIENTE)", "", "", false,
-       true},
+      {"paciente", com([](TFiltrosESUS& f) { f.Paciente = 9701; }), " AND (F.NMATRICULA = :PACIENTE)", "", "", false, true},
       {"equipe", com([](TFiltrosESUS& f) { f.Equipe = "0001234567"; }), " AND (UPE.INE = :EQUIPE)", "", "", true, true},
   };
   for (const Caso& k : casos) {
