@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "esus/export/atendimento_domiciliar/u_registro_fad.h"
+#include "esus/export/atividade_coletiva/u_registro_fac.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
 #include "esus/export/atendimento_individual_completo/u_registro_faic.h"
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
@@ -98,6 +99,11 @@ constexpr TElementoESUS kRegistroFPI[] = {
      "ns4:fichaProcedimentoMasterTransport"},
     {"fichaProcedimentoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
+constexpr TElementoESUS kRegistroFAC[] = {
+    {kEnvelope, "fichaAtividadeColetiva", E::Complexo, V::Nenhum, "fichaAtividadeColetiva",
+     "ns4:fichaAtividadeColetivaTransport"},
+    {"fichaAtividadeColetiva", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
 
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
@@ -106,6 +112,7 @@ const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, Decl
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
 const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
+const std::span<const TElementoESUS> kTabelasFAC[] = {kComum, kRegistroFAC, DeclaracaoAtividadeColetiva()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -121,6 +128,7 @@ constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/f
                              kTabelasFAIC};
 constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
+constexpr TFormatoESUS kFAC{"dadotransporte_FAC", kEnvelope, kRaizEscrita, "/fichaatividadecoletiva", kTabelasFAC};
 
 }  // namespace
 
@@ -133,6 +141,7 @@ const TFormatoESUS& dadotransporte_FAO() { return kFAO; }
 const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
 const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
+const TFormatoESUS& dadotransporte_FAC() { return kFAC; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

@@ -41,7 +41,7 @@ const std::array<TMembroESUS, kMembrosESUS>& MembrosESUS() {
        "TfrmESUS_XML_FA_Coletiva",
        "frmESUS_XML_FA_Coletiva",
        "dadotransporte_FAC",
-       nullptr,
+       &dadotransporte_FAC,
        "ns4:fichaAtividadeColetivaTransport",
        "/fichaatividadecoletiva",
        6,
