@@ -10,6 +10,7 @@
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
+#include "esus/export/zika/f_esus_xml_fa_zika.h"
 #include "esus/f_esus_atendimentos.h"
 #include "esus/f_esus_cadastro_domiciliar.h"
 #include "esus/f_atividade_coletiva.h"
@@ -63,6 +64,7 @@ void RegistraTelasESUS() {
   esus::RegistraExportadorProcedimentosESUS();
   esus::RegistraExportadorConsolidadosESUS();
   esus::RegistraExportadorColetivaESUS();
+  esus::RegistraExportadorZikaESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty
   // family opens a new household), vMunicipio and vCEP for a new one, Tag 1 to type
   // the micro-area and family. Out: Tag 0 saved, 1 cancelled or closed without a

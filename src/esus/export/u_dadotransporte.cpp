@@ -11,6 +11,7 @@
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/procedimentos/u_registro_fpi.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
+#include "esus/export/zika/u_registro_fzm.h"
 #include "platform/core/settings.h"
 
 namespace vel::esus {
@@ -104,6 +105,11 @@ constexpr TElementoESUS kRegistroFAC[] = {
      "ns4:fichaAtividadeColetivaTransport"},
     {"fichaAtividadeColetiva", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
+constexpr TElementoESUS kRegistroFZM[] = {
+    {kEnvelope, "fichaComplementarZikaMicrocefalia", E::Complexo, V::Nenhum, "fichaComplementarZikaMicrocefalia",
+     "ns4:fichaComplementarZikaMicrocefaliaTransport"},
+    {"fichaComplementarZikaMicrocefalia", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
 
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
@@ -113,6 +119,7 @@ const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, Decl
 const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
 const std::span<const TElementoESUS> kTabelasFAC[] = {kComum, kRegistroFAC, DeclaracaoAtividadeColetiva()};
+const std::span<const TElementoESUS> kTabelasFZM[] = {kComum, kRegistroFZM, DeclaracaoZikaMicrocefalia()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -129,6 +136,8 @@ constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/f
 constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
 constexpr TFormatoESUS kFAC{"dadotransporte_FAC", kEnvelope, kRaizEscrita, "/fichaatividadecoletiva", kTabelasFAC};
+constexpr TFormatoESUS kFZM{"dadotransporte_FZM", kEnvelope, kRaizEscrita, "/fichacomplementarzikamicrocefalia",
+                            kTabelasFZM};
 
 }  // namespace
 
@@ -142,6 +151,7 @@ const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
 const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
 const TFormatoESUS& dadotransporte_FAC() { return kFAC; }
+const TFormatoESUS& dadotransporte_FZM() { return kFZM; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

@@ -163,13 +163,11 @@ const std::array<TMembroESUS, kMembrosESUS>& MembrosESUS() {
        true,
        false,
        Ed::Atendimento},
-      // Its own batch carries the home visit's suffix, as the national system has
-      // always received it.
       {"SZM",
        "TfrmESUS_XML_FA_Zika",
        "frmESUS_XML_FA_Zika",
        "dadotransporte_FZM",
-       nullptr,
+       &dadotransporte_FZM,
        "ns4:fichaComplementarZikaMicrocefaliaTransport",
        "/fichacomplementarzikamicrocefalia",
        13,
@@ -178,7 +176,7 @@ const std::array<TMembroESUS, kMembrosESUS>& MembrosESUS() {
        2,
        "FSZM",
        "_ZIKA_MICROCEFALIA.zip",
-       " - FVD",
+       " - FZM",
        kFicha,
        "NFICHA",
        "NZM",

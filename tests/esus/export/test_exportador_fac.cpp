@@ -124,7 +124,8 @@ TEST(MapeamentoFAC, ThePlaceTheProcedureAndWhatLeavesTheActivityOut) {
     for (const std::string& t : k.naoTem) EXPECT_FALSE(TemElementoESUS(e, t)) << k.nome << ": " << t;
   }
   EXPECT_THROW(elementos({{"CD_INEP_LOCAL", "99999999999"}}), EConvertError);
-  const TParticipanteFAC semNascimento[] = {{"700000000000001", 0}};
+  TParticipanteFAC semNascimento[1];
+  semNascimento[0].CNS = "700000000000001";
   EXPECT_THROW(elementos({}, semNascimento), EConvertError);
 }
 

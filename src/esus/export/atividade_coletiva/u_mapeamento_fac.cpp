@@ -182,13 +182,7 @@ void PreencheAtividadeColetiva(TNoESUS envelope, const TLinhaAtendimentoESUS& li
   f.SetInt64("turno", TurnoFAC(c.Bruto("HR_INICIO")));
   f.SetLogico("pseEducacao", c("FLG_SE_ESCOLA") == "S");
   f.SetLogico("pseSaude", c("FLG_SE_SAUDE") == "S");
-  TNoESUS h = f.Filho("headerTransport");
-  h.SetTexto("profissionalCNS", c("MEDICO_CNS"));
-  h.SetTexto("cboCodigo_2002", c("CD_CBO"));
-  h.SetTexto("cnes", CnesESUS(unidade.CNES));
-  if (!c.Vazio("INE")) h.SetTexto("ine", c("INE"));
-  h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
-  h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
+  CabecalhoUnicoESUS(f.Filho("headerTransport"), linha, unidade, c("CD_CBO"));
   for (int64_t v : TemasSaudeFAC(c)) f.Lista("temasParaSaude").AddInt64(v);
   for (int64_t v : PraticasFAC(c, tipo)) f.Lista("praticasEmSaude").AddInt64(v);
 }
