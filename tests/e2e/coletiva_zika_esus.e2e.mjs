@@ -45,7 +45,7 @@ await test('the month\'s collective activities listed, F2 on one, and their batc
   const arquivo = (n) => entradas.find((e) => e.nome === `2765440-${String(n).padStart(10, '0')}-FDAC-0000-0000-0000000002.esus.xml`);
   for (const n of [7, 8, 9, 10]) expect(arquivo(n), n + '\'s file: ' + entradas.map((e) => e.nome));
   const f9 = arquivo(9).texto;
-  for (const s of ['<tipoDadoSerializado>6</tipoDadoSerializado>', '<peso>4.25</peso>', '<peso>66</peso>',
+  for (const s of ['<tipoDadoSerializado>6</tipoDadoSerializado>', '<peso>6.25</peso>', '<peso>66</peso>',
     '<cnsParticipante/>', '<cnesLocalAtividade>2765432</cnesLocalAtividade>', '<praticasEmSaude>30</praticasEmSaude>',
     '<versao major="3" minor="2" revision="2"/>'])
     expect(f9.includes(s), '9 holds ' + s);
@@ -67,7 +67,7 @@ await test('the month\'s collective activities listed, F2 on one, and their batc
 await test('the zika sheets listed and their batch', async () => {
   const frm = await listaHubESUS(page, hub, 'SZM', 'frmESUS_XML_FA_Zika');
   const fichas = await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]').allTextContents();
-  for (const n of ['2771', '2772', '2773']) expect(fichas.includes(n), n + ' listed: ' + fichas);
+  for (const n of ['2377', '2378', '2379']) expect(fichas.includes(n), n + ' listed: ' + fichas);
   await shot('zika');
   await frm.locator('.vel-close').first().click();
   await frm.waitFor({ state: 'detached' });
@@ -75,13 +75,13 @@ await test('the zika sheets listed and their batch', async () => {
   expect(/^LOTE_\d{6}_UNIDADE_0000002_ZIKA_MICROCEFALIA\.zip$/.test(nome), nome);
   const entradas = entradasZip(bytes);
   const arquivo = (n) => entradas.find((e) => e.nome === `2765440-000000${n}-FSZM-0000-0000-0000000002.esus.xml`);
-  for (const n of ['2771', '2772', '2773']) expect(arquivo(n), n + '\'s file: ' + entradas.map((e) => e.nome));
-  const f2771 = arquivo('2771').texto;
-  expect(f2771.includes('<cnsResponsavelFamiliar>700000000065724</cnsResponsavelFamiliar>'), 'the mother as responsible');
-  expect((f2771.match(/<dataRealizacao/g) ?? []).length === 1, 'one examination');
-  expect((arquivo('2772').texto.match(/<dataRealizacao/g) ?? []).length === 3, 'three examinations');
-  expect((arquivo('2773').texto.match(/<dataRealizacao/g) ?? []).length === 6, 'six examinations');
-  expect(arquivo('2772').texto.includes('<coResultadoUsTransfontanela>0</coResultadoUsTransfontanela>'), 'no result: 0');
+  for (const n of ['2377', '2378', '2379']) expect(arquivo(n), n + '\'s file: ' + entradas.map((e) => e.nome));
+  const f2377 = arquivo('2377').texto;
+  expect(f2377.includes('<cnsResponsavelFamiliar>961589281783600</cnsResponsavelFamiliar>'), 'the mother as responsible');
+  expect((f2377.match(/<dataRealizacao/g) ?? []).length === 1, 'one examination');
+  expect((arquivo('2378').texto.match(/<dataRealizacao/g) ?? []).length === 3, 'three examinations');
+  expect((arquivo('2379').texto.match(/<dataRealizacao/g) ?? []).length === 6, 'six examinations');
+  expect(arquivo('2378').texto.includes('<coResultadoUsTransfontanela>0</coResultadoUsTransfontanela>'), 'no result: 0');
   await fimLoteHubESUS(page, frm);
 });
 

@@ -25,12 +25,14 @@ TEST(MapeamentoFAC, WeightHeightAndShift) {
   const struct {
     double peso;
     std::optional<double> escrito;
-  } pesos[] = {{0, std::nullopt}, {-2, std::nullopt}, {1000, 1000}, {1001, 1.001}, {70500, 70.5}, {70.4, 70}, {70.5, 70}, {71.5, 72}};
+  } pesos[] = {{0, std::nullopt}, {-2, std::nullopt}, {1000, 1000}, {1001, 1.001},
+               {70500, 70.5},     {70.4, 70},         {70.5, 70},   {71.5, 72}};
   for (const auto& k : pesos) EXPECT_EQ(PesoFAC(k.peso), k.escrito) << k.peso;
   const struct {
     double altura;
     std::optional<double> escrito;
-  } alturas[] = {{24, std::nullopt}, {24.9, std::nullopt}, {25, 25}, {250, 250}, {251, std::nullopt}, {0, std::nullopt}, {160.5, 160}};
+  } alturas[] = {{24, std::nullopt},  {24.9, std::nullopt}, {25, 25},    {250, 250},
+                 {251, std::nullopt}, {0, std::nullopt},    {160.5, 160}};
   for (const auto& k : alturas) EXPECT_EQ(AlturaFAC(k.altura), k.escrito) << k.altura;
   const struct {
     const char* hora;
@@ -56,11 +58,11 @@ TEST(MapeamentoFAC, TheProcedureListsHoldWholeCodes) {
 // The same flags on each type: themes for a meeting, the public from type 4, fluoride
 // and brushing on type 6 only, practice 30 by list 2.
 TEST(MapeamentoFAC, TablesAToDByActivityType) {
-  const ColunasTesteESUS flags = {
-      {"FLG_TM_ADMINISTRATIVA", "S"}, {"FLG_TM_PERMANENTE", "S"}, {"FLG_TM_OUTROS", "s"}, {"FLG_PA_COMUNIDADE", "S"},
-      {"FLG_PA_CRONICO", "S"},        {"FLG_PA_OUTROS", "S"},     {"FLG_PT_AEDES", "S"},  {"FLG_PT_ALIMENTACAO", "S"},
-      {"FLG_PT_OUTROS", " S"},        {"FLG_PT_ANTROPOMETRIA", "S"}, {"FLG_PT_FLUOR", "S"}, {"FLG_PT_ESCOVACAO", "S"},
-      {"FLG_PT_OUTRO_PROC", "S"},     {"CD_PROCED", "0101050011"}};
+  const ColunasTesteESUS flags = {{"FLG_TM_ADMINISTRATIVA", "S"}, {"FLG_TM_PERMANENTE", "S"},  {"FLG_TM_OUTROS", "s"},
+                                  {"FLG_PA_COMUNIDADE", "S"},     {"FLG_PA_CRONICO", "S"},     {"FLG_PA_OUTROS", "S"},
+                                  {"FLG_PT_AEDES", "S"},          {"FLG_PT_ALIMENTACAO", "S"}, {"FLG_PT_OUTROS", " S"},
+                                  {"FLG_PT_ANTROPOMETRIA", "S"},  {"FLG_PT_FLUOR", "S"},       {"FLG_PT_ESCOVACAO", "S"},
+                                  {"FLG_PT_OUTRO_PROC", "S"},     {"CD_PROCED", "0101050011"}};
   const TLinhaAtendimentoESUS linha = LinhaTesteESUS(flags);
   const TLeitorAtendimentoESUS c{linha};
   const struct {
@@ -103,20 +105,32 @@ TEST(MapeamentoFAC, ThePlaceTheProcedureAndWhatLeavesTheActivityOut) {
     ColunasTesteESUS colunas;
     std::vector<std::string> tem, naoTem;
   } casos[] = {
-      {"both codes", {{"CD_INEP_LOCAL", "35012345"}, {"CD_CNES_LOCAL", "7654321"}, {"DE_LOCAL", "ESCOLA"}},
-       {"inep=35012345"}, {"outraLocalidade", "cnesLocalAtividade"}},
-      {"CNES only", {{"CD_INEP_LOCAL", "  "}, {"CD_CNES_LOCAL", "7654321"}, {"DE_LOCAL", "UBS"}},
-       {"cnesLocalAtividade=7654321"}, {"outraLocalidade", "inep"}},
+      {"both codes",
+       {{"CD_INEP_LOCAL", "35012345"}, {"CD_CNES_LOCAL", "7654321"}, {"DE_LOCAL", "ESCOLA"}},
+       {"inep=35012345"},
+       {"outraLocalidade", "cnesLocalAtividade"}},
+      {"CNES only",
+       {{"CD_INEP_LOCAL", "  "}, {"CD_CNES_LOCAL", "7654321"}, {"DE_LOCAL", "UBS"}},
+       {"cnesLocalAtividade=7654321"},
+       {"outraLocalidade", "inep"}},
       {"neither", {{"DE_LOCAL", "PRAÇA"}}, {"outraLocalidade=PRAÇA"}, {"inep", "cnesLocalAtividade"}},
       {"neither, no text", {}, {"outraLocalidade="}, {"inep"}},
-      {"procedure in list 1", {{"FLG_PT_OUTRO_PROC", "S"}, {"CD_PROCED", "0101020082"}},
-       {"procedimento=0101020082", "praticasEmSaude=30"}, {}},
-      {"procedure of list 2 only", {{"FLG_PT_OUTRO_PROC", "S"}, {"CD_PROCED", "0101050011"}}, {"praticasEmSaude=30"},
+      {"procedure in list 1",
+       {{"FLG_PT_OUTRO_PROC", "S"}, {"CD_PROCED", "0101020082"}},
+       {"procedimento=0101020082", "praticasEmSaude=30"},
+       {}},
+      {"procedure of list 2 only",
+       {{"FLG_PT_OUTRO_PROC", "S"}, {"CD_PROCED", "0101050011"}},
+       {"praticasEmSaude=30"},
        {"procedimento"}},
-      {"procedure without its flag", {{"FLG_PT_OUTRO_PROC", "N"}, {"CD_PROCED", "0101020082"}}, {},
+      {"procedure without its flag",
+       {{"FLG_PT_OUTRO_PROC", "N"}, {"CD_PROCED", "0101020082"}},
+       {},
        {"procedimento", "praticasEmSaude"}},
-      {"the identifier's CNES with seven digits", {}, {"uuidFicha=0123456-0000000005-FDAC-0000-0000-0000000012",
-                                                       "headerTransport/cnes=0123456"}, {}},
+      {"the identifier's CNES with seven digits",
+       {},
+       {"uuidFicha=0123456-0000000005-FDAC-0000-0000-0000000012", "headerTransport/cnes=0123456"},
+       {}},
   };
   for (const auto& k : casos) {
     const std::vector<std::string> e = elementos(k.colunas);

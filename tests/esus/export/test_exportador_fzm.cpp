@@ -71,9 +71,8 @@ TEST(MapeamentoFZM, TheTwoCNSAndTheResults) {
       elementos({{"NCARTAO", "7000001  "}, {"CNS_RESPONSAVEL", "700000000000602"}});
   EXPECT_TRUE(TemElementoESUS(comResponsavel, "cnsResponsavelFamiliar=700000000000602"));
   // A date without result sends 0; a result without date nothing.
-  const std::vector<std::string> exames = elementos({{"DT_ZM_ORELHINHA", "2024-03-01"},
-                                                     {"DT_ZM_ORELHINHA_ESUS", "2024-03-02"},
-                                                     {"FLG_RES_TOMOGRAFIA", "2"}});
+  const std::vector<std::string> exames =
+      elementos({{"DT_ZM_ORELHINHA", "2024-03-01"}, {"DT_ZM_ORELHINHA_ESUS", "2024-03-02"}, {"FLG_RES_TOMOGRAFIA", "2"}});
   EXPECT_TRUE(TemElementoESUS(exames, "dataRealizacaoTesteOrelhinha=1709337600000"));
   EXPECT_TRUE(TemElementoESUS(exames, "coResultadoTesteOrelhinha=0"));
   EXPECT_FALSE(TemElementoESUS(exames, "coResultadoTomografiaComputadorizada"));
@@ -186,8 +185,7 @@ struct ExportadorFZM : ::testing::Test {
 // Absences and other kinds are never listed; the complete box keeps 'S' and 'X'.
 TEST_F(ExportadorFZM, TheSearchOfTheNZMSheets) {
   EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, "", "", true, true)), (std::vector<int>{401, 402, 403, 404, 405}));
-  EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, "", "", false, true)),
-            (std::vector<int>{401, 408, 402, 403, 404, 405}));
+  EXPECT_EQ(Pesquisa(FiltrosMarcoTesteESUS(12, "", "", false, true)), (std::vector<int>{401, 408, 402, 403, 404, 405}));
 }
 
 // With the CPF preferred, still the CNS.
@@ -207,7 +205,9 @@ TEST_F(ExportadorFZM, SheetsByteForByteTheResponsibleAndTheMarks) {
   for (const auto& [nome, texto] : e)
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FZM(), texto), std::vector<std::string>{}) << nome;
 
-  const auto el = [&](size_t i) { return ElementosTesteESUS(e[i].second, "ns4:fichaComplementarZikaMicrocefaliaTransport"); };
+  const auto el = [&](size_t i) {
+    return ElementosTesteESUS(e[i].second, "ns4:fichaComplementarZikaMicrocefaliaTransport");
+  };
   // All six, in the layout's order, each date the day after.
   const std::vector<std::string> seis = el(1);
   std::vector<std::string> exames;
@@ -218,8 +218,7 @@ TEST_F(ExportadorFZM, SheetsByteForByteTheResponsibleAndTheMarks) {
                         "dataRealizacaoExameFundoOlho=1709424000000", "coResultadoExameFundoOlho=2",
                         "dataRealizacaoTesteOrelhinha=1709510400000", "coResultadoTesteOrelhinha=1",
                         "dataRealizacaoUSTransfontanela=1709596800000", "coResultadoUsTransfontanela=3",
-                        "dataRealizacaoTomografiaComputadorizada=1709683200000",
-                        "coResultadoTomografiaComputadorizada=2",
+                        "dataRealizacaoTomografiaComputadorizada=1709683200000", "coResultadoTomografiaComputadorizada=2",
                         "dataRealizacaoRessonanciaMagnetica=1709769600000", "coResultadoRessonanciaMagnetica=1"}));
   EXPECT_TRUE(TemElementoESUS(seis, "turno=2"));
   // The child is its household's responsible: its own CNS.

@@ -43,15 +43,12 @@ const TTipoExportacaoESUS& TfrmESUS_XML_FA_Coletiva::Tipo() const {
 
 void TfrmESUS_XML_FA_Coletiva::Pesquisa() {
   TfrmESUS_XML_Atendimento::Pesquisa();
-  if (cdsLista.Active())
-    lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Ficha(s) de Atividade encontrada(s)");
+  if (cdsLista.Active()) lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Ficha(s) de Atividade encontrada(s)");
 }
 
 void TfrmESUS_XML_FA_Coletiva::ConsultaLista(const TFiltrosPesquisaAtendimentoESUS& f) { PesquisaFAC(f, cdsLista); }
 
-std::string TfrmESUS_XML_FA_Coletiva::Identificacao() {
-  return "atividade " + cdsLista.FieldByName("NCOLETIVA").AsString();
-}
+std::string TfrmESUS_XML_FA_Coletiva::Identificacao() { return "atividade " + cdsLista.FieldByName("NCOLETIVA").AsString(); }
 
 // The CNES with its seven digits, as every member: the return import reads the
 // activity's number from fixed characters.

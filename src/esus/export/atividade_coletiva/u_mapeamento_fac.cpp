@@ -22,17 +22,17 @@ constexpr FlagFAC kTemasReuniao[] = {
 };
 // No flag gives 11: the chronic public is 12.
 constexpr FlagFAC kPublicoAlvo[] = {
-    {"FLG_PA_COMUNIDADE", 1}, {"FLG_PA_0A3ANOS", 2}, {"FLG_PA_4A5ANOS", 3},  {"FLG_PA_6A11ANOS", 4},
-    {"FLG_PA_ADOLESCENTE", 5}, {"FLG_PA_MULHER", 6}, {"FLG_PA_GESTANTE", 7}, {"FLG_PA_HOMEM", 8},
-    {"FLG_PA_FAMILIA", 9},     {"FLG_PA_IDOSO", 10}, {"FLG_PA_CRONICO", 12}, {"FLG_PA_TABACO", 13},
-    {"FLG_PA_ALCOOL", 14},     {"FLG_PA_DROGA", 15}, {"FLG_PA_MENTAL", 16},  {"FLG_PA_EDUCADOR", 17},
+    {"FLG_PA_COMUNIDADE", 1},  {"FLG_PA_0A3ANOS", 2}, {"FLG_PA_4A5ANOS", 3},  {"FLG_PA_6A11ANOS", 4},
+    {"FLG_PA_ADOLESCENTE", 5}, {"FLG_PA_MULHER", 6},  {"FLG_PA_GESTANTE", 7}, {"FLG_PA_HOMEM", 8},
+    {"FLG_PA_FAMILIA", 9},     {"FLG_PA_IDOSO", 10},  {"FLG_PA_CRONICO", 12}, {"FLG_PA_TABACO", 13},
+    {"FLG_PA_ALCOOL", 14},     {"FLG_PA_DROGA", 15},  {"FLG_PA_MENTAL", 16},  {"FLG_PA_EDUCADOR", 17},
     {"FLG_PA_OUTROS", 18},
 };
 constexpr FlagFAC kTemasSaude[] = {
-    {"FLG_PT_AEDES", 29},    {"FLG_PT_NEGLIGENCIA", 19},   {"FLG_PT_ALIMENTACAO", 1}, {"FLG_PT_AUTOCUIDADO", 4},
-    {"FLG_PT_CIDADANIA", 5}, {"FLG_PT_QUIMICO", 7},        {"FLG_PT_ENVELHECIMENTO", 8}, {"FLG_PT_PLANTA", 10},
-    {"FLG_PT_PREVENCAO", 13}, {"FLG_PT_AMBIENTE", 14},     {"FLG_PT_BUCAL", 15},      {"FLG_PT_TRABALHADOR", 6},
-    {"FLG_PT_MENTAL", 16},   {"FLG_PT_SEXUAL", 17},        {"FLG_PT_ESCOLA", 18},     {"FLG_PT_OUTROS", 21},
+    {"FLG_PT_AEDES", 29},     {"FLG_PT_NEGLIGENCIA", 19}, {"FLG_PT_ALIMENTACAO", 1},    {"FLG_PT_AUTOCUIDADO", 4},
+    {"FLG_PT_CIDADANIA", 5},  {"FLG_PT_QUIMICO", 7},      {"FLG_PT_ENVELHECIMENTO", 8}, {"FLG_PT_PLANTA", 10},
+    {"FLG_PT_PREVENCAO", 13}, {"FLG_PT_AMBIENTE", 14},    {"FLG_PT_BUCAL", 15},         {"FLG_PT_TRABALHADOR", 6},
+    {"FLG_PT_MENTAL", 16},    {"FLG_PT_SEXUAL", 17},      {"FLG_PT_ESCOLA", 18},        {"FLG_PT_OUTROS", 21},
 };
 
 constexpr std::string_view kListaProcedimento =
@@ -125,12 +125,13 @@ std::vector<int64_t> PraticasFAC(const TLeitorAtendimentoESUS& c, int64_t tipo) 
     int64_t codigo;
     bool vale;
   } praticas[] = {
-      {"FLG_PT_ANTROPOMETRIA", 20, true}, {"FLG_PT_FLUOR", 2, bucal},     {"FLG_PT_LINGUAGEM", 23, true},
-      {"FLG_PT_ESCOVACAO", 9, bucal},     {"FLG_PT_CP_FISICA", 11, true}, {"FLG_PT_PNCT1", 25, true},
-      {"FLG_PT_PNCT2", 26, true},         {"FLG_PT_PNCT3", 27, true},     {"FLG_PT_PNCT4", 28, true},
-      {"FLG_PT_AUDITIVA", 22, true},      {"FLG_PT_ACUIDADE", 3, true},   {"FLG_PT_VACINA", 24, true},
-      {"FLG_PT_OUTRAS", 12, true},
-      {"FLG_PT_OUTRO_PROC", 30, ListaContemFAC(kListaPratica, c.Bruto("CD_PROCED"))},
+      {"FLG_PT_ANTROPOMETRIA", 20, true}, {"FLG_PT_FLUOR", 2, bucal},
+      {"FLG_PT_LINGUAGEM", 23, true},     {"FLG_PT_ESCOVACAO", 9, bucal},
+      {"FLG_PT_CP_FISICA", 11, true},     {"FLG_PT_PNCT1", 25, true},
+      {"FLG_PT_PNCT2", 26, true},         {"FLG_PT_PNCT3", 27, true},
+      {"FLG_PT_PNCT4", 28, true},         {"FLG_PT_AUDITIVA", 22, true},
+      {"FLG_PT_ACUIDADE", 3, true},       {"FLG_PT_VACINA", 24, true},
+      {"FLG_PT_OUTRAS", 12, true},        {"FLG_PT_OUTRO_PROC", 30, ListaContemFAC(kListaPratica, c.Bruto("CD_PROCED"))},
   };
   std::vector<int64_t> r;
   for (const auto& p : praticas)
@@ -138,8 +139,8 @@ std::vector<int64_t> PraticasFAC(const TLeitorAtendimentoESUS& c, int64_t tipo) 
   return r;
 }
 
-void PreencheAtividadeColetiva(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
-                               const TUnidadeAtendimentoESUS& unidade, std::span<const TProfissionalFAC> profissionais,
+void PreencheAtividadeColetiva(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade,
+                               std::span<const TProfissionalFAC> profissionais,
                                std::span<const TParticipanteFAC> participantes) {
   const TLeitorAtendimentoESUS c{linha};
   // What cannot be converted leaves the activity out before anything is written.
@@ -191,8 +192,8 @@ void PesquisaFAC(const TFiltrosPesquisaAtendimentoESUS& f, TClientDataSet& desti
   std::string resto;
   if (f.SomenteNaoEnviadas) resto += " AND (C.DATA_ENVIO IS NULL)";
   resto += " ORDER BY C.DATA, C.NCOLETIVA";
-  AbrePesquisaESUS(kPesquisaFAC, f, "(C.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "C.NCOLETIVA",
-                   resto, destino);
+  AbrePesquisaESUS(kPesquisaFAC, f, "(C.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))", {"CD_MEDICO"}, "C.NCOLETIVA", resto,
+                   destino);
 }
 
 }  // namespace vel::esus

@@ -27,7 +27,7 @@ struct TProfissionalFAC {
 };
 
 struct TParticipanteFAC {
-  std::string CNS;          // as stored
+  std::string CNS;           // as stored
   TDateTime Nascimento = 0;  // 0: none
   bool Alterada = false, ParouFumar = false, ParouGrupo = false;
   double Peso = 0, Estatura = 0;  // 0 for null
@@ -56,8 +56,8 @@ std::vector<int64_t> PraticasFAC(const TLeitorAtendimentoESUS& c, int64_t tipo);
 // Fills "fichaAtividadeColetiva" under the envelope. Throws EConvertError, leaving
 // the activity out and writing nothing, for a type that is not a number, an INEP
 // code whose digits do not fit a number, or a participant without birth date.
-void PreencheAtividadeColetiva(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
-                               const TUnidadeAtendimentoESUS& unidade, std::span<const TProfissionalFAC> profissionais,
+void PreencheAtividadeColetiva(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade,
+                               std::span<const TProfissionalFAC> profissionais,
                                std::span<const TParticipanteFAC> participantes);
 
 // The unit's activities in the period into destino, every value bound, by date and

@@ -13,10 +13,9 @@ void RegistraExportadorZikaESUS() {
 }
 
 TfrmESUS_XML_FA_Zika::TfrmESUS_XML_FA_Zika(TComponent* owner)
-    : TfrmESUS_XML_Atendimento(owner, "frmESUS_XML_FA_Zika",
-                               ".: Exportação das \"Fichas de Síndrome por Zika/Microcefalia\" para o ESUS",
-                               "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FSZM",
-                               kFichasFZM) {
+    : TfrmESUS_XML_Atendimento(
+          owner, "frmESUS_XML_FA_Zika", ".: Exportação das \"Fichas de Síndrome por Zika/Microcefalia\" para o ESUS",
+          "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FSZM", kFichasFZM) {
   dbgLista.ClearColumns();
   dbgLista.AddColumn("EXCLUIR", "Enviar", 60);
   dbgLista.AddColumn("NFICHA", "Nº FA", 60);
