@@ -1,6 +1,7 @@
 #include "esus/u_telas_esus.h"
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
+#include "esus/export/atividade_coletiva/f_esus_xml_fa_coletiva.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
@@ -11,6 +12,7 @@
 #include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
 #include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
+#include "esus/export/zika/f_esus_xml_fa_zika.h"
 #include "esus/f_esus_atendimentos.h"
 #include "esus/f_esus_cadastro_domiciliar.h"
 #include "esus/f_atividade_coletiva.h"
@@ -65,6 +67,8 @@ void RegistraTelasESUS() {
   esus::RegistraExportadorElegibilidadeESUS();
   esus::RegistraExportadorVacinacaoESUS();
   esus::RegistraExportadorConsolidadosESUS();
+  esus::RegistraExportadorColetivaESUS();
+  esus::RegistraExportadorZikaESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty
   // family opens a new household), vMunicipio and vCEP for a new one, Tag 1 to type
   // the micro-area and family. Out: Tag 0 saved, 1 cancelled or closed without a

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "esus/export/atendimento_domiciliar/u_registro_fad.h"
+#include "esus/export/atividade_coletiva/u_registro_fac.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
 #include "esus/export/avaliacao_elegibilidade/u_registro_fae.h"
 #include "esus/export/atendimento_individual_completo/u_registro_faic.h"
@@ -12,6 +13,7 @@
 #include "esus/export/procedimentos/u_registro_fpi.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
 #include "esus/export/vacinacao/u_registro_fv.h"
+#include "esus/export/zika/u_registro_fzm.h"
 #include "platform/core/settings.h"
 
 namespace vel::esus {
@@ -100,6 +102,16 @@ constexpr TElementoESUS kRegistroFPI[] = {
      "ns4:fichaProcedimentoMasterTransport"},
     {"fichaProcedimentoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
+constexpr TElementoESUS kRegistroFAC[] = {
+    {kEnvelope, "fichaAtividadeColetiva", E::Complexo, V::Nenhum, "fichaAtividadeColetiva",
+     "ns4:fichaAtividadeColetivaTransport"},
+    {"fichaAtividadeColetiva", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+constexpr TElementoESUS kRegistroFZM[] = {
+    {kEnvelope, "fichaComplementarZikaMicrocefalia", E::Complexo, V::Nenhum, "fichaComplementarZikaMicrocefalia",
+     "ns4:fichaComplementarZikaMicrocefaliaTransport"},
+    {"fichaComplementarZikaMicrocefalia", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
 
 constexpr TElementoESUS kRegistroFAE[] = {
     {kEnvelope, "fichaAvaliacaoElegibilidade", E::ListaComplexa, V::Nenhum, "fichaAvaliacaoElegibilidade",
@@ -121,6 +133,8 @@ const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, Decl
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
 const std::span<const TElementoESUS> kTabelasFAE[] = {kComum, kRegistroFAE, DeclaracaoAvaliacaoElegibilidade()};
 const std::span<const TElementoESUS> kTabelasFV[] = {kComum, kRegistroFV, DeclaracaoVacinacao()};
+const std::span<const TElementoESUS> kTabelasFAC[] = {kComum, kRegistroFAC, DeclaracaoAtividadeColetiva()};
+const std::span<const TElementoESUS> kTabelasFZM[] = {kComum, kRegistroFZM, DeclaracaoZikaMicrocefalia()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -138,6 +152,9 @@ constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fic
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
 constexpr TFormatoESUS kFAE{"dadotransporte_FAE", kEnvelope, kRaizEscrita, "/fichaavaliacaoelegibilidade", kTabelasFAE};
 constexpr TFormatoESUS kFV{"dadotransporte_FV", kEnvelope, kRaizEscrita, "/fichavacinacaomaster", kTabelasFV};
+constexpr TFormatoESUS kFAC{"dadotransporte_FAC", kEnvelope, kRaizEscrita, "/fichaatividadecoletiva", kTabelasFAC};
+constexpr TFormatoESUS kFZM{"dadotransporte_FZM", kEnvelope, kRaizEscrita, "/fichacomplementarzikamicrocefalia",
+                            kTabelasFZM};
 
 }  // namespace
 
@@ -152,6 +169,8 @@ const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
 const TFormatoESUS& dadotransporte_FAE() { return kFAE; }
 const TFormatoESUS& dadotransporte_FV() { return kFV; }
+const TFormatoESUS& dadotransporte_FAC() { return kFAC; }
+const TFormatoESUS& dadotransporte_FZM() { return kFZM; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

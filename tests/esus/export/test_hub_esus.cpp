@@ -11,6 +11,7 @@
 #include <set>
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
+#include "esus/export/atividade_coletiva/f_esus_xml_fa_coletiva.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
@@ -21,6 +22,7 @@
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
+#include "esus/export/zika/f_esus_xml_fa_zika.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
 #include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
@@ -132,6 +134,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Consolidados", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Elegibilidade", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Zika", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -155,6 +158,8 @@ struct Hub : ::testing::Test {
     RegistraExportadorConsolidadosESUS();
     RegistraExportadorElegibilidadeESUS();
     RegistraExportadorVacinacaoESUS();
+    RegistraExportadorColetivaESUS();
+    RegistraExportadorZikaESUS();
   }
 
   void Abre() {
