@@ -10,6 +10,7 @@
 
 #include "frame/sessao_main.h"
 #include "indicators/u_classe_previne_brasil.h"
+#include "support/leitura.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -231,6 +232,51 @@ TEST_F(IndicadoresFontes, PopulationsOncePerPatientWithTheAgentOfTheirMicroArea)
   const std::string d6 = TIndicadores::Denominador(6, 2024, 1, kDe, kAte, kDesde);
   EXPECT_EQ(Campo(d6, "QTD_HIPERTENSOS || Q.QTD_AFERICOES_SEMESTRE1 || Q.QTD_AFERICOES_SEMESTRE2 || Q.FLG_OK"),
             Lista{"100NÃO"});
+}
+
+TEST_F(IndicadoresFontes, PartsOfAnIndicatorGiveOneRowShapeWithTheRowsWidths) {
+  test::Leitura l(Dbs().main);
+  auto forma = [&](int ind, int parte) {
+    auto cds = l.Abre(TIndicadores::Denominador(ind, 2024, parte, kDe, kAte, kDesde));
+    std::vector<std::string> v;
+    for (const TFieldDef& f : cds->FieldDefs)
+      v.push_back(f.Name + ":" + std::to_string(static_cast<int>(f.DataType)) + ":" + std::to_string(f.Size));
+    return v;
+  };
+  struct Partes {
+    int ind;
+    std::vector<int> partes;
+  } casos[] = {{4, {1, 2}}, {5, {1, 2, 3}}, {6, {1, 2}}, {7, {1, 2}}};
+  for (const auto& c : casos) {
+    auto primeira = forma(c.ind, c.partes[0]);
+    for (int parte : c.partes) {
+      auto f = forma(c.ind, parte);
+      // Part 2 of cytology adds the age at the window's end, last.
+      if (c.ind == 4 && parte == 2) {
+        ASSERT_FALSE(f.empty());
+        EXPECT_EQ(f.back().substr(0, 6), "IDADE:");
+        f.pop_back();
+      }
+      EXPECT_EQ(f, primeira) << c.ind << "/" << parte;
+    }
+  }
+  // The leading columns and the widths the computation writes into.
+  auto cds = l.Abre(TIndicadores::Denominador(1, 2024, 1, kDe, kAte, kDesde));
+  const char* primeiras[] = {"ORIGEM", "NMATRICULA", "NOME", "NCARTAO", "CPF", "AREA", "MICROAREA", "FONE", "CELULAR",
+                             "DATANASCIMENTO", "ESUS_DT_ENVIO", "CD_UNIDADE", "NM_UNIDADE", "CD_CNES", "CD_AGENTE",
+                             "NM_AGENTE", "INE_AGENTE", "CD_UNIDADE_FA"};
+  for (size_t i = 0; i < std::size(primeiras); ++i) EXPECT_EQ(cds->FieldDefs.at(i).Name, primeiras[i]);
+  struct Largura {
+    const char* campo;
+    int tamanho;
+  } larguras[] = {{"ORIGEM", 1},          {"NM_UNIDADE_FA", 80},  {"CD_MEDICO_FA", 7},          {"NM_MEDICO_FA", 60},
+                  {"INE_MEDICO_FA", 10},  {"DE_PLANO", 200},      {"DE_PLANO_DENOMINADOR", 200}, {"FLG_OK", 3},
+                  {"NM_UNIDADE_FO", 80},  {"INE_PREDOMINANTE", 10}};
+  for (const auto& w : larguras) {
+    auto it = std::find_if(cds->FieldDefs.begin(), cds->FieldDefs.end(), [&](const TFieldDef& f) { return f.Name == w.campo; });
+    ASSERT_NE(it, cds->FieldDefs.end()) << w.campo;
+    EXPECT_EQ(it->Size, w.tamanho) << w.campo;
+  }
 }
 
 TEST_F(IndicadoresFontes, DetailOfThePatientNewestFirstWithItsOwnColumns) {
