@@ -19,16 +19,16 @@ using vel::test::Executa;
 
 namespace {
 
-const char* kDe = "01/05/2024";
-const char* kAte = "31/08/2024";
-const char* kDesde = "01/09/2023";
+const char* kFonteDe = "01/05/2024";
+const char* kFonteAte = "31/08/2024";
+const char* kFonteDesde = "01/09/2023";
 
 // Sheets: (unit, number, patient, date, type, specialty, professional).
 #define FICHA(u, n, mat, data, tipo, esp, med)                                                                        \
   "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, FLG_ESUS, " \
   "IDADE) VALUES (" u ", " n ", " mat ", '" data "', '" tipo "', '" esp "', '" med "', 'S', 0)"
 
-const std::initializer_list<const char*> kFixture = {
+const std::initializer_list<const char*> kFixtureFontes = {
     "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (1, 'UBS A', '1000001')",
     "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (2, 'UBS B', '1000002')",
     "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_EXPORTA_ESUS_CDS) VALUES (3, 'UBS SEM ESUS', '1000003', 'N')",
@@ -142,12 +142,13 @@ const std::initializer_list<const char*> kFixture = {
     "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, FLG_SOLICITADO) VALUES (1, 52, '0202010503', 'S')",
     "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1) VALUES (1, 52, '2024-07-16')",
 };
+#undef FICHA
 
 struct IndicadoresFontes : ::testing::Test {
   static test::Databases& Dbs() {
     static test::Databases dbs = [] {
       test::Databases d = test::FreshDatabases(false);
-      for (const char* sql : kFixture) Executa(d.main, sql);
+      for (const char* sql : kFixtureFontes) Executa(d.main, sql);
       return d;
     }();
     return dbs;
@@ -165,14 +166,14 @@ struct IndicadoresFontes : ::testing::Test {
   }
 };
 
-using Lista = std::vector<std::string>;
+using ListaFontes = std::vector<std::string>;
 
 TEST_F(IndicadoresFontes, CountsOfEachIndicatorPartByGateExportAndCode) {
   struct Caso {
     int ind, parte;
     bool exp;
     const char* coluna;
-    Lista esperado;
+    ListaFontes esperado;
   } casos[] = {
       {2, 1, false, "QTD_AVALIADOS", {"201=2"}},  // the flag and the procedure column; unit 3 does not export
       {2, 1, true, "QTD_AVALIADOS", {}},
@@ -196,7 +197,7 @@ TEST_F(IndicadoresFontes, CountsOfEachIndicatorPartByGateExportAndCode) {
       {7, 2, false, "QTD_CONSULTAS", {"501=1"}},  // O24.4 meets the diabetes condition
   };
   for (const auto& c : casos)
-    EXPECT_EQ(Contagens(TIndicadores::Numerador(c.ind, 2024, c.parte, "", kDe, kAte, kDesde, c.exp), c.coluna),
+    EXPECT_EQ(Contagens(TIndicadores::Numerador(c.ind, 2024, c.parte, "", kFonteDe, kFonteAte, kFonteDesde, c.exp), c.coluna),
               c.esperado)
         << c.ind << "/" << c.parte << (c.exp ? " exp" : "");
 }
@@ -204,7 +205,7 @@ TEST_F(IndicadoresFontes, CountsOfEachIndicatorPartByGateExportAndCode) {
 TEST_F(IndicadoresFontes, PopulationsOncePerPatientWithTheAgentOfTheirMicroArea) {
   struct Caso {
     int ind, parte;
-    Lista esperado;  // patient:origin:agent's unit, one per row
+    ListaFontes esperado;  // patient:origin:agent's unit, one per row
   } casos[] = {
       // Bebe at two sheets and two postings: once, unit 1's agent. Maria's and Bebe
       // Quatro's micro-area has a posting without area: not for the sheets' populations,
@@ -220,24 +221,24 @@ TEST_F(IndicadoresFontes, PopulationsOncePerPatientWithTheAgentOfTheirMicroArea)
       {7, 2, {"501:P:"}},
   };
   for (const auto& c : casos) {
-    std::string sql = TIndicadores::Denominador(c.ind, 2024, c.parte, kDe, kAte, kDesde);
+    std::string sql = TIndicadores::Denominador(c.ind, 2024, c.parte, kFonteDe, kFonteAte, kFonteDesde);
     auto v = Rode("SELECT Q.NMATRICULA || ':' || Q.ORIGEM || ':' || COALESCE(CAST(Q.CD_UNIDADE AS VARCHAR(5)), '') FROM (" + sql + ") Q");
     std::sort(v.begin(), v.end());
     EXPECT_EQ(v, c.esperado) << c.ind << "/" << c.parte;
   }
   // The children's and the chronic patients' leading and own columns.
-  const std::string d5 = TIndicadores::Denominador(5, 2024, 1, kDe, kAte, kDesde);
+  const std::string d5 = TIndicadores::Denominador(5, 2024, 1, kFonteDe, kFonteAte, kFonteDesde);
   EXPECT_EQ(Campo(d5, "INE_AGENTE || Q.QTD_CRIANCAS || Q.FLG_3D_PENTA || Q.FLG_3D_HB || Q.QTD_CONTAR"),
-            Lista{"11111NN0"});
-  const std::string d6 = TIndicadores::Denominador(6, 2024, 1, kDe, kAte, kDesde);
+            ListaFontes{"11111NN0"});
+  const std::string d6 = TIndicadores::Denominador(6, 2024, 1, kFonteDe, kFonteAte, kFonteDesde);
   EXPECT_EQ(Campo(d6, "QTD_HIPERTENSOS || Q.QTD_AFERICOES_SEMESTRE1 || Q.QTD_AFERICOES_SEMESTRE2 || Q.FLG_OK"),
-            Lista{"100NÃO"});
+            ListaFontes{"100NÃO"});
 }
 
 TEST_F(IndicadoresFontes, PartsOfAnIndicatorGiveOneRowShapeWithTheRowsWidths) {
   test::Leitura l(Dbs().main);
   auto forma = [&](int ind, int parte) {
-    auto cds = l.Abre(TIndicadores::Denominador(ind, 2024, parte, kDe, kAte, kDesde));
+    auto cds = l.Abre(TIndicadores::Denominador(ind, 2024, parte, kFonteDe, kFonteAte, kFonteDesde));
     std::vector<std::string> v;
     for (const TFieldDef& f : cds->FieldDefs)
       v.push_back(f.Name + ":" + std::to_string(static_cast<int>(f.DataType)) + ":" + std::to_string(f.Size));
@@ -261,7 +262,7 @@ TEST_F(IndicadoresFontes, PartsOfAnIndicatorGiveOneRowShapeWithTheRowsWidths) {
     }
   }
   // The leading columns and the widths the computation writes into.
-  auto cds = l.Abre(TIndicadores::Denominador(1, 2024, 1, kDe, kAte, kDesde));
+  auto cds = l.Abre(TIndicadores::Denominador(1, 2024, 1, kFonteDe, kFonteAte, kFonteDesde));
   const char* primeiras[] = {"ORIGEM", "NMATRICULA", "NOME", "NCARTAO", "CPF", "AREA", "MICROAREA", "FONE", "CELULAR",
                              "DATANASCIMENTO", "ESUS_DT_ENVIO", "CD_UNIDADE", "NM_UNIDADE", "CD_CNES", "CD_AGENTE",
                              "NM_AGENTE", "INE_AGENTE", "CD_UNIDADE_FA"};
@@ -284,7 +285,7 @@ TEST_F(IndicadoresFontes, DetailOfThePatientNewestFirstWithItsOwnColumns) {
     int ind;
     const char* mat;
     const char* coluna;
-    Lista esperado;
+    ListaFontes esperado;
   } casos[] = {
       // Pregnancy or the sheet's pregnant flag at exporting units.
       {2, "201", "NFICHA || ':' || COALESCE(Q.PROC_A_HIV, '') || ':' || TRIM(COALESCE(Q.FAI_P_TRSIFILI, ''))",
@@ -300,8 +301,8 @@ TEST_F(IndicadoresFontes, DetailOfThePatientNewestFirstWithItsOwnColumns) {
        {"52:0202010503::TECNICA", "51::O24.4:MEDICA"}},
   };
   for (const auto& c : casos) {
-    auto v = Campo(TIndicadores::Detalhe(c.ind, 2024, c.mat, kDe, kAte, kDesde), c.coluna);
-    Lista esperado = c.esperado;
+    auto v = Campo(TIndicadores::Detalhe(c.ind, 2024, c.mat, kFonteDe, kFonteAte, kFonteDesde), c.coluna);
+    ListaFontes esperado = c.esperado;
     // The lines of one sheet come in any order.
     if (c.ind == 5) std::sort(v.begin(), v.end()), std::sort(esperado.begin(), esperado.end());
     EXPECT_EQ(v, esperado) << c.ind;
@@ -310,25 +311,25 @@ TEST_F(IndicadoresFontes, DetailOfThePatientNewestFirstWithItsOwnColumns) {
 
 TEST_F(IndicadoresFontes, FilterSourcesAndReasons) {
   // The sheets of a posting that feed the filter lists, newest first per patient.
-  EXPECT_EQ(Campo(TIndicadores::Filtro(1, 2024, kDe, kAte, kDesde), "NMATRICULA || ':' || Q.INE || ':' || Q.NOME"),
-            (Lista{"201:1111:MEDICA", "501:1111:MEDICA"}));  // O24.4 is a pregnancy code too
-  auto equipes = Rode("SELECT A || ':' || B || ':' || C FROM (" + TIndicadores::Filtro(2, 2024, kDe, kAte, kDesde) +
+  EXPECT_EQ(Campo(TIndicadores::Filtro(1, 2024, kFonteDe, kFonteAte, kFonteDesde), "NMATRICULA || ':' || Q.INE || ':' || Q.NOME"),
+            (ListaFontes{"201:1111:MEDICA", "501:1111:MEDICA"}));  // O24.4 is a pregnancy code too
+  auto equipes = Rode("SELECT A || ':' || B || ':' || C FROM (" + TIndicadores::Filtro(2, 2024, kFonteDe, kFonteAte, kFonteDesde) +
                       ") Q (A, B, C)");
   std::sort(equipes.begin(), equipes.end());
-  EXPECT_EQ(equipes, (Lista{"201:1111:1", "501:1111:1"}));
+  EXPECT_EQ(equipes, (ListaFontes{"201:1111:1", "501:1111:1"}));
   // Dental e-SUS sheets at a posting, whoever attended (the absence too).
-  EXPECT_EQ(Campo(TIndicadores::Filtro(3, 2024, kDe, kAte, kDesde), "DATA || ':' || Q.NOME"),
-            (Lista{"2024-05-13:DENTISTA", "2024-05-11:MEDICA", "2024-05-10:DENTISTA"}));
-  EXPECT_EQ(Campo(TIndicadores::Filtro(5, 2024, kDe, kAte, kDesde), "NMATRICULA || ':' || Q.DATA"),
-            (Lista{"301:2024-01-10", "302:2024-01-10", "303:2024-01-10"}));
+  EXPECT_EQ(Campo(TIndicadores::Filtro(3, 2024, kFonteDe, kFonteAte, kFonteDesde), "DATA || ':' || Q.NOME"),
+            (ListaFontes{"2024-05-13:DENTISTA", "2024-05-11:MEDICA", "2024-05-10:DENTISTA"}));
+  EXPECT_EQ(Campo(TIndicadores::Filtro(5, 2024, kFonteDe, kFonteAte, kFonteDesde), "NMATRICULA || ':' || Q.DATA"),
+            (ListaFontes{"301:2024-01-10", "302:2024-01-10", "303:2024-01-10"}));
   // Why Diabetica is diabetic: her sheet first, then the registration.
   // (Its two NOME columns, the patient's and the professional's, are renamed here.)
   const char* colunas = ") Q (C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17)";
   EXPECT_EQ(Rode("SELECT Q.C9 || ':' || COALESCE(Q.C15, '') || ':' || COALESCE(Q.C17, '') || ':' || COALESCE(Q.C14, '') FROM (" +
-                 TIndicadores::Motivo(7, 2024, "501", kDe, kAte, kDesde) + colunas),
-            (Lista{"2024-06-15:O24.4 - DIABETES GESTACIONAL::MEDICA", "2024-01-05::DIABETES AUTORREFERIDA (CADASTRO):"}));
-  EXPECT_EQ(Rode("SELECT Q.C17 FROM (" + TIndicadores::Motivo(6, 2024, "402", kDe, kAte, kDesde) + colunas),
-            Lista{"HIPERTENSAO AUTORREFERIDA (CADASTRO)"});
+                 TIndicadores::Motivo(7, 2024, "501", kFonteDe, kFonteAte, kFonteDesde) + colunas),
+            (ListaFontes{"2024-06-15:O24.4 - DIABETES GESTACIONAL::MEDICA", "2024-01-05::DIABETES AUTORREFERIDA (CADASTRO):"}));
+  EXPECT_EQ(Rode("SELECT Q.C17 FROM (" + TIndicadores::Motivo(6, 2024, "402", kFonteDe, kFonteAte, kFonteDesde) + colunas),
+            ListaFontes{"HIPERTENSAO AUTORREFERIDA (CADASTRO)"});
 }
 
 }  // namespace
