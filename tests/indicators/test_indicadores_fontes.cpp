@@ -141,6 +141,22 @@ const std::initializer_list<const char*> kFixtureFontes = {
     "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA) VALUES (1, 52)",
     "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, FLG_SOLICITADO) VALUES (1, 52, '0202010503', 'S')",
     "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1) VALUES (1, 52, '2024-07-16')",
+    // Pregnancies as the demo's view reads them: a DUM, ends by ICPC, by an ICD of an
+    // ending category and by an exact ending code; O75.2 is a pregnancy's, not an end.
+    "INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP) VALUES (4, 'W90', 'PARTO')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO) VALUES (601, 'PAULA', 'F')",
+    FICHA("3", "61", "601", "2024-03-01", "T01", "001", "0000010"),
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CIAP1) VALUES (3, 61, 4)",
+    FICHA("3", "62", "601", "2024-03-02", "T01", "001", "0000010"),
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID) VALUES (3, 62, 'O80.1')",
+    FICHA("3", "63", "601", "2024-03-03", "T01", "001", "0000010"),
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID) VALUES (3, 63, 'O75.2')",
+    FICHA("3", "64", "601", "2024-03-04", "T01", "001", "0000010"),
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID) VALUES (3, 64, 'Z37.0')",
+    FICHA("3", "65", "601", "2023-09-01", "T01", "001", "0000010"),
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_DUM) VALUES (3, 65, '2023-06-01')",
+    FICHA("3", "66", "601", "2023-10-01", "T01", "001", "0000010"),
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_DUM) VALUES (3, 66, '2023-06-01')",
 };
 #undef FICHA
 
@@ -278,6 +294,13 @@ TEST_F(IndicadoresFontes, PartsOfAnIndicatorGiveOneRowShapeWithTheRowsWidths) {
     ASSERT_NE(it, cds->FieldDefs.end()) << w.campo;
     EXPECT_EQ(it->Size, w.tamanho) << w.campo;
   }
+}
+
+TEST_F(IndicadoresFontes, TheDemosPregnancyViewOnePregnancyAndEachEnd) {
+  EXPECT_EQ(Rode("SELECT V.FLG_ORIGEM || ':' || COALESCE(CAST(V.DT_DUM AS VARCHAR(10)), '') || ':' || "
+                 "COALESCE(CAST(V.DT_DPP AS VARCHAR(10)), '') || ':' || COALESCE(CAST(V.DT_FIM AS VARCHAR(10)), '') "
+                 "FROM VESUS_GESTANTES V WHERE V.NMATRICULA = 601 ORDER BY 1"),
+            (ListaFontes{"A:2023-06-01:2024-03-07:", "B:::2024-03-01", "B:::2024-03-02", "B:::2024-03-04"}));
 }
 
 TEST_F(IndicadoresFontes, DetailOfThePatientNewestFirstWithItsOwnColumns) {
