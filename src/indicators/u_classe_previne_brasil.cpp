@@ -176,9 +176,9 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
       if (Parte == 1)
         return "SELECT DISTINCT " + Populacao('A') + colunas + " FROM FICHAATENDIMENTO F " + kComplementoLeft +
                PortaoUnidade("UF") + "LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA " +
-               "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false) + kCiap + "WHERE (P.SEXO = 'F') AND " +
-               kCadastrado + " AND " + kIdentificado + " AND (F.IDADE BETWEEN 25 AND 64) AND (F.FLG_ESUS = 'S') AND " +
-               Janela(PeriodoDe, PeriodoAte);
+               "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false) + kCiap +
+               "WHERE (P.SEXO = 'F') AND " + kCadastrado + " AND " + kIdentificado +
+               " AND (F.IDADE BETWEEN 25 AND 64) AND (F.FLG_ESUS = 'S') AND " + Janela(PeriodoDe, PeriodoAte);
       if (Parte == 2) {
         string idade = "TRUNC(((CAST(" + Lit(PeriodoAte) + " AS DATE) - CAST(P.DATANASCIMENTO AS DATE))/365.25),0)";
         return "SELECT DISTINCT " + Populacao('E') + colunas + ", " + idade + " AS IDADE FROM CADSOCIAL P " + Agente(true) +

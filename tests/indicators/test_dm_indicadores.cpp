@@ -123,18 +123,16 @@ TEST(DmIndicadores, EachDetailLooksBackFromItsOwnWindowStart) {
   struct Caso {
     int ind, ano;
     const char* desde;
-  } casos[] = {{1, 2024, "'09/01/2023'"}, {2, 2024, "'09/01/2023'"}, {3, 2024, "'09/01/2023'"},
-               {4, 2024, "'09/01/2021'"}, {5, 2024, "'09/01/2023'"}, {6, 2024, "'03/01/2024'"},
-               {7, 2024, "'03/01/2024'"}, {4, 2021, "'09/01/2018'"}, {6, 2021, "'09/01/2020'"},
-               {7, 2021, "'09/01/2020'"}, {7, 2022, "'03/01/2022'"}};
-  const char* denominadores[] = {"QTD_GESTANTES", "QTD_GESTANTES", "QTD_GESTANTES", "QTD_MULHERES",
+  } casos[] = {{1, 2024, "'09/01/2023'"}, {2, 2024, "'09/01/2023'"}, {3, 2024, "'09/01/2023'"}, {4, 2024, "'09/01/2021'"},
+               {5, 2024, "'09/01/2023'"}, {6, 2024, "'03/01/2024'"}, {7, 2024, "'03/01/2024'"}, {4, 2021, "'09/01/2018'"},
+               {6, 2021, "'09/01/2020'"}, {7, 2021, "'09/01/2020'"}, {7, 2022, "'03/01/2022'"}};
+  const char* denominadores[] = {"QTD_GESTANTES", "QTD_GESTANTES",   "QTD_GESTANTES", "QTD_MULHERES",
                                  "QTD_CRIANCAS",  "QTD_HIPERTENSOS", "QTD_DIABETICOS"};
   test::SessaoUnidade s;
   s.c->Run([&] {
     TdmInd& d = dmInd();
-    void (TdmInd::*atualiza[])() = {&TdmInd::I1_AtualizaDetalhe, &TdmInd::I2_AtualizaDetalhe,
-                                    &TdmInd::I3_AtualizaDetalhe, &TdmInd::I4_AtualizaDetalhe,
-                                    &TdmInd::I5_AtualizaDetalhe, &TdmInd::I6_AtualizaDetalhe,
+    void (TdmInd::*atualiza[])() = {&TdmInd::I1_AtualizaDetalhe, &TdmInd::I2_AtualizaDetalhe, &TdmInd::I3_AtualizaDetalhe,
+                                    &TdmInd::I4_AtualizaDetalhe, &TdmInd::I5_AtualizaDetalhe, &TdmInd::I6_AtualizaDetalhe,
                                     &TdmInd::I7_AtualizaDetalhe};
     for (const auto& c : casos) {
       d.DefinePeriodo(2, c.ano);

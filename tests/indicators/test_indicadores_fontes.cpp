@@ -203,18 +203,19 @@ TEST_F(IndicadoresFontes, CountsOfEachIndicatorPartByGateExportAndCode) {
       {5, 4, false, "QTD_3D_ACE", {"301=1"}},
       {5, 5, false, "QTD_3D_HB", {}},  // second dose only
       {6, 1, false, "QTD_AFERICOES_SEMESTRE1", {"401=2"}},
-      {6, 1, true, "QTD_AFERICOES_SEMESTRE1", {"401=1"}},  // DATA2
+      {6, 1, true, "QTD_AFERICOES_SEMESTRE1", {"401=1"}},   // DATA2
       {6, 2, false, "QTD_AFERICOES_SEMESTRE2", {"401=2"}},  // the period only, no gate
       {6, 2, true, "QTD_AFERICOES_SEMESTRE2", {}},
       {6, 3, false, "QTD_CONSULTAS", {"401=2", "403=1"}},  // identification is the population's
-      {6, 3, true, "QTD_CONSULTAS", {"401=1"}},             // DATA1
+      {6, 3, true, "QTD_CONSULTAS", {"401=1"}},            // DATA1
       {7, 1, false, "QTD_SOLICITACOES", {"501=2"}},
       {7, 1, true, "QTD_SOLICITACOES", {"501=1"}},
       {7, 2, false, "QTD_CONSULTAS", {"501=1"}},  // O24.4 meets the diabetes condition
   };
   for (const auto& c : casos)
-    EXPECT_EQ(Contagens(TIndicadores::Numerador(c.ind, 2024, c.parte, "", kFonteDe, kFonteAte, kFonteDesde, c.exp), c.coluna),
-              c.esperado)
+    EXPECT_EQ(
+        Contagens(TIndicadores::Numerador(c.ind, 2024, c.parte, "", kFonteDe, kFonteAte, kFonteDesde, c.exp), c.coluna),
+        c.esperado)
         << c.ind << "/" << c.parte << (c.exp ? " exp" : "");
 }
 
@@ -226,19 +227,14 @@ TEST_F(IndicadoresFontes, PopulationsOncePerPatientWithTheAgentOfTheirMicroArea)
       // Bebe at two sheets and two postings: once, unit 1's agent. Maria's and Bebe
       // Quatro's micro-area has a posting without area: not for the sheets' populations,
       // yes for the registration's.
-      {4, 1, {"202:A:"}},
-      {4, 2, {"202:E:2"}},
-      {5, 1, {"301:V:1"}},
-      {5, 2, {"301:A:1", "304:A:"}},
-      {5, 3, {"304:E:2"}},
-      {6, 1, {"401:F:1"}},
-      {6, 2, {"402:P:"}},
-      {7, 1, {"501:F:"}},
+      {4, 1, {"202:A:"}},  {4, 2, {"202:E:2"}}, {5, 1, {"301:V:1"}}, {5, 2, {"301:A:1", "304:A:"}},
+      {5, 3, {"304:E:2"}}, {6, 1, {"401:F:1"}}, {6, 2, {"402:P:"}},  {7, 1, {"501:F:"}},
       {7, 2, {"501:P:"}},
   };
   for (const auto& c : casos) {
     std::string sql = TIndicadores::Denominador(c.ind, 2024, c.parte, kFonteDe, kFonteAte, kFonteDesde);
-    auto v = Rode("SELECT Q.NMATRICULA || ':' || Q.ORIGEM || ':' || COALESCE(CAST(Q.CD_UNIDADE AS VARCHAR(5)), '') FROM (" + sql + ") Q");
+    auto v = Rode("SELECT Q.NMATRICULA || ':' || Q.ORIGEM || ':' || COALESCE(CAST(Q.CD_UNIDADE AS VARCHAR(5)), '') FROM (" +
+                  sql + ") Q");
     std::sort(v.begin(), v.end());
     EXPECT_EQ(v, c.esperado) << c.ind << "/" << c.parte;
   }
@@ -279,18 +275,19 @@ TEST_F(IndicadoresFontes, PartsOfAnIndicatorGiveOneRowShapeWithTheRowsWidths) {
   }
   // The leading columns and the widths the computation writes into.
   auto cds = l.Abre(TIndicadores::Denominador(1, 2024, 1, kFonteDe, kFonteAte, kFonteDesde));
-  const char* primeiras[] = {"ORIGEM", "NMATRICULA", "NOME", "NCARTAO", "CPF", "AREA", "MICROAREA", "FONE", "CELULAR",
-                             "DATANASCIMENTO", "ESUS_DT_ENVIO", "CD_UNIDADE", "NM_UNIDADE", "CD_CNES", "CD_AGENTE",
-                             "NM_AGENTE", "INE_AGENTE", "CD_UNIDADE_FA"};
+  const char* primeiras[] = {"ORIGEM",     "NMATRICULA", "NOME",      "NCARTAO",        "CPF",           "AREA",
+                             "MICROAREA",  "FONE",       "CELULAR",   "DATANASCIMENTO", "ESUS_DT_ENVIO", "CD_UNIDADE",
+                             "NM_UNIDADE", "CD_CNES",    "CD_AGENTE", "NM_AGENTE",      "INE_AGENTE",    "CD_UNIDADE_FA"};
   for (size_t i = 0; i < std::size(primeiras); ++i) EXPECT_EQ(cds->FieldDefs.at(i).Name, primeiras[i]);
   struct Largura {
     const char* campo;
     int tamanho;
-  } larguras[] = {{"ORIGEM", 1},          {"NM_UNIDADE_FA", 80},  {"CD_MEDICO_FA", 7},          {"NM_MEDICO_FA", 60},
-                  {"INE_MEDICO_FA", 10},  {"DE_PLANO", 200},      {"DE_PLANO_DENOMINADOR", 200}, {"FLG_OK", 3},
-                  {"NM_UNIDADE_FO", 80},  {"INE_PREDOMINANTE", 10}};
+  } larguras[] = {{"ORIGEM", 1},         {"NM_UNIDADE_FA", 80},   {"CD_MEDICO_FA", 7},           {"NM_MEDICO_FA", 60},
+                  {"INE_MEDICO_FA", 10}, {"DE_PLANO", 200},       {"DE_PLANO_DENOMINADOR", 200}, {"FLG_OK", 3},
+                  {"NM_UNIDADE_FO", 80}, {"INE_PREDOMINANTE", 10}};
   for (const auto& w : larguras) {
-    auto it = std::find_if(cds->FieldDefs.begin(), cds->FieldDefs.end(), [&](const TFieldDef& f) { return f.Name == w.campo; });
+    auto it =
+        std::find_if(cds->FieldDefs.begin(), cds->FieldDefs.end(), [&](const TFieldDef& f) { return f.Name == w.campo; });
     ASSERT_NE(it, cds->FieldDefs.end()) << w.campo;
     EXPECT_EQ(it->Size, w.tamanho) << w.campo;
   }
@@ -311,16 +308,23 @@ TEST_F(IndicadoresFontes, DetailOfThePatientNewestFirstWithItsOwnColumns) {
     ListaFontes esperado;
   } casos[] = {
       // Pregnancy or the sheet's pregnant flag at exporting units.
-      {2, "201", "NFICHA || ':' || COALESCE(Q.PROC_A_HIV, '') || ':' || TRIM(COALESCE(Q.FAI_P_TRSIFILI, ''))",
+      {2,
+       "201",
+       "NFICHA || ':' || COALESCE(Q.PROC_A_HIV, '') || ':' || TRIM(COALESCE(Q.FAI_P_TRSIFILI, ''))",
        {"14:0202030300:", "11::"}},
       {3, "201", "NFICHA || ':' || Q.ESPECIALIDADE", {"17:DENTISTA", "15:DENTISTA"}},  // no absence, no physician's
-      {5, "301", "NFICHA || ':' || Q.CD_VACINA || ':' || Q.CD_DOSE || ':' || COALESCE(Q.SG_VACINA, '')",
+      {5,
+       "301",
+       "NFICHA || ':' || Q.CD_VACINA || ':' || Q.CD_DOSE || ':' || COALESCE(Q.SG_VACINA, '')",
        {"31:42:3:PENTA", "31:22:3:", "31:9:2:"}},
-      {6, "401",
+      {6,
+       "401",
        "NFICHA || ':' || TRIM(Q.CD_PROCED) || ':' || TRIM(Q.CD_CIAP) || ':' || TRIM(Q.CD_CID) || ':' || "
        "COALESCE(CAST(Q.DATA1 AS VARCHAR(10)), '')",
        {"42:0301100039::I10:2024-06-11", "41:0301100039:K86::2023-10-11"}},
-      {7, "501", "NFICHA || ':' || TRIM(Q.CD_PROCED) || ':' || TRIM(Q.CD_CID) || ':' || Q.PROFISSIONAL",
+      {7,
+       "501",
+       "NFICHA || ':' || TRIM(Q.CD_PROCED) || ':' || TRIM(Q.CD_CID) || ':' || Q.PROFISSIONAL",
        {"52:0202010503::TECNICA", "51::O24.4:MEDICA"}},
   };
   for (const auto& c : casos) {
@@ -334,10 +338,11 @@ TEST_F(IndicadoresFontes, DetailOfThePatientNewestFirstWithItsOwnColumns) {
 
 TEST_F(IndicadoresFontes, FilterSourcesAndReasons) {
   // The sheets of a posting that feed the filter lists, newest first per patient.
-  EXPECT_EQ(Campo(TIndicadores::Filtro(1, 2024, kFonteDe, kFonteAte, kFonteDesde), "NMATRICULA || ':' || Q.INE || ':' || Q.NOME"),
-            (ListaFontes{"201:1111:MEDICA", "501:1111:MEDICA"}));  // O24.4 is a pregnancy code too
-  auto equipes = Rode("SELECT A || ':' || B || ':' || C FROM (" + TIndicadores::Filtro(2, 2024, kFonteDe, kFonteAte, kFonteDesde) +
-                      ") Q (A, B, C)");
+  EXPECT_EQ(
+      Campo(TIndicadores::Filtro(1, 2024, kFonteDe, kFonteAte, kFonteDesde), "NMATRICULA || ':' || Q.INE || ':' || Q.NOME"),
+      (ListaFontes{"201:1111:MEDICA", "501:1111:MEDICA"}));  // O24.4 is a pregnancy code too
+  auto equipes = Rode("SELECT A || ':' || B || ':' || C FROM (" +
+                      TIndicadores::Filtro(2, 2024, kFonteDe, kFonteAte, kFonteDesde) + ") Q (A, B, C)");
   std::sort(equipes.begin(), equipes.end());
   EXPECT_EQ(equipes, (ListaFontes{"201:1111:1", "501:1111:1"}));
   // Dental e-SUS sheets at a posting, whoever attended (the absence too).
@@ -348,9 +353,10 @@ TEST_F(IndicadoresFontes, FilterSourcesAndReasons) {
   // Why Diabetica is diabetic: her sheet first, then the registration.
   // (Its two NOME columns, the patient's and the professional's, are renamed here.)
   const char* colunas = ") Q (C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17)";
-  EXPECT_EQ(Rode("SELECT Q.C9 || ':' || COALESCE(Q.C15, '') || ':' || COALESCE(Q.C17, '') || ':' || COALESCE(Q.C14, '') FROM (" +
-                 TIndicadores::Motivo(7, 2024, "501", kFonteDe, kFonteAte, kFonteDesde) + colunas),
-            (ListaFontes{"2024-06-15:O24.4 - DIABETES GESTACIONAL::MEDICA", "2024-01-05::DIABETES AUTORREFERIDA (CADASTRO):"}));
+  EXPECT_EQ(
+      Rode("SELECT Q.C9 || ':' || COALESCE(Q.C15, '') || ':' || COALESCE(Q.C17, '') || ':' || COALESCE(Q.C14, '') FROM (" +
+           TIndicadores::Motivo(7, 2024, "501", kFonteDe, kFonteAte, kFonteDesde) + colunas),
+      (ListaFontes{"2024-06-15:O24.4 - DIABETES GESTACIONAL::MEDICA", "2024-01-05::DIABETES AUTORREFERIDA (CADASTRO):"}));
   EXPECT_EQ(Rode("SELECT Q.C17 FROM (" + TIndicadores::Motivo(6, 2024, "402", kFonteDe, kFonteAte, kFonteDesde) + colunas),
             ListaFontes{"HIPERTENSAO AUTORREFERIDA (CADASTRO)"});
 }
