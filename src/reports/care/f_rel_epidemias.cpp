@@ -28,20 +28,20 @@ constexpr TFiltroCodigo kCodigosEpidemias[] = {
     {"edTipo", "edTipoNome", "btnPesquisa_Tipo", TPesquisaCodigo::Simples, "VIG_TIPO", "VIG_TIPO", "CD_VIG_TIPO",
      "DE_VIG_TIPO", "Tipo não encontrado", "btnImprimir"}};
 
-constexpr const char* kOrdens[] = {" ORDER BY V.NOME, V.DATA_LANCTO ", " ORDER BY V.DATA_LANCTO, V.NOME ",
+constexpr const char* kOrdensEpidemias[] = {" ORDER BY V.NOME, V.DATA_LANCTO ", " ORDER BY V.DATA_LANCTO, V.NOME ",
                                    " ORDER BY V.DATA_LANCTO, V.CD_CID ", " ORDER BY V.CD_CID, V.NOME "};
 
-constexpr char kAnalitico[] =
+constexpr char kSqlEpidemiasAnalitico[] =
     "SELECT V.*, B.DESCRICAO AS BAIRRO, U.NOMEFANTASIA, C.DESCRICAO AS CID FROM VIG_EPIDEMIOLOGICA V "
     "LEFT JOIN REGIAO B ON B.CD_BAIRRO=V.CD_BAIRRO LEFT JOIN CADUNI U ON U.CD_UNIDADE=V.CD_UNIDADE "
     "LEFT JOIN CID C ON C.CD_CID=V.CD_CID LEFT JOIN VIG_TIPO T ON T.CD_VIG_TIPO = V.CD_VIG_TIPO "
     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = V.NMATRICULA";
 
-constexpr char kSintetico[] =
+constexpr char kSqlEpidemiasSintetico[] =
     "SELECT V.CD_CID, C.DESCRICAO AS CID, COUNT(V.CD_CID) AS TOTAL FROM VIG_EPIDEMIOLOGICA V "
     "LEFT JOIN CID C ON C.CD_CID=V.CD_CID LEFT JOIN CADSOCIAL P ON P.NMATRICULA = V.NMATRICULA";
 
-constexpr TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayoutEpidemias[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 14, 60, 17}},
     {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {80, 10, 120, 24}},
     {.Name = "lbA", .Parent = "UniPanel2", .Bounds = {206, 14, 14, 17}},
@@ -63,7 +63,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbOrdem", .Parent = "UniPanel2", .Bounds = {222, 378, 205, 52}},
 };
 
-void Desativa(TReport& rep, const char* nome, bool visivel) {
+void MostraCampoEpidemias(TReport& rep, const char* nome, bool visivel) {
   if (report::Item* i = rep.GetTemplate().FindItem(nome)) i->visible = visivel;
 }
 
@@ -73,7 +73,7 @@ TfrmRel_Epidemias::TfrmRel_Epidemias(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Epidemias", ".: Relatório de Epidemias (Vigilância Epidemiológica)"),
       periodo_(edData1, edData2, {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}) {
   SetBounds(0, 0, 450, 520);
-  ApplyLayout(*this, kLayout);
+  ApplyLayout(*this, kLayoutEpidemias);
   edProfissional.SetFieldLabel("Profissional");
   edCID.SetFieldLabel("C.I.D");
   edTipo.SetFieldLabel("Tipo");
@@ -148,10 +148,10 @@ bool TfrmRel_Epidemias::MontaSQL(std::string& sql, TCondicoesRel& c) {
   AplicaFiltrosVig(c, titulo_, cbResultado, cbIsolamento, dtIsolado, cbSituacao,
                    {.Situacao = sintetico ? " | Situação:  " : " | Situação: "});
   if (sintetico) {
-    sql = kSintetico + c.Where() + " GROUP BY 1,2 ";
+    sql = kSqlEpidemiasSintetico + c.Where() + " GROUP BY 1,2 ";
   } else {
     const int o = cbOrdem.ItemIndex();
-    sql = kAnalitico + c.Where() + kOrdens[o >= 0 && o < 4 ? o : 0];
+    sql = kSqlEpidemiasAnalitico + c.Where() + kOrdensEpidemias[o >= 0 && o < 4 ? o : 0];
   }
   return true;
 }
@@ -161,8 +161,8 @@ void TfrmRel_Epidemias::Legendas(TReport& rep) {
   if (report::Item* i = rep.GetTemplate().FindItem(sintetico ? "ppLabel5" : "ppLabel13")) i->text = titulo_;
   if (report::Item* i = rep.GetTemplate().FindItem(sintetico ? "ppLabel8" : "ppLabel52")) i->text = cabecalhoCID_;
   const bool campos = Trim(edCID.Text()).empty();
-  Desativa(rep, "txtCD_CID", campos);
-  Desativa(rep, "txtCID", campos);
+  MostraCampoEpidemias(rep, "txtCD_CID", campos);
+  MostraCampoEpidemias(rep, "txtCID", campos);
 }
 
 }  // namespace vel
