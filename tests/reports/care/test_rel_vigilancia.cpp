@@ -12,6 +12,7 @@
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
 #include "reports/care/f_rel_epidemias.h"
+#include "reports/care/f_rel_estatistica_epidemia.h"
 #include "reports/care/linhas_rel.h"
 #include "support/expressao.h"
 
@@ -229,4 +230,176 @@ TEST(RelEpidemias, TheAnalyticPrintAndTheLayoutMenu) {
   c.Run([&] { s.f->btnLayoutMenu.Items()[1].OnClick(s.f->btnLayoutMenu); });
   EXPECT_NE(c.TopForm(), "frmRel_Epidemias");
   c.Run([&] { EXPECT_EQ(s.f->cbTipo.Text(), "Sintético"); });
+}
+
+namespace {
+
+struct SessaoEstatEpidemia : SessaoVig {
+  TfrmRel_Estatistica_Epidemia* f = nullptr;
+  SessaoEstatEpidemia() : SessaoVig("frmRel_Estatistica_Epidemia") {
+    c->Run([&] { f = &frmRel_Estatistica_Epidemia(); });
+    c->Type(p + "edData1", "2019-03-01");
+    c->Type(p + "edData2", "2019-03-31");
+  }
+  // "label=value ..." of each series of the statistic's chart after "Consultar".
+  std::string Consulta(const char* estatistica) {
+    c->Choose(p + "cbRelatorio", estatistica);
+    c->Click(p + "btnConsulta");
+    std::string r;
+    c->Run([&] {
+      const TChartView* const g[] = {&f->grfCID, &f->grfBairro, &f->grfTipo, &f->grfFaixa};
+      for (const TChartSeries& s : g[f->Estatistica()]->Series()) {
+        if (g[f->Estatistica()]->Series().size() > 1) r += (r.empty() ? "" : "; ") + s.Title + ":";
+        for (size_t i = 0; i < s.Labels.size(); ++i)
+          if (s.Values[i] != 0) r += " " + s.Labels[i] + "=" + std::to_string(static_cast<int>(s.Values[i]));
+      }
+    });
+    return r;
+  }
+  bool NoResultado() {
+    bool r = false;
+    c->Run([&] { r = f->pgcPrincipal.ActivePage() != &f->tsPrincipal; });
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(RelEstatisticaEpidemia, EachStatisticCountsItsRecordsWithTheLists) {
+  SessaoEstatEpidemia s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmRel_Estatistica_Epidemia");
+  EXPECT_EQ(c.Text(s.p + "cbRelatorio"), "CID");
+  EXPECT_FALSE(c.Enabled(s.p + "btnImprimir"));
+  EXPECT_FALSE(c.Visible(s.p + "edMunicipios"));
+  EXPECT_EQ(s.Consulta("CID"), " A90=3 B33.8=1 J06.9=1");
+  EXPECT_TRUE(s.NoResultado());
+  EXPECT_EQ(c.Text(s.p + "edFiltro"), "Período: 01/03/2019 à 31/03/2019");
+  EXPECT_EQ(s.Consulta("Bairro"), " CENTRO=2 SÃO JOSÉ=1 VILA NOVA=1 CENTRO=1");
+  EXPECT_TRUE(c.Visible(s.p + "edMunicipios"));
+  EXPECT_EQ(s.Consulta("Tipo de Notificação"), " DENGUE=3 SÍNDROME GRIPAL=1 TUBERCULOSE=1");
+  // Bruno 49 and Caio without birth date, Ana twice at 39, Dora (no sex) 11 in both bands.
+  EXPECT_EQ(s.Consulta("Faixa Etária por Sexo"), "Masculino: Menos de 1=1 45 à 49=1; Feminino: 35 à 39=2");
+  std::string faixa;
+  c.Run([&] {
+    TClientDataSet& d = s.f->cdsFaixa;
+    for (d.First(); !d.Eof(); d.Next())
+      faixa += d.FieldByName("cdsFxEtaSEXO").AsString() + ":" + d.FieldByName("cdsFxEtaMenor1ano").AsString() + "," +
+               d.FieldByName("cdsFxEta10a12").AsString() + "," + d.FieldByName("cdsFxEta10a14").AsString() + "," +
+               d.FieldByName("cdsFxEtaTotal").AsString() + " ";
+  });
+  EXPECT_EQ(faixa, "Feminino:0,0,0,2 Ignorado:0,1,1,1 Masculino:1,0,0,2 ");
+
+  // Two types: only theirs, in every statistic.
+  c.Type(s.p + "edTipos", "01, 02");
+  EXPECT_EQ(s.Consulta("CID"), " A90=3 J06.9=1");
+  EXPECT_EQ(c.Text(s.p + "edFiltro"), "Período: 01/03/2019 à 31/03/2019 | Tipos: 01, 02");
+  EXPECT_EQ(s.Consulta("Bairro"), " CENTRO=2 SÃO JOSÉ=1 VILA NOVA=1");
+  EXPECT_EQ(s.Consulta("Tipo de Notificação"), " DENGUE=3 SÍNDROME GRIPAL=1");
+  EXPECT_EQ(s.Consulta("Faixa Etária por Sexo"), "Masculino: Menos de 1=1 45 à 49=1; Feminino: 35 à 39=2");
+  c.Type(s.p + "edTipos", "03");
+  EXPECT_EQ(s.Consulta("Faixa Etária por Sexo"), "Masculino:; Feminino:");
+  EXPECT_EQ(c.Text(s.p + "edFiltro"), "Período: 01/03/2019 à 31/03/2019 | Tipo: 03");
+  EXPECT_TRUE(c.Enabled(s.p + "btnImprimir"));
+  // A quote or a blank item is a code like another: it matches nothing.
+  c.Type(s.p + "edTipos", "01,'");
+  EXPECT_EQ(s.Consulta("Tipo de Notificação"), " DENGUE=3");
+  c.Type(s.p + "edTipos", "',");
+  EXPECT_EQ(s.Consulta("CID"), "");
+  EXPECT_EQ(test::MensagemRel(c), "Não há dados no período especificado");
+  EXPECT_FALSE(c.Enabled(s.p + "btnImprimir"));
+  EXPECT_FALSE(s.NoResultado());
+  c.Type(s.p + "edTipos", "");
+
+  // Municipalities, for the districts only.
+  c.Choose(s.p + "cbRelatorio", "Bairro");
+  c.Type(s.p + "edMunicipios", "3199998");
+  EXPECT_EQ(s.Consulta("Bairro"), " CENTRO=1");
+  EXPECT_EQ(s.Consulta("CID"), " A90=3 B33.8=1 J06.9=1");
+  c.Choose(s.p + "cbRelatorio", "Bairro");
+  c.Type(s.p + "edMunicipios", "3199998,3199999");
+  EXPECT_EQ(s.Consulta("Bairro"), " CENTRO=2 SÃO JOSÉ=1 VILA NOVA=1 CENTRO=1");
+
+  // The other filters, with blanks around the equals sign or not.
+  c.Choose(s.p + "cbResultado", "Positivo");
+  c.Choose(s.p + "cbSituacao", "Pacientes Vivos");
+  EXPECT_EQ(s.Consulta("Tipo de Notificação"), " DENGUE=2");
+  EXPECT_EQ(s.Consulta("CID"), " A90=2");
+  EXPECT_EQ(c.Text(s.p + "edFiltro"),
+            "Período: 01/03/2019 à 31/03/2019 | Resultado: Positivo | Situação: Pacientes Vivos");
+  c.Choose(s.p + "cbIsolamento", "Estava isolado em");
+  c.Run([&] { s.f->dtIsolado.SetDate(0); });
+  c.Click(s.p + "btnConsulta");
+  EXPECT_EQ(test::MensagemRel(c), "Para o filtro informado será necessário informar uma data!");
+  c.Type(s.p + "dtIsolado", "2019-03-12");
+  EXPECT_EQ(s.Consulta("Faixa Etária por Sexo"), "Masculino:; Feminino: 35 à 39=1");
+  EXPECT_EQ(c.Text(s.p + "edFiltro"), "Período: 01/03/2019 à 31/03/2019 | Resultado: Positivo | Estava Isolado em: "
+                                      "12/03/2019 | Situação: Pacientes Vivos");
+}
+
+TEST(RelEstatisticaEpidemia, PrintFollowsTheLastConsultation) {
+  SessaoEstatEpidemia s;
+  TestClient& c = *s.c;
+  const std::string imprimir = s.p + "btnImprimir";
+  std::string pdf;
+  struct Passo {
+    const char* acao;
+    std::function<void()> faz;
+    bool habilitado;
+  };
+  const Passo passos[] = {
+      {"consultar", [&] { c.Click(s.p + "btnConsulta"); }, true},
+      {"trocar a estatística", [&] { c.Choose(s.p + "cbRelatorio", "Bairro"); }, false},
+      {"consultar de novo", [&] { c.Click(s.p + "btnConsulta"); }, true},
+      {"mudar a data inicial", [&] { c.Type(s.p + "edData1", "2019-03-02"); }, false},
+      {"consultar outra vez", [&] { c.Click(s.p + "btnConsulta"); }, true},
+      {"imprimir", [&] {
+         c.Click(imprimir);
+         pdf = test::TextoUltimaImpressao(c);
+       }, false},
+      {"consultar sem dados", [&] {
+         c.Type(s.p + "edData1", "2018-01-01");
+         c.Type(s.p + "edData2", "2018-01-31");
+         c.Click(s.p + "btnConsulta");
+         test::MensagemRel(c);
+       }, false},
+  };
+  for (const Passo& p : passos) {
+    p.faz();
+    EXPECT_EQ(c.Enabled(imprimir), p.habilitado) << p.acao;
+    EXPECT_EQ(s.NoResultado(), p.habilitado) << p.acao;
+  }
+  EXPECT_TRUE(test::Procura(pdf, "Estatística de Epidemias por Bairro")) << pdf;
+
+  // The CID statistic with its chart, the summary of its consultation.
+  c.Type(s.p + "edData1", "2019-03-01");
+  c.Type(s.p + "edData2", "2019-03-31");
+  c.Choose(s.p + "cbRelatorio", "CID");
+  c.Type(s.p + "edTipos", "01,02");
+  c.Click(s.p + "btnConsulta");
+  c.Type(s.p + "edTipos", "");
+  c.Click(imprimir);
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Estatística por Epidemias - C.I.D. 10")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Período: 01/03/2019 à 31/03/2019 \\| Tipos: 01,02")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "A90 +DENGUE \\[DENGUE CLÁSSICO\\] +3")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total de epidemias no período: +4")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Estatística por Doenças - C.I.D 10")) << pdf;
+  // Without the chart.
+  c.Choose(s.p + "cbRelatorio", "Faixa Etária por Sexo");
+  c.Click(s.p + "btnConsulta");
+  c.Check(s.p + "cbGrafico", false);
+  c.Click(imprimir);
+  pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Estatística de Epidemias Faixa Etária e Sexo")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Totais +5")) << pdf;
+  EXPECT_FALSE(test::Procura(pdf, "Atendimentos por Sexo")) << pdf;
+
+  c.Run([&] {
+    std::vector<std::string> itens;
+    for (const auto& i : s.f->btnLayoutMenu.Items()) itens.push_back(i.Caption);
+    EXPECT_EQ(itens, (std::vector<std::string>{"Modelos por CID", "Modelos por Bairro", "Modelos por Tipo",
+                                               "Modelos por Faixa Etária"}));
+  });
 }
