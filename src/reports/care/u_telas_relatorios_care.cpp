@@ -17,6 +17,7 @@
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
 #include "reports/care/f_rel_epidemias.h"
+#include "reports/care/f_rel_epidemias_fichas.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
 #include "reports/care/f_rel_estatistica_atendimento.h"
@@ -51,6 +52,8 @@ namespace vel {
 void RegistraTelasRelatoriosCare() {
   RegisterForm("frmRel_Epidemias", []() -> TForm& { return frmRel_Epidemias(); });
   RegistraTela("frmRel_Epidemias", [](TPedidoTela& p) { MostraTela(frmRel_Epidemias(), p); });
+  RegisterForm("frmRel_Epidemias_Fichas", []() -> TForm& { return frmRel_Epidemias_Fichas(); });
+  RegistraTela("frmRel_Epidemias_Fichas", [](TPedidoTela& p) { MostraTela(frmRel_Epidemias_Fichas(), p); });
   RegisterForm("frmRel_Estatistica_Epidemia", []() -> TForm& { return frmRel_Estatistica_Epidemia(); });
   RegistraTela("frmRel_Estatistica_Epidemia", [](TPedidoTela& p) { MostraTela(frmRel_Estatistica_Epidemia(), p); });
   // The professional's day sheet. In: edData (or DATA_AGENDA, the booking's date,

@@ -12,6 +12,7 @@
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
 #include "reports/care/f_rel_epidemias.h"
+#include "reports/care/f_rel_epidemias_fichas.h"
 #include "reports/care/f_rel_estatistica_epidemia.h"
 #include "reports/care/linhas_rel.h"
 #include "support/expressao.h"
@@ -402,4 +403,97 @@ TEST(RelEstatisticaEpidemia, PrintFollowsTheLastConsultation) {
     EXPECT_EQ(itens, (std::vector<std::string>{"Modelos por CID", "Modelos por Bairro", "Modelos por Tipo",
                                                "Modelos por Faixa Etária"}));
   });
+}
+
+namespace {
+
+struct SessaoFichas : SessaoVig {
+  TfrmRel_Epidemias_Fichas* f = nullptr;
+  SessaoFichas() : SessaoVig("frmRel_Epidemias_Fichas") {
+    c->Run([&] { f = &frmRel_Epidemias_Fichas(); });
+  }
+  // The records a print would take (the test's own, 9701 to 9705).
+  std::string Fichas() {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) {
+      const std::string id = d.FieldByName("ID_VIG_EPIDEMIOLOGICA").AsString();
+      return id.rfind("97", 0) == 0 && id.size() == 4 ? id : std::string();
+    });
+  }
+};
+
+}  // namespace
+
+TEST(RelEpidemiasFichas, TheRangesAndOnlyTheCurrentUnit) {
+  SessaoFichas s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmRel_Epidemias_Fichas");
+  EXPECT_EQ(c.Text(s.p + "edDataDe"), "");
+  EXPECT_FALSE(c.Visible(s.p + "btnLayout"));
+  // Every filter empty: every record of unit 1, never 9705 of unit 2.
+  EXPECT_EQ(s.Fichas(), "9701 9702 9703 9704");
+  struct Caso {
+    const char *de, *ate, *fichaDe, *fichaAte, *tipo, *cid;
+    const char* fichas;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"2019-03-10", "2019-03-16", "", "", "", "", "9702 9703 9704", ""},
+      {"2019-03-10", "", "", "", "", "", "", "Informe a data final!"},
+      {"", "2019-03-10", "", "", "", "", "", "Informe a data inicial!"},
+      {"2019-03-16", "2019-03-10", "", "", "", "", "", "A data final deve ser maior ou igual à inicial"},
+      {"", "", "9702", "9705", "", "", "9702 9703 9704", ""},
+      {"", "", "9702", "", "", "", "", "Informe a ficha final!"},
+      {"", "", "", "9702", "", "", "", "Informe a ficha inicial!"},
+      {"", "", "9703", "971", "", "", "", "A ficha final deve ser maior ou igual à inicial"},
+      {"", "", "97x", "9703", "", "", "", "Número da ficha inválido: 97x"},
+      {"", "", "", "", "01", "", "9701 9702", ""},
+      {"", "", "", "", "", "J06.9", "9703", ""},
+      {"", "", "9701", "9710", "01", "A90", "9701 9702", ""},
+  };
+  for (const Caso& k : casos) {
+    c.Type(s.p + "edDataDe", k.de);
+    c.Type(s.p + "edDataAte", k.ate);
+    c.Type(s.p + "edContasDe", k.fichaDe);
+    c.Type(s.p + "edContasAte", k.fichaAte);
+    s.Sai("edTipo", k.tipo);
+    s.Sai("edCID", k.cid);
+    EXPECT_EQ(s.Fichas(), k.fichas) << k.de << k.ate << k.fichaDe << k.fichaAte << k.tipo << k.cid;
+    EXPECT_EQ(test::MensagemRel(c), k.mensagem) << k.de << k.ate << k.fichaDe << k.fichaAte;
+  }
+  s.Sai("edTipo", "9");
+  EXPECT_EQ(test::MensagemRel(c), "Tipo não encontrado!");
+}
+
+TEST(RelEpidemiasFichas, OneSheetPerRecord) {
+  SessaoFichas s;
+  TestClient& c = *s.c;
+  c.Type(s.p + "edContasDe", "9701");
+  c.Type(s.p + "edContasAte", "9702");
+  c.Click(s.p + "btnImprimir");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  // pdftotext ends each page with a form feed.
+  const size_t quebra = pdf.find('\f');
+  ASSERT_NE(quebra, std::string::npos) << pdf;
+  const std::string primeira = pdf.substr(0, quebra), segunda = pdf.substr(quebra + 1);
+  EXPECT_EQ(segunda.find_first_not_of(" \n\f", segunda.find('\f') + 1), std::string::npos) << "two pages";
+  for (const char* t : {"FICHA DE NOTIFICAÇÃO", "DETALHES DA NOTIFICAÇÃO", "IDENTIFICAÇÃO DO PACIENTE",
+                        "Assinatura do Paciente"}) {
+    EXPECT_TRUE(test::Procura(primeira, t)) << t;
+    EXPECT_TRUE(test::Procura(segunda, t)) << t;
+  }
+  EXPECT_TRUE(test::Procura(primeira, "Ficha: +9701")) << primeira;
+  EXPECT_TRUE(test::Procura(primeira, "Nome: +ANA VIVA")) << primeira;
+  EXPECT_TRUE(test::Procura(primeira, "CNS: +700000000000001")) << primeira;
+  EXPECT_TRUE(test::Procura(primeira, "Mãe: +MARIA VIVA")) << primeira;
+  EXPECT_TRUE(test::Procura(primeira, "Início dos Sintomas: +02/03/2019")) << primeira;
+  EXPECT_TRUE(test::Procura(primeira, "MARINA ALVES PEREIRA")) << primeira;
+  EXPECT_TRUE(test::Procura(segunda, "Ficha: +9702")) << segunda;
+  EXPECT_TRUE(test::Procura(segunda, "BRUNO FALECIDO")) << segunda;
+  EXPECT_TRUE(test::Procura(segunda, "JOSÉ ROBERTO NUNES")) << segunda;
+
+  c.Type(s.p + "edContasDe", "9705");
+  c.Type(s.p + "edContasAte", "9705");
+  c.Click(s.p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
 }
