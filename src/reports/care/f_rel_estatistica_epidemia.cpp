@@ -96,7 +96,7 @@ void ListaVig(TCondicoesRel& c, const char* coluna, const std::string& texto, si
 TfrmRel_Estatistica_Epidemia::TfrmRel_Estatistica_Epidemia(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Estatistica_Epidemia", ".: Estatísticas de Epidemias por Período"),
       periodo_(edData1, edData2, {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}) {
-  SetBounds(0, 0, 620, 470);
+  SetBounds(0, 0, 640, 470);
   for (TTabSheet* t : {&tsPrincipal, &tsCID, &tsBairro, &tsTipo, &tsFaixa}) t->SetPageControl(&pgcPrincipal);
   ApplyLayout(*this, kLayoutEstatEpidemia);
   btnImprimir.SetEnabled(false);
@@ -185,6 +185,7 @@ TClientDataSet& TfrmRel_Estatistica_Epidemia::Dados(TEstatistica e) {
 
 void TfrmRel_Estatistica_Epidemia::AoMostrar() {
   cbGrafico.SetLeft(btnImprimir.Left() - cbGrafico.Width() - 10);
+  periodo_.Mostra();
   dtIsolado.SetDate(Date());
   cbIsolamentoSelect();
   Pronto();

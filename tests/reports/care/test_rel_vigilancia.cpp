@@ -239,6 +239,7 @@ struct SessaoEstatEpidemia : SessaoVig {
   TfrmRel_Estatistica_Epidemia* f = nullptr;
   SessaoEstatEpidemia() : SessaoVig("frmRel_Estatistica_Epidemia") {
     c->Run([&] { f = &frmRel_Estatistica_Epidemia(); });
+    EXPECT_EQ(c->Text(p + "edData2"), "02/04/2019");
     c->Type(p + "edData1", "2019-03-01");
     c->Type(p + "edData2", "2019-03-31");
   }
@@ -271,6 +272,7 @@ TEST(RelEstatisticaEpidemia, EachStatisticCountsItsRecordsWithTheLists) {
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmRel_Estatistica_Epidemia");
   EXPECT_EQ(c.Text(s.p + "cbRelatorio"), "CID");
+  EXPECT_EQ(c.Text(s.p + "dtIsolado"), "02/04/2019");
   EXPECT_FALSE(c.Enabled(s.p + "btnImprimir"));
   EXPECT_FALSE(c.Visible(s.p + "edMunicipios"));
   EXPECT_EQ(s.Consulta("CID"), " A90=3 B33.8=1 J06.9=1");
