@@ -23,10 +23,7 @@ constexpr TModeloRel kModelosEpidemias[] = {
 
 constexpr TFiltroCodigo kCodigosEpidemias[] = {
     FiltroProfissional("edProfissional", "deProfissional", "btnBusca_Profissional", "btnImprimir"),
-    {"edCID", "deDoenca", "btnPesquisa_CID", TPesquisaCodigo::Simples, "CID", "CID", "CD_CID", "DESCRICAO",
-     "CID não encontrada", "btnImprimir"},
-    {"edTipo", "edTipoNome", "btnPesquisa_Tipo", TPesquisaCodigo::Simples, "VIG_TIPO", "VIG_TIPO", "CD_VIG_TIPO",
-     "DE_VIG_TIPO", "Tipo não encontrado", "btnImprimir"}};
+    FiltroCidVig("btnImprimir"), FiltroTipoVig("Tipo não encontrado", "btnImprimir")};
 
 constexpr const char* kOrdensEpidemias[] = {" ORDER BY V.NOME, V.DATA_LANCTO ", " ORDER BY V.DATA_LANCTO, V.NOME ",
                                    " ORDER BY V.DATA_LANCTO, V.CD_CID ", " ORDER BY V.CD_CID, V.NOME "};

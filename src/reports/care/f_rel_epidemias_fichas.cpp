@@ -8,6 +8,7 @@
 #include "platform/core/variant.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/care/u_filtros_vigilancia.h"
 
 #include "rel_epidemias_fichas_template.h"
 
@@ -21,10 +22,7 @@ constexpr TModeloRel kModelosFichasVig[] = {
     {"Fichas", "repFichaNotif", "FICNOT", "rpt_rel_epidemias_fichas", "Fichas de Notificação"}};
 
 constexpr TFiltroCodigo kCodigosFichasVig[] = {
-    {"edCID", "deDoenca", "btnPesquisa_CID", TPesquisaCodigo::Simples, "CID", "CID", "CD_CID", "DESCRICAO",
-     "CID não encontrada", "btnImprimir"},
-    {"edTipo", "edTipoNome", "btnPesquisa_Tipo", TPesquisaCodigo::Simples, "VIG_TIPO", "VIG_TIPO", "CD_VIG_TIPO",
-     "DE_VIG_TIPO", "Tipo não encontrado!", "edContasDe"}};
+    FiltroCidVig("btnImprimir"), FiltroTipoVig("Tipo não encontrado!", "edContasDe")};
 
 // The professional of the sheet's footer comes from the record's CD_MEDICO.
 constexpr char kSqlFichasVig[] =

@@ -7,11 +7,22 @@
 #include <string>
 
 #include "reports/framework/u_condicoes_rel.h"
+#include "reports/framework/u_filtros_rel.h"
 
 namespace vel {
 
 class TComboBox;
 class TDateEdit;
+
+// The diagnosis and the surveillance type of a record, as code filters.
+constexpr TFiltroCodigo FiltroCidVig(std::string_view proximo) {
+  return {"edCID", "deDoenca", "btnPesquisa_CID", TPesquisaCodigo::Simples, "CID", "CID", "CD_CID", "DESCRICAO",
+          "CID não encontrada", proximo};
+}
+constexpr TFiltroCodigo FiltroTipoVig(std::string_view mensagem, std::string_view proximo) {
+  return {"edTipo",      "edTipoNome",  "btnPesquisa_Tipo", TPesquisaCodigo::Simples, "VIG_TIPO",
+          "VIG_TIPO",    "CD_VIG_TIPO", "DE_VIG_TIPO",      mensagem,                 proximo};
+}
 
 // The combos' items, in their order ("Todos" last, the default).
 void ItensResultadoVig(TComboBox& c);
