@@ -45,13 +45,13 @@ constexpr TLayoutRow kLayoutEpidemias[] = {
     {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {222, 10, 120, 24}},
     {.Name = "edProfissional", .Parent = "UniPanel2", .Bounds = {12, 42, 90, 52}},
     {.Name = "btnBusca_Profissional", .Parent = "UniPanel2", .Bounds = {104, 68, 26, 26}},
-    {.Name = "deProfissional", .Parent = "UniPanel2", .Bounds = {134, 42, 293, 52}},
+    {.Name = "deProfissional", .Parent = "UniPanel2", .Bounds = {134, 68, 293, 24}},
     {.Name = "edCID", .Parent = "UniPanel2", .Bounds = {12, 98, 90, 52}},
     {.Name = "btnPesquisa_CID", .Parent = "UniPanel2", .Bounds = {104, 124, 26, 26}},
-    {.Name = "deDoenca", .Parent = "UniPanel2", .Bounds = {134, 98, 293, 52}},
+    {.Name = "deDoenca", .Parent = "UniPanel2", .Bounds = {134, 124, 293, 24}},
     {.Name = "edTipo", .Parent = "UniPanel2", .Bounds = {12, 154, 90, 52}},
     {.Name = "btnPesquisa_Tipo", .Parent = "UniPanel2", .Bounds = {104, 180, 26, 26}},
-    {.Name = "edTipoNome", .Parent = "UniPanel2", .Bounds = {134, 154, 293, 52}},
+    {.Name = "edTipoNome", .Parent = "UniPanel2", .Bounds = {134, 180, 293, 24}},
     {.Name = "cbResultado", .Parent = "UniPanel2", .Bounds = {12, 210, 415, 52}},
     {.Name = "cbSituacao", .Parent = "UniPanel2", .Bounds = {12, 266, 415, 52}},
     {.Name = "cbIsolamento", .Parent = "UniPanel2", .Bounds = {12, 322, 415, 52}},
@@ -75,7 +75,6 @@ TfrmRel_Epidemias::TfrmRel_Epidemias(TComponent* owner)
   edCID.SetFieldLabel("C.I.D");
   edTipo.SetFieldLabel("Tipo");
   for (TEdit* d : {&deProfissional, &deDoenca, &edTipoNome}) {
-    d->SetFieldLabel(" ");
     d->SetReadOnly(true);
     d->SetTabStop(false);
   }

@@ -44,10 +44,10 @@ constexpr TLayoutRow kLayoutFichasVig[] = {
     {.Name = "edDataAte", .Parent = "UniPanel2", .Bounds = {222, 10, 120, 24}},
     {.Name = "edCID", .Parent = "UniPanel2", .Bounds = {12, 42, 90, 52}},
     {.Name = "btnPesquisa_CID", .Parent = "UniPanel2", .Bounds = {104, 68, 26, 26}},
-    {.Name = "deDoenca", .Parent = "UniPanel2", .Bounds = {134, 42, 293, 52}},
+    {.Name = "deDoenca", .Parent = "UniPanel2", .Bounds = {134, 68, 293, 24}},
     {.Name = "edTipo", .Parent = "UniPanel2", .Bounds = {12, 98, 90, 52}},
     {.Name = "btnPesquisa_Tipo", .Parent = "UniPanel2", .Bounds = {104, 124, 26, 26}},
-    {.Name = "edTipoNome", .Parent = "UniPanel2", .Bounds = {134, 98, 293, 52}},
+    {.Name = "edTipoNome", .Parent = "UniPanel2", .Bounds = {134, 124, 293, 24}},
     {.Name = "lbContas", .Parent = "UniPanel2", .Bounds = {12, 158, 200, 17}},
     {.Name = "edContasDe", .Parent = "UniPanel2", .Bounds = {12, 176, 100, 24}},
     {.Name = "edContasAte", .Parent = "UniPanel2", .Bounds = {118, 176, 100, 24}},
@@ -62,7 +62,6 @@ TfrmRel_Epidemias_Fichas::TfrmRel_Epidemias_Fichas(TComponent* owner)
   edCID.SetFieldLabel("C.I.D");
   edTipo.SetFieldLabel("Tipo");
   for (TEdit* d : {&deDoenca, &edTipoNome}) {
-    d->SetFieldLabel(" ");
     d->SetReadOnly(true);
     d->SetTabStop(false);
   }
