@@ -15,7 +15,7 @@ namespace {
 constexpr int kRegistrosVig = 20000;
 
 bench::AnoRel& AnoVigilancia() {
-  static bench::AnoRel& a = [] () -> bench::AnoRel& {
+  static bench::AnoRel& a = []() -> bench::AnoRel& {
     bench::AnoRel& ano = bench::SessaoAno();
     test::Executa(ano.m.dbs.main,
                   std::string("INSERT INTO VIG_EPIDEMIOLOGICA (ID_VIG_EPIDEMIOLOGICA, CD_UNIDADE, NMATRICULA, DATA_LANCTO, "

@@ -15,18 +15,17 @@ TfrmRel_Epidemias& frmRel_Epidemias() { return SessionInstance<TfrmRel_Epidemias
 
 namespace {
 
-constexpr TModeloRel kModelosEpidemias[] = {
-    {"Analítico", "Relatorio_A", "VEL_REPIANA", "rpt_rel_epidemias_analitico", "Relação de Epidemias Analítico",
-     "Modelos Analíticos"},
-    {"Sintético", "Relatorio_S", "VEL_REPISIN", "rpt_rel_epidemias_sintetico", "Relação de Epidemias Sintético",
-     "Modelos Sintéticos"}};
+constexpr TModeloRel kModelosEpidemias[] = {{"Analítico", "Relatorio_A", "VEL_REPIANA", "rpt_rel_epidemias_analitico",
+                                             "Relação de Epidemias Analítico", "Modelos Analíticos"},
+                                            {"Sintético", "Relatorio_S", "VEL_REPISIN", "rpt_rel_epidemias_sintetico",
+                                             "Relação de Epidemias Sintético", "Modelos Sintéticos"}};
 
 constexpr TFiltroCodigo kCodigosEpidemias[] = {
     FiltroProfissional("edProfissional", "deProfissional", "btnBusca_Profissional", "btnImprimir"),
     FiltroCidVig("btnImprimir"), FiltroTipoVig("Tipo não encontrado", "btnImprimir")};
 
 constexpr const char* kOrdensEpidemias[] = {" ORDER BY V.NOME, V.DATA_LANCTO ", " ORDER BY V.DATA_LANCTO, V.NOME ",
-                                   " ORDER BY V.DATA_LANCTO, V.CD_CID ", " ORDER BY V.CD_CID, V.NOME "};
+                                            " ORDER BY V.DATA_LANCTO, V.CD_CID ", " ORDER BY V.CD_CID, V.NOME "};
 
 constexpr char kSqlEpidemiasAnalitico[] =
     "SELECT V.*, B.DESCRICAO AS BAIRRO, U.NOMEFANTASIA, C.DESCRICAO AS CID FROM VIG_EPIDEMIOLOGICA V "

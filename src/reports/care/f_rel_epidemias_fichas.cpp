@@ -21,8 +21,8 @@ namespace {
 constexpr TModeloRel kModelosFichasVig[] = {
     {"Fichas", "repFichaNotif", "FICNOT", "rpt_rel_epidemias_fichas", "Fichas de Notificação"}};
 
-constexpr TFiltroCodigo kCodigosFichasVig[] = {
-    FiltroCidVig("btnImprimir"), FiltroTipoVig("Tipo não encontrado!", "edContasDe")};
+constexpr TFiltroCodigo kCodigosFichasVig[] = {FiltroCidVig("btnImprimir"),
+                                               FiltroTipoVig("Tipo não encontrado!", "edContasDe")};
 
 // The professional of the sheet's footer comes from the record's CD_MEDICO.
 constexpr char kSqlFichasVig[] =

@@ -150,9 +150,7 @@ TfrmRel_Estatistica_Epidemia::TfrmRel_Estatistica_Epidemia(TComponent* owner)
     lista.SetFocus();
   };
   btnPesquisa_Tipo.OnClick = [busca, this](TComponent&) { busca("VIG_TIPO", "CD_VIG_TIPO", "DE_VIG_TIPO", edTipos); };
-  btnBusca_Municipios.OnClick = [busca, this](TComponent&) {
-    busca("CADMUN", "CD_MUNICIPIO", "MUNICIPIO", edMunicipios);
-  };
+  btnBusca_Municipios.OnClick = [busca, this](TComponent&) { busca("CADMUN", "CD_MUNICIPIO", "MUNICIPIO", edMunicipios); };
 
   PreparaRelatorio(Rel_CID, rel_epidemias_cid_template());
   PreparaRelatorio(Rel_Bairro, rel_epidemias_bairro_template());
@@ -241,8 +239,8 @@ void TfrmRel_Estatistica_Epidemia::ContaFaixa(const std::string& sql, const TCon
   q.SetCommandText(sql);
   c.Vincula(q.Params);
   q.Open();
-  TField &data = q.FieldByName("DATA_LANCTO"), &nascimento = q.FieldByName("DATANASCIMENTO"),
-         &sexo = q.FieldByName("SEXO"), &qtd = q.FieldByName("QTD");
+  TField &data = q.FieldByName("DATA_LANCTO"), &nascimento = q.FieldByName("DATANASCIMENTO"), &sexo = q.FieldByName("SEXO"),
+         &qtd = q.FieldByName("QTD");
   for (q.First(); !q.Eof(); q.Next()) {
     const std::string s = sexo.AsString();
     const size_t i = s == "M" ? 2 : s == "F" ? 1 : 0;

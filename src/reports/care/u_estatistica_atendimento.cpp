@@ -240,7 +240,8 @@ void LinhasFaixasSexo(TClientDataSet& faixas, TClientDataSet& m, TClientDataSet&
       std::snprintf(ordem, sizeof ordem, "%02zu", b + 1);
       cds->FieldByName(p + "Ord").SetAsString(ordem);
       cds->FieldByName(p + "Desc").SetAsString(RotuloFaixa(b));
-      cds->FieldByName(p + "Qtd").SetAsInteger(faixas.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).AsInteger());
+      cds->FieldByName(p + "Qtd").SetAsInteger(
+          faixas.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).AsInteger());
       cds->Post();
     }
     cds->SetIndexFieldNames(p + "Ord");

@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* kResultadosVig[] = {"PS", "NG", "IC", "NR"};
 constexpr const char* kSituacoesVig[] = {"(P.DTOBITO IS NULL)", "(P.DTOBITO >= V.DATA_LANCTO)", "(P.DTOBITO >= V.DT_COLETA)",
-                                      "(P.DTOBITO BETWEEN V.DT_INICIO_ISOLAMENTO AND V.DT_FIM_ISOLAMENTO)",
-                                      "(P.DTOBITO >= V.DT_FIM_ISOLAMENTO)"};
+                                         "(P.DTOBITO BETWEEN V.DT_INICIO_ISOLAMENTO AND V.DT_FIM_ISOLAMENTO)",
+                                         "(P.DTOBITO >= V.DT_FIM_ISOLAMENTO)"};
 
 void ItensVig(TComboBox& c, std::vector<std::string> itens) {
   c.SetStyle(csDropDownList);
@@ -30,7 +30,7 @@ void ItensResultadoVig(TComboBox& c) { ItensVig(c, {"Positivo", "Negativo", "Inc
 
 void ItensSituacaoVig(TComboBox& c) {
   ItensVig(c, {"Pacientes Vivos", "Óbito após notificação", "Óbito após exame", "Óbito durante isolamento",
-            "Óbito após isolamento", "Todos"});
+               "Óbito após isolamento", "Todos"});
 }
 
 void ItensIsolamentoVig(TComboBox& c) { ItensVig(c, {"Ficou isolado", "Estava isolado em", "Todos"}); }

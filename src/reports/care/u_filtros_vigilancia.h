@@ -16,12 +16,13 @@ class TDateEdit;
 
 // The diagnosis and the surveillance type of a record, as code filters.
 constexpr TFiltroCodigo FiltroCidVig(std::string_view proximo) {
-  return {"edCID", "deDoenca", "btnPesquisa_CID", TPesquisaCodigo::Simples, "CID", "CID", "CD_CID", "DESCRICAO",
-          "CID não encontrada", proximo};
+  return {"edCID", "deDoenca", "btnPesquisa_CID", TPesquisaCodigo::Simples, "CID",
+          "CID",   "CD_CID",   "DESCRICAO",       "CID não encontrada",     proximo};
 }
 constexpr TFiltroCodigo FiltroTipoVig(std::string_view mensagem, std::string_view proximo) {
-  return {"edTipo",      "edTipoNome",  "btnPesquisa_Tipo", TPesquisaCodigo::Simples, "VIG_TIPO",
-          "VIG_TIPO",    "CD_VIG_TIPO", "DE_VIG_TIPO",      mensagem,                 proximo};
+  return {"edTipo",   "edTipoNome", "btnPesquisa_Tipo", TPesquisaCodigo::Simples,
+          "VIG_TIPO", "VIG_TIPO",   "CD_VIG_TIPO",      "DE_VIG_TIPO",
+          mensagem,   proximo};
 }
 
 // The combos' items, in their order ("Todos" last, the default).

@@ -103,8 +103,8 @@ TEST(RelEpidemias, EachFilterItsConditionAndTitlePart) {
     const char* titulo;
   };
   const auto escolhe = [&](const char* combo, const char* item) {
-    return Caso{[&c, &s, combo, item] { c.Choose(s.p + combo, item); },
-                [&c, &s, combo] { c.Choose(s.p + combo, "Todos"); }, nullptr, nullptr};
+    return Caso{[&c, &s, combo, item] { c.Choose(s.p + combo, item); }, [&c, &s, combo] { c.Choose(s.p + combo, "Todos"); },
+                nullptr, nullptr};
   };
   const auto digita = [&](const char* edit, const char* texto) {
     return Caso{[&s, edit, texto] { s.Sai(edit, texto); }, [&s, edit] { s.Sai(edit, ""); }, nullptr, nullptr};
@@ -154,8 +154,8 @@ TEST(RelEpidemias, EachFilterItsConditionAndTitlePart) {
   EXPECT_FALSE(c.Visible(s.p + "dtIsolado"));
 
   // The orders.
-  for (const auto& [ordem, registros] : {std::pair{"Data e Paciente", "9701 9702 9703 9704 9705"},
-                                         std::pair{"CID e Paciente", "9701 9705 9702 9704 9703"}}) {
+  for (const auto& [ordem, registros] :
+       {std::pair{"Data e Paciente", "9701 9702 9703 9704 9705"}, std::pair{"CID e Paciente", "9701 9705 9702 9704 9703"}}) {
     c.Choose(s.p + "cbOrdem", ordem);
     EXPECT_EQ(s.Registros(), registros) << ordem;
   }
@@ -328,16 +328,16 @@ TEST(RelEstatisticaEpidemia, EachStatisticCountsItsRecordsWithTheLists) {
   c.Choose(s.p + "cbSituacao", "Pacientes Vivos");
   EXPECT_EQ(s.Consulta("Tipo de Notificação"), " DENGUE=2");
   EXPECT_EQ(s.Consulta("CID"), " A90=2");
-  EXPECT_EQ(c.Text(s.p + "edFiltro"),
-            "Período: 01/03/2019 à 31/03/2019 | Resultado: Positivo | Situação: Pacientes Vivos");
+  EXPECT_EQ(c.Text(s.p + "edFiltro"), "Período: 01/03/2019 à 31/03/2019 | Resultado: Positivo | Situação: Pacientes Vivos");
   c.Choose(s.p + "cbIsolamento", "Estava isolado em");
   c.Run([&] { s.f->dtIsolado.SetDate(0); });
   c.Click(s.p + "btnConsulta");
   EXPECT_EQ(test::MensagemRel(c), "Para o filtro informado será necessário informar uma data!");
   c.Type(s.p + "dtIsolado", "2019-03-12");
   EXPECT_EQ(s.Consulta("Faixa Etária por Sexo"), "Masculino:; Feminino: 35 à 39=1");
-  EXPECT_EQ(c.Text(s.p + "edFiltro"), "Período: 01/03/2019 à 31/03/2019 | Resultado: Positivo | Estava Isolado em: "
-                                      "12/03/2019 | Situação: Pacientes Vivos");
+  EXPECT_EQ(c.Text(s.p + "edFiltro"),
+            "Período: 01/03/2019 à 31/03/2019 | Resultado: Positivo | Estava Isolado em: "
+            "12/03/2019 | Situação: Pacientes Vivos");
 }
 
 TEST(RelEstatisticaEpidemia, PrintFollowsTheLastConsultation) {
@@ -356,16 +356,20 @@ TEST(RelEstatisticaEpidemia, PrintFollowsTheLastConsultation) {
       {"consultar de novo", [&] { c.Click(s.p + "btnConsulta"); }, true},
       {"mudar a data inicial", [&] { c.Type(s.p + "edData1", "2019-03-02"); }, false},
       {"consultar outra vez", [&] { c.Click(s.p + "btnConsulta"); }, true},
-      {"imprimir", [&] {
+      {"imprimir",
+       [&] {
          c.Click(imprimir);
          pdf = test::TextoUltimaImpressao(c);
-       }, false},
-      {"consultar sem dados", [&] {
+       },
+       false},
+      {"consultar sem dados",
+       [&] {
          c.Type(s.p + "edData1", "2018-01-01");
          c.Type(s.p + "edData2", "2018-01-31");
          c.Click(s.p + "btnConsulta");
          test::MensagemRel(c);
-       }, false},
+       },
+       false},
   };
   for (const Passo& p : passos) {
     p.faz();
@@ -479,8 +483,8 @@ TEST(RelEpidemiasFichas, OneSheetPerRecord) {
   ASSERT_NE(quebra, std::string::npos) << pdf;
   const std::string primeira = pdf.substr(0, quebra), segunda = pdf.substr(quebra + 1);
   EXPECT_EQ(segunda.find_first_not_of(" \n\f", segunda.find('\f') + 1), std::string::npos) << "two pages";
-  for (const char* t : {"FICHA DE NOTIFICAÇÃO", "DETALHES DA NOTIFICAÇÃO", "IDENTIFICAÇÃO DO PACIENTE",
-                        "Assinatura do Paciente"}) {
+  for (const char* t :
+       {"FICHA DE NOTIFICAÇÃO", "DETALHES DA NOTIFICAÇÃO", "IDENTIFICAÇÃO DO PACIENTE", "Assinatura do Paciente"}) {
     EXPECT_TRUE(test::Procura(primeira, t)) << t;
     EXPECT_TRUE(test::Procura(segunda, t)) << t;
   }
