@@ -16,9 +16,12 @@
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
+#include "reports/care/f_rel_epidemias.h"
+#include "reports/care/f_rel_epidemias_fichas.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
 #include "reports/care/f_rel_estatistica_atendimento.h"
+#include "reports/care/f_rel_estatistica_epidemia.h"
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_morbidade_sexo_fxeta.h"
@@ -47,6 +50,12 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  RegisterForm("frmRel_Epidemias", []() -> TForm& { return frmRel_Epidemias(); });
+  RegistraTela("frmRel_Epidemias", [](TPedidoTela& p) { MostraTela(frmRel_Epidemias(), p); });
+  RegisterForm("frmRel_Epidemias_Fichas", []() -> TForm& { return frmRel_Epidemias_Fichas(); });
+  RegistraTela("frmRel_Epidemias_Fichas", [](TPedidoTela& p) { MostraTela(frmRel_Epidemias_Fichas(), p); });
+  RegisterForm("frmRel_Estatistica_Epidemia", []() -> TForm& { return frmRel_Estatistica_Epidemia(); });
+  RegistraTela("frmRel_Estatistica_Epidemia", [](TPedidoTela& p) { MostraTela(frmRel_Estatistica_Epidemia(), p); });
   // The professional's day sheet. In: edData (or DATA_AGENDA, the booking's date,
   // "dd/mm/yyyy"), edCD_MEDICO and deDE_MEDICO (or CD_MEDICO and MEDICO), CD_ESPEC and
   // ESPECIALIDADE, edHora1 and edHora2. A preset professional is locked for that
