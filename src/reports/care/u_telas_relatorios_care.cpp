@@ -6,6 +6,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
+#include "reports/care/f_rel_atendimentos_detalhes.h"
 #include "reports/care/f_rel_agendamento_consulta.h"
 #include "reports/care/f_rel_agendamento_exames.h"
 #include "reports/care/f_rel_agendamento_solicitante.h"
@@ -158,6 +159,8 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Paciente_CIAP", [](TPedidoTela& p) { MostraTela(frmRel_Paciente_CIAP(), p); });
   RegisterForm("frmRel_Acomp_Pressao", []() -> TForm& { return frmRel_Acomp_Pressao(); });
   RegistraTela("frmRel_Acomp_Pressao", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Pressao(), p); });
+  RegisterForm("frmRel_Atendimentos_Detalhes", []() -> TForm& { return frmRel_Atendimentos_Detalhes(); });
+  RegistraTela("frmRel_Atendimentos_Detalhes", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Detalhes(), p); });
   RegisterForm("frmRel_ESUS_Gestantes", []() -> TForm& { return frmRel_ESUS_Gestantes(); });
   RegistraTela("frmRel_ESUS_Gestantes", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Gestantes(), p); });
   RegisterForm("frmRel_Historico_Atestados", []() -> TForm& { return frmRel_Historico_Atestados(); });
