@@ -15,6 +15,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/care/u_detalhes_fichas.h"
 #include "reports/framework/u_mm_relatorio.h"
 
 #include "rel_atendimentos_detalhes_template.h"
@@ -59,34 +60,19 @@ constexpr TLayoutRow kLayout[] = {
 struct TDetalheFicha {
   TClientDataSet TfrmRel_Atendimentos_Detalhes::*Dados;
   std::string (*Texto)();
-  const char* Unidade;
-  const char* Ficha;
+  TChaveFicha Chave;
 };
 constexpr TDetalheFicha kDetalhes[] = {
-    {&TfrmRel_Atendimentos_Detalhes::cdsProced, [] { return TProcedficha.Get_SQL(2); }, "F.CD_UNIDADE", "F.NFICHA"},
-    {&TfrmRel_Atendimentos_Detalhes::cdsCID, [] { return TCidficha.Get_SQL(2); }, "F.CD_UNIDADE", "F.NFICHA"},
+    {&TfrmRel_Atendimentos_Detalhes::cdsProced, [] { return TProcedficha.Get_SQL(2); }, {"F.CD_UNIDADE", "F.NFICHA"}},
+    {&TfrmRel_Atendimentos_Detalhes::cdsCID, [] { return TCidficha.Get_SQL(2); }, {"F.CD_UNIDADE", "F.NFICHA"}},
     {&TfrmRel_Atendimentos_Detalhes::cdsRetaguarda, [] { return TFichaatendimento_retaguarda.Get_SQL(3); },
-     "FR.CD_UNIDADE", "FR.NFICHA"},
-    {&TfrmRel_Atendimentos_Detalhes::cdsOutros, [] { return TProducao.Get_SQL(2); }, "D.CD_UNIDADE", "D.NFICHA"},
-    {&TfrmRel_Atendimentos_Detalhes::cdsEvolucao, [] { return TFichaatendimento_evolucao.Get_SQL(2); }, "FE.CD_UNIDADE",
-     "FE.NFICHA"},
+     {"FR.CD_UNIDADE", "FR.NFICHA"}},
+    {&TfrmRel_Atendimentos_Detalhes::cdsOutros, [] { return TProducao.Get_SQL(2); }, {"D.CD_UNIDADE", "D.NFICHA"}},
+    {&TfrmRel_Atendimentos_Detalhes::cdsEvolucao, [] { return TFichaatendimento_evolucao.Get_SQL(2); }, {"FE.CD_UNIDADE", "FE.NFICHA"}},
     {&TfrmRel_Atendimentos_Detalhes::cdsPrescricoes, [] { return TFichaatendimento_cronograma.Get_SQL(4); },
-     "FP.CD_UNIDADE", "FP.NFICHA"},
-    {&TfrmRel_Atendimentos_Detalhes::cdsMedicamentos, [] { return TItens.Get_SQL(11); }, "R.CD_UNIDADE_FA", "R.NFICHA"},
+     {"FP.CD_UNIDADE", "FP.NFICHA"}},
+    {&TfrmRel_Atendimentos_Detalhes::cdsMedicamentos, [] { return TItens.Get_SQL(11); }, {"R.CD_UNIDADE_FA", "R.NFICHA"}},
 };
-
-// A detail statement of one sheet turned into the statement of every sheet the
-// master selects: the sheet named in two columns of its own (the sub-reports' key),
-// its one-sheet parameter replaced by the master's selection.
-std::string DeTodasAsFichas(const TDetalheFicha& d, const std::string& fichas) {
-  std::string sql = d.Texto();
-  const size_t s = sql.find("SELECT ");
-  const size_t n = sql.find(":NFICHA");
-  if (s != 0 || n == std::string::npos) throw Exception("frmRel_Atendimentos_Detalhes: detalhe sem ficha: " + sql);
-  sql.replace(n, 7, "ANY (" + fichas + ")");
-  sql.insert(7, std::string(d.Unidade) + " AS FICHA_UNIDADE, " + d.Ficha + " AS FICHA_NUMERO, ");
-  return sql;
-}
 
 constexpr char kFichasDoPaciente[] =
     "SELECT FX.NFICHA FROM FICHAATENDIMENTO FX WHERE (FX.CD_UNIDADE = :CD_UNIDADE) AND (FX.NMATRICULA = :NMATRICULA) "
@@ -142,7 +128,7 @@ bool TfrmRel_Atendimentos_Detalhes::MontaSQL(std::string& sql, TCondicoesRel& c)
 
 void TfrmRel_Atendimentos_Detalhes::LeDetalhes(const TCondicoesRel& c) {
   const std::string fichas = kFichasDoPaciente + c.E(1);
-  for (const TDetalheFicha& d : kDetalhes) Consulta(DeTodasAsFichas(d, fichas), c, this->*d.Dados);
+  for (const TDetalheFicha& d : kDetalhes) Consulta(DetalheDasFichas(d.Texto(), d.Chave, fichas, false), c, this->*d.Dados);
 }
 
 void TfrmRel_Atendimentos_Detalhes::btnImprimirClick() {
