@@ -7,6 +7,7 @@
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_atendimentos_detalhes.h"
+#include "reports/care/f_rel_hiperdia_paciente.h"
 #include "reports/care/f_rel_agendamento_consulta.h"
 #include "reports/care/f_rel_agendamento_exames.h"
 #include "reports/care/f_rel_agendamento_solicitante.h"
@@ -161,6 +162,8 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Acomp_Pressao", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Pressao(), p); });
   RegisterForm("frmRel_Atendimentos_Detalhes", []() -> TForm& { return frmRel_Atendimentos_Detalhes(); });
   RegistraTela("frmRel_Atendimentos_Detalhes", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Detalhes(), p); });
+  RegisterForm("frmRel_Hiperdia_Paciente", []() -> TForm& { return frmRel_Hiperdia_Paciente(); });
+  RegistraTela("frmRel_Hiperdia_Paciente", [](TPedidoTela& p) { MostraTela(frmRel_Hiperdia_Paciente(), p); });
   RegisterForm("frmRel_ESUS_Gestantes", []() -> TForm& { return frmRel_ESUS_Gestantes(); });
   RegistraTela("frmRel_ESUS_Gestantes", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Gestantes(), p); });
   RegisterForm("frmRel_Historico_Atestados", []() -> TForm& { return frmRel_Historico_Atestados(); });

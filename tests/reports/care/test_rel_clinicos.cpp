@@ -13,6 +13,7 @@
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "reports/care/f_rel_atendimentos_detalhes.h"
+#include "reports/care/f_rel_hiperdia_paciente.h"
 
 using namespace vel;
 
@@ -258,4 +259,143 @@ TEST(RelAtendimentosDetalhes, SeveralSpecialtiesSkipTheLookUp) {
   c.Type(s.p + "edEspecialidade", "962");
   c.Post(s.p + "edEspecialidade", "exit", nlohmann::json::object());
   EXPECT_EQ(c.Text(s.p + "deEspecialidade"), "PEDIATRIA DETALHE");
+}
+
+// ---- HIPERDIA follow-up ----
+
+namespace {
+
+// 9701 RA (diabetic on insulin): 9711 (03-02, unit 1) and 9712 (03-25, unit 2, with the
+// complications, two medicines and an exam); 9702 RB 9713 (03-10) and 9714 (02-10);
+// 9703 MA 9715 (03-12); 9704 RM 9716 (03-14); 9705 without risk 9717 (03-15); 9718
+// (9701, 03-20) is not a HIPERDIA sheet.
+const char* const kFichasHiperdia[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, NOME_FONETICO, RISCO_HIPERDIA, DIABETICO, INSULINA, "
+    "SEGMENTO, AREA, MICROAREA) VALUES (9701, 'ALICE HIPERDIA', '1960-03-20', 'ALISEIPERDIA', 'RA', 'T', 'T', '01', "
+    "'0001', '01')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, NOME_FONETICO, RISCO_HIPERDIA, HIPERTENSO) "
+    "VALUES (9702, 'BENTO HIPERDIA', '1950-01-01', 'BENTOIPERDIA', 'RB', 'T')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, NOME_FONETICO, RISCO_HIPERDIA) "
+    "VALUES (9703, 'CELIA HIPERDIA', '1955-01-01', 'SELIAIPERDIA', 'MA')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, NOME_FONETICO, RISCO_HIPERDIA) "
+    "VALUES (9704, 'DARIO HIPERDIA', '1965-01-01', 'DARIOIPERDIA', 'RM')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, NOME_FONETICO) "
+    "VALUES (9705, 'EDNA HIPERDIA', '1970-01-01', 'EDNAIPERDIA')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, FLG_HIPERDIA, PRESSAO1, "
+    "PRESSAO2) VALUES (1, 9711, '2025-03-02', '08:00', 9701, '0000001', 'S', 150, 95)",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, FLG_HIPERDIA, PRESSAO1, "
+    "PRESSAO2, PESO, GLICEMIA_CAPILAR) VALUES (2, 9712, '2025-03-25', '08:00', 9701, '0000002', 'S', 140, 90, 71.5, 180)",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, FLG_HIPERDIA) "
+    "VALUES (1, 9713, '2025-03-10', '08:00', 9702, '0000001', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, FLG_HIPERDIA) "
+    "VALUES (1, 9714, '2025-02-10', '08:00', 9702, '0000001', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, FLG_HIPERDIA) "
+    "VALUES (1, 9715, '2025-03-12', '08:00', 9703, '0000002', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, FLG_HIPERDIA) "
+    "VALUES (1, 9716, '2025-03-14', '08:00', 9704, '0000001', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, FLG_HIPERDIA) "
+    "VALUES (1, 9717, '2025-03-15', '08:00', 9705, '0000001', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO) "
+    "VALUES (1, 9718, '2025-03-20', '08:00', 9701, '0000001')",
+    "INSERT INTO FICHAATENDIMENTO_HIPERDIA (CD_UNIDADE, NFICHA, FLG_ANGINA, FLG_DOENCA_RENAL) VALUES (2, 9712, 'S', 'S')",
+    "INSERT INTO MED_HIPERDIA (CD_MED_HIPERDIA, DE_MED_HIPERDIA) VALUES ('Z1', 'METFORMINA TESTE')",
+    "INSERT INTO MED_HIPERDIA (CD_MED_HIPERDIA, DE_MED_HIPERDIA) VALUES ('Z2', 'INSULINA TESTE')",
+    "INSERT INTO EXA_HIPERDIA (CD_EXA_HIPERDIA, DE_EXA_HIPERDIA) VALUES ('Z1', 'CREATININA TESTE')",
+    "INSERT INTO MED_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_MED_HIPERDIA, DOSE_DIARIA) VALUES (2, 9712, 'Z1', 2)",
+    "INSERT INTO MED_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_MED_HIPERDIA, DOSE_DIARIA) VALUES (2, 9712, 'Z2', 20)",
+    // The same number at another unit is another sheet.
+    "INSERT INTO MED_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_MED_HIPERDIA, DOSE_DIARIA) VALUES (1, 9712, 'Z2', 99)",
+    "INSERT INTO EXA_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_EXA_HIPERDIA, FLG_REALIZOU) VALUES (2, 9712, 'Z1', 'S')",
+};
+
+struct SessaoHiperdia {
+  TestClock relogio{EncodeDate(2025, 4, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  std::unique_ptr<TestClient> c;
+  TfrmRel_Hiperdia_Paciente* f = nullptr;
+  const std::string p = "frmRel_Hiperdia_Paciente.";
+  SessaoHiperdia() {
+    // Only the test's sheets are HIPERDIA ones.
+    test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET FLG_HIPERDIA = 'N' WHERE FLG_HIPERDIA = 'S'");
+    for (const char* sql : kFichasHiperdia) test::Executa(m.dbs.main, sql);
+    c = test::SessaoNaUnidade(m, "1");
+    c->Run([] { AbreTela({"", "frmRel_Hiperdia_Paciente", 0}); });
+    c->Run([&] { f = &frmRel_Hiperdia_Paciente(); });
+    c->Type(p + "edData1", "2025-03-01");
+    c->Type(p + "edData2", "2025-03-31");
+  }
+  std::string Fichas() {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) { return std::to_string(d.FieldByName("NFICHA").AsInteger()); });
+  }
+};
+
+}  // namespace
+
+// The risk classes, the period left empty (every HIPERDIA sheet) and one date left empty.
+TEST(RelHiperdiaPaciente, RiskClassesAndTheOptionalPeriod) {
+  SessaoHiperdia s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmRel_Hiperdia_Paciente");
+  EXPECT_EQ(c.Text(s.p + "cbRisco"), "Todos");
+  struct Caso {
+    const char* risco;
+    const char* fichas;
+  };
+  // By patient, the latest sheet first; every unit.
+  for (const Caso& k : std::vector<Caso>{{"Todos", "9712 9711 9713 9715 9716 9717"},
+                                         {"Alto", "9712 9711"},
+                                         {"Baixo", "9713"},
+                                         {"Muito Alto", "9715"},
+                                         {"Médio", "9716"}}) {
+    c.Choose(s.p + "cbRisco", k.risco);
+    EXPECT_EQ(s.Fichas(), k.fichas) << k.risco;
+  }
+  c.Choose(s.p + "cbRisco", "Baixo");
+  c.Type(s.p + "edData1", "");
+  c.Type(s.p + "edData2", "");
+  EXPECT_EQ(s.Fichas(), "9713 9714");
+  c.Type(s.p + "edData1", "2025-03-01");
+  c.Click(s.p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Informe a data final!");
+  c.Type(s.p + "edData1", "");
+  c.Type(s.p + "edData2", "2025-03-31");
+  c.Click(s.p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Informe a data inicial!");
+  c.Type(s.p + "edData1", "2025-03-01");
+  c.Choose(s.p + "cbRisco", "Todos");
+  c.Type(s.p + "edPaciente", "9705");
+  EXPECT_EQ(s.Fichas(), "9717");
+  c.Type(s.p + "edPaciente", "");
+  c.Type(s.p + "edCD_MEDICO", "0000002");
+  EXPECT_EQ(s.Fichas(), "9712 9715");
+  c.Type(s.p + "edCD_MEDICO", "");
+  c.Type(s.p + "edArea", "0001");
+  EXPECT_EQ(s.Fichas(), "9712 9711");
+}
+
+// The print: the age at the latest sheet (born 1960-03-20: 65 on 03-25, 64 on 03-02),
+// the register's and the sheet's boxes, the sheet's own medicines and exams, and a
+// sheet without any still printing both headings.
+TEST(RelHiperdiaPaciente, AgeAtTheLatestSheetBoxesMedicinesAndExams) {
+  SessaoHiperdia s;
+  TestClient& c = *s.c;
+  c.Type(s.p + "edPaciente", "9701");
+  c.Click(s.p + "btnImprimir");
+  const std::string pdf = test::TextoCompacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Atendimentos - Período: 01/03/2025 à 31/03/2025"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Paciente:9701 ALICE HIPERDIA Idade:65"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("METFORMINA TESTE 2"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("INSULINA TESTE 20"), std::string::npos) << pdf;
+  EXPECT_EQ(pdf.find("TESTE 99"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("CREATININA TESTE"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total de Atendimentos: 2"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total Geral de Atendimentos: 2"), std::string::npos) << pdf;
+  // Both sheets print both headings; the marks: insulin and type 2 on the register,
+  // angina and kidney disease on 9712, the exam done.
+  size_t n = 0;
+  for (size_t i = pdf.find("Medicamentos em uso"); i != std::string::npos; i = pdf.find("Medicamentos em uso", i + 1)) ++n;
+  EXPECT_EQ(n, 2u) << pdf;
+  n = 0;
+  for (size_t i = pdf.find('X'); i != std::string::npos; i = pdf.find('X', i + 1)) ++n;
+  EXPECT_EQ(n, 5u) << pdf;
 }
