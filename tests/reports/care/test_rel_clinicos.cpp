@@ -12,8 +12,10 @@
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
+#include "platform/ui/types.h"
 #include "reports/care/f_rel_atendimentos_detalhes.h"
 #include "reports/care/f_rel_hiperdia_paciente.h"
+#include "reports/care/f_rel_acomp_gestante.h"
 
 using namespace vel;
 
@@ -398,4 +400,129 @@ TEST(RelHiperdiaPaciente, AgeAtTheLatestSheetBoxesMedicinesAndExams) {
   n = 0;
   for (size_t i = pdf.find('X'); i != std::string::npos; i = pdf.find('X', i + 1)) ++n;
   EXPECT_EQ(n, 5u) << pdf;
+}
+
+// ---- Pregnancy follow-up ----
+
+namespace {
+
+// Gabriela's (9801) pregnancy G981: prenatal 03-03 (unit 1, 0000001), delivery 03-20
+// normal (unit 1, 0000002), puerperal 03-28 (unit 2); Heloísa's (9802, 02-0005-03) G982:
+// prenatal 03-05 (unit 1), a delivery by caesarean 03-25 (unit 1) and a row of type '7'
+// on 03-26 (unit 1).
+const char* const kGestacoes[] = {
+    "DELETE FROM SPN_ACOMPANHAMENTO WHERE DATA BETWEEN '2025-03-01' AND '2025-03-31'",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NOME_FONETICO) VALUES (9801, 'GABRIELA GESTANTE', 'F', 'GABRIELAJESTANTE')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NOME_FONETICO, SEGMENTO, AREA, MICROAREA) "
+    "VALUES (9802, 'HELOISA GESTANTE', 'F', 'ELOIZAJESTANTE', '02', '0005', '03')",
+    "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA) VALUES ('G981', 9801)",
+    "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA) VALUES ('G982', 9802)",
+    "INSERT INTO SPN_ACOMPANHAMENTO (CD_GESTACAO, DATA, CD_UNIDADE, CD_MEDICO, FLG_TIPO_CONSULTA) "
+    "VALUES ('G981', '2025-03-03', 1, '0000001', '1')",
+    "INSERT INTO SPN_ACOMPANHAMENTO (CD_GESTACAO, DATA, CD_UNIDADE, CD_MEDICO, FLG_TIPO_CONSULTA, FLG_TIPO_PARTO) "
+    "VALUES ('G981', '2025-03-20', 1, '0000002', '3', '30')",
+    "INSERT INTO SPN_ACOMPANHAMENTO (CD_GESTACAO, DATA, CD_UNIDADE, CD_MEDICO, FLG_TIPO_CONSULTA) "
+    "VALUES ('G981', '2025-03-28', 2, '0000001', '5')",
+    "INSERT INTO SPN_ACOMPANHAMENTO (CD_GESTACAO, DATA, CD_UNIDADE, CD_MEDICO, FLG_TIPO_CONSULTA) "
+    "VALUES ('G982', '2025-03-05', 1, '0000001', '1')",
+    "INSERT INTO SPN_ACOMPANHAMENTO (CD_GESTACAO, DATA, CD_UNIDADE, CD_MEDICO, FLG_TIPO_CONSULTA, FLG_TIPO_PARTO) "
+    "VALUES ('G982', '2025-03-25', 1, '0000002', '3', '40')",
+    "INSERT INTO SPN_ACOMPANHAMENTO (CD_GESTACAO, DATA, CD_UNIDADE, CD_MEDICO, FLG_TIPO_CONSULTA) "
+    "VALUES ('G982', '2025-03-26', 1, '0000002', '7')",
+};
+
+struct SessaoGestante {
+  TestClock relogio{EncodeDate(2025, 4, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  std::unique_ptr<TestClient> c;
+  TfrmRel_Acomp_Gestante* f = nullptr;
+  const std::string p = "frmRel_Acomp_Gestante.";
+  SessaoGestante() {
+    for (const char* sql : kGestacoes) test::Executa(m.dbs.main, sql);
+    c = test::SessaoNaUnidade(m, "1");
+    c->Run([] { AbreTela({"", "frmRel_Acomp_Gestante", 0}); });
+    c->Run([&] { f = &frmRel_Acomp_Gestante(); });
+    c->Type(p + "edData1", "2025-03-01");
+    c->Type(p + "edData2", "2025-03-31");
+  }
+  // Each row as gestation/day:type.
+  std::string Linhas() {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) {
+      return Trim(d.FieldByName("CD_GESTACAO").AsString()) + "/" + DateToStr(d.FieldByName("DATA").AsDateTime()).substr(0, 2) +
+             ":" + Trim(d.FieldByName("TIPO").AsString());
+    });
+  }
+};
+
+}  // namespace
+
+// The consultation types (any other value prints as puerperal), the delivery type
+// shown and applied only for deliveries, the unit box and the four orders.
+TEST(RelAcompGestante, TypesDeliveryUnitAndOrders) {
+  SessaoGestante s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmRel_Acomp_Gestante");
+  EXPECT_EQ(c.Text(s.p + "cbTipo_Consulta"), "Todos");
+  EXPECT_EQ(c.Text(s.p + "cbOrdem"), "Paciente/Data");
+  EXPECT_TRUE(c.Checked(s.p + "cbUnidadeAtual"));
+  EXPECT_FALSE(c.Visible(s.p + "cbTipo_Parto"));
+  EXPECT_EQ(s.Linhas(), "G981/03:PRÉ-NATAL G981/20:PARTO G982/05:PRÉ-NATAL G982/25:PARTO G982/26:PUERPERAL");
+  struct Caso {
+    const char* tipo;
+    const char* linhas;
+  };
+  for (const Caso& k : std::vector<Caso>{{"Pré-Natal", "G981/03:PRÉ-NATAL G982/05:PRÉ-NATAL"},
+                                         {"Parto", "G981/20:PARTO G982/25:PARTO"},
+                                         {"Puerperal", ""}}) {
+    c.Choose(s.p + "cbTipo_Consulta", k.tipo);
+    EXPECT_EQ(s.Linhas(), k.linhas) << k.tipo;
+  }
+  c.Choose(s.p + "cbTipo_Consulta", "Parto");
+  EXPECT_TRUE(c.Visible(s.p + "cbTipo_Parto"));
+  EXPECT_EQ(c.Text(s.p + "cbTipo_Parto"), "");
+  c.Choose(s.p + "cbTipo_Parto", "Cesariano");
+  EXPECT_EQ(s.Linhas(), "G982/25:PARTO");
+  // Another type hides the delivery type and drops its condition.
+  c.Choose(s.p + "cbTipo_Consulta", "Todos");
+  EXPECT_FALSE(c.Visible(s.p + "cbTipo_Parto"));
+  c.Check(s.p + "cbUnidadeAtual", false);
+  EXPECT_EQ(s.Linhas(),
+            "G981/03:PRÉ-NATAL G981/20:PARTO G981/28:PUERPERAL G982/05:PRÉ-NATAL G982/25:PARTO G982/26:PUERPERAL");
+  c.Choose(s.p + "cbOrdem", "Data/Paciente");
+  EXPECT_EQ(s.Linhas(),
+            "G981/03:PRÉ-NATAL G982/05:PRÉ-NATAL G981/20:PARTO G982/25:PARTO G982/26:PUERPERAL G981/28:PUERPERAL");
+  c.Choose(s.p + "cbOrdem", "Tipo/Paciente");
+  EXPECT_EQ(s.Linhas(),
+            "G981/03:PRÉ-NATAL G982/05:PRÉ-NATAL G981/20:PARTO G982/25:PARTO G981/28:PUERPERAL G982/26:PUERPERAL");
+  c.Choose(s.p + "cbOrdem", "Tipo/Data");
+  c.Type(s.p + "edSegmento", "02");
+  EXPECT_EQ(s.Linhas(), "G982/05:PRÉ-NATAL G982/25:PARTO G982/26:PUERPERAL");
+  c.Type(s.p + "edSegmento", "");
+  c.Type(s.p + "edPaciente", "9801");
+  c.Type(s.p + "edCD_MEDICO", "0000001");
+  EXPECT_EQ(s.Linhas(), "G981/03:PRÉ-NATAL G981/28:PUERPERAL");
+}
+
+// The print lists each consultation with its own unit; F3 opens the patient search.
+TEST(RelAcompGestante, PrintAndF3) {
+  SessaoGestante s;
+  TestClient& c = *s.c;
+  c.Check(s.p + "cbUnidadeAtual", false);
+  c.Type(s.p + "edPaciente", "9801");
+  c.Click(s.p + "btnImprimir");
+  const std::string pdf = test::TextoCompacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Relatório de Acompanhamento de Gestantes - Período: 01/03/2025 à 31/03/2025"), std::string::npos)
+      << pdf;
+  EXPECT_NE(pdf.find("PUERPERAL 28/03/2025 G981"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total Geral de Atendimentos: 3"), std::string::npos) << pdf;
+  int buscas = 0;
+  RegistraTela("frmPesq_Paciente", [&](TPedidoTela& p) {
+    ++buscas;
+    p.Resultado.ModalResult = 1;
+    p.Devolve("NMATRICULA", Variant(9802));
+    p.Devolve("NOME", Variant("HELOISA GESTANTE"));
+  });
+  c.Key(s.p + "edPaciente", vk::F1 + 2);
+  EXPECT_EQ(buscas, 1);
+  EXPECT_EQ(c.Text(s.p + "edPaciente"), "9802");
 }
