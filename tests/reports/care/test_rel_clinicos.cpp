@@ -16,6 +16,7 @@
 #include "reports/care/f_rel_atendimentos_detalhes.h"
 #include "reports/care/f_rel_hiperdia_paciente.h"
 #include "reports/care/f_rel_acomp_gestante.h"
+#include "reports/care/f_rel_doencas.h"
 
 using namespace vel;
 
@@ -525,4 +526,185 @@ TEST(RelAcompGestante, PrintAndF3) {
   c.Key(s.p + "edPaciente", vk::F1 + 2);
   EXPECT_EQ(buscas, 1);
   EXPECT_EQ(c.Text(s.p + "edPaciente"), "9802");
+}
+
+// ---- Diagnoses by patient ----
+
+namespace {
+
+// CIDs Z9711 and Z9712 (both begin Z971) and Z972. Ivo (9901, district 00012, born
+// 1980-01-10) and Joana (9902, district 00013, born 2010-06-01).
+// Sheets: 9911 (03-05, Ivo, Z9711, 0000001, specialty 001, type 002, pressure 130/80),
+// 9912 (03-06, Joana, Z9712, 0000002, 005, type 003), 9913 (03-07, Ivo, no diagnosis),
+// 9914 (03-08, unit 2, Joana, Z9711). Other attendance 9921 (03-09, Ivo, Z9711).
+// Production 9931 (03-10, Joana, Z972, of sheet 9911), 9932 (03-11, Ivo, Z9711, no sheet).
+const char* const kDoencas[] = {
+    "INSERT INTO CID (CD_CID, DESCRICAO) VALUES ('Z9711', 'DOENCA TESTE UM')",
+    "INSERT INTO CID (CD_CID, DESCRICAO) VALUES ('Z9712', 'DOENCA TESTE DOIS')",
+    "INSERT INTO CID (CD_CID, DESCRICAO) VALUES ('Z972', 'DOENCA TESTE TRES')",
+    "UPDATE OR INSERT INTO REGIAO (CD_BAIRRO, DESCRICAO) VALUES ('00012', 'BAIRRO DOZE') MATCHING (CD_BAIRRO)",
+    "UPDATE OR INSERT INTO REGIAO (CD_BAIRRO, DESCRICAO) VALUES ('00013', 'AREIAS') MATCHING (CD_BAIRRO)",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, NOME_FONETICO, CD_BAIRRO) "
+    "VALUES (9901, 'IVO DOENTE', '1980-01-10', 'IVODOENTE', '00012')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, NOME_FONETICO, CD_BAIRRO) "
+    "VALUES (9902, 'JOANA DOENTE', '2010-06-01', 'JOANADOENTE', '00013')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_ATEND, "
+    "PRESSAO1, PRESSAO2) VALUES (1, 9911, '2025-03-05', '08:00', 9901, '0000001', '001', '002', 130, 80)",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_ATEND) "
+    "VALUES (1, 9912, '2025-03-06', '08:00', 9902, '0000002', '005', '003')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_ATEND) "
+    "VALUES (1, 9913, '2025-03-07', '08:00', 9901, '0000001', '001', '002')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_ATEND) "
+    "VALUES (2, 9914, '2025-03-08', '08:00', 9902, '0000001', '001', '002')",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 9911, 'Z9711')",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 9912, 'Z9712')",
+    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 9914, 'Z9711')",
+    "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC) "
+    "VALUES (1, 9921, '2025-03-09', 9901, '0000001', '005')",
+    "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_CID) VALUES (9921, 1, 9921, 'Z9711')",
+    "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_CID) "
+    "VALUES (1, 9931, 9911, '2025-03-10', 9902, '0000002', 'Z972')",
+    "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_MEDICO, CD_CID) "
+    "VALUES (1, 9932, '2025-03-11', 9901, '0000001', 'Z9711')",
+};
+
+struct SessaoDoencas {
+  TestClock relogio{EncodeDate(2025, 4, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  std::unique_ptr<TestClient> c;
+  TfrmRel_Doencas* f = nullptr;
+  const std::string p = "frmRel_Doencas.";
+  SessaoDoencas() {
+    for (const char* sql : kDoencas) test::Executa(m.dbs.main, sql);
+    c = test::SessaoNaUnidade(m, "1");
+    c->Run([] { AbreTela({"", "frmRel_Doencas", 0}); });
+    c->Run([&] { f = &frmRel_Doencas(); });
+  }
+  void Periodo() {
+    c->Type(p + "edData1", "2025-03-01");
+    c->Type(p + "edData2", "2025-03-31");
+  }
+  void Filtro(const char* edit, const char* texto) {
+    c->Run([&] { f->Find<TEdit>(edit)->SetText(texto); });
+  }
+  // Each line as number:CID.
+  std::string Linhas() {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) {
+      return std::to_string(d.FieldByName("NFICHA").AsInteger()) + ":" + Trim(d.FieldByName("CD_CID").AsString());
+    });
+  }
+};
+
+}  // namespace
+
+// Today at the first show; the CID rule; each part's own conditions, as a table.
+TEST(RelDoencas, TheCidRuleAndEachPartsConditions) {
+  SessaoDoencas s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmRel_Doencas");
+  EXPECT_EQ(c.Text(s.p + "edData1"), "02/04/2025");
+  EXPECT_EQ(c.Text(s.p + "cbUnidade"), "Somente a Atual");
+  EXPECT_EQ(c.Text(s.p + "cbOrdem"), "Paciente e Data");
+  s.Periodo();
+  struct Caso {
+    const char* edit;
+    const char* texto;
+    const char* linhas;
+  };
+  // The base of every case: the CID prefix Z97. In the order "Paciente e Data": by
+  // description, CID, name, record, date.
+  for (const Caso& k : std::vector<Caso>{
+           {"", "", "9912:Z9712 9931:Z972 9911:Z9711 9921:Z9711 9932:Z9711"},
+           {"edCID", "Z9711", "9911:Z9711 9921:Z9711 9932:Z9711"},
+           {"edCID", "Z971", "9912:Z9712 9911:Z9711 9921:Z9711 9932:Z9711"},
+           // An attendance type: sheets of the type, no other attendance, production kept.
+           {"edTipoAtend", "002", "9931:Z972 9911:Z9711 9932:Z9711"},
+           // A specialty narrows only the sheets.
+           {"edEspec", "005", "9912:Z9712 9931:Z972 9921:Z9711 9932:Z9711"},
+           {"edProfissional", "0000002", "9912:Z9712 9931:Z972"},
+           {"edBairro", "00013", "9912:Z9712 9931:Z972"},
+           {"edIdadeDe", "40", "9911:Z9711 9921:Z9711 9932:Z9711"},
+           {"edIdadeAte", "14", "9912:Z9712 9931:Z972"},
+       }) {
+    s.Filtro("edCID", "Z97");
+    if (*k.edit) s.Filtro(k.edit, k.texto);
+    EXPECT_EQ(s.Linhas(), k.linhas) << k.edit << " " << k.texto;
+    if (*k.edit && std::string(k.edit) != "edCID") s.Filtro(k.edit, "");
+  }
+  // Every unit: the other unit's sheet too.
+  s.Filtro("edCID", "Z9711");
+  c.Choose(s.p + "cbUnidade", "Todas");
+  EXPECT_EQ(s.Linhas(), "9911:Z9711 9921:Z9711 9932:Z9711 9914:Z9711");
+  // By the district's name (AREIAS before BAIRRO DOZE), then name and date.
+  c.Choose(s.p + "cbOrdem", "Bairro, Paciente e Data");
+  EXPECT_EQ(s.Linhas(), "9914:Z9711 9911:Z9711 9921:Z9711 9932:Z9711");
+  c.Choose(s.p + "cbOrdem", "Data e Paciente");
+  EXPECT_EQ(s.Linhas(), "9911:Z9711 9914:Z9711 9921:Z9711 9932:Z9711");
+}
+
+// The production entry tied to a sheet carries its measurements; the others none.
+TEST(RelDoencas, ProductionCarriesItsSheetsMeasurements) {
+  SessaoDoencas s;
+  s.Periodo();
+  s.Filtro("edCID", "Z97");
+  EXPECT_EQ(test::LinhasRel(*s.c, *s.f,
+                            [](TDataSet& d) {
+                              return std::to_string(d.FieldByName("NFICHA").AsInteger()) + ":" +
+                                     d.FieldByName("PRESSAO1").AsString() + "/" + d.FieldByName("IDADE").AsString();
+                            }),
+            "9912:/14 9931:130/14 9911:130/45 9921:/45 9932:/45");
+}
+
+// The look-ups: "12" read as district 00012, a text refused; the CID by prefix (kept
+// when unknown); an unknown attendance type asks.
+TEST(RelDoencas, LookUpsOfDistrictCidAndType) {
+  SessaoDoencas s;
+  TestClient& c = *s.c;
+  c.Type(s.p + "edBairro", "12");
+  c.Post(s.p + "edBairro", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Text(s.p + "edBairro"), "00012");
+  EXPECT_EQ(c.Text(s.p + "deBairro"), "BAIRRO DOZE");
+  c.Type(s.p + "edBairro", "1'2");
+  c.Post(s.p + "edBairro", "exit", nlohmann::json::object());
+  EXPECT_EQ(test::MensagemRel(c), "Código inválido");
+  EXPECT_EQ(c.Text(s.p + "deBairro"), "");
+  c.AnswerNext(mrNo);
+  c.Type(s.p + "edBairro", "99");
+  c.Post(s.p + "edBairro", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Messages().back(), "Cadastro de bairro não existe!\nDeseja consultar?");
+  EXPECT_EQ(c.Text(s.p + "edBairro"), "00099");
+  c.Type(s.p + "edBairro", "");
+
+  c.Type(s.p + "edCID", "Z971");
+  c.Post(s.p + "edCID", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Text(s.p + "deDoenca"), "DOENCA TESTE UM");
+  c.Type(s.p + "edCID", "Z97%");
+  c.Post(s.p + "edCID", "exit", nlohmann::json::object());
+  EXPECT_EQ(test::MensagemRel(c), "CID não encontrado!");
+  EXPECT_EQ(c.Text(s.p + "edCID"), "Z97%");
+  EXPECT_EQ(c.Text(s.p + "deDoenca"), "");
+
+  c.AnswerNext(mrNo);
+  c.Type(s.p + "edTipoAtend", "999");
+  c.Post(s.p + "edTipoAtend", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Messages().back(), "Código do tipo de atendimento não encontrado\nDeseja consultar ?");
+}
+
+// The print: a group per CID with its cases, the grand total, the line's age.
+TEST(RelDoencas, PrintByCid) {
+  SessaoDoencas s;
+  TestClient& c = *s.c;
+  s.Periodo();
+  s.Filtro("edCID", "Z971");
+  c.Click(s.p + "btnImprimir");
+  const std::string pdf = test::TextoCompacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Diagnóstico de Morbidade por Paciente - Período: 01/03/2025 à 31/03/2025"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("CID: Z9712 DOENCA TESTE DOIS\n9902 06/03/2025 JOANA DOENTE 14 JOSÉ ROBERTO NUNES\nTotal de Casos: 1"),
+            std::string::npos)
+      << pdf;
+  EXPECT_NE(pdf.find("Total de Casos: 3"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total Geral de Pacientes: 4"), std::string::npos) << pdf;
+  s.Filtro("edCID", "Z979");
+  c.Click(s.p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
 }
