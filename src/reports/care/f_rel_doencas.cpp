@@ -5,6 +5,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "platform/core/clock.h"
+#include "platform/core/errors.h"
 #include "platform/report/hooks.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -71,6 +72,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbOrdem", .Parent = "UniPanel2", .Bounds = {230, 398, 200, 17}},
     {.Name = "cbOrdem", .Parent = "UniPanel2", .Bounds = {230, 416, 200, 24}},
 };
+
+constexpr size_t kTamanhoCid = 5;
 
 constexpr char kIdadeFicha[] = "CAST((F.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
 constexpr char kIdadeProducao[] = "CAST((CF.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
@@ -186,14 +189,19 @@ void TfrmRel_Doencas::edCIDExit() {
     deDoenca.SetText({});
     return;
   }
-  TClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText("SELECT FIRST 1 DESCRICAO FROM CID WHERE CD_CID STARTING WITH :CD_CID ORDER BY CD_CID");
-  g.Params.CreateParam("CD_CID").SetValue(Variant(t));
-  g.Open();
-  const bool achou = !g.IsEmpty();
-  deDoenca.SetText(achou ? g.Field(0).AsString() : std::string());
-  g.Close();
+  bool achou = false;
+  deDoenca.SetText({});
+  // A text longer than the column is no code's beginning.
+  if (t.size() <= kTamanhoCid) {
+    TClientDataSet& g = dm().cdsGet_Values;
+    g.Close();
+    g.SetCommandText("SELECT FIRST 1 DESCRICAO FROM CID WHERE CD_CID STARTING WITH :CD_CID ORDER BY CD_CID");
+    g.Params.CreateParam("CD_CID").SetValue(Variant(t));
+    g.Open();
+    achou = !g.IsEmpty();
+    if (achou) deDoenca.SetText(g.Field(0).AsString());
+    g.Close();
+  }
   if (!achou) {
     Mensagem("CID não encontrado!", 2);
     edCID.SetFocus();
@@ -204,7 +212,10 @@ bool TfrmRel_Doencas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const std::optional<int> de = IdadeFiltro(edIdadeDe), ate = IdadeFiltro(edIdadeAte);
   periodo_.Aplica(c, {"F.DATA", "F.DATA", "CF.DATA"});
   escopo_.Aplica(c, {"F.CD_UNIDADE", "F.CD_UNIDADE", "CF.CD_UNIDADE"});
-  if (const std::string t = TextoFiltro(edCID); !t.empty()) c.CodigoOuPrefixo({"CF.CD_CID"}, t, 5);
+  if (const std::string t = TextoFiltro(edCID); !t.empty()) {
+    if (t.size() > kTamanhoCid) throw EConvertError("Código inválido: " + t);
+    c.CodigoOuPrefixo({"CF.CD_CID"}, t, kTamanhoCid);
+  }
   // No other attendance has an attendance type; production entries are kept.
   if (const std::string t = TextoFiltro(edTipoAtend); !t.empty()) {
     c.Igual({"F.CD_TIPO_ATEND", "", ""}, Variant(t));

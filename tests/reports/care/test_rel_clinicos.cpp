@@ -683,6 +683,12 @@ TEST(RelDoencas, LookUpsOfDistrictCidAndType) {
   EXPECT_EQ(test::MensagemRel(c), "CID não encontrado!");
   EXPECT_EQ(c.Text(s.p + "edCID"), "Z97%");
   EXPECT_EQ(c.Text(s.p + "deDoenca"), "");
+  c.Type(s.p + "edCID", "Z97111");
+  c.Post(s.p + "edCID", "exit", nlohmann::json::object());
+  EXPECT_EQ(test::MensagemRel(c), "CID não encontrado!");
+  s.Periodo();
+  c.Click(s.p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Código inválido: Z97111");
 
   c.AnswerNext(mrNo);
   c.Type(s.p + "edTipoAtend", "999");
