@@ -26,12 +26,12 @@ constexpr TFiltroTerritorio kTerritorioGestante[] = {
     {"edSegmento", 2, "Código inválido!"}, {"edArea", 4, "Código inválido!"}, {"edMicroarea", 2, "Código inválido!"}};
 
 // The combos' values, in their items' order ("Todos" adds nothing).
-constexpr const char* kTiposConsulta[] = {"1", "3", "5"};
-constexpr const char* kTiposParto[] = {"00", "20", "30", "40", "99"};
-constexpr const char* kOrdens[] = {" ORDER BY P.NOME, C.DATA ", " ORDER BY C.DATA, P.NOME ",
+constexpr const char* kTiposConsultaGestante[] = {"1", "3", "5"};
+constexpr const char* kTiposPartoGestante[] = {"00", "20", "30", "40", "99"};
+constexpr const char* kOrdensGestante[] = {" ORDER BY P.NOME, C.DATA ", " ORDER BY C.DATA, P.NOME ",
                                    " ORDER BY C.FLG_TIPO_CONSULTA, P.NOME, C.DATA ",
                                    " ORDER BY C.FLG_TIPO_CONSULTA, C.DATA, P.NOME "};
-constexpr int kParto = 1;
+constexpr int kPartoGestante = 1;
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 14, 60, 17}},
@@ -110,7 +110,7 @@ std::span<const TModeloRel> TfrmRel_Acomp_Gestante::Modelos() const { return kMo
 void TfrmRel_Acomp_Gestante::AoMostrar() { edData1.SetFocus(); }
 
 void TfrmRel_Acomp_Gestante::cbTipo_ConsultaClick() {
-  const bool parto = cbTipo_Consulta.ItemIndex() == kParto;
+  const bool parto = cbTipo_Consulta.ItemIndex() == kPartoGestante;
   cbTipo_Parto.SetVisible(parto);
   lbTipo_Parto.SetVisible(parto);
 }
@@ -125,13 +125,13 @@ bool TfrmRel_Acomp_Gestante::MontaSQL(std::string& sql, TCondicoesRel& c) {
   escopo_.Aplica(c, {"C.CD_UNIDADE"});
   if (const std::string m = TextoFiltro(edCD_MEDICO); !m.empty()) c.Igual({"C.CD_MEDICO"}, Variant(m));
   const int tipo = cbTipo_Consulta.ItemIndex();
-  if (tipo >= 0 && tipo < static_cast<int>(std::size(kTiposConsulta)))
-    c.Texto(std::string("C.FLG_TIPO_CONSULTA = '") + kTiposConsulta[tipo] + "'");
+  if (tipo >= 0 && tipo < static_cast<int>(std::size(kTiposConsultaGestante)))
+    c.Texto(std::string("C.FLG_TIPO_CONSULTA = '") + kTiposConsultaGestante[tipo] + "'");
   const int parto = cbTipo_Parto.ItemIndex();
-  if (cbTipo_Parto.Visible() && parto >= 0 && parto < static_cast<int>(std::size(kTiposParto)))
-    c.Texto(std::string("C.FLG_TIPO_PARTO = '") + kTiposParto[parto] + "'");
+  if (cbTipo_Parto.Visible() && parto >= 0 && parto < static_cast<int>(std::size(kTiposPartoGestante)))
+    c.Texto(std::string("C.FLG_TIPO_PARTO = '") + kTiposPartoGestante[parto] + "'");
   const int ordem = cbOrdem.ItemIndex();
-  sql = kSelectGestante + c.Where() + kOrdens[ordem >= 0 && ordem < 4 ? ordem : 0];
+  sql = kSelectGestante + c.Where() + kOrdensGestante[ordem >= 0 && ordem < 4 ? ordem : 0];
   return true;
 }
 

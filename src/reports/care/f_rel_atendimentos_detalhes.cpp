@@ -57,12 +57,12 @@ constexpr TLayoutRow kLayout[] = {
 };
 
 // A detail and the columns of its statement that name the sheet.
-struct TDetalheFicha {
+struct TDetalheFichaDetalhes {
   TClientDataSet TfrmRel_Atendimentos_Detalhes::*Dados;
   std::string (*Texto)();
   TChaveFicha Chave;
 };
-constexpr TDetalheFicha kDetalhes[] = {
+constexpr TDetalheFichaDetalhes kDetalhesFichas[] = {
     {&TfrmRel_Atendimentos_Detalhes::cdsProced, [] { return TProcedficha.Get_SQL(2); }, {"F.CD_UNIDADE", "F.NFICHA"}},
     {&TfrmRel_Atendimentos_Detalhes::cdsCID, [] { return TCidficha.Get_SQL(2); }, {"F.CD_UNIDADE", "F.NFICHA"}},
     {&TfrmRel_Atendimentos_Detalhes::cdsRetaguarda, [] { return TFichaatendimento_retaguarda.Get_SQL(3); },
@@ -74,7 +74,7 @@ constexpr TDetalheFicha kDetalhes[] = {
     {&TfrmRel_Atendimentos_Detalhes::cdsMedicamentos, [] { return TItens.Get_SQL(11); }, {"R.CD_UNIDADE_FA", "R.NFICHA"}},
 };
 
-constexpr char kFichasDoPaciente[] =
+constexpr char kFichasDoPacienteDetalhes[] =
     "SELECT FX.NFICHA FROM FICHAATENDIMENTO FX WHERE (FX.CD_UNIDADE = :CD_UNIDADE) AND (FX.NMATRICULA = :NMATRICULA) "
     "AND (FX.DATA BETWEEN :DATA1 AND :DATA2)";
 
@@ -127,8 +127,8 @@ bool TfrmRel_Atendimentos_Detalhes::MontaSQL(std::string& sql, TCondicoesRel& c)
 }
 
 void TfrmRel_Atendimentos_Detalhes::LeDetalhes(const TCondicoesRel& c) {
-  const std::string fichas = kFichasDoPaciente + c.E(1);
-  for (const TDetalheFicha& d : kDetalhes) Consulta(DetalheDasFichas(d.Texto(), d.Chave, fichas, false), c, this->*d.Dados);
+  const std::string fichas = kFichasDoPacienteDetalhes + c.E(1);
+  for (const TDetalheFichaDetalhes& d : kDetalhesFichas) Consulta(DetalheDasFichas(d.Texto(), d.Chave, fichas, false), c, this->*d.Dados);
 }
 
 void TfrmRel_Atendimentos_Detalhes::btnImprimirClick() {

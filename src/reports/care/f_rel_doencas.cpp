@@ -38,7 +38,7 @@ constexpr TFiltroTerritorio kTerritorioDoencas[] = {
 
 // The print orders by the select list's positions: 4 DESCRICAO, 3 CD_CID, 6 NOME,
 // 5 NMATRICULA, 8 DATA, 37 BAIRRO.
-constexpr const char* kOrdens[] = {" ORDER BY 4, 3, 6, 5, 8  ", " ORDER BY 4, 3, 8, 6, 5",
+constexpr const char* kOrdensDoencas[] = {" ORDER BY 4, 3, 6, 5, 8  ", " ORDER BY 4, 3, 8, 6, 5",
                                    " ORDER BY 4, 3, 37, 26, 6, 5, 8"};
 
 constexpr TLayoutRow kLayout[] = {
@@ -73,23 +73,23 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbOrdem", .Parent = "UniPanel2", .Bounds = {230, 416, 200, 24}},
 };
 
-constexpr size_t kTamanhoCid = 5;
+constexpr size_t kTamanhoCidDoencas = 5;
 
-constexpr char kIdadeFicha[] = "CAST((F.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
-constexpr char kIdadeProducao[] = "CAST((CF.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
+constexpr char kIdadeFichaDoencas[] = "CAST((F.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
+constexpr char kIdadeProducaoDoencas[] = "CAST((CF.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
 // The patient's columns, the same in the three parts (24 to 38 but the BAIRRO's join).
-constexpr char kPaciente[] =
+constexpr char kPacienteDoencas[] =
     ", P.ENDERECO, P.NUMERO, P.CD_BAIRRO, P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.USOMUN, "
     "P.FONE AS FONE_RESIDENCIAL, P.FONE2 AS FONE_COMERCIAL, P.CELULAR AS FONE_CELULAR, P.CPF, P.NCARTAO AS CNS, "
     "B.DESCRICAO AS BAIRRO, CC.USOMUN AS PRONTUARIO_FISICO ";
-constexpr char kMedidasFicha[] =
+constexpr char kMedidasDoencas[] =
     "F.PRESSAO1, F.PRESSAO2, F.PESO, F.CINTURA, F.ESTATURA, F.GLICEMIA_CAPILAR, F.GLICEMIA_TIPO, F.IMC, F.TEMPERATURA, "
     "F.SATURACAO, F.BPM, F.RPM, ";
 
-std::string SelectFichas() {
+std::string SelectFichasDoencas() {
   return std::string("SELECT F.CD_UNIDADE, F.NFICHA, CF.CD_CID, C.DESCRICAO, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
                      "F.DATA, F.HORA, M.NOME AS MEDICO, ") +
-         kMedidasFicha + kIdadeFicha + " AS IDADE" + kPaciente +
+         kMedidasDoencas + kIdadeFichaDoencas + " AS IDADE" + kPacienteDoencas +
          "FROM FICHAATENDIMENTO F "
          "LEFT JOIN CIDFICHA CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA "
          "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
@@ -99,7 +99,7 @@ std::string SelectFichas() {
          "INNER JOIN CID C ON C.CD_CID = CF.CD_CID ";
 }
 
-std::string SelectSadt() {
+std::string SelectSadtDoencas() {
   return std::string("SELECT F.CD_UNIDADE, F.NFICHA, CF.CD_CID, C.DESCRICAO, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
                      "F.DATA, CAST(NULL AS TIME) AS HORA, M.NOME AS MEDICO, CAST(NULL AS INTEGER) AS PRESSAO1, "
                      "CAST(NULL AS INTEGER) AS PRESSAO2, CAST(NULL AS NUMERIC(9,3)) AS PESO, "
@@ -107,7 +107,7 @@ std::string SelectSadt() {
                      "CAST(NULL AS INTEGER) AS GLICEMIA_CAPILAR, CAST(NULL AS VARCHAR(2)) AS GLICEMIA_TIPO, "
                      "CAST(NULL AS NUMERIC(9,2)) AS IMC, CAST(NULL AS NUMERIC(5,1)) AS TEMPERATURA, "
                      "CAST(NULL AS INTEGER) AS SATURACAO, CAST(NULL AS INTEGER) AS BPM, CAST(NULL AS INTEGER) AS RPM, ") +
-         kIdadeFicha + " AS IDADE" + kPaciente +
+         kIdadeFichaDoencas + " AS IDADE" + kPacienteDoencas +
          "FROM SADT F "
          "LEFT JOIN PROCEDSADT CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA "
          "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
@@ -118,10 +118,10 @@ std::string SelectSadt() {
 }
 
 // The measurements come from the entry's sheet, when it has one.
-std::string SelectProducao() {
+std::string SelectProducaoDoencas() {
   return std::string("SELECT CF.CD_UNIDADE, CF.NPRODUCAO AS NFICHA, CF.CD_CID, C.DESCRICAO, CF.NMATRICULA, P.NOME, "
                      "P.DATANASCIMENTO, CF.DATA, F.HORA, M.NOME AS MEDICO, ") +
-         kMedidasFicha + kIdadeProducao + " AS IDADE" + kPaciente +
+         kMedidasDoencas + kIdadeProducaoDoencas + " AS IDADE" + kPacienteDoencas +
          "FROM PRODUCAO CF "
          "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = CF.CD_UNIDADE AND F.NFICHA = CF.NFICHA "
          "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = CF.NMATRICULA "
@@ -192,7 +192,7 @@ void TfrmRel_Doencas::edCIDExit() {
   bool achou = false;
   deDoenca.SetText({});
   // A text longer than the column is no code's beginning.
-  if (t.size() <= kTamanhoCid) {
+  if (t.size() <= kTamanhoCidDoencas) {
     TClientDataSet& g = dm().cdsGet_Values;
     g.Close();
     g.SetCommandText("SELECT FIRST 1 DESCRICAO FROM CID WHERE CD_CID STARTING WITH :CD_CID ORDER BY CD_CID");
@@ -213,8 +213,8 @@ bool TfrmRel_Doencas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   periodo_.Aplica(c, {"F.DATA", "F.DATA", "CF.DATA"});
   escopo_.Aplica(c, {"F.CD_UNIDADE", "F.CD_UNIDADE", "CF.CD_UNIDADE"});
   if (const std::string t = TextoFiltro(edCID); !t.empty()) {
-    if (t.size() > kTamanhoCid) throw EConvertError("Código inválido: " + t);
-    c.CodigoOuPrefixo({"CF.CD_CID"}, t, kTamanhoCid);
+    if (t.size() > kTamanhoCidDoencas) throw EConvertError("Código inválido: " + t);
+    c.CodigoOuPrefixo({"CF.CD_CID"}, t, kTamanhoCidDoencas);
   }
   // No other attendance has an attendance type; production entries are kept.
   if (const std::string t = TextoFiltro(edTipoAtend); !t.empty()) {
@@ -228,11 +228,11 @@ bool TfrmRel_Doencas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   if (const std::string m = TextoFiltro(edProfissional); !m.empty())
     c.Igual({"F.CD_MEDICO", "F.CD_MEDICO", "CF.CD_MEDICO"}, Variant(m));
   if (const std::string e = TextoFiltro(edEspec); !e.empty()) c.Igual({"F.CD_ESPEC", "", ""}, Variant(e));
-  if (de) c.MaiorIgual({kIdadeFicha, kIdadeFicha, kIdadeProducao}, Variant(*de));
-  if (ate) c.MenorIgual({kIdadeFicha, kIdadeFicha, kIdadeProducao}, Variant(*ate));
+  if (de) c.MaiorIgual({kIdadeFichaDoencas, kIdadeFichaDoencas, kIdadeProducaoDoencas}, Variant(*de));
+  if (ate) c.MenorIgual({kIdadeFichaDoencas, kIdadeFichaDoencas, kIdadeProducaoDoencas}, Variant(*ate));
   const int ordem = cbOrdem.ItemIndex();
-  sql = SelectFichas() + c.Where(0) + " UNION ALL " + SelectSadt() + c.Where(1) + " UNION ALL " + SelectProducao() +
-        c.Where(2) + kOrdens[ordem >= 0 && ordem < 3 ? ordem : 0];
+  sql = SelectFichasDoencas() + c.Where(0) + " UNION ALL " + SelectSadtDoencas() + c.Where(1) + " UNION ALL " + SelectProducaoDoencas() +
+        c.Where(2) + kOrdensDoencas[ordem >= 0 && ordem < 3 ? ordem : 0];
   return true;
 }
 

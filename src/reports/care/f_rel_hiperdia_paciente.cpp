@@ -30,7 +30,7 @@ constexpr TFiltroTerritorio kTerritorioHiperdia[] = {
     {"edSegmento", 2, "Código inválido!"}, {"edArea", 4, "Código inválido!"}, {"edMicroarea", 2, "Código inválido!"}};
 
 // The risk classes of the patient's HIPERDIA register, in the combo's order ("Todos" first).
-constexpr const char* kRiscos[] = {nullptr, "RA", "RB", "MA", "RM"};
+constexpr const char* kRiscosHiperdia[] = {nullptr, "RA", "RB", "MA", "RM"};
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 14, 60, 17}},
@@ -64,7 +64,7 @@ constexpr char kSelectHiperdia[] =
     "FH.FLG_DOENCA_RENAL AS HEMODIALISE, FH.FLG_RETINOPATIA AS RETINOPATIA, P.*, M.NOME AS MEDICO, "
     "B.DESCRICAO AS BAIRRO";
 
-std::string DataDigitada(const TDateEdit& e) { return e.Date() == 0 ? std::string() : DateToStr(e.Date()); }
+std::string DataDigitadaHiperdia(const TDateEdit& e) { return e.Date() == 0 ? std::string() : DateToStr(e.Date()); }
 
 }  // namespace
 
@@ -116,8 +116,8 @@ bool TfrmRel_Hiperdia_Paciente::MontaSQL(std::string& sql, TCondicoesRel& c) {
   if (const std::string m = Trim(edMicroarea.Text()); !m.empty()) c.Igual({"P.MICROAREA"}, Variant(m));
   if (const std::string m = TextoFiltro(edCD_MEDICO); !m.empty()) c.Igual({"F.CD_MEDICO"}, Variant(m));
   const int r = cbRisco.ItemIndex();
-  if (r > 0 && r < static_cast<int>(std::size(kRiscos)))
-    c.Texto(std::string("P.RISCO_HIPERDIA = '") + kRiscos[r] + "'");
+  if (r > 0 && r < static_cast<int>(std::size(kRiscosHiperdia)))
+    c.Texto(std::string("P.RISCO_HIPERDIA = '") + kRiscosHiperdia[r] + "'");
   sql = kSelectHiperdia + std::string(kFromHiperdia) + c.Where() + " ORDER BY F.NMATRICULA, F.DATA DESC, F.HORA DESC ";
   condicoes_ = c;
   return true;
@@ -135,7 +135,7 @@ void TfrmRel_Hiperdia_Paciente::Completa() {
 
 void TfrmRel_Hiperdia_Paciente::Legendas(TReport& rep) {
   if (report::Item* i = rep.GetTemplate().FindItem("ppTitulo"))
-    i->text = "Atendimentos  - Período: " + DataDigitada(edData1) + " à " + DataDigitada(edData2);
+    i->text = "Atendimentos  - Período: " + DataDigitadaHiperdia(edData1) + " à " + DataDigitadaHiperdia(edData2);
 }
 
 }  // namespace vel

@@ -5,7 +5,7 @@
 namespace vel {
 
 namespace {
-void Troca(std::string& s, std::string_view de, std::string_view para) {
+void TrocaDetalhes(std::string& s, std::string_view de, std::string_view para) {
   for (size_t i = s.find(de); i != std::string::npos; i = s.find(de, i + para.size())) s.replace(i, de.size(), para);
 }
 }  // namespace
@@ -15,9 +15,9 @@ std::string DetalheDasFichas(std::string sql, TChaveFicha chave, std::string_vie
       sql.find(":CD_UNIDADE") == std::string::npos)
     throw Exception("Detalhe sem ficha: " + sql);
   std::string sub(fichas);
-  Troca(sub, "{U}", chave.Unidade);
-  if (unidadeDaFicha) Troca(sql, ":CD_UNIDADE", chave.Unidade);
-  Troca(sql, ":NFICHA", "ANY (" + sub + ")");
+  TrocaDetalhes(sub, "{U}", chave.Unidade);
+  if (unidadeDaFicha) TrocaDetalhes(sql, ":CD_UNIDADE", chave.Unidade);
+  TrocaDetalhes(sql, ":NFICHA", "ANY (" + sub + ")");
   sql.insert(7, std::string(chave.Unidade) + " AS FICHA_UNIDADE, " + std::string(chave.Ficha) + " AS FICHA_NUMERO, ");
   return sql;
 }
