@@ -437,20 +437,20 @@ TEST(Variantes, BackUpNotesOfASheetNewestFirst) {
   test::Leitura dm(dbs.main);
   dm.Executar(
       "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
-      "VALUES (1, 1, 50, '2026-03-01', '08:00', 'primeira');"
+      "VALUES (1, 901, 50, '2026-03-01', '08:00', 'primeira');"
       "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
-      "VALUES (1, 2, 50, '2026-03-02', '07:00', 'terceira');"
+      "VALUES (1, 902, 50, '2026-03-02', '07:00', 'terceira');"
       "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
-      "VALUES (1, 3, 50, '2026-03-01', '09:30', 'segunda');"
+      "VALUES (1, 903, 50, '2026-03-01', '09:30', 'segunda');"
       "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
-      "VALUES (1, 4, 51, '2026-03-05', '09:30', 'outra ficha');"
+      "VALUES (1, 904, 51, '2026-03-05', '09:30', 'outra ficha');"
       "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
-      "VALUES (2, 5, 50, '2026-03-05', '09:30', 'outra unidade')");
+      "VALUES (2, 905, 50, '2026-03-05', '09:30', 'outra unidade')");
   auto notas = dm.Abre(TFichaatendimento_retaguarda.Get_SQL(3), {{"CD_UNIDADE", Variant(1)}, {"NFICHA", Variant(50)}});
   std::vector<std::string> textos;
   for (notas->First(); !notas->Eof(); notas->Next()) textos.push_back(notas->FieldByName("DESCEXCLI").AsString());
   EXPECT_EQ(textos, (std::vector<std::string>{"terceira", "segunda", "primeira"}));
-  auto uma = dm.Abre(TFichaatendimento_retaguarda.Get_SQL(2), {{"CD_UNIDADE", Variant(2)}, {"CD_RETAGUARDA", Variant(5)}});
+  auto uma = dm.Abre(TFichaatendimento_retaguarda.Get_SQL(2), {{"CD_UNIDADE", Variant(2)}, {"CD_RETAGUARDA", Variant(905)}});
   ASSERT_EQ(uma->RecordCount(), 1);
   EXPECT_EQ(uma->FieldByName("DESCEXCLI").AsString(), "outra unidade");
 }
