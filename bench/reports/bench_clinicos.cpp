@@ -56,9 +56,9 @@ void Acrescenta() {
              "CD_MEDICO_OK, HORA_OK) SELECT 3000000 + X.I, 3000000 + X.I, DATE '2025-01-01' + MOD(X.I, 360), "
              "TIME '08:30', '0000101', '0000002', TIME '08:35' FROM ") + fichas,
            x("INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, ANO, NUMERO, CD_UNIDADE_FA, NFICHA, NMATRICULA, DATAS) "
-             "SELECT 1, 'B' || X.I, 2025, LPAD(X.I, 7, '0'), 1, 3000000 + X.I, ") +
+             "SELECT 1, 'B' || X.I, 2025, 'B' || LPAD(X.I, 6, '0'), 1, 3000000 + X.I, ") +
                std::to_string(kPacienteDetalhado) + ", DATE '2025-01-01' + MOD(X.I, 360) FROM " + fichas,
-           x("INSERT INTO ITENS (CD_UNIDADE, ANO, NUMERO, ITEM, CADPRO, QUAN2, LOTE) SELECT 1, 2025, LPAD(X.I, 7, "
+           x("INSERT INTO ITENS (CD_UNIDADE, ANO, NUMERO, ITEM, CADPRO, QUAN2, LOTE) SELECT 1, 2025, 'B' || LPAD(X.I, 6, "
              "'0'), 1, '0000101', 10, 'L' || X.I FROM ") + fichas,
            // The year's diagnoses.
            x("INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) SELECT 1 + MOD(X.I, 2), 1000000 + X.I, "
