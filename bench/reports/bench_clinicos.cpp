@@ -37,36 +37,43 @@ void Acrescenta() {
                "'CONDUTA DA TRIAGEM', '0000002' FROM " +
                fichas,
            x("INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) SELECT 1, 3000000 + X.I, 1, "
-             "'0301010064' FROM ") + fichas,
+             "'0301010064' FROM ") +
+               fichas,
            x("INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) SELECT 1, 3000000 + X.I, 2, "
-             "'0301100039' FROM ") + fichas,
+             "'0301100039' FROM ") +
+               fichas,
            x("INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) SELECT 1, 3000000 + X.I, 'I10' FROM ") + fichas,
            x("INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, CD_MEDICO, DATA, HORA, "
              "DESCEXCLI, CONDUTA) SELECT 1, 3000000 + X.I, 3000000 + X.I, '0000002', DATE '2025-01-01' + MOD(X.I, "
-             "360), TIME '09:00', 'REAVALIACAO', 'LIBERADO' FROM ") + fichas,
+             "360), TIME '09:00', 'REAVALIACAO', 'LIBERADO' FROM ") +
+               fichas,
            x("INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, NFICHA, DATA, NMATRICULA, CD_PROCED, CD_MEDICO) SELECT 1, "
              "3000000 + X.I, 3000000 + X.I, DATE '2025-01-01' + MOD(X.I, 360), ") +
                std::to_string(kPacienteDetalhado) + ", '0301100039', '0000002' FROM " + fichas,
            x("INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM, DATA, CD_MEDICO, CD_SITUACAO, "
              "EVOLUCAO) SELECT 1, 3000000 + X.I, 1, TIMESTAMP '2025-01-01 10:00' + MOD(X.I, 360), '0000002', 1, "
-             "'EVOLUCAO ESTAVEL' FROM ") + fichas,
+             "'EVOLUCAO ESTAVEL' FROM ") +
+               fichas,
            x("INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA) SELECT 3000000 + X.I, 1, "
-             "3000000 + X.I FROM ") + fichas,
+             "3000000 + X.I FROM ") +
+               fichas,
            x("INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, DATA, HORA, CADPRO, "
              "CD_MEDICO_OK, HORA_OK) SELECT 3000000 + X.I, 3000000 + X.I, DATE '2025-01-01' + MOD(X.I, 360), "
-             "TIME '08:30', '0000101', '0000002', TIME '08:35' FROM ") + fichas,
+             "TIME '08:30', '0000101', '0000002', TIME '08:35' FROM ") +
+               fichas,
            x("INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, ANO, NUMERO, CD_UNIDADE_FA, NFICHA, NMATRICULA, DATAS) "
              "SELECT 1, 'B' || X.I, 2025, 'B' || LPAD(X.I, 6, '0'), 1, 3000000 + X.I, ") +
                std::to_string(kPacienteDetalhado) + ", DATE '2025-01-01' + MOD(X.I, 360) FROM " + fichas,
            x("INSERT INTO ITENS (CD_UNIDADE, ANO, NUMERO, ITEM, CADPRO, QUAN2, LOTE) SELECT 1, 2025, 'B' || LPAD(X.I, 6, "
-             "'0'), 1, '0000101', 10, 'L' || X.I FROM ") + fichas,
+             "'0'), 1, '0000101', 10, 'L' || X.I FROM ") +
+               fichas,
            // The year's diagnoses.
            x("INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) SELECT 1 + MOD(X.I, 2), 1000000 + X.I, "
-             "IIF(MOD(X.I, 2) = 0, 'I10', IIF(MOD(X.I, 5) = 0, 'A90', 'N40')) FROM ") + numeros +
-               " WHERE X.I < " + std::to_string(bench::kFichasAno) + " AND MOD(X.I, 3) = 0",
+             "IIF(MOD(X.I, 2) = 0, 'I10', IIF(MOD(X.I, 5) = 0, 'A90', 'N40')) FROM ") +
+               numeros + " WHERE X.I < " + std::to_string(bench::kFichasAno) + " AND MOD(X.I, 3) = 0",
            x("INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_CID) SELECT 1000000 + X.I, 1 + MOD(X.I, 2), "
-             "1000000 + X.I, 'I10' FROM ") + numeros + " WHERE X.I < " + std::to_string(bench::kSadtAno) +
-               " AND MOD(X.I, 2) = 0",
+             "1000000 + X.I, 'I10' FROM ") +
+               numeros + " WHERE X.I < " + std::to_string(bench::kSadtAno) + " AND MOD(X.I, 2) = 0",
            x("UPDATE PRODUCAO SET CD_CID = 'N40' WHERE NPRODUCAO BETWEEN 1000000 AND 1999999 AND MOD(NPRODUCAO, 4) = 0"),
        })
     test::Executa(db, sql);

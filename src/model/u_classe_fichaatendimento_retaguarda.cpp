@@ -35,7 +35,8 @@ std::string TFichaatendimento_retaguarda_T::Get_SQL(int TipoSQL) const {
     case 1: return kBaseRetaguarda + " WHERE FR.CD_UNIDADE IS NULL";
     case 2: return kBaseRetaguarda + " WHERE FR.CD_UNIDADE = :CD_UNIDADE AND FR.CD_RETAGUARDA = :CD_RETAGUARDA ";
     case 3:
-      return kBaseRetaguarda + " WHERE FR.CD_UNIDADE = :CD_UNIDADE AND FR.NFICHA = :NFICHA ORDER BY FR.DATA DESC, FR.HORA DESC ";
+      return kBaseRetaguarda +
+             " WHERE FR.CD_UNIDADE = :CD_UNIDADE AND FR.NFICHA = :NFICHA ORDER BY FR.DATA DESC, FR.HORA DESC ";
     default: return {};
   }
 }

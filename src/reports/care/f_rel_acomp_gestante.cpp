@@ -15,8 +15,8 @@ TfrmRel_Acomp_Gestante& frmRel_Acomp_Gestante() { return SessionInstance<TfrmRel
 
 namespace {
 
-constexpr TModeloRel kModelosGestante[] = {{"", "repRel", "VEL_RACOGESTANTE", "rpt_rel_acomp_sisprenatal",
-                                            "Relação de Acompanhamento de Gestantes"}};
+constexpr TModeloRel kModelosGestante[] = {
+    {"", "repRel", "VEL_RACOGESTANTE", "rpt_rel_acomp_sisprenatal", "Relação de Acompanhamento de Gestantes"}};
 
 constexpr TFiltroCodigo kCodigosGestante[] = {
     FiltroProfissional("edCD_MEDICO", "deMedico", "btnBusca_Profissional", "btnImprimir"),
@@ -29,8 +29,8 @@ constexpr TFiltroTerritorio kTerritorioGestante[] = {
 constexpr const char* kTiposConsultaGestante[] = {"1", "3", "5"};
 constexpr const char* kTiposPartoGestante[] = {"00", "20", "30", "40", "99"};
 constexpr const char* kOrdensGestante[] = {" ORDER BY P.NOME, C.DATA ", " ORDER BY C.DATA, P.NOME ",
-                                   " ORDER BY C.FLG_TIPO_CONSULTA, P.NOME, C.DATA ",
-                                   " ORDER BY C.FLG_TIPO_CONSULTA, C.DATA, P.NOME "};
+                                           " ORDER BY C.FLG_TIPO_CONSULTA, P.NOME, C.DATA ",
+                                           " ORDER BY C.FLG_TIPO_CONSULTA, C.DATA, P.NOME "};
 constexpr int kPartoGestante = 1;
 
 constexpr TLayoutRow kLayout[] = {

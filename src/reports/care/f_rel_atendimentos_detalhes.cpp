@@ -22,9 +22,7 @@
 
 namespace vel {
 
-TfrmRel_Atendimentos_Detalhes& frmRel_Atendimentos_Detalhes() {
-  return SessionInstance<TfrmRel_Atendimentos_Detalhes>();
-}
+TfrmRel_Atendimentos_Detalhes& frmRel_Atendimentos_Detalhes() { return SessionInstance<TfrmRel_Atendimentos_Detalhes>(); }
 
 namespace {
 
@@ -65,11 +63,15 @@ struct TDetalheFichaDetalhes {
 constexpr TDetalheFichaDetalhes kDetalhesFichas[] = {
     {&TfrmRel_Atendimentos_Detalhes::cdsProced, [] { return TProcedficha.Get_SQL(2); }, {"F.CD_UNIDADE", "F.NFICHA"}},
     {&TfrmRel_Atendimentos_Detalhes::cdsCID, [] { return TCidficha.Get_SQL(2); }, {"F.CD_UNIDADE", "F.NFICHA"}},
-    {&TfrmRel_Atendimentos_Detalhes::cdsRetaguarda, [] { return TFichaatendimento_retaguarda.Get_SQL(3); },
+    {&TfrmRel_Atendimentos_Detalhes::cdsRetaguarda,
+     [] { return TFichaatendimento_retaguarda.Get_SQL(3); },
      {"FR.CD_UNIDADE", "FR.NFICHA"}},
     {&TfrmRel_Atendimentos_Detalhes::cdsOutros, [] { return TProducao.Get_SQL(2); }, {"D.CD_UNIDADE", "D.NFICHA"}},
-    {&TfrmRel_Atendimentos_Detalhes::cdsEvolucao, [] { return TFichaatendimento_evolucao.Get_SQL(2); }, {"FE.CD_UNIDADE", "FE.NFICHA"}},
-    {&TfrmRel_Atendimentos_Detalhes::cdsPrescricoes, [] { return TFichaatendimento_cronograma.Get_SQL(4); },
+    {&TfrmRel_Atendimentos_Detalhes::cdsEvolucao,
+     [] { return TFichaatendimento_evolucao.Get_SQL(2); },
+     {"FE.CD_UNIDADE", "FE.NFICHA"}},
+    {&TfrmRel_Atendimentos_Detalhes::cdsPrescricoes,
+     [] { return TFichaatendimento_cronograma.Get_SQL(4); },
      {"FP.CD_UNIDADE", "FP.NFICHA"}},
     {&TfrmRel_Atendimentos_Detalhes::cdsMedicamentos, [] { return TItens.Get_SQL(11); }, {"R.CD_UNIDADE_FA", "R.NFICHA"}},
 };
@@ -128,7 +130,8 @@ bool TfrmRel_Atendimentos_Detalhes::MontaSQL(std::string& sql, TCondicoesRel& c)
 
 void TfrmRel_Atendimentos_Detalhes::LeDetalhes(const TCondicoesRel& c) {
   const std::string fichas = kFichasDoPacienteDetalhes + c.E(1);
-  for (const TDetalheFichaDetalhes& d : kDetalhesFichas) Consulta(DetalheDasFichas(d.Texto(), d.Chave, fichas, false), c, this->*d.Dados);
+  for (const TDetalheFichaDetalhes& d : kDetalhesFichas)
+    Consulta(DetalheDasFichas(d.Texto(), d.Chave, fichas, false), c, this->*d.Dados);
 }
 
 void TfrmRel_Atendimentos_Detalhes::btnImprimirClick() {

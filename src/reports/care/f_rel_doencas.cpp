@@ -39,7 +39,7 @@ constexpr TFiltroTerritorio kTerritorioDoencas[] = {
 // The print orders by the select list's positions: 4 DESCRICAO, 3 CD_CID, 6 NOME,
 // 5 NMATRICULA, 8 DATA, 37 BAIRRO.
 constexpr const char* kOrdensDoencas[] = {" ORDER BY 4, 3, 6, 5, 8  ", " ORDER BY 4, 3, 8, 6, 5",
-                                   " ORDER BY 4, 3, 37, 26, 6, 5, 8"};
+                                          " ORDER BY 4, 3, 37, 26, 6, 5, 8"};
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 14, 60, 17}},
@@ -87,8 +87,9 @@ constexpr char kMedidasDoencas[] =
     "F.SATURACAO, F.BPM, F.RPM, ";
 
 std::string SelectFichasDoencas() {
-  return std::string("SELECT F.CD_UNIDADE, F.NFICHA, CF.CD_CID, C.DESCRICAO, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
-                     "F.DATA, F.HORA, M.NOME AS MEDICO, ") +
+  return std::string(
+             "SELECT F.CD_UNIDADE, F.NFICHA, CF.CD_CID, C.DESCRICAO, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
+             "F.DATA, F.HORA, M.NOME AS MEDICO, ") +
          kMedidasDoencas + kIdadeFichaDoencas + " AS IDADE" + kPacienteDoencas +
          "FROM FICHAATENDIMENTO F "
          "LEFT JOIN CIDFICHA CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA "
@@ -100,13 +101,14 @@ std::string SelectFichasDoencas() {
 }
 
 std::string SelectSadtDoencas() {
-  return std::string("SELECT F.CD_UNIDADE, F.NFICHA, CF.CD_CID, C.DESCRICAO, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
-                     "F.DATA, CAST(NULL AS TIME) AS HORA, M.NOME AS MEDICO, CAST(NULL AS INTEGER) AS PRESSAO1, "
-                     "CAST(NULL AS INTEGER) AS PRESSAO2, CAST(NULL AS NUMERIC(9,3)) AS PESO, "
-                     "CAST(NULL AS NUMERIC(5,1)) AS CINTURA, CAST(NULL AS NUMERIC(9,2)) AS ESTATURA, "
-                     "CAST(NULL AS INTEGER) AS GLICEMIA_CAPILAR, CAST(NULL AS VARCHAR(2)) AS GLICEMIA_TIPO, "
-                     "CAST(NULL AS NUMERIC(9,2)) AS IMC, CAST(NULL AS NUMERIC(5,1)) AS TEMPERATURA, "
-                     "CAST(NULL AS INTEGER) AS SATURACAO, CAST(NULL AS INTEGER) AS BPM, CAST(NULL AS INTEGER) AS RPM, ") +
+  return std::string(
+             "SELECT F.CD_UNIDADE, F.NFICHA, CF.CD_CID, C.DESCRICAO, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
+             "F.DATA, CAST(NULL AS TIME) AS HORA, M.NOME AS MEDICO, CAST(NULL AS INTEGER) AS PRESSAO1, "
+             "CAST(NULL AS INTEGER) AS PRESSAO2, CAST(NULL AS NUMERIC(9,3)) AS PESO, "
+             "CAST(NULL AS NUMERIC(5,1)) AS CINTURA, CAST(NULL AS NUMERIC(9,2)) AS ESTATURA, "
+             "CAST(NULL AS INTEGER) AS GLICEMIA_CAPILAR, CAST(NULL AS VARCHAR(2)) AS GLICEMIA_TIPO, "
+             "CAST(NULL AS NUMERIC(9,2)) AS IMC, CAST(NULL AS NUMERIC(5,1)) AS TEMPERATURA, "
+             "CAST(NULL AS INTEGER) AS SATURACAO, CAST(NULL AS INTEGER) AS BPM, CAST(NULL AS INTEGER) AS RPM, ") +
          kIdadeFichaDoencas + " AS IDADE" + kPacienteDoencas +
          "FROM SADT F "
          "LEFT JOIN PROCEDSADT CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA "
@@ -119,8 +121,9 @@ std::string SelectSadtDoencas() {
 
 // The measurements come from the entry's sheet, when it has one.
 std::string SelectProducaoDoencas() {
-  return std::string("SELECT CF.CD_UNIDADE, CF.NPRODUCAO AS NFICHA, CF.CD_CID, C.DESCRICAO, CF.NMATRICULA, P.NOME, "
-                     "P.DATANASCIMENTO, CF.DATA, F.HORA, M.NOME AS MEDICO, ") +
+  return std::string(
+             "SELECT CF.CD_UNIDADE, CF.NPRODUCAO AS NFICHA, CF.CD_CID, C.DESCRICAO, CF.NMATRICULA, P.NOME, "
+             "P.DATANASCIMENTO, CF.DATA, F.HORA, M.NOME AS MEDICO, ") +
          kMedidasDoencas + kIdadeProducaoDoencas + " AS IDADE" + kPacienteDoencas +
          "FROM PRODUCAO CF "
          "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = CF.CD_UNIDADE AND F.NFICHA = CF.NFICHA "
@@ -231,8 +234,8 @@ bool TfrmRel_Doencas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   if (de) c.MaiorIgual({kIdadeFichaDoencas, kIdadeFichaDoencas, kIdadeProducaoDoencas}, Variant(*de));
   if (ate) c.MenorIgual({kIdadeFichaDoencas, kIdadeFichaDoencas, kIdadeProducaoDoencas}, Variant(*ate));
   const int ordem = cbOrdem.ItemIndex();
-  sql = SelectFichasDoencas() + c.Where(0) + " UNION ALL " + SelectSadtDoencas() + c.Where(1) + " UNION ALL " + SelectProducaoDoencas() +
-        c.Where(2) + kOrdensDoencas[ordem >= 0 && ordem < 3 ? ordem : 0];
+  sql = SelectFichasDoencas() + c.Where(0) + " UNION ALL " + SelectSadtDoencas() + c.Where(1) + " UNION ALL " +
+        SelectProducaoDoencas() + c.Where(2) + kOrdensDoencas[ordem >= 0 && ordem < 3 ? ordem : 0];
   return true;
 }
 

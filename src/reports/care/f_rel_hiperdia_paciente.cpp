@@ -19,8 +19,8 @@ TfrmRel_Hiperdia_Paciente& frmRel_Hiperdia_Paciente() { return SessionInstance<T
 
 namespace {
 
-constexpr TModeloRel kModelosHiperdia[] = {{"", "repRel", "VEL_RACOHD", "rpt_rel_hiperdia_paciente",
-                                            "Relação de Acompanhamentos de Diabéticos e Hipertensos"}};
+constexpr TModeloRel kModelosHiperdia[] = {
+    {"", "repRel", "VEL_RACOHD", "rpt_rel_hiperdia_paciente", "Relação de Acompanhamentos de Diabéticos e Hipertensos"}};
 
 constexpr TFiltroCodigo kCodigosHiperdia[] = {
     FiltroPaciente("edPaciente", "dePaciente", "btnBusca_Paciente"),
@@ -127,10 +127,8 @@ bool TfrmRel_Hiperdia_Paciente::MontaSQL(std::string& sql, TCondicoesRel& c) {
 void TfrmRel_Hiperdia_Paciente::Completa() {
   const std::string fichas =
       std::string("SELECT F.NFICHA") + kFromHiperdia + condicoes_.Where() + " AND (F.CD_UNIDADE = {U})";
-  Consulta(DetalheDasFichas(TMed_fa_hiperdia.Get_SQL(2), {"FM.CD_UNIDADE", "FM.NFICHA"}, fichas, true), condicoes_,
-           cdsMed);
-  Consulta(DetalheDasFichas(TExa_fa_hiperdia.Get_SQL(2), {"FE.CD_UNIDADE", "FE.NFICHA"}, fichas, true), condicoes_,
-           cdsExa);
+  Consulta(DetalheDasFichas(TMed_fa_hiperdia.Get_SQL(2), {"FM.CD_UNIDADE", "FM.NFICHA"}, fichas, true), condicoes_, cdsMed);
+  Consulta(DetalheDasFichas(TExa_fa_hiperdia.Get_SQL(2), {"FE.CD_UNIDADE", "FE.NFICHA"}, fichas, true), condicoes_, cdsExa);
 }
 
 void TfrmRel_Hiperdia_Paciente::Legendas(TReport& rep) {

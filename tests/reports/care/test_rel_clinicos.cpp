@@ -188,7 +188,10 @@ TEST(RelAtendimentosDetalhes, SpecialtyListAndProfessional) {
     EXPECT_EQ(s.Fichas(), k.fichas) << k.espec << " " << k.prof;
   }
   // A code longer than the column is refused before anything is read.
-  c.Run([&] { s.f->edEspecialidade.SetText("961,96222"); s.f->edCD_MEDICO.SetText(""); });
+  c.Run([&] {
+    s.f->edEspecialidade.SetText("961,96222");
+    s.f->edCD_MEDICO.SetText("");
+  });
   c.Click(s.p + "btnImprimir");
   EXPECT_EQ(test::MensagemRel(c), "Código inválido: 96222");
 }
@@ -449,8 +452,8 @@ struct SessaoGestante {
   // Each row as gestation/day:type.
   std::string Linhas() {
     return test::LinhasRel(*c, *f, [](TDataSet& d) {
-      return Trim(d.FieldByName("CD_GESTACAO").AsString()) + "/" + DateToStr(d.FieldByName("DATA").AsDateTime()).substr(0, 2) +
-             ":" + Trim(d.FieldByName("TIPO").AsString());
+      return Trim(d.FieldByName("CD_GESTACAO").AsString()) + "/" +
+             DateToStr(d.FieldByName("DATA").AsDateTime()).substr(0, 2) + ":" + Trim(d.FieldByName("TIPO").AsString());
     });
   }
 };
