@@ -1,5 +1,5 @@
-// The detailed attendances of a patient in a real browser on the embedded demo: João
-// Batista's (1) last month at the UBS Centro printed into the viewer, a page per sheet.
+// The detailed attendances of a patient in a real browser on the embedded demo:
+// Benedito's (4101) last month at the UBS Centro printed into the viewer, a page per sheet.
 // Usage: node rel_clinicos.e2e.mjs <velantrio program>
 import {
   answerBoxes, dateTyped, expect, finish, openBrowser, openReport, settle, startServer, tempDir, test, viewerPdf,
@@ -21,16 +21,16 @@ await test('the detailed attendances from the menu: the patient is required', as
   expect(vistas.length === 1 && vistas[0] === 'Informe o paciente!', 'the patient alert: ' + JSON.stringify(vistas));
 });
 
-await test('the last month of patient 1 printed into the viewer', async () => {
+await test('the last month of patient 4101 printed into the viewer', async () => {
   const d1 = f('edData1').locator('input');
   await d1.fill('');
   await d1.pressSequentially(dateTyped(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
   await d1.press('Tab');
   const pac = f('edPaciente').locator('input');
-  await pac.fill('1');
+  await pac.fill('4101');
   await pac.press('Tab');
   await settle(page);
-  expect((await f('dePaciente').locator('input').inputValue()) === 'JOÃO BATISTA DOS SANTOS', 'the patient looked up');
+  expect((await f('dePaciente').locator('input').inputValue()) === 'BENEDITO ALVES FERREIRA', 'the patient looked up');
   await f('btnImprimir').click();
   const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
   await frame.waitFor({ state: 'visible' });
