@@ -6,6 +6,10 @@
 #include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
+#include "reports/care/f_rel_atendimentos_detalhes.h"
+#include "reports/care/f_rel_hiperdia_paciente.h"
+#include "reports/care/f_rel_acomp_gestante.h"
+#include "reports/care/f_rel_doencas.h"
 #include "reports/care/f_rel_agendamento_consulta.h"
 #include "reports/care/f_rel_agendamento_exames.h"
 #include "reports/care/f_rel_agendamento_solicitante.h"
@@ -167,6 +171,14 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Paciente_CIAP", [](TPedidoTela& p) { MostraTela(frmRel_Paciente_CIAP(), p); });
   RegisterForm("frmRel_Acomp_Pressao", []() -> TForm& { return frmRel_Acomp_Pressao(); });
   RegistraTela("frmRel_Acomp_Pressao", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Pressao(), p); });
+  RegisterForm("frmRel_Atendimentos_Detalhes", []() -> TForm& { return frmRel_Atendimentos_Detalhes(); });
+  RegistraTela("frmRel_Atendimentos_Detalhes", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Detalhes(), p); });
+  RegisterForm("frmRel_Hiperdia_Paciente", []() -> TForm& { return frmRel_Hiperdia_Paciente(); });
+  RegistraTela("frmRel_Hiperdia_Paciente", [](TPedidoTela& p) { MostraTela(frmRel_Hiperdia_Paciente(), p); });
+  RegisterForm("frmRel_Acomp_Gestante", []() -> TForm& { return frmRel_Acomp_Gestante(); });
+  RegistraTela("frmRel_Acomp_Gestante", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Gestante(), p); });
+  RegisterForm("frmRel_Doencas", []() -> TForm& { return frmRel_Doencas(); });
+  RegistraTela("frmRel_Doencas", [](TPedidoTela& p) { MostraTela(frmRel_Doencas(), p); });
   RegisterForm("frmRel_ESUS_Gestantes", []() -> TForm& { return frmRel_ESUS_Gestantes(); });
   RegistraTela("frmRel_ESUS_Gestantes", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Gestantes(), p); });
   RegisterForm("frmRel_Historico_Atestados", []() -> TForm& { return frmRel_Historico_Atestados(); });
