@@ -37,6 +37,7 @@
 #include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_pos_situacao.h"
 #include "reports/care/f_rel_proxima_vacina.h"
+#include "reports/care/f_rel_ranking_atendimentos.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
@@ -199,6 +200,8 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Atendimentos_Consultorio", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
   RegisterForm("frmRel_Planilha_Atendimento", []() -> TForm& { return frmRel_Planilha_Atendimento(); });
   RegistraTela("frmRel_Planilha_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Planilha_Atendimento(), p); });
+  RegisterForm("frmRel_Ranking_Velantrio", []() -> TForm& { return frmRel_Ranking_Velantrio(); });
+  RegistraTela("frmRel_Ranking_Velantrio", [](TPedidoTela& p) { MostraTela(frmRel_Ranking_Velantrio(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
   RegistraTela("frmRel_Pos_Situacao", [](TPedidoTela& p) { MostraTela(frmRel_Pos_Situacao(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });
