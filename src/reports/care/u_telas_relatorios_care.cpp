@@ -10,6 +10,7 @@
 #include "reports/care/f_rel_agendamento_exames.h"
 #include "reports/care/f_rel_agendamento_solicitante.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
+#include "reports/care/f_rel_analise_atendimento_profissional.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_atendimentos_consultorio.h"
@@ -200,6 +201,10 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Atendimentos_Consultorio", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
   RegisterForm("frmRel_Planilha_Atendimento", []() -> TForm& { return frmRel_Planilha_Atendimento(); });
   RegistraTela("frmRel_Planilha_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Planilha_Atendimento(), p); });
+  RegisterForm("frmRel_Analise_Atendimento_Profissional",
+               []() -> TForm& { return frmRel_Analise_Atendimento_Profissional(); });
+  RegistraTela("frmRel_Analise_Atendimento_Profissional",
+               [](TPedidoTela& p) { MostraTela(frmRel_Analise_Atendimento_Profissional(), p); });
   RegisterForm("frmRel_Ranking_Velantrio", []() -> TForm& { return frmRel_Ranking_Velantrio(); });
   RegistraTela("frmRel_Ranking_Velantrio", [](TPedidoTela& p) { MostraTela(frmRel_Ranking_Velantrio(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
