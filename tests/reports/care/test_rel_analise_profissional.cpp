@@ -15,9 +15,9 @@ using namespace vel;
 
 namespace {
 
-const std::string F = "frmRel_Analise_Atendimento_Profissional.";
+const std::string FA = "frmRel_Analise_Atendimento_Profissional.";
 
-std::vector<std::string> Fixture() {
+std::vector<std::string> FixtureAnalise() {
   std::vector<std::string> v = {
       "INSERT INTO CADMEDICO (CD_MEDICO, NOME, TIPCODIGO, NUMEROCR, UFCR) VALUES ('9900001', 'ANALISE UM', 'CRM', "
       "'1234', 'MG')",
@@ -57,13 +57,13 @@ struct SessaoAnalise {
   std::unique_ptr<TestClient> c;
   TfrmRel_Analise_Atendimento_Profissional* f = nullptr;
   explicit SessaoAnalise(std::vector<std::string> extra = {}) {
-    for (const std::string& sql : Fixture()) test::Executa(m.dbs.main, sql);
+    for (const std::string& sql : FixtureAnalise()) test::Executa(m.dbs.main, sql);
     for (const std::string& sql : extra) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([] { AbreTela({"", "frmRel_Analise_Atendimento_Profissional", 0}); });
     c->Run([&] { f = &frmRel_Analise_Atendimento_Profissional(); });
-    c->Type(F + "edData1", "2019-06-01");
-    c->Type(F + "edData2", "2019-06-30");
+    c->Type(FA + "edData1", "2019-06-01");
+    c->Type(FA + "edData2", "2019-06-30");
   }
   std::string Msg() {
     std::string t = c->HasMessage() ? c->MessageText() : std::string();
@@ -73,7 +73,7 @@ struct SessaoAnalise {
   // Prints; "msg:" and the message, else the rows of the professionals of the test
   // as "professional/specialty[/day]: the counts".
   std::string Imprime() {
-    c->Click(F + "btnImprimir");
+    c->Click(FA + "btnImprimir");
     if (c->HasMessage()) return "msg:" + Msg();
     std::string r;
     c->Run([&] {
@@ -101,8 +101,8 @@ TEST(RelAnaliseProfissional, TheCountsPerDayAndPerPeriodWithTheUnitAndFilters) {
   SessaoAnalise s;
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmRel_Analise_Atendimento_Profissional");
-  EXPECT_TRUE(c.Checked(F + "chDia"));
-  EXPECT_TRUE(c.Checked(F + "chUnidadeAtual"));
+  EXPECT_TRUE(c.Checked(FA + "chDia"));
+  EXPECT_TRUE(c.Checked(FA + "chUnidadeAtual"));
   // Per day: the empty post-consultation flag counts nowhere; bookings below the
   // attendances give 0 not attended.
   EXPECT_EQ(s.Imprime(), "9900001/Z01/03/06: 1 4 0 2 1 2 1 1 1 0 | 9900001/Z01/04/06: 1 1 1 5 0 1 0 0 1 4");
@@ -112,24 +112,24 @@ TEST(RelAnaliseProfissional, TheCountsPerDayAndPerPeriodWithTheUnitAndFilters) {
                            "Totais:"})
     EXPECT_NE(pdf.find(want), std::string::npos) << want << "\n" << pdf;
   // Per period, every unit; then one professional only.
-  c.Check(F + "chDia", false);
-  c.Check(F + "chUnidadeAtual", false);
+  c.Check(FA + "chDia", false);
+  c.Check(FA + "chUnidadeAtual", false);
   EXPECT_EQ(s.Imprime(), "9900001/Z01: 2 5 1 7 1 3 1 1 2 2 | 9900002/Z02: 1 1 0 0 0 1 0 0 1 0");
   pdf = test::TextoUltimaImpressao(c);
   for (const char* want : {"Análise de Produção por Profissional", "Período de: 01/06/2019 à 30/06/2019",
                            "Especialidades:", "ANALISE DOIS", "PEDIATRIA ANALISE"})
     EXPECT_NE(pdf.find(want), std::string::npos) << want << "\n" << pdf;
-  c.Type(F + "edProfissional", "9900002");
-  c.Post(F + "edProfissional", "exit", nlohmann::json::object());
-  EXPECT_EQ(c.Text(F + "deProfissional"), "ANALISE DOIS");
+  c.Type(FA + "edProfissional", "9900002");
+  c.Post(FA + "edProfissional", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Text(FA + "deProfissional"), "ANALISE DOIS");
   EXPECT_EQ(s.Imprime(), "9900002/Z02: 1 1 0 0 0 1 0 0 1 0");
   (void)test::TextoUltimaImpressao(c);
   // An empty period and an inverted one.
-  c.Type(F + "edData1", "2019-05-01");
-  c.Type(F + "edData2", "2019-05-31");
+  c.Type(FA + "edData1", "2019-05-01");
+  c.Type(FA + "edData2", "2019-05-31");
   EXPECT_EQ(s.Imprime(), "msg:Nada a imprimir!");
-  c.Type(F + "edData1", "2019-06-30");
-  c.Type(F + "edData2", "2019-06-01");
+  c.Type(FA + "edData1", "2019-06-30");
+  c.Type(FA + "edData2", "2019-06-01");
   EXPECT_EQ(s.Imprime(), "msg:A data final deve ser maior ou igual à inicial!");
 }
 
@@ -137,8 +137,8 @@ TEST(RelAnaliseProfissional, ABlockedUserStaysOnTheCurrentUnitAndAFailingQueryIs
   {
     SessaoAnalise s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
                      "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')"});
-    EXPECT_FALSE(s.c->Enabled(F + "chUnidadeAtual"));
-    s.c->Check(F + "chDia", false);
+    EXPECT_FALSE(s.c->Enabled(FA + "chUnidadeAtual"));
+    s.c->Check(FA + "chDia", false);
     s.c->Run([&] { s.f->chUnidadeAtual.SetChecked(false); });
     EXPECT_EQ(s.Imprime(), "9900001/Z01: 2 5 1 7 1 3 1 1 2 2");
   }

@@ -18,9 +18,9 @@ using namespace vel;
 
 namespace {
 
-const std::string F = "frmRel_Ranking_Velantrio.";
+const std::string FR = "frmRel_Ranking_Velantrio.";
 
-std::vector<std::string> Fixture() {
+std::vector<std::string> FixtureRanking() {
   std::vector<std::string> v = {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME) VALUES (9801, 'PACIENTE VINTE E UM')",
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME) VALUES (9802, 'PACIENTE VINTE')",
@@ -50,7 +50,7 @@ struct SessaoRanking {
   std::unique_ptr<TestClient> c;
   TfrmRel_Ranking_Velantrio* f = nullptr;
   explicit SessaoRanking(std::vector<std::string> extra = {}) {
-    for (const std::string& sql : Fixture()) test::Executa(m.dbs.main, sql);
+    for (const std::string& sql : FixtureRanking()) test::Executa(m.dbs.main, sql);
     for (const std::string& sql : extra) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     Abre();
@@ -58,8 +58,8 @@ struct SessaoRanking {
   void Abre() {
     c->Run([] { AbreTela({"", "frmRel_Ranking_Velantrio", 0}); });
     c->Run([&] { f = &frmRel_Ranking_Velantrio(); });
-    c->Type(F + "edData1", "2019-06-01");
-    c->Type(F + "edData2", "2019-06-30");
+    c->Type(FR + "edData1", "2019-06-01");
+    c->Type(FR + "edData2", "2019-06-30");
   }
   std::string Msg() {
     std::string t = c->HasMessage() ? c->MessageText() : std::string();
@@ -71,7 +71,7 @@ struct SessaoRanking {
   }
   // Prints; "msg:" and the message, else the ranked rows as "code:qty".
   std::string Imprime() {
-    c->Click(F + "btnImprimir");
+    c->Click(FR + "btnImprimir");
     if (c->HasMessage()) return "msg:" + Msg();
     std::string r;
     c->Run([&] {
@@ -95,38 +95,38 @@ TEST(RelRanking, ThresholdAbsencesSpecialtiesAndUnits) {
   SessaoRanking s;
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmRel_Ranking_Velantrio");
-  EXPECT_EQ(c.Text(F + "cbRelatorio"), "1) Fichas por Paciente");
-  EXPECT_FALSE(c.Visible(F + "edQTD"));
-  EXPECT_TRUE(c.Visible(F + "lblEspecialidade"));
+  EXPECT_EQ(c.Text(FR + "cbRelatorio"), "1) Fichas por Paciente");
+  EXPECT_FALSE(c.Visible(FR + "edQTD"));
+  EXPECT_TRUE(c.Visible(FR + "lblEspecialidade"));
   // 21 sheets are above the threshold of 20, 20 are not (the absence is no sheet).
   EXPECT_EQ(s.Imprime(), "9801:21");
   (void)test::TextoUltimaImpressao(c);
   s.Limite("0");
-  c.Choose(F + "cbUnidade", "Consolidado");
+  c.Choose(FR + "cbUnidade", "Consolidado");
   EXPECT_EQ(s.Imprime(), "9801:21 9802:20 9803:3");
   (void)test::TextoUltimaImpressao(c);
-  c.Choose(F + "cbUnidade", "Unidade Atual");
+  c.Choose(FR + "cbUnidade", "Unidade Atual");
   EXPECT_EQ(s.Imprime(), "9801:21 9802:20");
   (void)test::TextoUltimaImpressao(c);
   // The specialty list: each code trimmed and bound; a text that is no code is named.
-  c.Choose(F + "cbUnidade", "Consolidado");
-  c.Type(F + "edEspecialidade", " Z02 , Z03");
+  c.Choose(FR + "cbUnidade", "Consolidado");
+  c.Type(FR + "edEspecialidade", " Z02 , Z03");
   EXPECT_EQ(s.Imprime(), "9802:20 9803:3");
   (void)test::TextoUltimaImpressao(c);
-  c.Type(F + "edEspecialidade", "Z02,Z03') OR (1=1");
+  c.Type(FR + "edEspecialidade", "Z02,Z03') OR (1=1");
   EXPECT_EQ(s.Imprime(), "msg:Código inválido: Z03') OR (1=1");
   // The other rankings hide the specialties and ignore them.
-  c.Choose(F + "cbRelatorio", "2) Fichas por Profissional");
-  EXPECT_FALSE(c.Visible(F + "edEspecialidade"));
-  EXPECT_FALSE(c.Visible(F + "lblEspecialidade"));
+  c.Choose(FR + "cbRelatorio", "2) Fichas por Profissional");
+  EXPECT_FALSE(c.Visible(FR + "edEspecialidade"));
+  EXPECT_FALSE(c.Visible(FR + "lblEspecialidade"));
   EXPECT_EQ(s.Imprime(), "0000001:44");
   (void)test::TextoUltimaImpressao(c);
   // An empty period and an inverted one.
-  c.Type(F + "edData1", "2019-05-01");
-  c.Type(F + "edData2", "2019-05-31");
+  c.Type(FR + "edData1", "2019-05-01");
+  c.Type(FR + "edData2", "2019-05-31");
   EXPECT_EQ(s.Imprime(), "msg:Nada a Imprimir no Período Informado!");
-  c.Type(F + "edData1", "2019-06-30");
-  c.Type(F + "edData2", "2019-06-01");
+  c.Type(FR + "edData1", "2019-06-30");
+  c.Type(FR + "edData2", "2019-06-01");
   EXPECT_EQ(s.Imprime(), "msg:A data final deve ser maior ou igual à inicial!");
 }
 
@@ -134,8 +134,8 @@ TEST(RelRanking, ThirtyFiveDiagnosesGiveTwentySlicesAndThePrint) {
   SessaoRanking s;
   TestClient& c = *s.c;
   s.Limite("0");
-  c.Choose(F + "cbRelatorio", "4) CIDs Diagnosticados");
-  c.Choose(F + "cbUnidade", "Consolidado");
+  c.Choose(FR + "cbRelatorio", "4) CIDs Diagnosticados");
+  c.Choose(FR + "cbUnidade", "Consolidado");
   const std::string r = s.Imprime();
   EXPECT_EQ(r.substr(0, 20), "Q8000:2 Q8001:1 Q800") << r;
   EXPECT_EQ(std::count(r.begin(), r.end(), ':'), 35) << r;
@@ -147,15 +147,15 @@ TEST(RelRanking, ThirtyFiveDiagnosesGiveTwentySlicesAndThePrint) {
     EXPECT_NE(pdf.find(want), std::string::npos) << want << "\n" << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Total no período:\\s+36")) << pdf;
   // Without the chart no slices and no chart; the form opened again prints as before.
-  c.Check(F + "cbGrafico", false);
+  c.Check(FR + "cbGrafico", false);
   s.Imprime();
   EXPECT_EQ(s.Fatias(), 0);
   EXPECT_EQ(test::TextoUltimaImpressao(c).find("Gráfico Demonstrativo"), std::string::npos);
-  c.Click(F + "btnCancelar");
+  c.Click(FR + "btnCancelar");
   s.Abre();
-  c.Check(F + "cbGrafico", true);
-  c.Choose(F + "cbRelatorio", "4) CIDs Diagnosticados");
-  c.Choose(F + "cbUnidade", "Consolidado");
+  c.Check(FR + "cbGrafico", true);
+  c.Choose(FR + "cbRelatorio", "4) CIDs Diagnosticados");
+  c.Choose(FR + "cbUnidade", "Consolidado");
   s.Limite("0");
   s.Imprime();
   EXPECT_EQ(s.Fatias(), 20);
