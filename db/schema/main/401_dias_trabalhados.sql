@@ -75,3 +75,6 @@ BEGIN
   END
 END^
 SET TERM ; ^
+
+-- The production analysis counts each professional's sheets of a day or a period.
+CREATE INDEX IX_FICHAATENDIMENTO_MEDICO_DATA ON FICHAATENDIMENTO (CD_UNIDADE, CD_MEDICO, DATA);
