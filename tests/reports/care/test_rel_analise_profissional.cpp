@@ -144,7 +144,8 @@ TEST(RelAnaliseProfissional, ABlockedUserStaysOnTheCurrentUnitAndAFailingQueryIs
   }
   {
     // The installation lacks the procedure: the error is shown, nothing prints.
-    SessaoAnalise s({"DROP PROCEDURE R_PROF_DIAS_TRAB_2"});
+    SessaoAnalise s({"DROP PROCEDURE R_PROF_DIAS_TRAB"});
+    s.c->Check(FA + "chDia", false);
     const std::string msg = s.Imprime();
     EXPECT_NE(msg.find("msg:Ocorreu o seguinte erro"), std::string::npos) << msg;
     EXPECT_EQ(test::TextoUltimaImpressao(*s.c), "");
