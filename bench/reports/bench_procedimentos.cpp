@@ -88,6 +88,7 @@ void AnalisePorDia(benchmark::State& state) {
       state, "frmRel_Analise_Atendimento_Profissional", &frmRel_Analise_Atendimento_Profissional,
       [](TfrmRel_Analise_Atendimento_Profissional& f) {
         f.chDia.SetChecked(true);
+        f.edProfissional.SetText({});  // every professional, not the user's own
         f.chUnidadeAtual.SetChecked(false);
         f.edData1.SetDate(EncodeDate(2025, 1, 1));
         f.edData2.SetDate(EncodeDate(2025, 12, 31));
