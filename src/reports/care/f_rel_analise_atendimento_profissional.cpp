@@ -43,9 +43,10 @@ constexpr TLayoutRow kLayout[] = {
 // One count of the row's unit, professional and specialty over its day (per day)
 // or the period: the table's alias, its date column and the extra condition.
 std::string Contagem(const char* tabela, const char* data, const char* condicao, bool porDia, const char* nome) {
-  std::string s = std::string("(SELECT COUNT(*) FROM ") + tabela +
-                  " X WHERE (X.CD_UNIDADE = A.CD_UNIDADE) AND (X.CD_MEDICO = A.CD_MEDICO) AND (X.CD_ESPEC = A.CD_ESPEC) AND " +
-                  (porDia ? std::string("(X.") + data + " = A.DATA)" : std::string("(X.") + data + " BETWEEN :DATA1 AND :DATA2)");
+  std::string s =
+      std::string("(SELECT COUNT(*) FROM ") + tabela +
+      " X WHERE (X.CD_UNIDADE = A.CD_UNIDADE) AND (X.CD_MEDICO = A.CD_MEDICO) AND (X.CD_ESPEC = A.CD_ESPEC) AND " +
+      (porDia ? std::string("(X.") + data + " = A.DATA)" : std::string("(X.") + data + " BETWEEN :DATA1 AND :DATA2)");
   if (*condicao) s += std::string(" AND ") + condicao;
   return s + ") AS " + nome;
 }
@@ -93,16 +94,16 @@ bool TfrmRel_Analise_Atendimento_Profissional::MontaSQL(std::string& sql, TCondi
       Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA IS NOT NULL)", porDia,
                "TOTAL_FALTOSOS") +
       ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_TIPO_ATEND = '003')", porDia,
-               "TOTAL_RETORNOS");
+      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_TIPO_ATEND = '003')", porDia, "TOTAL_RETORNOS");
   // The two differences are kept from going below zero here, so that the Layout's
   // data has them too.
-  sql = "SELECT R.*, CAST(MAXVALUE(R.TOTAL_REALIZADOS - R.TOTAL_RETORNOS, 0) AS INTEGER) AS TOTAL_SEM_RETORNO, "
-        "CAST(MAXVALUE(R.TOTAL_AGENDAMENTOS - R.TOTAL_ATENDIMENTOS, 0) AS INTEGER) AS TOTAL_NAO_ATENDIDOS FROM ("
-        "SELECT A.*, M.TIPCODIGO, M.NUMEROCR, M.UFCR, " +
-        contagens + (porDia ? " FROM R_PROF_DIAS_TRAB_2(" : " FROM R_PROF_DIAS_TRAB(") +
-        ":UNIDADE, :DATA1, :DATA2) A LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO " + c.Where() +
-        ") R ORDER BY R.CD_MEDICO, R.CD_ESPEC" + (porDia ? ", R.DATA" : "");
+  sql =
+      "SELECT R.*, CAST(MAXVALUE(R.TOTAL_REALIZADOS - R.TOTAL_RETORNOS, 0) AS INTEGER) AS TOTAL_SEM_RETORNO, "
+      "CAST(MAXVALUE(R.TOTAL_AGENDAMENTOS - R.TOTAL_ATENDIMENTOS, 0) AS INTEGER) AS TOTAL_NAO_ATENDIDOS FROM ("
+      "SELECT A.*, M.TIPCODIGO, M.NUMEROCR, M.UFCR, " +
+      contagens + (porDia ? " FROM R_PROF_DIAS_TRAB_2(" : " FROM R_PROF_DIAS_TRAB(") +
+      ":UNIDADE, :DATA1, :DATA2) A LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO " + c.Where() +
+      ") R ORDER BY R.CD_MEDICO, R.CD_ESPEC" + (porDia ? ", R.DATA" : "");
   return true;
 }
 

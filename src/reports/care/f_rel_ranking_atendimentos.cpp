@@ -32,8 +32,7 @@ struct TRanking {
 
 constexpr TRanking kRankings[] = {
     {"1) Fichas por Paciente", "CAST(F.NMATRICULA AS VARCHAR(10)) AS CODIGO, P.NOME AS DESCRICAO",
-     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA ", "RANKING DE FICHAS DE ATENDIMENTO POR PACIENTE",
-     "Paciente"},
+     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA ", "RANKING DE FICHAS DE ATENDIMENTO POR PACIENTE", "Paciente"},
     {"2) Fichas por Profissional", "CAST(F.CD_MEDICO AS VARCHAR(10)) AS CODIGO, P.NOME AS DESCRICAO",
      "LEFT JOIN CADMEDICO P ON P.CD_MEDICO = F.CD_MEDICO ", "RANKING DE FICHAS DE ATENDIMENTO POR PROFISSIONAL",
      "Profissional"},
@@ -118,9 +117,10 @@ bool TfrmRel_Ranking_Velantrio::MontaSQL(std::string& sql, TCondicoesRel& c) {
   if (!kRankings[r].Chaves) {
     c.Valor("DATA1", de);
     c.Valor("DATA2", ate);
-    sql = "SELECT CAST(F.CD_CID AS VARCHAR(10)) AS CODIGO, C.DESCRICAO, CAST(SUM(F.QTD) AS INTEGER) AS QTD "
-          "FROM ESTATISTICA_CID(:DATA1, :DATA2) F LEFT JOIN CID C ON C.CD_CID = F.CD_CID " +
-          c.Where() + " GROUP BY 1, 2 HAVING SUM(F.QTD) > :LIMITE ORDER BY 3 DESC, 1";
+    sql =
+        "SELECT CAST(F.CD_CID AS VARCHAR(10)) AS CODIGO, C.DESCRICAO, CAST(SUM(F.QTD) AS INTEGER) AS QTD "
+        "FROM ESTATISTICA_CID(:DATA1, :DATA2) F LEFT JOIN CID C ON C.CD_CID = F.CD_CID " +
+        c.Where() + " GROUP BY 1, 2 HAVING SUM(F.QTD) > :LIMITE ORDER BY 3 DESC, 1";
     return true;
   }
   c.Entre({"F.DATA"}, de, ate);
@@ -151,8 +151,7 @@ void TfrmRel_Ranking_Velantrio::Legendas(TReport& rep) {
   escreve("ppLbData2", DateToStr(periodo_.Fim()));
   // The first positions of the ranking for the chart, or no chart.
   cdsGraf.Close();
-  cdsGraf.FieldDefs = {FieldDef("CODIGO", ftString, 10), FieldDef("DESCRICAO", ftString, 100),
-                       FieldDef("QTD", ftInteger)};
+  cdsGraf.FieldDefs = {FieldDef("CODIGO", ftString, 10), FieldDef("DESCRICAO", ftString, 100), FieldDef("QTD", ftInteger)};
   cdsGraf.CreateDataSet();
   const bool grafico = cbGrafico.Checked();
   if (grafico) {

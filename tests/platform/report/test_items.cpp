@@ -236,7 +236,8 @@ TEST(Chart, PieWithValuesOnTheSlicesListsThePercentages) {
   rep.AddPipeline(p);
   TempDir tmp;
   const std::string t = PdfText(rep.ExportPdf(tmp / "pizza").path, 1);
-  for (const char* want : {"A09: 50%", "J11: 30%", "I10: 20%"}) EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
+  for (const char* want : {"A09: 50%", "J11: 30%", "I10: 20%"})
+    EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
   // The percentages once each (the legend), the values on the slices.
   EXPECT_EQ(t.find("50%"), t.rfind("50%")) << t;
   EXPECT_EQ(t.find("A09: 50"), t.find("50") - 5) << t;

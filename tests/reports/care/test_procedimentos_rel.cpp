@@ -68,8 +68,7 @@ Variant Dia(int m, int d) { return DataParam(EncodeDate(2019, m, d)); }
 
 TEST(ProcedimentosRel, AttendancesByUnitListAndPatientKind) {
   Fixture f;
-  const std::string sql =
-      "SELECT CAST(SUM(QTD) AS INTEGER) AS N FROM REL_ATENDIMENTOS(:UNIDADES, :DATA1, :DATA2, :TIPO)";
+  const std::string sql = "SELECT CAST(SUM(QTD) AS INTEGER) AS N FROM REL_ATENDIMENTOS(:UNIDADES, :DATA1, :DATA2, :TIPO)";
   struct Caso {
     const char* unidades;
     const char* tipo;
@@ -98,8 +97,7 @@ TEST(ProcedimentosRel, AttendancesByUnitListAndPatientKind) {
   // The grouping columns: specialty's CBO, patient's municipality, concluded flag.
   EXPECT_EQ(f.Linhas("SELECT * FROM REL_ATENDIMENTOS(:UNIDADES, :DATA1, :DATA2, :TIPO) ORDER BY DATA, POSCONSULTA",
                      {{"UNIDADES", Variant("0")}, {"DATA1", Dia(6, 1)}, {"DATA2", Dia(6, 30)}, {"TIPO", Variant("X")}},
-                     {"DATA", "TIPOFICHA", "CD_TIPO_ATEND", "MEDICO", "ESPEC", "CD_CBO", "MUNICIPIO", "POSCONSULTA",
-                      "QTD"}),
+                     {"DATA", "TIPOFICHA", "CD_TIPO_ATEND", "MEDICO", "ESPEC", "CD_CBO", "MUNICIPIO", "POSCONSULTA", "QTD"}),
             "03/06/2019/001/002/9700001/Z01/225125/3199999/N/1 03/06/2019/001/002/9700001/Z01/225125/3199999/S/1 "
             "04/06/2019/001/003/9700001/Z01/225125/3199998/N/1 05/06/2019/002/002/9700002/Z02/225124/3199999/N/1");
   // An item that is no whole number stops the call, named in the error.
@@ -140,13 +138,14 @@ TEST(ProcedimentosRel, DaysWorkedPerPeriodAndPerDay) {
                      "TOTAL_ATENDIMENTOS", "TOTAL_ENCAMINHAMENTOS"});
   };
   // Two sheets on one day are one day worked; the absence of 06/06 counts nowhere.
-  EXPECT_EQ(Periodo(0, 1, 30), "1/9700001/Z01/PROFISSIONAL UM/CLINICA TESTE/" + uni1 + "/2/3/1 2/9700002/Z02/PROFISSIONAL DOIS/PEDIATRIA TESTE/" + uni2 + "/1/1/0");
+  EXPECT_EQ(Periodo(0, 1, 30), "1/9700001/Z01/PROFISSIONAL UM/CLINICA TESTE/" + uni1 +
+                                   "/2/3/1 2/9700002/Z02/PROFISSIONAL DOIS/PEDIATRIA TESTE/" + uni2 + "/1/1/0");
   EXPECT_EQ(Periodo(1, 1, 30), "1/9700001/Z01/PROFISSIONAL UM/CLINICA TESTE/" + uni1 + "/2/3/1");
   EXPECT_EQ(Periodo(2, 1, 30), "2/9700002/Z02/PROFISSIONAL DOIS/PEDIATRIA TESTE/" + uni2 + "/1/1/0");
   EXPECT_EQ(Periodo(0, 6, 30), "");
-  EXPECT_EQ(f.Linhas("SELECT * FROM R_PROF_DIAS_TRAB_2(:UNIDADE, :DATA1, :DATA2)" + filtro + ", A.DATA",
-                     {{"UNIDADE", Variant(1)}, {"DATA1", Dia(6, 1)}, {"DATA2", Dia(6, 30)}},
-                     {"CD_MEDICO", "CD_ESPEC", "DATA", "NOME", "DIAS_TRABALHADOS", "TOTAL_ATENDIMENTOS",
-                      "TOTAL_ENCAMINHAMENTOS"}),
-            "9700001/Z01/03/06/2019/PROFISSIONAL UM/1/2/1 9700001/Z01/04/06/2019/PROFISSIONAL UM/1/1/0");
+  EXPECT_EQ(
+      f.Linhas("SELECT * FROM R_PROF_DIAS_TRAB_2(:UNIDADE, :DATA1, :DATA2)" + filtro + ", A.DATA",
+               {{"UNIDADE", Variant(1)}, {"DATA1", Dia(6, 1)}, {"DATA2", Dia(6, 30)}},
+               {"CD_MEDICO", "CD_ESPEC", "DATA", "NOME", "DIAS_TRABALHADOS", "TOTAL_ATENDIMENTOS", "TOTAL_ENCAMINHAMENTOS"}),
+      "9700001/Z01/03/06/2019/PROFISSIONAL UM/1/2/1 9700001/Z01/04/06/2019/PROFISSIONAL UM/1/1/0");
 }

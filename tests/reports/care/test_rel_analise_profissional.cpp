@@ -26,8 +26,8 @@ std::vector<std::string> FixtureAnalise() {
       "INSERT INTO ESPECIALIDADES (CD_ESPEC, ESPECIFICACAO) VALUES ('Z02', 'PEDIATRIA ANALISE')",
   };
   int n = 99000;
-  auto ficha = [&](int unidade, const char* medico, const char* espec, const char* dia, const char* pos,
-                   const char* tipo, const char* falta, const char* encam) {
+  auto ficha = [&](int unidade, const char* medico, const char* espec, const char* dia, const char* pos, const char* tipo,
+                   const char* falta, const char* encam) {
     v.push_back(std::string("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, POSCONSULTA, "
                             "CD_TIPO_ATEND, CD_MOTIVO_FALTA, CD_ENCAM) VALUES (") +
                 std::to_string(unidade) + ", " + std::to_string(++n) + ", '" + dia + "', '" + medico + "', '" + espec +
@@ -84,9 +84,9 @@ struct SessaoAnalise {
         r += (r.empty() ? "" : " | ") + d.FieldByName("CD_MEDICO").AsString() + "/" + d.FieldByName("CD_ESPEC").AsString();
         if (dia) r += "/" + d.FieldByName("DATA").AsString().substr(0, 5);
         r += ":";
-        for (const char* campo : {"DIAS_TRABALHADOS", "TOTAL_ATENDIMENTOS", "TOTAL_ENCAMINHAMENTOS", "TOTAL_AGENDAMENTOS",
-                                  "TOTAL_ABERTO", "TOTAL_REALIZADOS", "TOTAL_FALTOSOS", "TOTAL_RETORNOS",
-                                  "TOTAL_SEM_RETORNO", "TOTAL_NAO_ATENDIDOS"})
+        for (const char* campo :
+             {"DIAS_TRABALHADOS", "TOTAL_ATENDIMENTOS", "TOTAL_ENCAMINHAMENTOS", "TOTAL_AGENDAMENTOS", "TOTAL_ABERTO",
+              "TOTAL_REALIZADOS", "TOTAL_FALTOSOS", "TOTAL_RETORNOS", "TOTAL_SEM_RETORNO", "TOTAL_NAO_ATENDIDOS"})
           r += " " + d.FieldByName(campo).AsString();
       }
       d.First();
@@ -107,9 +107,9 @@ TEST(RelAnaliseProfissional, TheCountsPerDayAndPerPeriodWithTheUnitAndFilters) {
   // attendances give 0 not attended.
   EXPECT_EQ(s.Imprime(), "9900001/Z01/03/06: 1 4 0 2 1 2 1 1 1 0 | 9900001/Z01/04/06: 1 1 1 5 0 1 0 0 1 4");
   std::string pdf = test::TextoUltimaImpressao(c);
-  for (const char* want : {"Análise de Produção por Profissional", "Período de: 01/06/2019 à 30/06/2019", "Profissional:",
-                           "ANALISE UM", "Dias Trabalhados", "Data", "Especialidade", "CLINICA ANALISE", "03/06/2019",
-                           "Totais:"})
+  for (const char* want :
+       {"Análise de Produção por Profissional", "Período de: 01/06/2019 à 30/06/2019", "Profissional:", "ANALISE UM",
+        "Dias Trabalhados", "Data", "Especialidade", "CLINICA ANALISE", "03/06/2019", "Totais:"})
     EXPECT_NE(pdf.find(want), std::string::npos) << want << "\n" << pdf;
   // Per period, every unit; then one professional only.
   c.Check(FA + "chDia", false);
@@ -135,8 +135,9 @@ TEST(RelAnaliseProfissional, TheCountsPerDayAndPerPeriodWithTheUnitAndFilters) {
 
 TEST(RelAnaliseProfissional, ABlockedUserStaysOnTheCurrentUnitAndAFailingQueryIsShown) {
   {
-    SessaoAnalise s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-                     "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')"});
+    SessaoAnalise s(
+        {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+         "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')"});
     EXPECT_FALSE(s.c->Enabled(FA + "chUnidadeAtual"));
     s.c->Check(FA + "chDia", false);
     s.c->Run([&] { s.f->chUnidadeAtual.SetChecked(false); });

@@ -28,10 +28,11 @@ std::vector<std::string> FixtureRanking() {
   };
   int n = 98000;
   auto ficha = [&](int unidade, int paciente, const char* espec, int dia, bool falta) {
-    v.push_back("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_ESPEC, CD_MEDICO, CD_MOTIVO_FALTA) "
-                "VALUES (" + std::to_string(unidade) + ", " + std::to_string(++n) + ", '2019-06-" +
-                (dia < 10 ? "0" : "") + std::to_string(dia) + "', " + std::to_string(paciente) + ", '" + espec +
-                "', '0000001', " + (falta ? "1" : "NULL") + ")");
+    v.push_back(
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_ESPEC, CD_MEDICO, CD_MOTIVO_FALTA) "
+        "VALUES (" +
+        std::to_string(unidade) + ", " + std::to_string(++n) + ", '2019-06-" + (dia < 10 ? "0" : "") + std::to_string(dia) +
+        "', " + std::to_string(paciente) + ", '" + espec + "', '0000001', " + (falta ? "1" : "NULL") + ")");
   };
   for (int i = 0; i < 21; ++i) ficha(1, 9801, "Z01", 1 + i % 28, false);
   for (int i = 0; i < 20; ++i) ficha(1, 9802, "Z02", 1 + i % 28, false);
@@ -141,9 +142,9 @@ TEST(RelRanking, ThirtyFiveDiagnosesGiveTwentySlicesAndThePrint) {
   EXPECT_EQ(std::count(r.begin(), r.end(), ':'), 35) << r;
   EXPECT_EQ(s.Fatias(), 20);
   const std::string pdf = test::TextoUltimaImpressao(c);
-  for (const char* want : {"TODAS AS UNIDADES", "RANKING DE CIDs DIAGNOSTICADOS", "C.I.D.", "Posição", "Quantidade",
-                           "01/06/2019", "30/06/2019", "1º", "35º", "Total no período:",
-                           "Gráfico Demonstrativo das 20 Primeiras Posições no Ranking", "Q8000: 9,5%"})
+  for (const char* want :
+       {"TODAS AS UNIDADES", "RANKING DE CIDs DIAGNOSTICADOS", "C.I.D.", "Posição", "Quantidade", "01/06/2019", "30/06/2019",
+        "1º", "35º", "Total no período:", "Gráfico Demonstrativo das 20 Primeiras Posições no Ranking", "Q8000: 9,5%"})
     EXPECT_NE(pdf.find(want), std::string::npos) << want << "\n" << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Total no período:\\s+36")) << pdf;
   // Without the chart no slices and no chart; the form opened again prints as before.
