@@ -41,7 +41,10 @@ constexpr TLayoutRow kLayout[] = {
 };
 
 // One count of the row's unit, professional and specialty over its day (per day)
-// or the period: the table's alias, its date column and the extra condition.
+// or the period: the table's alias, its date column and the extra condition. The
+// conditions on the absence and the attendance type are written as expressions so
+// that the count walks the professional's day alone instead of joining it with
+// an index over the whole table.
 std::string Contagem(const char* tabela, const char* data, const char* condicao, bool porDia, const char* nome) {
   std::string s =
       std::string("(SELECT COUNT(*) FROM ") + tabela +
@@ -88,13 +91,13 @@ bool TfrmRel_Analise_Atendimento_Profissional::MontaSQL(std::string& sql, TCondi
   const std::string contagens =
       Contagem("AGENDA", "DATARETORNO", "", porDia, "TOTAL_AGENDAMENTOS") + ", " +
       Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA <> 'S')", porDia, "TOTAL_ABERTO") + ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA IS NULL)", porDia,
+      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA + 0 IS NULL)", porDia,
                "TOTAL_REALIZADOS") +
       ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA IS NOT NULL)", porDia,
+      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA + 0 IS NOT NULL)", porDia,
                "TOTAL_FALTOSOS") +
       ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_TIPO_ATEND = '003')", porDia, "TOTAL_RETORNOS");
+      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_TIPO_ATEND || '' = '003')", porDia, "TOTAL_RETORNOS");
   // The two differences are kept from going below zero here, so that the Layout's
   // data has them too.
   sql =
