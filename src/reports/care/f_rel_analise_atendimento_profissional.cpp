@@ -97,7 +97,8 @@ bool TfrmRel_Analise_Atendimento_Profissional::MontaSQL(std::string& sql, TCondi
       Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA + 0 IS NOT NULL)", porDia,
                "TOTAL_FALTOSOS") +
       ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_TIPO_ATEND || '' = '003')", porDia, "TOTAL_RETORNOS");
+      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_TIPO_ATEND || '' = '003')", porDia,
+               "TOTAL_RETORNOS");
   // The two differences are kept from going below zero here, so that the Layout's
   // data has them too.
   sql =
