@@ -14,6 +14,7 @@
 #include "reports/care/f_rel_agendamento_exames.h"
 #include "reports/care/f_rel_agendamento_solicitante.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
+#include "reports/care/f_rel_analise_atendimento_profissional.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_atendimentos_consultorio.h"
@@ -44,6 +45,7 @@
 #include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_pos_situacao.h"
 #include "reports/care/f_rel_proxima_vacina.h"
+#include "reports/care/f_rel_ranking_atendimentos.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
@@ -220,6 +222,12 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Atendimentos_Consultorio", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
   RegisterForm("frmRel_Planilha_Atendimento", []() -> TForm& { return frmRel_Planilha_Atendimento(); });
   RegistraTela("frmRel_Planilha_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Planilha_Atendimento(), p); });
+  RegisterForm("frmRel_Analise_Atendimento_Profissional",
+               []() -> TForm& { return frmRel_Analise_Atendimento_Profissional(); });
+  RegistraTela("frmRel_Analise_Atendimento_Profissional",
+               [](TPedidoTela& p) { MostraTela(frmRel_Analise_Atendimento_Profissional(), p); });
+  RegisterForm("frmRel_Ranking_Velantrio", []() -> TForm& { return frmRel_Ranking_Velantrio(); });
+  RegistraTela("frmRel_Ranking_Velantrio", [](TPedidoTela& p) { MostraTela(frmRel_Ranking_Velantrio(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
   RegistraTela("frmRel_Pos_Situacao", [](TPedidoTela& p) { MostraTela(frmRel_Pos_Situacao(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });
