@@ -9,6 +9,7 @@
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/procedimentos/u_registro_fpi.h"
+#include "esus/export/visitas/u_registro_fvd.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
 #include "platform/core/settings.h"
 
@@ -99,6 +100,12 @@ constexpr TElementoESUS kRegistroFPI[] = {
     {"fichaProcedimentoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
 
+constexpr TElementoESUS kRegistroFVD[] = {
+    {kEnvelope, "fichaVisitaDomiciliarMaster", E::ListaComplexa, V::Nenhum, "fichaVisitaDomiciliarMaster",
+     "ns4:fichaVisitaDomiciliarMasterTransport"},
+    {"fichaVisitaDomiciliarMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
@@ -106,6 +113,7 @@ const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, Decl
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
 const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
+const std::span<const TElementoESUS> kTabelasFVD[] = {kComum, kRegistroFVD, DeclaracaoVisitaDomiciliar()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -121,6 +129,7 @@ constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/f
                              kTabelasFAIC};
 constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
+constexpr TFormatoESUS kFVD{"dadotransporte_FVD", kEnvelope, kRaizEscrita, "/fichavisitadomiciliarmaster", kTabelasFVD};
 
 }  // namespace
 
@@ -133,6 +142,7 @@ const TFormatoESUS& dadotransporte_FAO() { return kFAO; }
 const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
 const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
+const TFormatoESUS& dadotransporte_FVD() { return kFVD; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

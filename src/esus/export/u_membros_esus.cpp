@@ -104,7 +104,7 @@ const std::array<TMembroESUS, kMembrosESUS>& MembrosESUS() {
        "TfrmESUS_XML_FA_Visita_Domiciliar",
        "frmESUS_XML_FA_Visita_Domiciliar",
        "dadotransporte_FVD",
-       nullptr,
+       &dadotransporte_FVD,
        "ns4:fichaVisitaDomiciliarMasterTransport",
        "/fichavisitadomiciliarmaster",
        8,
