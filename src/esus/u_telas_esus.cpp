@@ -63,6 +63,7 @@ void RegistraTelasESUS() {
   esus::RegistraExportadorProcedimentosESUS();
   esus::RegistraExportadorConsolidadosESUS();
   esus::RegistraExportadorVisitaDomiciliarESUS();
+  esus::RegistraExportadorVisitaTerritorialESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty
   // family opens a new household), vMunicipio and vCEP for a new one, Tag 1 to type
   // the micro-area and family. Out: Tag 0 saved, 1 cancelled or closed without a

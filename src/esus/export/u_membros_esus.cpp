@@ -125,7 +125,7 @@ const std::array<TMembroESUS, kMembrosESUS>& MembrosESUS() {
        "TfrmESUS_XML_FA_Visita_Territorial",
        "frmESUS_XML_FA_Visita_Territorial",
        "dadotransporte_FVD",
-       nullptr,
+       &dadotransporte_FVD,
        "ns4:fichaVisitaDomiciliarMasterTransport",
        "/fichavisitadomiciliarmaster",
        8,

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
+#include "esus/export/visitas/f_esus_xml_fa_visita.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
@@ -128,6 +129,8 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Procedimentos", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Consolidados", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Visita_Domiciliar", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Visita_Territorial", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -149,6 +152,8 @@ struct Hub : ::testing::Test {
     RegistraExportadorAtendimentoDomiciliarESUS();
     RegistraExportadorProcedimentosESUS();
     RegistraExportadorConsolidadosESUS();
+    RegistraExportadorVisitaDomiciliarESUS();
+    RegistraExportadorVisitaTerritorialESUS();
   }
 
   void Abre() {

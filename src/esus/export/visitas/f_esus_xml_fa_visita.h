@@ -25,3 +25,27 @@ TfrmESUS_XML_FA_Visita_Domiciliar& frmESUS_XML_FA_Visita_Domiciliar();
 void RegistraExportadorVisitaDomiciliarESUS();
 
 }  // namespace vel::esus
+
+namespace vel::esus {
+
+// TfrmESUS_XML_FA_Visita_Territorial: the territorial visit export. The unit's
+// visits of the visit register in the period, one visit record each without a
+// citizen, and the visit's own send history once the batch is packed.
+class TfrmESUS_XML_FA_Visita_Territorial final : public TfrmESUS_XML_Atendimento {
+ public:
+  explicit TfrmESUS_XML_FA_Visita_Territorial(TComponent* owner);
+  ~TfrmESUS_XML_FA_Visita_Territorial() override;
+
+ protected:
+  const TTipoExportacaoESUS& Tipo() const override;
+  void ConsultaLista(const TFiltrosPesquisaAtendimentoESUS& f) override;
+  std::string Identificacao() override;
+  void Registro(TNoESUS envelope) override;
+  void Marca(TMarcasESUS& marcas) override;
+};
+
+TfrmESUS_XML_FA_Visita_Territorial& frmESUS_XML_FA_Visita_Territorial();
+
+void RegistraExportadorVisitaTerritorialESUS();
+
+}  // namespace vel::esus
