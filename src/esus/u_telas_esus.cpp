@@ -2,6 +2,7 @@
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/visitas/f_esus_xml_fa_visita.h"
+#include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
@@ -64,6 +65,7 @@ void RegistraTelasESUS() {
   esus::RegistraExportadorConsolidadosESUS();
   esus::RegistraExportadorVisitaDomiciliarESUS();
   esus::RegistraExportadorVisitaTerritorialESUS();
+  esus::RegistraExportadorAlimentarESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty
   // family opens a new household), vMunicipio and vCEP for a new one, Tag 1 to type
   // the micro-area and family. Out: Tag 0 saved, 1 cancelled or closed without a

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "esus/export/alimentar/u_registro_fca.h"
 #include "esus/export/atendimento_domiciliar/u_registro_fad.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
 #include "esus/export/atendimento_individual_completo/u_registro_faic.h"
@@ -106,6 +107,12 @@ constexpr TElementoESUS kRegistroFVD[] = {
     {"fichaVisitaDomiciliarMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
 
+constexpr TElementoESUS kRegistroFCA[] = {
+    {kEnvelope, "fichaConsumoAlimentar", E::ListaComplexa, V::Nenhum, "fichaConsumoAlimentar",
+     "ns4:fichaConsumoAlimentarTransport"},
+    {"fichaConsumoAlimentar", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
@@ -113,6 +120,7 @@ const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, Decl
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
 const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
+const std::span<const TElementoESUS> kTabelasFCA[] = {kComum, kRegistroFCA, DeclaracaoConsumoAlimentar()};
 const std::span<const TElementoESUS> kTabelasFVD[] = {kComum, kRegistroFVD, DeclaracaoVisitaDomiciliar()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
@@ -129,6 +137,7 @@ constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/f
                              kTabelasFAIC};
 constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
+constexpr TFormatoESUS kFCA{"dadotransporte_FCA", kEnvelope, kRaizEscrita, "/fichaconsumoalimentar", kTabelasFCA};
 constexpr TFormatoESUS kFVD{"dadotransporte_FVD", kEnvelope, kRaizEscrita, "/fichavisitadomiciliarmaster", kTabelasFVD};
 
 }  // namespace
@@ -143,6 +152,7 @@ const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
 const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
 const TFormatoESUS& dadotransporte_FVD() { return kFVD; }
+const TFormatoESUS& dadotransporte_FCA() { return kFCA; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

@@ -22,6 +22,7 @@ const TFormatoESUS& dadotransporte_FAIC();  // individual attendance, complete
 const TFormatoESUS& dadotransporte_FAD();   // home attendance
 const TFormatoESUS& dadotransporte_FPI();   // individual and consolidated procedures
 const TFormatoESUS& dadotransporte_FVD();   // home and territorial visits
+const TFormatoESUS& dadotransporte_FCA();   // food-consumption markers
 
 // The root "dadoTransporteTransportXml" of a new document (the existing root of a
 // document that has one), written with its prefix and the declarations "xmlns:ns2"

@@ -146,7 +146,7 @@ const std::array<TMembroESUS, kMembrosESUS>& MembrosESUS() {
        "TfrmESUS_XML_FA_Alimentar",
        "frmESUS_XML_FA_Alimentar",
        "dadotransporte_FCA",
-       nullptr,
+       &dadotransporte_FCA,
        "ns4:fichaConsumoAlimentarTransport",
        "/fichaconsumoalimentar",
        12,

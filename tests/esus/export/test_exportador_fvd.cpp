@@ -225,8 +225,8 @@ TEST_F(ExportadorFVD, TheHomeVisitByteForByteThenItsMarks) {
   const auto e = Entradas(c->DownloadBytes(0));
   ASSERT_EQ(e.size(), 3u);
   EXPECT_EQ(e[0].first, "1234567-0000000077-FDVD-0000-0000-0000000012.esus.xml");
-  EXPECT_EQ(e[0].second, ArquivoTesteESUS(InicioTesteESUS("/fichavisitadomiciliarmaster") + kVisita77 +
-                                          FimTesteESUS(" - FVD", 4, 1, 2)));
+  EXPECT_EQ(e[0].second,
+            ArquivoTesteESUS(InicioTesteESUS("/fichavisitadomiciliarmaster") + kVisita77 + FimTesteESUS(" - FVD", 4, 1, 2)));
   EXPECT_EQ(e[0].second, LeArquivo(pasta / e[0].first));
   for (const auto& [nome, texto] : e)
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FVD(), texto), std::vector<std::string>{}) << nome;
@@ -236,9 +236,9 @@ TEST_F(ExportadorFVD, TheHomeVisitByteForByteThenItsMarks) {
   for (const char* t : {"visitasDomiciliares/turno=1", "visitasDomiciliares/desfecho=3",
                         "visitasDomiciliares/stForaArea=true", "visitasDomiciliares/tipoDeImovel=7"})
     EXPECT_TRUE(TemElementoESUS(v78, t)) << t;
-  for (const char* t : {"visitasDomiciliares/motivosVisita", "visitasDomiciliares/microArea",
-                        "visitasDomiciliares/pesoAcompanhamentoNutricional",
-                        "visitasDomiciliares/alturaAcompanhamentoNutricional"})
+  for (const char* t :
+       {"visitasDomiciliares/motivosVisita", "visitasDomiciliares/microArea",
+        "visitasDomiciliares/pesoAcompanhamentoNutricional", "visitasDomiciliares/alturaAcompanhamentoNutricional"})
     EXPECT_FALSE(TemElementoESUS(v78, t)) << t;
   // No document at all: neither element, never an empty one.
   const std::vector<std::string> v80 = ElementosTesteESUS(e[2].second, "ns4:fichaVisitaDomiciliarMasterTransport");
@@ -285,8 +285,9 @@ TEST_F(ExportadorFVD, TheTerritorialVisitByteForByteWithItsOwnHistory) {
   // The visits' own rows; sheet 77's history and the home visit's list untouched.
   EXPECT_EQ(HistoricoVisita(77), "2024-03-20 10:00:05.0000 -");
   EXPECT_EQ(HistoricoVisita(79), "2024-03-20 10:00:05.0000 -");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT CAST(DATA2 AS VARCHAR(10)) || ' ' || COALESCE(CAST(ENVIO AS VARCHAR(5)), '-') FROM "
-                            "HISTORICO_ESUS WHERE CD_UNIDADE = 12 AND NFICHA = 77"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT CAST(DATA2 AS VARCHAR(10)) || ' ' || COALESCE(CAST(ENVIO AS VARCHAR(5)), '-') FROM "
+                     "HISTORICO_ESUS WHERE CD_UNIDADE = 12 AND NFICHA = 77"),
             "2024-03-16 -");
   EXPECT_EQ(Domiciliares(true), (std::vector<int>{77, 78, 79, 80}));
   EXPECT_EQ(Territoriais(true), (std::vector<int>{}));

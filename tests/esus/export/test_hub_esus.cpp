@@ -12,6 +12,7 @@
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/visitas/f_esus_xml_fa_visita.h"
+#include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
@@ -131,6 +132,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Consolidados", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Visita_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Visita_Territorial", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Alimentar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -154,6 +156,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorConsolidadosESUS();
     RegistraExportadorVisitaDomiciliarESUS();
     RegistraExportadorVisitaTerritorialESUS();
+    RegistraExportadorAlimentarESUS();
   }
 
   void Abre() {

@@ -45,7 +45,7 @@ Colunas SimplesFVT() {
           {"INE", "0001234567"}};
 }
 
-Colunas Com(Colunas a, const Colunas& b) {
+Colunas ComFVD(Colunas a, const Colunas& b) {
   for (const auto& [k, v] : b) {
     if (v == "<null>") a.erase(k);
     else a[k] = v;
@@ -92,14 +92,14 @@ TEST_F(MapeamentoFVD, APlainVisitInTheFilesOrder) {
       "headerTransport/codigoIbgeMunicipio=3199999",
   };
   std::vector<std::string> esperado = cabeca;
-  for (const char* e : {"turno=1", "numProntuario=1004521", "cnsCidadao=700000000000345", "dtNascimento=315705600000",
-                        "sexo=1", "statusVisitaCompartilhadaOutroProfissional=false", "desfecho=1", "microArea",
-                        "stForaArea=true", "tipoDeImovel=1"})
+  for (const char* e :
+       {"turno=1", "numProntuario=1004521", "cnsCidadao=700000000000345", "dtNascimento=315705600000", "sexo=1",
+        "statusVisitaCompartilhadaOutroProfissional=false", "desfecho=1", "microArea", "stForaArea=true", "tipoDeImovel=1"})
     if (std::string_view(e) != "microArea") esperado.push_back(std::string("visitasDomiciliares/") + e);
   EXPECT_EQ(Elementos(SimplesFVD()), esperado);
 
   // The territorial one: no citizen, no measurement, property 2 when blank.
-  std::vector<std::string> t = Elementos(Com(SimplesFVT(), {{"TEMPERATURA", "36"}, {"PESO", "70"}}), true);
+  std::vector<std::string> t = Elementos(ComFVD(SimplesFVT(), {{"TEMPERATURA", "36"}, {"PESO", "70"}}), true);
   EXPECT_EQ(t.at(0), "uuidFicha=1234567-0000000077-FDVT-0000-0000-0000000012");
   EXPECT_EQ(std::vector<std::string>(t.begin() + 8, t.end()),
             (std::vector<std::string>{"visitasDomiciliares/turno=2",
@@ -110,24 +110,28 @@ TEST_F(MapeamentoFVD, APlainVisitInTheFilesOrder) {
 
 // In the layout's table order, only for an outcome below 2; 'S' as stored only.
 TEST_F(MapeamentoFVD, TheReasonsAndTheOutcomeGate) {
-  const Colunas tres = {{"FLG_VT_TT_FOCAL", "S"}, {"FLG_VD_HIPERTENSAO", "S"}, {"FLG_VD_CADASTRO", "S"},
-                        {"FLG_VD_DIABETES", "s"}, {"FLG_VD_ASMA", " S"}};
-  EXPECT_EQ(Motivos(Com(SimplesFVD(), tres)), (std::vector<std::string>{"1", "11", "37"}));
-  const std::vector<std::string> v3 = Visita(Com(SimplesFVD(), Com(tres, {{"ESUS_VD_DESFECHO", "3"}})));
+  const Colunas tres = {{"FLG_VT_TT_FOCAL", "S"},
+                        {"FLG_VD_HIPERTENSAO", "S"},
+                        {"FLG_VD_CADASTRO", "S"},
+                        {"FLG_VD_DIABETES", "s"},
+                        {"FLG_VD_ASMA", " S"}};
+  EXPECT_EQ(Motivos(ComFVD(SimplesFVD(), tres)), (std::vector<std::string>{"1", "11", "37"}));
+  const std::vector<std::string> v3 = Visita(ComFVD(SimplesFVD(), ComFVD(tres, {{"ESUS_VD_DESFECHO", "3"}})));
   EXPECT_FALSE(TemElementoESUS(v3, "motivosVisita"));
   EXPECT_TRUE(TemElementoESUS(v3, "desfecho=3"));
-  EXPECT_TRUE(Motivos(Com(SimplesFVD(), Com(tres, {{"ESUS_VD_DESFECHO", "2"}}))).empty());
+  EXPECT_TRUE(Motivos(ComFVD(SimplesFVD(), ComFVD(tres, {{"ESUS_VD_DESFECHO", "2"}}))).empty());
   // No outcome stored (the window's search gives 1; a blank reads 1 too).
-  const std::vector<std::string> v0 = Visita(Com(SimplesFVD(), Com(tres, {{"ESUS_VD_DESFECHO", "<null>"}})));
+  const std::vector<std::string> v0 = Visita(ComFVD(SimplesFVD(), ComFVD(tres, {{"ESUS_VD_DESFECHO", "<null>"}})));
   EXPECT_TRUE(TemElementoESUS(v0, "desfecho=1"));
-  EXPECT_EQ(Motivos(Com(SimplesFVD(), Com(tres, {{"ESUS_VD_DESFECHO", " "}}))), (std::vector<std::string>{"1", "11", "37"}));
+  EXPECT_EQ(Motivos(ComFVD(SimplesFVD(), ComFVD(tres, {{"ESUS_VD_DESFECHO", " "}}))),
+            (std::vector<std::string>{"1", "11", "37"}));
 
   // Every flag: the table's 36 codes in its order, no 26.
-  const char* colunas[] = {"CADASTRO",    "PERIODICA",   "INTERNACAO", "CAMPANHA",     "PREVENCAO",    "OUTRO",
-                           "CONSULTA",    "EXAME",       "VACINACAO",  "BUSCA_ATIVA",  "GESTANTE",     "PUERPERA",
-                           "RN",          "CRIANCA",     "DESNUTRICAO", "REABILITACAO", "HIPERTENSAO", "DIABETES",
-                           "ASMA",        "DPOC",        "CANCER",     "CRONICO",      "HANSENIASE",   "TUBERCULOSE",
-                           "SINTOMATICO", "TABAGISTA",   "ACAMADO",    "VULNERAVEL",   "BOLSA_FAMILIA", "MENTAL",
+  const char* colunas[] = {"CADASTRO",    "PERIODICA", "INTERNACAO",  "CAMPANHA",     "PREVENCAO",     "OUTRO",
+                           "CONSULTA",    "EXAME",     "VACINACAO",   "BUSCA_ATIVA",  "GESTANTE",      "PUERPERA",
+                           "RN",          "CRIANCA",   "DESNUTRICAO", "REABILITACAO", "HIPERTENSAO",   "DIABETES",
+                           "ASMA",        "DPOC",      "CANCER",      "CRONICO",      "HANSENIASE",    "TUBERCULOSE",
+                           "SINTOMATICO", "TABAGISTA", "ACAMADO",     "VULNERAVEL",   "BOLSA_FAMILIA", "MENTAL",
                            "ALCOOL",      "DROGA"};
   Colunas todos = SimplesFVD();
   for (const char* c : colunas) todos[std::string("FLG_VD_") + c] = "S";
@@ -180,7 +184,7 @@ TEST_F(MapeamentoFVD, TheMeasurementsAsOneTable) {
   };
   for (const Caso& k : casos) {
     const std::string nome = std::string(k.coluna) + " " + k.valor;
-    const std::vector<std::string> v = Visita(Com(SimplesFVD(), {{k.coluna, k.valor}}));
+    const std::vector<std::string> v = Visita(ComFVD(SimplesFVD(), {{k.coluna, k.valor}}));
     std::vector<std::string> esperado;
     if (k.elemento) esperado.push_back(k.elemento);
     if (k.elemento && std::string_view(k.coluna) == "GLICEMIA_CAPILAR") esperado.push_back("tipoGlicemia=3");
@@ -189,9 +193,13 @@ TEST_F(MapeamentoFVD, TheMeasurementsAsOneTable) {
     EXPECT_TRUE(TemElementoESUS(v, "tipoDeImovel=1")) << nome;
   }
   // Written together, in the layout's order.
-  EXPECT_EQ(medidas(Visita(Com(SimplesFVD(), {{"GLICEMIA_CAPILAR", "99.5"}, {"GLICEMIA_TIPO", "J"}, {"TEMPERATURA", "36.66"},
-                                              {"PRESSAO2", "80"}, {"PRESSAO1", "120"}, {"ESTATURA", "160.5"},
-                                              {"PESO", "3250"}}))),
+  EXPECT_EQ(medidas(Visita(ComFVD(SimplesFVD(), {{"GLICEMIA_CAPILAR", "99.5"},
+                                                 {"GLICEMIA_TIPO", "J"},
+                                                 {"TEMPERATURA", "36.66"},
+                                                 {"PRESSAO2", "80"},
+                                                 {"PRESSAO1", "120"},
+                                                 {"ESTATURA", "160.5"},
+                                                 {"PESO", "3250"}}))),
             (std::vector<std::string>{"pesoAcompanhamentoNutricional=3.25", "alturaAcompanhamentoNutricional=160",
                                       "pressaoSistolica=120", "pressaoDiastolica=80", "temperatura=36.7", "glicemia=100",
                                       "tipoGlicemia=0"}));
@@ -199,11 +207,16 @@ TEST_F(MapeamentoFVD, TheMeasurementsAsOneTable) {
   struct Tipo {
     const char *glicemia, *tipo, *escrito;
   };
-  const Tipo tipos[] = {{"90", "J", "tipoGlicemia=0"}, {"90", "P", "tipoGlicemia=1"}, {"90", "R ", "tipoGlicemia=2"},
-                        {"90", "Hi", "tipoGlicemia=3"}, {"90", "", "tipoGlicemia=3"}, {"801", "J", nullptr},
+  const Tipo tipos[] = {{"90", "J", "tipoGlicemia=0"},
+                        {"90", "P", "tipoGlicemia=1"},
+                        {"90", "R ", "tipoGlicemia=2"},
+                        {"90", "Hi", "tipoGlicemia=3"},
+                        {"90", "", "tipoGlicemia=3"},
+                        {"801", "J", nullptr},
                         {"0", "R", nullptr}};
   for (const Tipo& k : tipos) {
-    const std::vector<std::string> v = Visita(Com(SimplesFVD(), {{"GLICEMIA_CAPILAR", k.glicemia}, {"GLICEMIA_TIPO", k.tipo}}));
+    const std::vector<std::string> v =
+        Visita(ComFVD(SimplesFVD(), {{"GLICEMIA_CAPILAR", k.glicemia}, {"GLICEMIA_TIPO", k.tipo}}));
     if (k.escrito) EXPECT_TRUE(TemElementoESUS(v, k.escrito)) << k.glicemia << " " << k.tipo;
     else EXPECT_FALSE(TemElementoESUS(v, "tipoGlicemia")) << k.glicemia << " " << k.tipo;
   }
@@ -224,17 +237,18 @@ TEST_F(MapeamentoFVD, TheMicroAreaAndTheProperty) {
       {"  ", "01", {"desfecho=1", "stForaArea=true", "tipoDeImovel=1"}},
   };
   for (const Caso& k : casos) {
-    std::vector<std::string> v = Visita(Com(SimplesFVD(), {{"FLG_VD_MICROAREA", k.microarea}, {"FLG_VD_TIPO_IMOVEL", k.imovel}}));
+    std::vector<std::string> v =
+        Visita(ComFVD(SimplesFVD(), {{"FLG_VD_MICROAREA", k.microarea}, {"FLG_VD_TIPO_IMOVEL", k.imovel}}));
     v.erase(v.begin(), v.begin() + 6);  // turno ... statusVisitaCompartilhada
     EXPECT_EQ(v, k.esperado) << k.microarea;
   }
-  EXPECT_TRUE(TemElementoESUS(Visita(Com(SimplesFVD(), {{"ESUS_VD_COMPART", " S "}})),
+  EXPECT_TRUE(TemElementoESUS(Visita(ComFVD(SimplesFVD(), {{"ESUS_VD_COMPART", " S "}})),
                               "statusVisitaCompartilhadaOutroProfissional=true"));
   // The CPF preferred; neither document: no element at all.
   const std::vector<std::string> cpf = Visita(SimplesFVD(), false, true);
   EXPECT_TRUE(TemElementoESUS(cpf, "cpfCidadao=12345678909"));
   EXPECT_FALSE(TemElementoESUS(cpf, "cnsCidadao"));
-  const std::vector<std::string> sem = Visita(Com(SimplesFVD(), {{"NCARTAO", " "}, {"CPF", ".   .   -"}}));
+  const std::vector<std::string> sem = Visita(ComFVD(SimplesFVD(), {{"NCARTAO", " "}, {"CPF", ".   .   -"}}));
   EXPECT_FALSE(TemElementoESUS(sem, "cpfCidadao"));
   EXPECT_FALSE(TemElementoESUS(sem, "cnsCidadao"));
 }
@@ -243,14 +257,16 @@ TEST_F(MapeamentoFVD, TheMicroAreaAndTheProperty) {
 // prevention flags and FLG_FORA never read.
 TEST_F(MapeamentoFVD, TheTerritorialSubset) {
   const Colunas focos = {{"FLG_PERIODICA", "S"}, {"FLG_IM_FOCO", "S"}};
-  EXPECT_EQ(Motivos(Com(SimplesFVT(), focos), true), (std::vector<std::string>{"29", "35"}));
-  EXPECT_EQ(Motivos(Com(SimplesFVT(), Com(focos, {{"FLG_TIPO_IMOVEL", "02"}})), true), (std::vector<std::string>{"35"}));
-  EXPECT_EQ(Motivos(Com(SimplesFVT(), {{"FLG_OUTRO", "S"}, {"FLG_AC_EDUCATIVA", "S"}, {"FLG_AC_MECANICA", "S"},
-                                       {"FLG_TT_FOCAL", "S"}}),
+  EXPECT_EQ(Motivos(ComFVD(SimplesFVT(), focos), true), (std::vector<std::string>{"29", "35"}));
+  EXPECT_EQ(Motivos(ComFVD(SimplesFVT(), ComFVD(focos, {{"FLG_TIPO_IMOVEL", "02"}})), true),
+            (std::vector<std::string>{"35"}));
+  EXPECT_EQ(Motivos(ComFVD(SimplesFVT(),
+                           {{"FLG_OUTRO", "S"}, {"FLG_AC_EDUCATIVA", "S"}, {"FLG_AC_MECANICA", "S"}, {"FLG_TT_FOCAL", "S"}}),
                     true),
             (std::vector<std::string>{"28", "34", "36", "37"}));
-  EXPECT_TRUE(Motivos(Com(SimplesFVT(), {{"FLG_CADASTRO", "S"}, {"FLG_CAMPANHA", "S"}, {"FLG_PREVENCAO", "S"}}), true).empty());
-  const std::vector<std::string> recusada = Visita(Com(SimplesFVT(), Com(focos, {{"FLG_DESFECHO", "2"}})), true);
+  EXPECT_TRUE(
+      Motivos(ComFVD(SimplesFVT(), {{"FLG_CADASTRO", "S"}, {"FLG_CAMPANHA", "S"}, {"FLG_PREVENCAO", "S"}}), true).empty());
+  const std::vector<std::string> recusada = Visita(ComFVD(SimplesFVT(), ComFVD(focos, {{"FLG_DESFECHO", "2"}})), true);
   EXPECT_FALSE(TemElementoESUS(recusada, "motivosVisita"));
   EXPECT_TRUE(TemElementoESUS(recusada, "desfecho=2"));
   struct Caso {
@@ -266,7 +282,7 @@ TEST_F(MapeamentoFVD, TheTerritorialSubset) {
       {{{"FLG_COMPARTILHADO", "S"}}, {"statusVisitaCompartilhadaOutroProfissional=true"}},
   };
   for (const Caso& k : casos) {
-    const std::vector<std::string> v = Visita(Com(SimplesFVT(), k.mudadas), true);
+    const std::vector<std::string> v = Visita(ComFVD(SimplesFVT(), k.mudadas), true);
     for (const std::string& t : k.tem) EXPECT_TRUE(TemElementoESUS(v, t)) << t;
     for (const char* n : {"numProntuario", "cnsCidadao", "cpfCidadao", "dtNascimento", "sexo"})
       EXPECT_FALSE(TemElementoESUS(v, n)) << n;
@@ -295,8 +311,8 @@ TEST_F(MapeamentoFVD, RowsThatLeaveTheVisitOut) {
     TNoESUS env = OpenTransportEnvelope(doc);
     const TUnidadeAtendimentoESUS u{1234567, 12, "3199999"};
     try {
-      if (k.territorial) PreencheVisitaTerritorial(env, LinhaTesteESUS(Com(SimplesFVT(), k.mudadas)), u);
-      else PreencheVisitaDomiciliar(env, LinhaTesteESUS(Com(SimplesFVD(), k.mudadas)), u, false);
+      if (k.territorial) PreencheVisitaTerritorial(env, LinhaTesteESUS(ComFVD(SimplesFVT(), k.mudadas)), u);
+      else PreencheVisitaDomiciliar(env, LinhaTesteESUS(ComFVD(SimplesFVD(), k.mudadas)), u, false);
       ADD_FAILURE() << k.nome << ": written";
     } catch (const EConvertError& e) {
       EXPECT_EQ(e.Message(), k.mensagem) << k.nome;

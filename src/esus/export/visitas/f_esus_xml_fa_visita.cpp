@@ -17,10 +17,9 @@ void RegistraExportadorVisitaDomiciliarESUS() {
 }
 
 TfrmESUS_XML_FA_Visita_Domiciliar::TfrmESUS_XML_FA_Visita_Domiciliar(TComponent* owner)
-    : TfrmESUS_XML_Atendimento(owner, "frmESUS_XML_FA_Visita_Domiciliar",
-                               ".: Exportação das \"Fichas de Visita Domiciliar\" para o ESUS",
-                               "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDVD",
-                               kFichasFVD) {
+    : TfrmESUS_XML_Atendimento(
+          owner, "frmESUS_XML_FA_Visita_Domiciliar", ".: Exportação das \"Fichas de Visita Domiciliar\" para o ESUS",
+          "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDVD", kFichasFVD) {
   struct Coluna {
     const char *campo, *titulo;
     int largura;

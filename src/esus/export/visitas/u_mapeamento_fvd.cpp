@@ -17,18 +17,42 @@ struct MotivoFVD {
 
 // The layout's order, which is neither the codes' nor the screen's; no 26.
 constexpr MotivoFVD kMotivosFVD[] = {
-    {"FLG_VD_CADASTRO", 1},      {"FLG_VD_PERIODICA", 29},     {"FLG_VD_INTERNACAO", 25},
-    {"FLG_VD_CAMPANHA", 27},     {"FLG_VD_PREVENCAO", 31},     {"FLG_VD_OUTRO", 28},
-    {"FLG_VD_CONSULTA", 2},      {"FLG_VD_EXAME", 3},          {"FLG_VD_VACINACAO", 4},
-    {"FLG_VD_BUSCA_ATIVA", 30},  {"FLG_VD_GESTANTE", 5},       {"FLG_VD_PUERPERA", 6},
-    {"FLG_VD_RN", 7},            {"FLG_VD_CRIANCA", 8},        {"FLG_VD_DESNUTRICAO", 9},
-    {"FLG_VD_REABILITACAO", 10}, {"FLG_VD_HIPERTENSAO", 11},   {"FLG_VD_DIABETES", 12},
-    {"FLG_VD_ASMA", 13},         {"FLG_VD_DPOC", 14},          {"FLG_VD_CANCER", 15},
-    {"FLG_VD_CRONICO", 16},      {"FLG_VD_HANSENIASE", 17},    {"FLG_VD_TUBERCULOSE", 18},
-    {"FLG_VD_SINTOMATICO", 32},  {"FLG_VD_TABAGISTA", 33},     {"FLG_VD_ACAMADO", 19},
-    {"FLG_VD_VULNERAVEL", 20},   {"FLG_VD_BOLSA_FAMILIA", 21}, {"FLG_VD_MENTAL", 22},
-    {"FLG_VD_ALCOOL", 23},       {"FLG_VD_DROGA", 24},         {"FLG_VT_AC_EDUCATIVA", 34},
-    {"FLG_VT_IM_FOCO", 35},      {"FLG_VT_AC_MECANICA", 36},   {"FLG_VT_TT_FOCAL", 37},
+    {"FLG_VD_CADASTRO", 1},
+    {"FLG_VD_PERIODICA", 29},
+    {"FLG_VD_INTERNACAO", 25},
+    {"FLG_VD_CAMPANHA", 27},
+    {"FLG_VD_PREVENCAO", 31},
+    {"FLG_VD_OUTRO", 28},
+    {"FLG_VD_CONSULTA", 2},
+    {"FLG_VD_EXAME", 3},
+    {"FLG_VD_VACINACAO", 4},
+    {"FLG_VD_BUSCA_ATIVA", 30},
+    {"FLG_VD_GESTANTE", 5},
+    {"FLG_VD_PUERPERA", 6},
+    {"FLG_VD_RN", 7},
+    {"FLG_VD_CRIANCA", 8},
+    {"FLG_VD_DESNUTRICAO", 9},
+    {"FLG_VD_REABILITACAO", 10},
+    {"FLG_VD_HIPERTENSAO", 11},
+    {"FLG_VD_DIABETES", 12},
+    {"FLG_VD_ASMA", 13},
+    {"FLG_VD_DPOC", 14},
+    {"FLG_VD_CANCER", 15},
+    {"FLG_VD_CRONICO", 16},
+    {"FLG_VD_HANSENIASE", 17},
+    {"FLG_VD_TUBERCULOSE", 18},
+    {"FLG_VD_SINTOMATICO", 32},
+    {"FLG_VD_TABAGISTA", 33},
+    {"FLG_VD_ACAMADO", 19},
+    {"FLG_VD_VULNERAVEL", 20},
+    {"FLG_VD_BOLSA_FAMILIA", 21},
+    {"FLG_VD_MENTAL", 22},
+    {"FLG_VD_ALCOOL", 23},
+    {"FLG_VD_DROGA", 24},
+    {"FLG_VT_AC_EDUCATIVA", 34},
+    {"FLG_VT_IM_FOCO", 35},
+    {"FLG_VT_AC_MECANICA", 36},
+    {"FLG_VT_TT_FOCAL", 37},
 };
 
 // The nearest whole number, a half going to the even neighbour.
@@ -119,14 +143,15 @@ std::vector<int64_t> MotivosFVT(const TLeitorAtendimentoESUS& c, int64_t desfech
   if (desfecho >= 2) return r;
   if (c.S("FLG_OUTRO")) r.push_back(28);
   if (c.S("FLG_PERIODICA") && c.Bruto("FLG_TIPO_IMOVEL") == "01") r.push_back(29);
-  const MotivoFVD vetoriais[] = {{"FLG_AC_EDUCATIVA", 34}, {"FLG_IM_FOCO", 35}, {"FLG_AC_MECANICA", 36}, {"FLG_TT_FOCAL", 37}};
+  const MotivoFVD vetoriais[] = {
+      {"FLG_AC_EDUCATIVA", 34}, {"FLG_IM_FOCO", 35}, {"FLG_AC_MECANICA", 36}, {"FLG_TT_FOCAL", 37}};
   for (const MotivoFVD& m : vetoriais)
     if (c.S(m.coluna)) r.push_back(m.codigo);
   return r;
 }
 
-void PreencheVisitaDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
-                              const TUnidadeAtendimentoESUS& unidade, bool prefereCPF) {
+void PreencheVisitaDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade,
+                              bool prefereCPF) {
   const TLeitorAtendimentoESUS c{linha};
   // What cannot be converted leaves the sheet out before anything is written.
   const TDateTime data = DataVisita(linha);

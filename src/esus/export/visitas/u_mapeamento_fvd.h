@@ -36,10 +36,9 @@ std::vector<int64_t> MotivosFVT(const TLeitorAtendimentoESUS& c, int64_t desfech
 // Throws Exception, leaving the sheet out and writing nothing, for a missing sheet
 // or birth date, an hour that does not begin with a number, and an outcome, a
 // property or a patient code that is not a whole number.
-void PreencheVisitaDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
-                              const TUnidadeAtendimentoESUS& unidade, bool prefereCPF);
+void PreencheVisitaDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade,
+                              bool prefereCPF);
 // The same from a territorial visit: no citizen and no measurement.
-void PreencheVisitaTerritorial(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
-                               const TUnidadeAtendimentoESUS& unidade);
+void PreencheVisitaTerritorial(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade);
 
 }  // namespace vel::esus
