@@ -80,9 +80,11 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   const completa = page.locator('[data-name=frmESUS_XML_FA_Individual_Completa]');
   await completa.waitFor();
   await completa.waitFor({ state: 'detached' });
-  // Then the home attendances and the two procedure records, each window in turn.
+  // Then the home attendances, the two procedure records, the two visit records and
+  // the food-consumption markers, each window in turn.
   for (const nome of ['frmESUS_XML_FA_Odontologico', 'frmESUS_XML_FA_Domiciliar', 'frmESUS_XML_FA_Procedimentos',
-    'frmESUS_XML_FA_Consolidados']) {
+    'frmESUS_XML_FA_Consolidados', 'frmESUS_XML_FA_Visita_Domiciliar', 'frmESUS_XML_FA_Visita_Territorial',
+    'frmESUS_XML_FA_Alimentar']) {
     const janela = page.locator(`[data-name=${nome}]`);
     await janela.waitFor();
     await janela.waitFor({ state: 'detached' });
@@ -97,7 +99,8 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(log.includes('Exportando fichas de atendimento individual...'), 'the individual attendance run: ' + log);
   expect(log.includes('Exportando fichas de atendimento odontólogico...'), 'the dental run: ' + log);
   for (const linha of ['Exportando fichas de atendimento domiciliar...', 'Exportando fichas de procedimentos individuais...',
-    'Exportando fichas de procedimentos consolidados...'])
+    'Exportando fichas de procedimentos consolidados...', 'Exportando fichas de visita domiciliar...',
+    'Exportando fichas de visita territorial...', 'Exportando marcadores de consumo alimentar...'])
     expect(log.includes(linha), linha + ' ' + log);
   expect(log.trimEnd().endsWith('Exportação concluída...'), 'the end line: ' + log);
 });
