@@ -9,16 +9,14 @@
 // log database, committed in two phases as the data layer commits.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "admin/f_importa_exames_lab.h"
 #include "admin/f_importa_fatura.h"
 #include "frame/sessao_main.h"
-#include "frame/u_dm.h"
 #include "support/laco_simples.h"
+#include "support/outra_sessao.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -102,43 +100,13 @@ void Compara(benchmark::State& st, bool sus, bool segunda) {
   if (!segunda) d.Limpa();
   bench::Comparacao cmp(d.m.dbs.main, capturadas, 0, {d.m.dbs.log, d.m.dbs.fotos});
   // Another session reads every 10 ms while the import runs, as a user working at the
-  // same time; its answers counted and the slowest one kept.
-  std::atomic<bool> rodando{false}, fim{false};
-  std::atomic<int> respostas{0};
-  std::atomic<long long> maiorUs{0};
-  std::thread outra([&] {
-    while (!fim) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (!rodando) continue;
-      const auto t0 = std::chrono::steady_clock::now();
-      d.outra->Run([] {
-        TClientDataSet& g = dm().cdsGet_Data;
-        g.Close();
-        g.SetCommandText("SELECT COUNT(*) FROM CADUNI");
-        g.Open();
-        g.Close();
-      });
-      const long long us =
-          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
-      long long m = maiorUs;
-      while (us > m && !maiorUs.compare_exchange_weak(m, us)) {
-      }
-      ++respostas;
-    }
-  });
-  struct Junta {
-    std::atomic<bool>& fim;
-    std::thread& t;
-    ~Junta() {
-      fim = true;
-      t.join();
-    }
-  } junta{fim, outra};
+  // same time.
+  bench::OutraSessao outra(*d.outra, std::chrono::milliseconds(10), false);
   for (auto _ : st) {
     if (!segunda) d.Limpa();
-    rodando = true;
+    outra.Liga(true);
     const double ms = d.Roda(sus);
-    rodando = false;
+    outra.Liga(false);
     if (ms < 0) {
       st.SkipWithError("the import did not end well");
       return;
@@ -151,8 +119,7 @@ void Compara(benchmark::State& st, bool sus, bool segunda) {
   }
   cmp.Conta(st);
   st.counters["transacoes"] = transacoes;
-  st.counters["outra_respostas"] = respostas.load();
-  st.counters["outra_maior_ms"] = static_cast<double>(maiorUs.load()) / 1000.0;
+  outra.Conta(st);
   st.SetLabel(std::string(sus ? "2,000 procedures" : "1,000 exams of 4 components") +
               (segunda ? ", second run (updates)" : ", first run (creates)") + "; target: under " +
               std::to_string(static_cast<int>(kAlvoMs / 1000)) + " s and razao at most " +

@@ -11,11 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/atendimento_domiciliar/u_mapeamento_fad.h"
@@ -32,6 +30,7 @@
 #include "platform/ui/session.h"
 #include "exportacao_bench_esus.h"
 #include "support/laco_simples.h"
+#include "support/outra_sessao.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -100,27 +99,7 @@ MesFAD& Dados() {
 template <class Janela>
 void ExportaMes(benchmark::State& st, Janela& (*janela)(), const char* marcadas) {
   MesFAD& t = Dados();
-  std::atomic<bool> fim{false};
-  std::atomic<int> respostas{0};
-  std::atomic<long long> maiorUs{0};
-  std::thread outra([&] {
-    while (!fim) {
-      const auto t0 = std::chrono::steady_clock::now();
-      t.outra->Run([] {
-        TClientDataSet& g = dm().cdsGet_Data;
-        g.Close();
-        g.SetCommandText("SELECT COUNT(*) FROM CADUNI");
-        g.Open();
-        g.Close();
-      });
-      const long long us =
-          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
-      long long m = maiorUs;
-      while (us > m && !maiorUs.compare_exchange_weak(m, us)) {
-      }
-      ++respostas;
-    }
-  });
+  bench::OutraSessao outra(*t.outra, std::chrono::milliseconds(0));
   const size_t lotes = ExecucoesExportadorESUS(
       st, *t.c, [&] { t.Desmarca(); },
       [&] {
@@ -129,12 +108,9 @@ void ExportaMes(benchmark::State& st, Janela& (*janela)(), const char* marcadas)
         f.Tag = 1;
         f.ShowModal();
       });
-  fim = true;
-  outra.join();
   st.counters["fichas"] = std::stod(test::Coluna(t.m.dbs.main, marcadas).front());
   st.counters["lotes"] = static_cast<double>(lotes);
-  st.counters["outra_respostas"] = respostas.load();
-  st.counters["outra_maior_ms"] = static_cast<double>(maiorUs.load()) / 1000.0;
+  outra.Conta(st);
 }
 
 void BM_ExportaMesFAD(benchmark::State& st) {
