@@ -111,12 +111,8 @@ struct ExportadorFVD : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    UnidadeTesteESUS(m.dbs.main);
     for (const char* s : {
-             "INSERT INTO CADUNI (CD_UNIDADE, RAZAOSOCIAL, NOMEFANTASIA, CNES, FLG_ATIVO, CD_MUNICIPIO) VALUES (12, "
-             "'FUNDO MUNICIPAL DE SAÚDE', 'UBS MORRO ALTO', 1234567, 'S', '3199999')",
-             "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (1, 12)",
-             "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (12, '0000006', '005', "
-             "'0001234567')",
              "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, MICROAREA, "
              "FAMILIA) VALUES (4521, 'MARIA DA VISITA', 'F', '1980-01-02', '700000000004521', '123.456.789-09', '95', "
              "'0095', '03', '0001')",

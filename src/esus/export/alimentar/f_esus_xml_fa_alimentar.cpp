@@ -16,20 +16,7 @@ TfrmESUS_XML_FA_Alimentar::TfrmESUS_XML_FA_Alimentar(TComponent* owner)
     : TfrmESUS_XML_Atendimento(
           owner, "frmESUS_XML_FA_Alimentar", ".: Exportação das \"Fichas de Consumo Alimentar\" para o ESUS",
           "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDCA", kFichasFCA) {
-  struct Coluna {
-    const char *campo, *titulo;
-    int largura;
-  };
-  for (const Coluna& k : {Coluna{"NFICHA", "Nº FA", 60},
-                          {"DATA", "Data", 85},
-                          {"NOME", "Paciente", 300},
-                          {"FLG_ESUS", "Ok", 45},
-                          {"INE", "INE", 80},
-                          {"DATA1", "Ult. Envio", 85}})
-    if (TColumn* col = dbgLista.ColumnByField(k.campo)) {
-      col->Title.Caption = k.titulo;
-      col->Width = k.largura;
-    }
+  TitulosMembro();
 }
 
 TfrmESUS_XML_FA_Alimentar::~TfrmESUS_XML_FA_Alimentar() = default;
