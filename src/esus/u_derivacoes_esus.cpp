@@ -61,7 +61,7 @@ std::string_view Busca(std::span<const TMarca> tabela, std::string_view codigo) 
   return {};
 }
 
-std::string Texto(TDataSet& ds, std::string_view campo) {
+std::string TextoDerivacao(TDataSet& ds, std::string_view campo) {
   TField& f = ds.FieldByName(campo);
   return f.IsNull() ? std::string() : Trim(f.AsString());
 }
@@ -81,7 +81,7 @@ std::vector<std::string> CodigosProcedimento(TClientDataSet& Dados) {
   std::vector<std::string> r;
   if (!Dados.Active()) return r;
   for (Dados.First(); !Dados.Eof(); Dados.Next()) {
-    std::string c = Texto(Dados, "CD_PROCED");
+    std::string c = TextoDerivacao(Dados, "CD_PROCED");
     if (!c.empty()) r.push_back(std::move(c));
   }
   return r;
@@ -89,9 +89,9 @@ std::vector<std::string> CodigosProcedimento(TClientDataSet& Dados) {
 
 bool ColocaNaVaga(TDataSet& Esus, const std::string& Codigo) {
   for (const char* v : kVagas)
-    if (Texto(Esus, v) == Codigo) return false;
+    if (TextoDerivacao(Esus, v) == Codigo) return false;
   for (const char* v : kVagas)
-    if (Texto(Esus, v).empty()) {
+    if (TextoDerivacao(Esus, v).empty()) {
       Esus.FieldByName(v).SetAsString(Codigo);
       return true;
     }
@@ -100,13 +100,13 @@ bool ColocaNaVaga(TDataSet& Esus, const std::string& Codigo) {
 
 int VagasOcupadas(TDataSet& Esus) {
   int n = 0;
-  for (const char* v : kVagas) n += !Texto(Esus, v).empty();
+  for (const char* v : kVagas) n += !TextoDerivacao(Esus, v).empty();
   return n;
 }
 
 void ColocaNaLista(TClientDataSet& Lista, const std::string& Codigo, const Variant& Unidade, const Variant& NFicha) {
   for (Lista.First(); !Lista.Eof(); Lista.Next())
-    if (Texto(Lista, "CD_PROCED") == Codigo) {
+    if (TextoDerivacao(Lista, "CD_PROCED") == Codigo) {
       Lista.Edit();
       TField& q = Lista.FieldByName("QTD_PROCED");
       q.SetAsInteger(q.AsInteger() + 1);
@@ -125,7 +125,7 @@ void ColocaNaLista(TClientDataSet& Lista, const std::string& Codigo, const Varia
 bool DerivaAtencaoDomiciliar(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,
                              const Variant& Unidade, const Variant& NFicha) {
   for (const TMarca& m : kAtencaoDomiciliar)
-    if (Texto(Esus, m.Campo) == "S") return false;
+    if (TextoDerivacao(Esus, m.Campo) == "S") return false;
   if (!Lista.IsEmpty()) return false;
   for (const std::string& c : Codigos) {
     const std::string_view marca = MarcaAtencaoDomiciliar(c);
@@ -138,7 +138,7 @@ bool DerivaAtencaoDomiciliar(TDataSet& Esus, TClientDataSet& Lista, const std::v
 bool DerivaOdontologica(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,
                         const Variant& Unidade, const Variant& NFicha, TVarianteESUS Variante) {
   for (const TMarca& m : kOdontologica)
-    if (!Texto(Esus, m.Campo).empty()) return false;
+    if (!TextoDerivacao(Esus, m.Campo).empty()) return false;
   if (!Lista.IsEmpty()) return false;
   for (const std::string& c : Codigos) {
     const std::string_view quantidade = QuantidadeOdontologica(c);
@@ -163,13 +163,13 @@ void DerivaIndividual(TDataSet& Esus, const std::vector<std::string>& Codigos, T
 void DerivaCIAP(TDataSet& Esus, const std::string& CiapSubjetivo, const std::vector<std::string>& CiapsFicha) {
   auto serve = [](const std::string& c) { return c.size() == 3 && !CiapExcluido(c); };
   const std::string subjetivo = Trim(CiapSubjetivo);
-  if (!subjetivo.empty() && Texto(Esus, "CD_SIA1").empty() && serve(subjetivo))
+  if (!subjetivo.empty() && TextoDerivacao(Esus, "CD_SIA1").empty() && serve(subjetivo))
     Esus.FieldByName("CD_SIA1").SetAsString(subjetivo);
   for (const std::string& bruto : CiapsFicha) {
     const std::string c = Trim(bruto);
     if (!serve(c)) continue;
-    if (Texto(Esus, "CD_SIA1").empty()) Esus.FieldByName("CD_SIA1").SetAsString(c);
-    else if (Texto(Esus, "CD_SIA2").empty() && c != Texto(Esus, "CD_SIA1")) Esus.FieldByName("CD_SIA2").SetAsString(c);
+    if (TextoDerivacao(Esus, "CD_SIA1").empty()) Esus.FieldByName("CD_SIA1").SetAsString(c);
+    else if (TextoDerivacao(Esus, "CD_SIA2").empty() && c != TextoDerivacao(Esus, "CD_SIA1")) Esus.FieldByName("CD_SIA2").SetAsString(c);
   }
 }
 

@@ -86,7 +86,8 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
     'frmESUS_XML_FA_Consolidados', 'frmESUS_XML_FA_Visita_Domiciliar', 'frmESUS_XML_FA_Visita_Territorial',
     'frmESUS_XML_FA_Alimentar']) {
     const janela = page.locator(`[data-name=${nome}]`);
-    await janela.waitFor();
+    // A window with little to send may already be closing (hidden) when looked for.
+    await janela.waitFor({ state: 'attached' });
     await janela.waitFor({ state: 'detached' });
   }
   const fim = await answerBoxes(page);

@@ -85,8 +85,8 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // vaccination records sent to the national network, the 12 pregnancies of the pregnancy
   // indicators, the 3 of the referral and appointment reports, the patient with only a CPF of the
   // home attendance export, the 11 of the attendance statistics and the morbidity count and the 2
-  // of the regional eye clinic
-  EXPECT_EQ(n, 171);
+  // of the regional eye clinic, the 4 children of the food-consumption marker export
+  EXPECT_EQ(n, 175);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }

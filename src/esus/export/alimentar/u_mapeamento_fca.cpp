@@ -12,15 +12,15 @@ namespace vel::esus {
 
 namespace {
 
-enum class Codigos { SimNao, Vezes, Forma };
+enum class CodigosFCA { SimNao, Vezes, Forma };
 
 struct PerguntaFCA {
   std::string_view coluna, pergunta;
-  Codigos codigos = Codigos::SimNao;
+  CodigosFCA codigos = CodigosFCA::SimNao;
   std::string_view pai = {};  // answered 'S', or the question is not asked
 };
 
-constexpr PerguntaFCA kMenos6[] = {
+constexpr PerguntaFCA kMenos6FCA[] = {
     {"FLG_LEITE_PEITO", "A_CRIANCA_ONTEM_TOMOU_LEITE_DO_PEITO"},
     {"FLG_MINGAU", "MINGAU"},
     {"FLG_AGUA_CHA", "AGUA_CHA"},
@@ -32,13 +32,13 @@ constexpr PerguntaFCA kMenos6[] = {
     {"FLG_COMIDA_OUTRA", "OUTROS_ALIMENTOS_BEBIDAS"},
 };
 
-constexpr PerguntaFCA kDe6a23[] = {
+constexpr PerguntaFCA kDe6a23FCA[] = {
     {"FLG_LEITE_PEITO", "A_CRIANCA_ONTEM_TOMOU_LEITE_PEITO"},
     {"FLG_FRUTA", "ONTEM_A_CRIANCA_COMEU_FRUTA_INTEIRA_PEDACO_AMASSADO"},
-    {"FLG_FRUTA_QTD", "SE_SIM_QUANTAS_VEZES", Codigos::Vezes, "FLG_FRUTA"},
+    {"FLG_FRUTA_QTD", "SE_SIM_QUANTAS_VEZES", CodigosFCA::Vezes, "FLG_FRUTA"},
     {"FLG_SAL", "ONTEM_A_CRIANCA_COMEU_COMIDA_DE_SAL"},
-    {"FLG_SAL_QTD", "SE_COMEU_COMIDA_DE_SAL_QUANTAS_VEZES", Codigos::Vezes, "FLG_SAL"},
-    {"FLG_SAL_FORMA", "SE_SIM_ESSA_COMIDA_FOI_OFERECIDA", Codigos::Forma, "FLG_SAL"},
+    {"FLG_SAL_QTD", "SE_COMEU_COMIDA_DE_SAL_QUANTAS_VEZES", CodigosFCA::Vezes, "FLG_SAL"},
+    {"FLG_SAL_FORMA", "SE_SIM_ESSA_COMIDA_FOI_OFERECIDA", CodigosFCA::Forma, "FLG_SAL"},
     {"FLG_LEITE_VACA", "OUTRO_LEITE_QUE_NAO_LEITE_DO_PEITO"},
     {"FLG_MINGAU", "MINGAU_COM_LEITE"},
     {"FLG_IOGURTE", "IOGURTE"},
@@ -56,7 +56,7 @@ constexpr PerguntaFCA kDe6a23[] = {
 };
 
 // The meals question (an empty column) goes second.
-constexpr PerguntaFCA kMais2[] = {
+constexpr PerguntaFCA kMais2FCA[] = {
     {"FLG_REFEICAO_TV", "VOCE_TEM_COSTUME_DE_REALIZAR_AS_REFEICOES_ASSISTINDO_TV_MEXENDO_NO_COMPUTADOR_E_OU_CELULAR"},
     {"", "QUAIS_REFEICOES_VOCE_FAZ_AO_LONGO_DO_DIA"},
     {"FLG_FEIJAO", "FEIJAO"},
@@ -71,7 +71,7 @@ constexpr PerguntaFCA kMais2[] = {
 struct RefeicaoFCA {
   std::string_view coluna, codigo;
 };
-constexpr RefeicaoFCA kRefeicoes[] = {
+constexpr RefeicaoFCA kRefeicoesFCA[] = {
     {"FLG_CAFE_MANHA", "CAFE_DA_MANHA"},
     {"FLG_LANCHE_MANHA", "LANCHE_DA_MANHA"},
     {"FLG_ALMOCO", "ALMOCO"},
@@ -80,16 +80,16 @@ constexpr RefeicaoFCA kRefeicoes[] = {
     {"FLG_CEIA", "CEIA"},
 };
 
-std::span<const PerguntaFCA> Perguntas(TFaixaFCA f) {
+std::span<const PerguntaFCA> PerguntasFaixaFCA(TFaixaFCA f) {
   switch (f) {
-    case TFaixaFCA::Menos6: return kMenos6;
-    case TFaixaFCA::De6a23: return kDe6a23;
+    case TFaixaFCA::Menos6: return kMenos6FCA;
+    case TFaixaFCA::De6a23: return kDe6a23FCA;
     case TFaixaFCA::Mais2: break;
   }
-  return kMais2;
+  return kMais2FCA;
 }
 
-std::string_view ListaFaixa(TFaixaFCA f) {
+std::string_view ListaFaixaFCA(TFaixaFCA f) {
   switch (f) {
     case TFaixaFCA::Menos6: return "perguntasQuestionarioCriancasMenoresSeisMeses";
     case TFaixaFCA::De6a23: return "perguntasQuestionarioCriancasDeSeisVinteTresMeses";
@@ -98,11 +98,11 @@ std::string_view ListaFaixa(TFaixaFCA f) {
   return "perguntasQuestionarioCriancasComMaisDoisAnos";
 }
 
-std::string Resposta(const PerguntaFCA& p, std::string_view v) {
+std::string RespostaFCA(const PerguntaFCA& p, std::string_view v) {
   switch (p.codigos) {
-    case Codigos::SimNao: return RespostaSimNaoFCA(v);
-    case Codigos::Vezes: return RespostaVezesFCA(v);
-    case Codigos::Forma: break;
+    case CodigosFCA::SimNao: return RespostaSimNaoFCA(v);
+    case CodigosFCA::Vezes: return RespostaVezesFCA(v);
+    case CodigosFCA::Forma: break;
   }
   return RespostaFormaFCA(v);
 }
@@ -113,19 +113,19 @@ struct ItemFCA {
   std::vector<std::string_view> refeicoes;
 };
 
-std::vector<ItemFCA> Itens(const TLeitorAtendimentoESUS& c, TFaixaFCA faixa) {
+std::vector<ItemFCA> ItensFCA(const TLeitorAtendimentoESUS& c, TFaixaFCA faixa) {
   std::vector<ItemFCA> r;
-  for (const PerguntaFCA& p : Perguntas(faixa)) {
+  for (const PerguntaFCA& p : PerguntasFaixaFCA(faixa)) {
     if (p.coluna.empty()) {
       // Only marked meals: none leaves the question unanswered, as any other.
       ItemFCA i{p.pergunta, {}, {}};
-      for (const RefeicaoFCA& m : kRefeicoes)
+      for (const RefeicaoFCA& m : kRefeicoesFCA)
         if (c.S(m.coluna)) i.refeicoes.push_back(m.codigo);
       if (!i.refeicoes.empty()) r.push_back(std::move(i));
       continue;
     }
     if (!p.pai.empty() && !c.S(p.pai)) continue;
-    std::string resposta = Resposta(p, c.Bruto(p.coluna));
+    std::string resposta = RespostaFCA(p, c.Bruto(p.coluna));
     if (!resposta.empty()) r.push_back({p.pergunta, std::move(resposta), {}});
   }
   return r;
@@ -169,7 +169,7 @@ std::string RespostaFormaFCA(std::string_view v) {
 
 std::vector<std::string> PerguntasFCA(const TLeitorAtendimentoESUS& c, TFaixaFCA faixa) {
   std::vector<std::string> r;
-  for (const ItemFCA& i : Itens(c, faixa)) {
+  for (const ItemFCA& i : ItensFCA(c, faixa)) {
     std::string t = std::string(i.pergunta) + "=" + i.resposta;
     for (size_t k = 0; k < i.refeicoes.size(); ++k) t += (k ? "," : "") + std::string(i.refeicoes[k]);
     r.push_back(std::move(t));
@@ -187,7 +187,7 @@ void PreencheConsumoAlimentar(TNoESUS envelope, const TLinhaAtendimentoESUS& lin
   const int64_t local = c.Local();
   const int64_t ficha = c.Inteiro("NFICHA");
   const TFaixaFCA faixa = FaixaFCA(IdadeMesesFCA(c, linha.Data("DATA"), linha.Data("DATANASCIMENTO")));
-  const std::vector<ItemFCA> itens = Itens(c, faixa);
+  const std::vector<ItemFCA> itens = ItensFCA(c, faixa);
 
   TNoESUS f = envelope.Lista("fichaConsumoAlimentar").Add();
   TNoESUS h = f.Filho("headerTransport");
@@ -203,7 +203,7 @@ void PreencheConsumoAlimentar(TNoESUS envelope, const TLinhaAtendimentoESUS& lin
   f.SetInt64("dataNascimento", DataESUS(nascimento));
   f.SetInt64("sexo", c.Bruto("SEXO") == "M" ? 0 : 1);
   f.SetInt64("localAtendimento", local);
-  TListaESUS lista = f.Lista(ListaFaixa(faixa));
+  TListaESUS lista = f.Lista(ListaFaixaFCA(faixa));
   for (const ItemFCA& i : itens) {
     TNoESUS p = lista.Add();
     p.SetTexto("pergunta", i.pergunta);

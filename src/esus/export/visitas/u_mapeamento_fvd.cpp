@@ -56,26 +56,26 @@ constexpr MotivoFVD kMotivosFVD[] = {
 };
 
 // The nearest whole number, a half going to the even neighbour.
-double Inteiro(double v) { return std::nearbyint(v); }
+double ProximoFVD(double v) { return std::nearbyint(v); }
 
-int64_t CodigoOu(const TLeitorAtendimentoESUS& c, std::string_view coluna, int64_t padrao) {
+int64_t CodigoOuFVD(const TLeitorAtendimentoESUS& c, std::string_view coluna, int64_t padrao) {
   return c.Vazio(coluna) ? padrao : c.Inteiro(coluna);
 }
 
-int64_t Turno(const TLeitorAtendimentoESUS& c) {
+int64_t TurnoFVD(const TLeitorAtendimentoESUS& c) {
   const std::string hora = c("HORA");
   return hora.empty() ? 1 : TurnoAtendimentoESUS(hora);
 }
 
-TDateTime DataVisita(const TLinhaAtendimentoESUS& linha) {
+TDateTime DataVisitaFVD(const TLinhaAtendimentoESUS& linha) {
   const TDateTime d = linha.Data("DATA_ESUS");
   if (d == 0) throw EConvertError("sem data da visita");
   return DateOf(d);
 }
 
 // The visit sheet, its one-posting header and its visit item.
-TNoESUS Visita(TNoESUS envelope, const TLeitorAtendimentoESUS& c, int64_t ficha, TDateTime data,
-               const TUnidadeAtendimentoESUS& u, std::string_view sigla) {
+TNoESUS VisitaFVD(TNoESUS envelope, const TLeitorAtendimentoESUS& c, int64_t ficha, TDateTime data,
+                  const TUnidadeAtendimentoESUS& u, std::string_view sigla) {
   TNoESUS f = envelope.Lista("fichaVisitaDomiciliarMaster").Add();
   f.SetTexto("uuidFicha", UuidAtendimentoESUS(u.CNES, ficha, u.Unidade, sigla));
   f.SetInteiro("tpCdsOrigem", 3);
@@ -90,7 +90,7 @@ TNoESUS Visita(TNoESUS envelope, const TLeitorAtendimentoESUS& c, int64_t ficha,
 }
 
 // "FA" in any case, or blank: out of the area.
-void MicroArea(TNoESUS v, const TLeitorAtendimentoESUS& c, std::string_view coluna) {
+void MicroAreaFVD(TNoESUS v, const TLeitorAtendimentoESUS& c, std::string_view coluna) {
   const std::string m = c(coluna);
   const bool fora = m.empty() || AnsiUpperCase(m) == "FA";
   if (!fora) v.SetTexto("microArea", c.Bruto(coluna));
@@ -101,18 +101,18 @@ void MicroArea(TNoESUS v, const TLeitorAtendimentoESUS& c, std::string_view colu
 
 std::optional<double> PesoFVD(double v) {
   if (!(v > 0)) return std::nullopt;
-  const double r = Inteiro(v);
+  const double r = ProximoFVD(v);
   return v > 1000 ? r / 1000 : r;
 }
 
 std::optional<double> AlturaFVD(double v) {
   if (!(v >= 25 && v <= 250)) return std::nullopt;
-  return Inteiro(v);
+  return ProximoFVD(v);
 }
 
 std::optional<int64_t> PressaoFVD(double v) {
   if (!(v > 0 && v <= 999)) return std::nullopt;
-  return static_cast<int64_t>(Inteiro(v));
+  return static_cast<int64_t>(ProximoFVD(v));
 }
 
 std::optional<double> TemperaturaFVD(double v) {
@@ -122,7 +122,7 @@ std::optional<double> TemperaturaFVD(double v) {
 
 std::optional<int64_t> GlicemiaFVD(double v) {
   if (!(v > 0 && v <= 800)) return std::nullopt;
-  return static_cast<int64_t>(Inteiro(v));
+  return static_cast<int64_t>(ProximoFVD(v));
 }
 
 int64_t TipoGlicemiaFVD(std::string_view tipo) {
@@ -154,15 +154,15 @@ void PreencheVisitaDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS& lin
                               bool prefereCPF) {
   const TLeitorAtendimentoESUS c{linha};
   // What cannot be converted leaves the sheet out before anything is written.
-  const TDateTime data = DataVisita(linha);
+  const TDateTime data = DataVisitaFVD(linha);
   const TDateTime nascimento = c.Nascimento();
-  const int64_t turno = Turno(c);
+  const int64_t turno = TurnoFVD(c);
   const int64_t prontuario = c.Inteiro("NMATRICULA") + 1000000;
-  const int64_t desfecho = CodigoOu(c, "ESUS_VD_DESFECHO", 1);
-  const int64_t imovel = CodigoOu(c, "FLG_VD_TIPO_IMOVEL", 1);
+  const int64_t desfecho = CodigoOuFVD(c, "ESUS_VD_DESFECHO", 1);
+  const int64_t imovel = CodigoOuFVD(c, "FLG_VD_TIPO_IMOVEL", 1);
   const int64_t ficha = c.Inteiro("NFICHA");
 
-  TNoESUS v = Visita(envelope, c, ficha, data, unidade, "FDVD");
+  TNoESUS v = VisitaFVD(envelope, c, ficha, data, unidade, "FDVD");
   v.SetInt64("turno", turno);
   v.SetTexto("numProntuario", std::to_string(prontuario));
   // No document at all writes neither element: an empty one is refused.
@@ -172,7 +172,7 @@ void PreencheVisitaDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS& lin
   v.SetLogico("statusVisitaCompartilhadaOutroProfissional", c("ESUS_VD_COMPART") == "S");
   for (int64_t m : MotivosFVD(c, desfecho)) v.Lista("motivosVisita").AddInt64(m);
   v.SetInt64("desfecho", desfecho);
-  MicroArea(v, c, "FLG_VD_MICROAREA");
+  MicroAreaFVD(v, c, "FLG_VD_MICROAREA");
   v.SetInt64("tipoDeImovel", imovel);
   if (auto x = PesoFVD(linha.Numero("PESO"))) v.SetDecimal("pesoAcompanhamentoNutricional", *x);
   if (auto x = AlturaFVD(linha.Numero("ESTATURA"))) v.SetDecimal("alturaAcompanhamentoNutricional", *x);
@@ -188,19 +188,19 @@ void PreencheVisitaDomiciliar(TNoESUS envelope, const TLinhaAtendimentoESUS& lin
 void PreencheVisitaTerritorial(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
                                const TUnidadeAtendimentoESUS& unidade) {
   const TLeitorAtendimentoESUS c{linha};
-  const TDateTime data = DataVisita(linha);
-  const int64_t turno = Turno(c);
-  const int64_t desfecho = CodigoOu(c, "FLG_DESFECHO", 1);
-  const int64_t imovel = CodigoOu(c, "FLG_TIPO_IMOVEL", 2);
+  const TDateTime data = DataVisitaFVD(linha);
+  const int64_t turno = TurnoFVD(c);
+  const int64_t desfecho = CodigoOuFVD(c, "FLG_DESFECHO", 1);
+  const int64_t imovel = CodigoOuFVD(c, "FLG_TIPO_IMOVEL", 2);
   const int64_t ficha = c.Inteiro("NFICHA");
 
-  TNoESUS v = Visita(envelope, c, ficha, data, unidade, "FDVT");
+  TNoESUS v = VisitaFVD(envelope, c, ficha, data, unidade, "FDVT");
   v.SetInt64("turno", turno);
   v.SetLogico("statusVisitaCompartilhadaOutroProfissional", c("FLG_COMPARTILHADO") == "S");
   for (int64_t m : MotivosFVT(c, desfecho)) v.Lista("motivosVisita").AddInt64(m);
   v.SetInt64("desfecho", desfecho);
   // Out of the area by the micro-area alone (FLG_FORA is not read).
-  MicroArea(v, c, "MICROAREA");
+  MicroAreaFVD(v, c, "MICROAREA");
   v.SetInt64("tipoDeImovel", imovel);
 }
 
