@@ -169,7 +169,8 @@ void DerivaCIAP(TDataSet& Esus, const std::string& CiapSubjetivo, const std::vec
     const std::string c = Trim(bruto);
     if (!serve(c)) continue;
     if (TextoDerivacao(Esus, "CD_SIA1").empty()) Esus.FieldByName("CD_SIA1").SetAsString(c);
-    else if (TextoDerivacao(Esus, "CD_SIA2").empty() && c != TextoDerivacao(Esus, "CD_SIA1")) Esus.FieldByName("CD_SIA2").SetAsString(c);
+    else if (TextoDerivacao(Esus, "CD_SIA2").empty() && c != TextoDerivacao(Esus, "CD_SIA1"))
+      Esus.FieldByName("CD_SIA2").SetAsString(c);
   }
 }
 

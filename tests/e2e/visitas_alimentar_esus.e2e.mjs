@@ -21,6 +21,7 @@ const arquivo = (entradas, n, codigo) =>
 await test('home visits listed and sent, then the territorial visit of the same number', async () => {
   await abreHubESUS(page, link);
   const frm = await listaHubESUS(page, hub, 'FVD', 'frmESUS_XML_FA_Visita_Domiciliar');
+  await celulas(frm, 1).filter({ hasText: '2411' }).first().waitFor();
   const fichas = await celulas(frm, 1).allTextContents();
   for (const n of ['2411', '2412', '2413', '2414', '2415', '2417']) expect(fichas.includes(n), n + ' listed: ' + fichas);
   expect(!fichas.includes('2416'), 'the one sent before left out: ' + fichas);
@@ -50,6 +51,7 @@ await test('home visits listed and sent, then the territorial visit of the same 
 
   // Sheet 2417 sent: the territorial visit of its number is still to send.
   const vt = await listaHubESUS(page, hub, 'FVT', 'frmESUS_XML_FA_Visita_Territorial');
+  await celulas(vt, 1).filter({ hasText: '2417' }).first().waitFor();
   const visitas = await celulas(vt, 1).allTextContents();
   expect(visitas.includes('2417'), 'visit 2417 listed: ' + visitas);
   expect(!visitas.includes('1'), 'visit 1, sent, left out: ' + visitas);
@@ -78,6 +80,7 @@ await test('home visits listed and sent, then the territorial visit of the same 
 
 await test('the marker sheets of each age band', async () => {
   const frm = await listaHubESUS(page, hub, 'MCA', 'frmESUS_XML_FA_Alimentar');
+  await celulas(frm, 1).filter({ hasText: '2421' }).first().waitFor();
   const fichas = await celulas(frm, 1).allTextContents();
   for (const n of ['2421', '2422', '2423', '2424']) expect(fichas.includes(n), n + ' listed: ' + fichas);
   await frm.locator('.vel-close').first().click();
