@@ -71,14 +71,14 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   await el('btnExportar').click();
   // The driven window closes on its timer a second after its run.
   const janela = page.locator('[data-name=frmESUS_XML_Individual]');
-  await janela.waitFor();
+  await janela.waitFor({ state: 'attached' });
   await janela.waitFor({ state: 'detached' });
   const domiciliar = page.locator('[data-name=frmESUS_XML_Domiciliar]');
-  await domiciliar.waitFor();
+  await domiciliar.waitFor({ state: 'attached' });
   await domiciliar.waitFor({ state: 'detached' });
   // The layout kept at "Completa": the individual attendance through its complete window.
   const completa = page.locator('[data-name=frmESUS_XML_FA_Individual_Completa]');
-  await completa.waitFor();
+  await completa.waitFor({ state: 'attached' });
   await completa.waitFor({ state: 'detached' });
   // Then the home attendances, the two procedure records, the two visit records and
   // the food-consumption markers, each window in turn.
