@@ -8,6 +8,7 @@
 #include "billing/f_rel_bpa.h"
 #include "billing/f_rel_esus_fichas.h"
 #include "billing/f_rel_esus_procedimentos.h"
+#include "billing/f_rel_estatisticas_esus_atendimento.h"
 #include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
 #include "billing/f_rel_procedimentos_lancamentos.h"
@@ -59,6 +60,9 @@ void RegistraTelasFaturamento() {
   RegistraTela("frmRel_ESUS_Procedimentos", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Procedimentos(), p); });
   RegisterForm("frmRel_ESUS_Fichas", []() -> TForm& { return frmRel_ESUS_Fichas(); });
   RegistraTela("frmRel_ESUS_Fichas", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Fichas(), p); });
+  RegisterForm("frmRel_ESUS_Estatisticas_Atendimentos", []() -> TForm& { return frmRel_ESUS_Estatisticas_Atendimentos(); });
+  RegistraTela("frmRel_ESUS_Estatisticas_Atendimentos",
+               [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Estatisticas_Atendimentos(), p); });
   RegisterForm("frmRel_BPA", []() -> TForm& { return frmRel_BPA(); });
   RegistraTela("frmRel_BPA", [](TPedidoTela& p) { MostraTela(frmRel_BPA(), p); });
   RegisterForm("frmRel_Resumo_Unidade", []() -> TForm& { return frmRel_Resumo_Unidade(); });

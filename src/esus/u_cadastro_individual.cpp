@@ -146,7 +146,7 @@ std::string ValorCampo(const TDataSet& ds, std::string_view campo) {
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-bool Vazio(const TDataSet& ds, std::string_view campo) { return ValorCampo(ds, campo).empty(); }
+bool VazioCI(const TDataSet& ds, std::string_view campo) { return ValorCampo(ds, campo).empty(); }
 
 void Esvazia(TDataSet& ds, std::string_view campo) { ds.FieldByName(std::string(campo)).Clear(); }
 
@@ -173,31 +173,31 @@ struct TVerificacao {
 
 // The save's checks in their order; the first that fails stops the save.
 constexpr TVerificacao kVerificacoes[] = {
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "CPF") && Vazio(p, "NCARTAO"); },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "CPF") && VazioCI(p, "NCARTAO"); },
      "Informe o CNS ou CPF do paciente!", 1, "dbeNCARTAO"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "CD_RACA"); }, "Informe a raça/cor do paciente!", 1,
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "CD_RACA"); }, "Informe a raça/cor do paciente!", 1,
      "dblCD_RACA"},
-    {[](const TDataSet& p, const TEstadoCadastro& e) { return Vazio(p, "MAE") && !e.DesconheceMae; },
+    {[](const TDataSet& p, const TEstadoCadastro& e) { return VazioCI(p, "MAE") && !e.DesconheceMae; },
      "Informe o nome da mãe do paciente!", 1, "dbeMAE"},
-    {[](const TDataSet& p, const TEstadoCadastro& e) { return Vazio(p, "PAI") && !e.DesconhecePai; },
+    {[](const TDataSet& p, const TEstadoCadastro& e) { return VazioCI(p, "PAI") && !e.DesconhecePai; },
      "Informe o nome do pai do paciente!", 1, "dbePAI"},
-    {[](const TDataSet& p, const TEstadoCadastro& e) { return Vazio(p, "CD_ETNIA") && Indigena(e.Raca); },
+    {[](const TDataSet& p, const TEstadoCadastro& e) { return VazioCI(p, "CD_ETNIA") && Indigena(e.Raca); },
      "Informe a etnia indígena do paciente!", 1, "dbeCD_ETNIA"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "FLG_NACIONALIDADE"); },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "FLG_NACIONALIDADE"); },
      "Informe a nacionalidade do paciente!", 1, "dbeCD_NACIONALIDADE"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "MUNNASCTO") && Nacionalidade(p) == "1"; },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "MUNNASCTO") && Nacionalidade(p) == "1"; },
      "Informe a naturalidade do paciente!", 1, "dbeMUNNASCTO"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "DTNATURALIZACAO") && Nacionalidade(p) == "2"; },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "DTNATURALIZACAO") && Nacionalidade(p) == "2"; },
      "Informe a data de naturalização do paciente!", 1, "dbeDTNATURALIZACAO"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "PORTNATURA") && Nacionalidade(p) == "2"; },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "PORTNATURA") && Nacionalidade(p) == "2"; },
      "Informe a portaria de naturalização do paciente!", 1, "dbePORTNATURA"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "CD_NACIONALIDADE") && Nacionalidade(p) == "3"; },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "CD_NACIONALIDADE") && Nacionalidade(p) == "3"; },
      "Informe o país de origem do paciente!", 1, "dbeCD_NACIONALIDADE"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "DTCHEGADABRASIL") && Nacionalidade(p) == "3"; },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "DTCHEGADABRASIL") && Nacionalidade(p) == "3"; },
      "Informe a data da chegada do paciente no Brasil!", 1, "dbeDTCHEGADABRASIL"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "CELULAR"); }, "Informe o celular do paciente !", 1,
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "CELULAR"); }, "Informe o celular do paciente !", 1,
      "dbeCELULAR"},
-    {[](const TDataSet& p, const TEstadoCadastro&) { return Vazio(p, "FREQESCOLA"); },
+    {[](const TDataSet& p, const TEstadoCadastro&) { return VazioCI(p, "FREQESCOLA"); },
      "Informe se o paciente frequenta ou não uma escola!", 2, "dbxFREQESCOLA"},
     {[](const TDataSet& p, const TEstadoCadastro&) { return SemResposta(p, "ESUS_ORIENTACAO_SEXUAL"); },
      "Informe a orientação sexual do paciente !", 2, "dbcESUS_ORIENTACAO_SEXUAL", true},
@@ -234,19 +234,19 @@ const TListaESUS& Lista(std::string_view Coluna) {
 void AplicaPadroesAbertura(TDataSet& Paciente, bool Inclusao, std::string_view Segmento, std::string_view Area,
                            std::string_view MicroArea) {
   TDataSet& p = Paciente;
-  if (Vazio(p, "ESUS_MORADOR_RUA")) Poe(p, "ESUS_MORADOR_RUA", "N");
-  if (Vazio(p, "FREQESCOLA")) Poe(p, "FREQESCOLA", "N");
-  if (Vazio(p, "FLG_NACIONALIDADE")) Poe(p, "FLG_NACIONALIDADE", "1");
+  if (VazioCI(p, "ESUS_MORADOR_RUA")) Poe(p, "ESUS_MORADOR_RUA", "N");
+  if (VazioCI(p, "FREQESCOLA")) Poe(p, "FREQESCOLA", "N");
+  if (VazioCI(p, "FLG_NACIONALIDADE")) Poe(p, "FLG_NACIONALIDADE", "1");
   // An empty territory takes the calling agent's.
   for (auto [campo, valor] : {std::pair{"SEGMENTO", Segmento}, {"AREA", Area}, {"MICROAREA", MicroArea}})
-    if (Vazio(p, campo) && !Trim(valor).empty()) Poe(p, campo, Trim(valor));
-  if (Vazio(p, "FAMILIA")) Poe(p, "FAMILIA", "0000");
+    if (VazioCI(p, campo) && !Trim(valor).empty()) Poe(p, campo, Trim(valor));
+  if (VazioCI(p, "FAMILIA")) Poe(p, "FAMILIA", "0000");
   if (!p.FieldByName("DTOBITO").IsNull()) Poe(p, "ESUS_SITUACAO", "O");
   if (p.FieldByName("ESUS_SITUACAO").IsNull()) Poe(p, "ESUS_SITUACAO", "S");
   if (Inclusao) {
     Poe(p, "ESUS_SITUACAO", "S");
     for (const char* c : kTerritorio) Esvazia(p, std::string(c) + "_EXC");
-  } else if (Vazio(p, "ESUS_SITUACAO")) {
+  } else if (VazioCI(p, "ESUS_SITUACAO")) {
     Poe(p, "ESUS_SITUACAO", "S");
   }
 }
@@ -264,7 +264,7 @@ std::optional<TFalhaCadastro> PreparaGravacao(TDataSet& Paciente) {
     return TFalhaCadastro{"Informe a data da mudança/saída do paciente do município!", 2, "dbeDTMUDANCA"};
   if (situacao == "O" && DataVazia(ValorCampo(p, "DTOBITO")))
     return TFalhaCadastro{"Informe a data de óbito do paciente!", 2, "dbeDTOBITO"};
-  if (Vazio(p, "FAMILIA")) Poe(p, "FAMILIA", "0000");
+  if (VazioCI(p, "FAMILIA")) Poe(p, "FAMILIA", "0000");
   if (situacao.empty()) Poe(p, "ESUS_SITUACAO", "S");
   if (situacao == "M" || situacao == "O") {
     // The territory the patient left stays in the _EXC columns until its exit is sent.
@@ -297,7 +297,7 @@ std::string Num(double v) {
 }
 
 // A caption and its field on one line of the print.
-std::string Campo(std::string_view rotulo, std::string_view campo, double x, double y, double wr, double wc) {
+std::string CampoFichaCI(std::string_view rotulo, std::string_view campo, double x, double y, double wr, double wc) {
   return std::string(R"({"type": "label", "text": ")") + std::string(rotulo) + R"(", "x": )" + Num(x) + R"(, "y": )" +
          Num(y) + R"(, "width": )" + Num(wr) + R"(, "height": 4, "font": {"bold": true}},)" +
          R"({"type": "text", "field": ")" + std::string(campo) + R"(", "x": )" + Num(x + wr) + R"(, "y": )" + Num(y) +
@@ -330,31 +330,31 @@ std::string SemVirgulaFinal(std::string s) {
 
 std::string TemplateCadastroIndividual(std::string_view Fabricante) {
   std::string id;
-  id += Campo("Cartão SUS: ", "NCARTAO", 0, 0, 22, 40);
-  id += Campo("Sexo: ", "SEXO", 70, 0, 10, 10);
-  id += Campo("Raça/Cor: ", "RACA", 95, 0, 18, 35);
-  id += Campo("NIS: ", "PIS", 150, 0, 9, 40);
-  id += Campo("Nome Completo: ", "NOME", 0, 5, 28, 110);
-  id += Campo("Nome Social: ", "ESUS_APELIDO", 0, 10, 24, 80);
-  id += Campo("Nacionalidade: ", "NACIONALIDADE", 110, 10, 26, 60);
-  id += Campo("Celular: ", "CELULAR", 0, 15, 16, 40);
-  id += Campo("Naturalidade: ", "NATURALIDADE", 60, 15, 24, 60);
-  id += Campo("UF: ", "NATURALIDADE_UF", 150, 15, 8, 10);
-  id += Campo("E-mail: ", "EMAIL", 0, 20, 14, 80);
-  id += Campo("Situação Conjugal: ", "SCONJUGAL", 100, 20, 32, 60);
-  id += Campo("Ocupação: ", "PROFISSAO", 0, 25, 18, 90);
+  id += CampoFichaCI("Cartão SUS: ", "NCARTAO", 0, 0, 22, 40);
+  id += CampoFichaCI("Sexo: ", "SEXO", 70, 0, 10, 10);
+  id += CampoFichaCI("Raça/Cor: ", "RACA", 95, 0, 18, 35);
+  id += CampoFichaCI("NIS: ", "PIS", 150, 0, 9, 40);
+  id += CampoFichaCI("Nome Completo: ", "NOME", 0, 5, 28, 110);
+  id += CampoFichaCI("Nome Social: ", "ESUS_APELIDO", 0, 10, 24, 80);
+  id += CampoFichaCI("Nacionalidade: ", "NACIONALIDADE", 110, 10, 26, 60);
+  id += CampoFichaCI("Celular: ", "CELULAR", 0, 15, 16, 40);
+  id += CampoFichaCI("Naturalidade: ", "NATURALIDADE", 60, 15, 24, 60);
+  id += CampoFichaCI("UF: ", "NATURALIDADE_UF", 150, 15, 8, 10);
+  id += CampoFichaCI("E-mail: ", "EMAIL", 0, 20, 14, 80);
+  id += CampoFichaCI("Situação Conjugal: ", "SCONJUGAL", 100, 20, 32, 60);
+  id += CampoFichaCI("Ocupação: ", "PROFISSAO", 0, 25, 18, 90);
   std::string socio;
   socio += Caixa(CaixaDe("FREQESCOLA"), 0, 37);
-  socio += Campo("Escolaridade: ", "DE_TIPOESC", 100, 37, 24, 75);
-  socio += Campo("Criança até 9 anos fica com: ", "ESUS_QUEM_CUIDA", 0, 42, 48, 50);
-  socio += Campo("Mercado de Trabalho: ", "SITUACAO_MERCADO", 100, 42, 36, 60);
+  socio += CampoFichaCI("Escolaridade: ", "DE_TIPOESC", 100, 37, 24, 75);
+  socio += CampoFichaCI("Criança até 9 anos fica com: ", "ESUS_QUEM_CUIDA", 0, 42, 48, 50);
+  socio += CampoFichaCI("Mercado de Trabalho: ", "SITUACAO_MERCADO", 100, 42, 36, 60);
   socio += Caixa(CaixaDe("ESUS_CURANDEIRO"), 0, 47);
   socio += Caixa(CaixaDe("ESUS_GRUPO"), 100, 47);
   socio += Caixa(CaixaDe("ESUS_RESP_FAMILIA"), 0, 52);
   socio += Caixa(CaixaDe("ESUS_PLANO_PRIVADO"), 100, 52);
-  socio += Campo("Nome da Mãe: ", "MAE", 0, 57, 24, 120);
-  socio += Campo("Orientação Sexual: ", "ESUS_ORIENTACAO_SEXUAL", 0, 62, 32, 60);
-  socio += Campo("Identidade de Gênero: ", "ESUS_GENERO", 100, 62, 37, 60);
+  socio += CampoFichaCI("Nome da Mãe: ", "MAE", 0, 57, 24, 120);
+  socio += CampoFichaCI("Orientação Sexual: ", "ESUS_ORIENTACAO_SEXUAL", 0, 62, 32, 60);
+  socio += CampoFichaCI("Identidade de Gênero: ", "ESUS_GENERO", 100, 62, 37, 60);
   double x = 0;
   for (const char* c : {"DEF_AUDITIVA", "DEF_VISUAL", "DEF_MENTAL", "DEF_FISICA", "DEF_OUTRA"}) {
     socio += Caixa(CaixaDe(c), x, 67);
@@ -376,19 +376,19 @@ std::string TemplateCadastroIndividual(std::string_view Fabricante) {
     if (i % 2 == 1) y += 5;
   }
   y += 5;
-  saude += Campo("Causa da internação: ", "ESUS_CAUSA_INTERNA", 0, y, 36, 160);
-  saude += Campo("Plantas medicinais: ", "ESUS_QUAL_PLANTA", 0, y + 5, 34, 160);
-  saude += Campo("Outras condições: 1 - ", "ESUS_CONDICAO1", 0, y + 10, 38, 160);
-  saude += Campo("2 - ", "ESUS_CONDICAO2", 30, y + 15, 8, 160);
-  saude += Campo("3 - ", "ESUS_CONDICAO3", 30, y + 20, 8, 160);
+  saude += CampoFichaCI("Causa da internação: ", "ESUS_CAUSA_INTERNA", 0, y, 36, 160);
+  saude += CampoFichaCI("Plantas medicinais: ", "ESUS_QUAL_PLANTA", 0, y + 5, 34, 160);
+  saude += CampoFichaCI("Outras condições: 1 - ", "ESUS_CONDICAO1", 0, y + 10, 38, 160);
+  saude += CampoFichaCI("2 - ", "ESUS_CONDICAO2", 30, y + 15, 8, 160);
+  saude += CampoFichaCI("3 - ", "ESUS_CONDICAO3", 30, y + 20, 8, 160);
   const double altura = y + 26;
   std::string rua;
   rua += Caixa(CaixaDe("ESUS_MORADOR_RUA"), 0, 7);
-  rua += Campo("Há quanto tempo: ", "ESUS_TEMPO_RUA", 100, 7, 30, 40);
+  rua += CampoFichaCI("Há quanto tempo: ", "ESUS_TEMPO_RUA", 100, 7, 30, 40);
   rua += Caixa(CaixaDe("ESUS_BENEFICIO_RUA"), 0, 12);
   rua += Caixa(CaixaDe("ESUS_REF_FAM_RUA"), 100, 12);
-  rua += Campo("Acompanhado por: ", "ESUS_INSTITUICAO_RUA", 0, 17, 30, 160);
-  rua += Campo("Visita familiar (parentesco): ", "ESUS_PARENTESCO_RUA", 0, 22, 48, 140);
+  rua += CampoFichaCI("Acompanhado por: ", "ESUS_INSTITUICAO_RUA", 0, 17, 30, 160);
+  rua += CampoFichaCI("Visita familiar (parentesco): ", "ESUS_PARENTESCO_RUA", 0, 22, 48, 140);
   y = 27;
   int i = 0;
   for (const char* c :

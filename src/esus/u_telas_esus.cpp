@@ -3,14 +3,18 @@
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/visitas/f_esus_xml_fa_visita.h"
 #include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
+#include "esus/export/atividade_coletiva/f_esus_xml_fa_coletiva.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
+#include "esus/export/avaliacao_elegibilidade/f_esus_xml_fa_elegibilidade.h"
 #include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
+#include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
+#include "esus/export/zika/f_esus_xml_fa_zika.h"
 #include "esus/f_esus_atendimentos.h"
 #include "esus/f_esus_cadastro_domiciliar.h"
 #include "esus/f_atividade_coletiva.h"
@@ -62,10 +66,14 @@ void RegistraTelasESUS() {
   esus::RegistraExportadorDomiciliarESUS();
   esus::RegistraExportadorAtendimentoDomiciliarESUS();
   esus::RegistraExportadorProcedimentosESUS();
+  esus::RegistraExportadorElegibilidadeESUS();
+  esus::RegistraExportadorVacinacaoESUS();
   esus::RegistraExportadorConsolidadosESUS();
   esus::RegistraExportadorVisitaDomiciliarESUS();
   esus::RegistraExportadorVisitaTerritorialESUS();
   esus::RegistraExportadorAlimentarESUS();
+  esus::RegistraExportadorColetivaESUS();
+  esus::RegistraExportadorZikaESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty
   // family opens a new household), vMunicipio and vCEP for a new one, Tag 1 to type
   // the micro-area and family. Out: Tag 0 saved, 1 cancelled or closed without a

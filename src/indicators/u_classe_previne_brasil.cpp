@@ -72,7 +72,9 @@ string CondicaoDiabetes() {
   return "(" + Em("C1.CD_SIA", CIAP_DIABETES) + " OR " + Em("FE.CD_CID", CID_DIABETES) + " OR (FE.FLG_PROB_DIABETES = 'S'))";
 }
 
-// The community agent of the patient's micro-area, with his unit and team. One
+// The community agent of the patient's micro-area, with his unit and team; a posting
+// without area stands for any area only where the population comes from the
+// registration (and the pregnancies), not from the sheets. One
 // posting per patient even where the micro-area belongs to several: the lowest
 // unit, then professional, then specialty.
 string Agente(bool comCoalesce) {
@@ -174,9 +176,9 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
       if (Parte == 1)
         return "SELECT DISTINCT " + Populacao('A') + colunas + " FROM FICHAATENDIMENTO F " + kComplementoLeft +
                PortaoUnidade("UF") + "LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA " +
-               "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(true) + kCiap + "WHERE (P.SEXO = 'F') AND " +
-               kCadastrado + " AND " + kIdentificado + " AND (F.IDADE BETWEEN 25 AND 64) AND (F.FLG_ESUS = 'S') AND " +
-               Janela(PeriodoDe, PeriodoAte);
+               "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false) + kCiap +
+               "WHERE (P.SEXO = 'F') AND " + kCadastrado + " AND " + kIdentificado +
+               " AND (F.IDADE BETWEEN 25 AND 64) AND (F.FLG_ESUS = 'S') AND " + Janela(PeriodoDe, PeriodoAte);
       if (Parte == 2) {
         string idade = "TRUNC(((CAST(" + Lit(PeriodoAte) + " AS DATE) - CAST(P.DATANASCIMENTO AS DATE))/365.25),0)";
         return "SELECT DISTINCT " + Populacao('E') + colunas + ", " + idade + " AS IDADE FROM CADSOCIAL P " + Agente(true) +
@@ -188,7 +190,7 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
     case 5: {
       string pessoa = string(" AND ") + kCadastrado + " AND " + kIdentificado + CriancaDoPeriodo(PeriodoDe, PeriodoAte);
       string atendidas = "FROM FICHAATENDIMENTO F " + PortaoUnidade("UF");
-      string resto = string(kComplemento) + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(true);
+      string resto = string(kComplemento) + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false);
       if (Parte == 1)
         return "SELECT DISTINCT " + Populacao('V') + ColunasCrianca() + " " + atendidas +
                "INNER JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA AND " + kVacinacao + " " + resto +

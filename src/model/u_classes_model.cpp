@@ -123,6 +123,7 @@
 #include "model/u_classe_fichaatendimento_prescricao.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
+#include "model/u_classe_fichaatendimento_retaguarda.h"
 #include "model/u_classe_fichaatendimento_hiperdia.h"
 #include "model/u_classe_fichaatendimento_samu.h"
 #include "model/u_classe_fichaatendimento_receita.h"
@@ -326,6 +327,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TFichaatendimento_prescricao", &TFichaatendimento_prescricao},
       {"TFichaatendimento_customizado", &TFichaatendimento_customizado},
       {"TFichaatendimento_evolucao", &TFichaatendimento_evolucao},
+      {"TFichaatendimento_retaguarda", &TFichaatendimento_retaguarda},
       {"TFichaatendimento_hiperdia", &TFichaatendimento_hiperdia},
       {"TFichaatendimento_samu", &TFichaatendimento_samu},
       {"TFichaatendimento_receita", &TFichaatendimento_receita},

@@ -67,7 +67,8 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(await el('cbFCD').locator('input').isEnabled(), 'the household registration offered');
   expect(await el('cbFAI').locator('input').isEnabled(), 'the individual attendance offered');
   expect(await el('cbFAO').locator('input').isEnabled(), 'the dental attendance offered');
-  expect(!(await el('cbSZM').locator('input').isEnabled()), 'a type without its window is not');
+  expect(await el('cbFAC').locator('input').isEnabled(), 'the collective activities offered');
+  expect(await el('cbSZM').locator('input').isEnabled(), 'the zika and microcephaly sheets offered');
   await el('btnExportar').click();
   // The driven window closes on its timer a second after its run.
   const janela = page.locator('[data-name=frmESUS_XML_Individual]');
@@ -80,11 +81,13 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   const completa = page.locator('[data-name=frmESUS_XML_FA_Individual_Completa]');
   await completa.waitFor({ state: 'attached' });
   await completa.waitFor({ state: 'detached' });
-  // Then the home attendances, the two procedure records, the two visit records and
-  // the food-consumption markers, each window in turn.
-  for (const nome of ['frmESUS_XML_FA_Odontologico', 'frmESUS_XML_FA_Domiciliar', 'frmESUS_XML_FA_Procedimentos',
-    'frmESUS_XML_FA_Consolidados', 'frmESUS_XML_FA_Visita_Domiciliar', 'frmESUS_XML_FA_Visita_Territorial',
-    'frmESUS_XML_FA_Alimentar']) {
+  // Then the home attendances, the collective activities, the two procedure records, the
+  // two visit records, the food-consumption markers, the zika sheets, the assessments and
+  // the vaccinations, each window in turn.
+  for (const nome of ['frmESUS_XML_FA_Odontologico', 'frmESUS_XML_FA_Domiciliar', 'frmESUS_XML_FA_Coletiva',
+    'frmESUS_XML_FA_Procedimentos', 'frmESUS_XML_FA_Consolidados', 'frmESUS_XML_FA_Visita_Domiciliar',
+    'frmESUS_XML_FA_Visita_Territorial', 'frmESUS_XML_FA_Alimentar', 'frmESUS_XML_FA_Zika',
+    'frmESUS_XML_FA_Elegibilidade', 'frmESUS_XML_FA_Vacinacao']) {
     const janela = page.locator(`[data-name=${nome}]`);
     // A window with little to send may already be closing (hidden) when looked for.
     await janela.waitFor({ state: 'attached' });
@@ -99,9 +102,11 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(log.includes('Exportando fichas de cadastro individual...'), 'the type run: ' + log);
   expect(log.includes('Exportando fichas de atendimento individual...'), 'the individual attendance run: ' + log);
   expect(log.includes('Exportando fichas de atendimento odontólogico...'), 'the dental run: ' + log);
-  for (const linha of ['Exportando fichas de atendimento domiciliar...', 'Exportando fichas de procedimentos individuais...',
-    'Exportando fichas de procedimentos consolidados...', 'Exportando fichas de visita domiciliar...',
-    'Exportando fichas de visita territorial...', 'Exportando marcadores de consumo alimentar...'])
+  for (const linha of ['Exportando fichas de atendimento domiciliar...', 'Exportando fichas de atividade coletiva...',
+    'Exportando fichas de procedimentos individuais...', 'Exportando fichas de procedimentos consolidados...',
+    'Exportando fichas de visita domiciliar...', 'Exportando fichas de visita territorial...',
+    'Exportando marcadores de consumo alimentar...', 'Exportando fichas de zika/microcefalia...',
+    'Exportando fichas de avaliação de elegibilidade...', 'Exportando fichas de vacinação...'])
     expect(log.includes(linha), linha + ' ' + log);
   expect(log.trimEnd().endsWith('Exportação concluída...'), 'the end line: ' + log);
 });

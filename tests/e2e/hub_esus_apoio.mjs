@@ -19,7 +19,7 @@ export async function listaHubESUS(page, hub, sigla, janela) {
   await hub.locator(`[data-name=btn${sigla}]`).click();
   const frm = page.locator(`[data-name=${janela}]`);
   await frm.waitFor();
-  await page.waitForFunction((j) => /Ficha\(s\) de Atendimento/.test(
+  await page.waitForFunction((j) => /Ficha\(s\) de (Atendimento|Atividade)/.test(
     document.querySelector(`[data-name=${j}] [data-name=lbTotal]`)?.textContent ?? ''), janela);
   return frm;
 }

@@ -300,10 +300,11 @@ TEST(VacinasDmVel, KeysByTheirRules) {
                  "ORDER BY 1)"),
             "41,77");
   // Unit 2's counter goes on from the demo's activities.
-  EXPECT_EQ(test::Coluna(s.m.dbs.main,
-                         "SELECT CD_UNIDADE || '-' || NCOLETIVA FROM COLETIVA WHERE NOT (CD_UNIDADE = 2 AND NCOLETIVA <= 6) "
-                         "ORDER BY 1"),
-            (std::vector<std::string>{"123-1", "123-2", "2-7"}));
+  EXPECT_EQ(
+      test::Coluna(s.m.dbs.main,
+                   "SELECT CD_UNIDADE || '-' || NCOLETIVA FROM COLETIVA WHERE NOT (CD_UNIDADE = 2 AND NCOLETIVA <= 10) "
+                   "ORDER BY 1"),
+      (std::vector<std::string>{"123-1", "123-2", "2-11"}));
   EXPECT_EQ(s.Um("SELECT ID FROM PK WHERE TABELA = 'COLETIVA-0000123'"), "2");
   EXPECT_EQ(test::Coluna(s.m.dbs.log,
                          "SELECT TABELA || ':' || COUNT(*) FROM LOG WHERE TABELA IN ('VACINA', 'CADVACINA', 'COLETIVA') "

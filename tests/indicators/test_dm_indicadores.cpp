@@ -117,4 +117,42 @@ TEST(DmIndicadores, DetailFollowsTheMasterWithItsWindowAndTotalsFollowAFilter) {
   });
 }
 
+TEST(DmIndicadores, EachDetailLooksBackFromItsOwnWindowStart) {
+  // Q2: twelve months from 01/09 of the year before, thirty-six from three years
+  // before, the second semester from 01/03 (literals are MM/DD/YYYY).
+  struct Caso {
+    int ind, ano;
+    const char* desde;
+  } casos[] = {{1, 2024, "'09/01/2023'"}, {2, 2024, "'09/01/2023'"}, {3, 2024, "'09/01/2023'"}, {4, 2024, "'09/01/2021'"},
+               {5, 2024, "'09/01/2023'"}, {6, 2024, "'03/01/2024'"}, {7, 2024, "'03/01/2024'"}, {4, 2021, "'09/01/2018'"},
+               {6, 2021, "'09/01/2020'"}, {7, 2021, "'09/01/2020'"}, {7, 2022, "'03/01/2022'"}};
+  const char* denominadores[] = {"QTD_GESTANTES", "QTD_GESTANTES",   "QTD_GESTANTES", "QTD_MULHERES",
+                                 "QTD_CRIANCAS",  "QTD_HIPERTENSOS", "QTD_DIABETICOS"};
+  test::SessaoUnidade s;
+  s.c->Run([&] {
+    TdmInd& d = dmInd();
+    void (TdmInd::*atualiza[])() = {&TdmInd::I1_AtualizaDetalhe, &TdmInd::I2_AtualizaDetalhe, &TdmInd::I3_AtualizaDetalhe,
+                                    &TdmInd::I4_AtualizaDetalhe, &TdmInd::I5_AtualizaDetalhe, &TdmInd::I6_AtualizaDetalhe,
+                                    &TdmInd::I7_AtualizaDetalhe};
+    for (const auto& c : casos) {
+      d.DefinePeriodo(2, c.ano);
+      TClientDataSet& m = *d.Mestre(c.ind);
+      m.Close();
+      dm().cdsGet_Data.Close();
+      dm().cdsGet_Data.SetCommandText(std::string("SELECT CAST(4242 AS INTEGER) AS NMATRICULA, CAST('X' AS VARCHAR(10)) "
+                                                  "AS NOME, CAST(0 AS INTEGER) AS QTD_CONTAR, CAST(1 AS INTEGER) AS ") +
+                                      denominadores[c.ind - 1] + " FROM RDB$DATABASE");
+      dm().cdsGet_Data.OpenSetDataTo(m);
+      (d.*atualiza[c.ind - 1])();
+      const std::string& sql = d.Comando();
+      EXPECT_NE(sql.find("(F.NMATRICULA = 4242)"), std::string::npos) << c.ind << "/" << c.ano;
+      EXPECT_NE(sql.find(std::string("(F.DATA BETWEEN ") + c.desde + " AND '08/31/" + std::to_string(c.ano) + "')"),
+                std::string::npos)
+          << c.ind << "/" << c.ano;
+      EXPECT_TRUE(d.Detalhe(c.ind)->Active()) << c.ind;
+      m.Close();
+    }
+  });
+}
+
 }  // namespace

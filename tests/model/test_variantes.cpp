@@ -23,6 +23,7 @@
 #include "model/u_classe_tipoescolaridade.h"
 #include "model/u_classe_tipoidentidade.h"
 #include "model/u_classe_tu_tipo_atendimento.h"
+#include "model/u_classe_fichaatendimento_retaguarda.h"
 #include "model/u_classe_usuario_unidade.h"
 #include "model/u_classe_usuarios.h"
 
@@ -149,6 +150,8 @@ const std::vector<Classe>& Classes() {
       {"TEspecialidades_questionario", TEspecialidades_questionario, {0, 1, 2, 9}},
       {"TTu_cbo", TTu_cbo, {0, 1, 2, 3, 9}},
       {"TTipoficha", TTipoficha, {0, 1, 2, 3, 9}},
+      // The back-up notes of a sheet.
+      {"TFichaatendimento_retaguarda", TFichaatendimento_retaguarda, {0, 1, 2, 3, 9}},
   };
   return c;
 }
@@ -383,6 +386,12 @@ TEST(Variantes, SmallRegisterTablesSearchByTheirColumnsAndSetTheirFields) {
       {TDesfor, "CONTATO_FONE", "Telefone Contato", "!\\(999\\)9999-9999;1;_", false, 15},
       {TDesfor, "NOMEFANTASIA", "Nome Fantasia", "", false, 80},
       {TDesfor, "EMAIL", "Email", "", false, 50},
+      {TFichaatendimento_retaguarda, "CD_RETAGUARDA", "CD_RETAGUARDA", "", true, 0},
+      {TFichaatendimento_retaguarda, "CD_MEDICO", "CD_MEDICO", "", false, 7},
+      {TFichaatendimento_retaguarda, "CD_ESPEC", "CD_ESPEC", "", false, 3},
+      {TFichaatendimento_retaguarda, "DATA", "DATA", "!99/99/9999;1;_", false, 0},
+      {TFichaatendimento_retaguarda, "HORA", "HORA", "!99:99;1;_", false, 0},
+      {TFichaatendimento_retaguarda, "CONDUTA", "CONDUTA", "", false, 0},
   };
   for (const Campo& c : campos) {
     auto cds = dm.Abre(c.classe.Get_SQL(1));
@@ -414,6 +423,36 @@ TEST(Variantes, SmallRegisterTablesSearchByTheirColumnsAndSetTheirFields) {
   TTurno.SetProviderFlags(*turno);
   EXPECT_EQ(turno->FieldByName("CD_TURNO").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
   EXPECT_EQ(turno->FieldByName("DESCRICAO").ProviderFlags(), pfInUpdate);
+  auto rt = dm.Abre(TFichaatendimento_retaguarda.Get_SQL(1));
+  TFichaatendimento_retaguarda.SetProviderFlags(*rt);
+  EXPECT_EQ(rt->FieldByName("CD_RETAGUARDA").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
+  EXPECT_EQ(rt->FieldByName("CD_UNIDADE").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
+  EXPECT_EQ(rt->FieldByName("NFICHA").ProviderFlags(), pfInUpdate);
+  for (const char* j : {"MEDICO", "ESPEC", "USUARIO"}) EXPECT_EQ(rt->FieldByName(j).ProviderFlags(), 0) << j;
+}
+
+// A sheet's back-up notes come newest first, by date and then time; another sheet's stay out.
+TEST(Variantes, BackUpNotesOfASheetNewestFirst) {
+  auto dbs = test::FreshDatabases();
+  test::Leitura dm(dbs.main);
+  dm.Executar(
+      "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
+      "VALUES (1, 901, 50, '2026-03-01', '08:00', 'primeira');"
+      "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
+      "VALUES (1, 902, 50, '2026-03-02', '07:00', 'terceira');"
+      "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
+      "VALUES (1, 903, 50, '2026-03-01', '09:30', 'segunda');"
+      "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
+      "VALUES (1, 904, 51, '2026-03-05', '09:30', 'outra ficha');"
+      "INSERT INTO FICHAATENDIMENTO_RETAGUARDA (CD_UNIDADE, CD_RETAGUARDA, NFICHA, DATA, HORA, DESCEXCLI) "
+      "VALUES (2, 905, 50, '2026-03-05', '09:30', 'outra unidade')");
+  auto notas = dm.Abre(TFichaatendimento_retaguarda.Get_SQL(3), {{"CD_UNIDADE", Variant(1)}, {"NFICHA", Variant(50)}});
+  std::vector<std::string> textos;
+  for (notas->First(); !notas->Eof(); notas->Next()) textos.push_back(notas->FieldByName("DESCEXCLI").AsString());
+  EXPECT_EQ(textos, (std::vector<std::string>{"terceira", "segunda", "primeira"}));
+  auto uma = dm.Abre(TFichaatendimento_retaguarda.Get_SQL(2), {{"CD_UNIDADE", Variant(2)}, {"CD_RETAGUARDA", Variant(905)}});
+  ASSERT_EQ(uma->RecordCount(), 1);
+  EXPECT_EQ(uma->FieldByName("DESCEXCLI").AsString(), "outra unidade");
 }
 
 // Users and profiles: a profile's own colour and its users' (a user without a

@@ -133,7 +133,7 @@ TEST(Logradouros, NewStreetsTypedByPostalCode) {
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT FLG_SIGEP || '-' || CD_BAIRRO FROM RUAS WHERE NOME = 'PROJETADA 9'"), "P-00004");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_LOGRADOURO FROM RUAS WHERE NOME = 'PROJETADA 9'"), "33");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_LOGRADOURO FROM RUAS WHERE NOME = 'PROJETADA 9'"), "34");
 
   // An unknown code: nothing filled, the postal code typed without a lookup; a
   // blank postal code or name is refused.

@@ -90,7 +90,7 @@ TEST(Vigilancia, EncounterEntryIsPrefilledLockedSavedThenEdited) {
   test::FechaMensagens(*c);
   EXPECT_FALSE(c->IsShown("frmVigilancia_Epidemiologica"));
   const std::string id = test::Um(m.dbs, "SELECT ID_VIG_EPIDEMIOLOGICA FROM VIG_EPIDEMIOLOGICA WHERE NFICHA = 9201");
-  EXPECT_EQ(id, "4");  // after the demo's three
+  EXPECT_EQ(id, "4315");  // after the demo's records, 4314 the highest
   EXPECT_EQ(test::Um(m.dbs,
                      "SELECT TIPO_LANCTO || ' ' || NMATRICULA || ' ' || CD_CID || ' ' || CD_SINAM FROM "
                      "VIG_EPIDEMIOLOGICA WHERE NFICHA = 9201"),

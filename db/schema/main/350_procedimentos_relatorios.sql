@@ -3,6 +3,9 @@
 -- number of sheets in QTD. UNIDADES is "0" for every unit or a comma list of
 -- unit codes; TIPO_PACIENTE "X" every patient, "N" only those with a fixed record,
 -- "S" only floating ones. A sheet without a health plan counts as plan 1 (SUS).
+-- An item of the list that is no whole number stops the call with its text.
+CREATE EXCEPTION E_UNIDADE_INVALIDA 'Unidade inválida na lista';
+
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE REL_ATENDIMENTOS (
   UNIDADES      VARCHAR(2000),
@@ -28,12 +31,31 @@ DECLARE VARIABLE TODAS SMALLINT;
 DECLARE VARIABLE ATEND_LIDO VARCHAR(3);
 DECLARE VARIABLE ESPEC_LIDA VARCHAR(3);
 DECLARE VARIABLE LIDOS SMALLINT = 0;
+DECLARE VARIABLE RESTO VARCHAR(2002);
+DECLARE VARIABLE ITEM VARCHAR(2000);
+DECLARE VARIABLE VIRGULA INTEGER;
 BEGIN
   LISTA = ',' || REPLACE(COALESCE(TRIM(:UNIDADES), '0'), ' ', '') || ',';
   TODAS = IIF(LISTA = ',0,' OR LISTA = ',,', 1, 0);
+  -- Each item checked and written back as a plain number, so "01" finds unit 1 and
+  -- nothing but digits reaches the match below.
+  IF (TODAS = 0) THEN BEGIN
+    RESTO = SUBSTRING(LISTA FROM 2);
+    LISTA = ',';
+    WHILE (CHAR_LENGTH(RESTO) > 0) DO BEGIN
+      VIRGULA = POSITION(',' IN RESTO);
+      ITEM = SUBSTRING(RESTO FROM 1 FOR VIRGULA - 1);
+      RESTO = SUBSTRING(RESTO FROM VIRGULA + 1);
+      IF (ITEM IS NULL OR ITEM = '' OR CHAR_LENGTH(ITEM) > 9 OR ITEM SIMILAR TO '%[^0-9]%') THEN
+        EXCEPTION E_UNIDADE_INVALIDA 'Unidade inválida na lista: "' || COALESCE(ITEM, '') || '"';
+      LISTA = LISTA || CAST(CAST(ITEM AS INTEGER) AS VARCHAR(10)) || ',';
+    END
+  END
   -- The descriptions are read per counted row, not per sheet: the sheets' own
   -- columns are all the grouping needs.
-  FOR SELECT F.DATA, F.CD_TIPOFICHA, F.CD_TIPO_ATEND, F.CD_MEDICO, F.CD_ESPEC, P.CD_MUNICIPIO,
+  -- Grouped by attendance type and specialty first: the rows come in that order, so
+  -- each description is read once in a run.
+  FOR SELECT F.CD_TIPO_ATEND, F.CD_ESPEC, F.DATA, F.CD_TIPOFICHA, F.CD_MEDICO, P.CD_MUNICIPIO,
              COALESCE(F.CD_CONVENIO, 1), F.CD_RISCO, IIF(F.POSCONSULTA = 'S', 'S', 'N'), COUNT(*)
         FROM FICHAATENDIMENTO F
         LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA
@@ -44,7 +66,7 @@ BEGIN
               OR (:TIPO_PACIENTE = 'S' AND P.FLG_FLUTUANTE = 'T')
               OR (:TIPO_PACIENTE = 'N' AND COALESCE(P.FLG_FLUTUANTE, 'F') <> 'T'))
        GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9
-        INTO :DATA, :TIPOFICHA, :CD_TIPO_ATEND, :MEDICO, :ESPEC, :MUNICIPIO, :CD_CONVENIO, :CD_RISCO, :POSCONSULTA, :QTD
+        INTO :CD_TIPO_ATEND, :ESPEC, :DATA, :TIPOFICHA, :MEDICO, :MUNICIPIO, :CD_CONVENIO, :CD_RISCO, :POSCONSULTA, :QTD
   DO BEGIN
     IF (LIDOS = 0 OR CD_TIPO_ATEND IS DISTINCT FROM ATEND_LIDO) THEN BEGIN
       DE_TIPO_ATEND = NULL;

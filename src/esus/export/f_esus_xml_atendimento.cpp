@@ -42,23 +42,6 @@ TfrmESUS_XML_Atendimento::TfrmESUS_XML_Atendimento(TComponent* owner, std::strin
 
 TfrmESUS_XML_Atendimento::~TfrmESUS_XML_Atendimento() = default;
 
-void TfrmESUS_XML_Atendimento::TitulosMembro() {
-  struct Coluna {
-    const char *campo, *titulo;
-    int largura;
-  };
-  for (const Coluna& k : {Coluna{"NFICHA", "Nº FA", 60},
-                          {"DATA", "Data", 85},
-                          {"NOME", "Paciente", 300},
-                          {"FLG_ESUS", "Ok", 45},
-                          {"INE", "INE", 80},
-                          {"DATA1", "Ult. Envio", 85}})
-    if (TColumn* col = dbgLista.ColumnByField(k.campo)) {
-      col->Title.Caption = k.titulo;
-      col->Width = k.largura;
-    }
-}
-
 void TfrmESUS_XML_Atendimento::AplicaFiltros() {
   edMedico_Atendeu.SetText(Filtros.Profissional);
   cbSomenteNaoEnviadas.SetChecked(Filtros.SomenteNaoEnviadas);

@@ -41,8 +41,6 @@ class TfrmESUS_XML_Atendimento : public TfrmESUS_XML_Base {
   std::string INE() override;
   void AplicaFiltros() override;
 
-  // The sheet columns' titles and widths of the encounter-sheet members.
-  void TitulosMembro();
   // The current row of the list, and the current unit.
   TLinhaAtendimentoESUS Linha();
   TUnidadeAtendimentoESUS Unidade();

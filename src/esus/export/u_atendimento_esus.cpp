@@ -113,4 +113,15 @@ void CabecalhoAtendimentoESUS(TNoESUS h, const TLinhaAtendimentoESUS& linha, con
   h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
 }
 
+void CabecalhoUnicoESUS(TNoESUS h, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade,
+                        std::string_view cbo) {
+  const TLeitorAtendimentoESUS c{linha};
+  h.SetTexto("profissionalCNS", c("MEDICO_CNS"));
+  h.SetTexto("cboCodigo_2002", cbo);
+  h.SetTexto("cnes", CnesESUS(unidade.CNES));
+  if (!c.Vazio("INE")) h.SetTexto("ine", c("INE"));
+  h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
+  h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
+}
+
 }  // namespace vel::esus

@@ -79,4 +79,10 @@ void DocumentoCidadaoESUS(TNoESUS item, const TLeitorAtendimentoESUS& c, bool pr
 // when there is one, the day after the sheet's date and the municipality.
 void CabecalhoAtendimentoESUS(TNoESUS header, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade);
 
+// "headerTransport" of a single posting: the professional's CNS (MEDICO_CNS,
+// trimmed), the CBO given, the unit's CNES, the INE when there is one, the day
+// after the record's date (DATA_ESUS) and the municipality.
+void CabecalhoUnicoESUS(TNoESUS header, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade,
+                        std::string_view cbo);
+
 }  // namespace vel::esus

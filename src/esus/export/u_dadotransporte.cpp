@@ -5,13 +5,17 @@
 
 #include "esus/export/alimentar/u_registro_fca.h"
 #include "esus/export/atendimento_domiciliar/u_registro_fad.h"
+#include "esus/export/atividade_coletiva/u_registro_fac.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
+#include "esus/export/avaliacao_elegibilidade/u_registro_fae.h"
 #include "esus/export/atendimento_individual_completo/u_registro_faic.h"
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/procedimentos/u_registro_fpi.h"
 #include "esus/export/visitas/u_registro_fvd.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
+#include "esus/export/vacinacao/u_registro_fv.h"
+#include "esus/export/zika/u_registro_fzm.h"
 #include "platform/core/settings.h"
 
 namespace vel::esus {
@@ -100,6 +104,27 @@ constexpr TElementoESUS kRegistroFPI[] = {
      "ns4:fichaProcedimentoMasterTransport"},
     {"fichaProcedimentoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
+constexpr TElementoESUS kRegistroFAC[] = {
+    {kEnvelope, "fichaAtividadeColetiva", E::Complexo, V::Nenhum, "fichaAtividadeColetiva",
+     "ns4:fichaAtividadeColetivaTransport"},
+    {"fichaAtividadeColetiva", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+constexpr TElementoESUS kRegistroFZM[] = {
+    {kEnvelope, "fichaComplementarZikaMicrocefalia", E::Complexo, V::Nenhum, "fichaComplementarZikaMicrocefalia",
+     "ns4:fichaComplementarZikaMicrocefaliaTransport"},
+    {"fichaComplementarZikaMicrocefalia", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+
+constexpr TElementoESUS kRegistroFAE[] = {
+    {kEnvelope, "fichaAvaliacaoElegibilidade", E::ListaComplexa, V::Nenhum, "fichaAvaliacaoElegibilidade",
+     "ns4:fichaAvaliacaoElegibilidadeTransport"},
+    {"fichaAvaliacaoElegibilidade", "headerTransport", E::Complexo, V::Nenhum, "variasLotacoesHeader"},
+};
+// One record a file, under the prefixed name; its elements are not prefixed.
+constexpr TElementoESUS kRegistroFV[] = {
+    {kEnvelope, "fichaVacinacaoMaster", E::Complexo, V::Nenhum, "fichaVacinacaoMaster", "ns4:fichaVacinacaoMasterTransport"},
+    {"fichaVacinacaoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
 
 constexpr TElementoESUS kRegistroFVD[] = {
     {kEnvelope, "fichaVisitaDomiciliarMaster", E::ListaComplexa, V::Nenhum, "fichaVisitaDomiciliarMaster",
@@ -122,6 +147,10 @@ const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, Decl
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
 const std::span<const TElementoESUS> kTabelasFCA[] = {kComum, kRegistroFCA, DeclaracaoConsumoAlimentar()};
 const std::span<const TElementoESUS> kTabelasFVD[] = {kComum, kRegistroFVD, DeclaracaoVisitaDomiciliar()};
+const std::span<const TElementoESUS> kTabelasFAE[] = {kComum, kRegistroFAE, DeclaracaoAvaliacaoElegibilidade()};
+const std::span<const TElementoESUS> kTabelasFV[] = {kComum, kRegistroFV, DeclaracaoVacinacao()};
+const std::span<const TElementoESUS> kTabelasFAC[] = {kComum, kRegistroFAC, DeclaracaoAtividadeColetiva()};
+const std::span<const TElementoESUS> kTabelasFZM[] = {kComum, kRegistroFZM, DeclaracaoZikaMicrocefalia()};
 // The complete record: the simplified one's types and what it adds to them.
 const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
                                                        DeclaracaoAtendimentoIndividualCompleto()};
@@ -139,6 +168,11 @@ constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fic
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
 constexpr TFormatoESUS kFCA{"dadotransporte_FCA", kEnvelope, kRaizEscrita, "/fichaconsumoalimentar", kTabelasFCA};
 constexpr TFormatoESUS kFVD{"dadotransporte_FVD", kEnvelope, kRaizEscrita, "/fichavisitadomiciliarmaster", kTabelasFVD};
+constexpr TFormatoESUS kFAE{"dadotransporte_FAE", kEnvelope, kRaizEscrita, "/fichaavaliacaoelegibilidade", kTabelasFAE};
+constexpr TFormatoESUS kFV{"dadotransporte_FV", kEnvelope, kRaizEscrita, "/fichavacinacaomaster", kTabelasFV};
+constexpr TFormatoESUS kFAC{"dadotransporte_FAC", kEnvelope, kRaizEscrita, "/fichaatividadecoletiva", kTabelasFAC};
+constexpr TFormatoESUS kFZM{"dadotransporte_FZM", kEnvelope, kRaizEscrita, "/fichacomplementarzikamicrocefalia",
+                            kTabelasFZM};
 
 }  // namespace
 
@@ -153,6 +187,10 @@ const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
 const TFormatoESUS& dadotransporte_FVD() { return kFVD; }
 const TFormatoESUS& dadotransporte_FCA() { return kFCA; }
+const TFormatoESUS& dadotransporte_FAE() { return kFAE; }
+const TFormatoESUS& dadotransporte_FV() { return kFV; }
+const TFormatoESUS& dadotransporte_FAC() { return kFAC; }
+const TFormatoESUS& dadotransporte_FZM() { return kFZM; }
 
 std::string NamespaceESUS(std::string_view caminho) {
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");

@@ -23,6 +23,10 @@ const TFormatoESUS& dadotransporte_FAD();   // home attendance
 const TFormatoESUS& dadotransporte_FPI();   // individual and consolidated procedures
 const TFormatoESUS& dadotransporte_FVD();   // home and territorial visits
 const TFormatoESUS& dadotransporte_FCA();   // food-consumption markers
+const TFormatoESUS& dadotransporte_FAE();   // eligibility and admission assessment
+const TFormatoESUS& dadotransporte_FV();    // vaccination
+const TFormatoESUS& dadotransporte_FAC();   // collective activity
+const TFormatoESUS& dadotransporte_FZM();   // zika and microcephaly
 
 // The root "dadoTransporteTransportXml" of a new document (the existing root of a
 // document that has one), written with its prefix and the declarations "xmlns:ns2"

@@ -189,7 +189,7 @@ void Pie(ChartPainter& p, const ChartData& d, double x, double y, double w, doub
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     if (d.showValues && sweep > 0.25) {
-      std::string t = FormatFloat("0.#", v / total * 100, p.fs) + "%";
+      std::string t = d.valuesOnSlices ? p.Value(v, d.valueFormat) : FormatFloat("0.#", v / total * 100, p.fs) + "%";
       Font white = small;
       white.color = {255, 255, 255};
       auto [tw, th] = p.Text(t, 0, 0, 0, HAlign::Left, white, false);
@@ -206,7 +206,9 @@ void Pie(ChartPainter& p, const ChartData& d, double x, double y, double w, doub
   if (!d.legend) return;
   double lx = x + w - legendW + 4, ly = y + 4;
   for (size_t i = 0; i < vals.size() && i < d.labels.size(); ++i) {
-    std::string t = d.labels[i] + ": " + p.Value(vals[i], d.valueFormat);
+    std::string t = d.labels[i] + ": " +
+                    (d.valuesOnSlices ? FormatFloat("0.#", total > 0 ? std::max(0.0, vals[i]) / total * 100 : 0, p.fs) + "%"
+                                      : p.Value(vals[i], d.valueFormat));
     auto [tw, th] = p.Text(t, 0, 0, legendW - 16, HAlign::Left, small, false);
     if (ly + th > y + h) break;
     SetColor(cr, d.PointColor(i));

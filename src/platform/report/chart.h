@@ -30,6 +30,7 @@ struct ChartData {
   std::string valueFormat;
   bool showValues = true, legend = true;
   bool colorEach = false;          // bars of one series, each in its own palette colour
+  bool valuesOnSlices = false;     // pie: values on the slices, percentages in the legend
   std::vector<Color> palette;      // the template's colour list; empty: ChartColor
   std::vector<Color> pointColors;  // per label (colorField); empty: the palette
   // The n-th colour of the list (series, slice or colorEach bar).

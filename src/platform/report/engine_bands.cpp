@@ -367,6 +367,7 @@ std::shared_ptr<const ChartData> Engine::ChartOf(const Item& it, BodyCtx& b) {
   d->showValues = c.showValues;
   d->legend = c.legend;
   d->colorEach = c.colorEach;
+  d->valuesOnSlices = c.valuesOnSlices;
   d->palette = c.colors;
   Pipeline* p = c.pipeline.empty() ? b.pipe : Find(c.pipeline);
   if (!p) return d;

@@ -15,7 +15,7 @@
 namespace vel::report {
 
 // The format's current version; the parser reads this one and older ones.
-constexpr int kTemplateVersion = 4;
+constexpr int kTemplateVersion = 5;
 // The value of the "format" key that marks a template of ours.
 inline constexpr std::string_view kTemplateFormatId = "velantrio-report";
 
@@ -108,6 +108,9 @@ struct ChartDef {
   // read from a field (pie slices, colorEach bars).
   std::vector<Color> colors;
   std::string colorField;
+  // Version 5: a pie's slices marked with their values and its legend with the
+  // percentages (the other way round by default).
+  bool valuesOnSlices = false;
 };
 
 // A cross table over a pipeline: one line per value of the row field, one column

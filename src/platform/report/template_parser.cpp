@@ -432,6 +432,10 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       c.showValues = o.Bool("showValues", true);
       c.legend = o.Bool("legend", true);
       c.colorEach = o.Bool("colorEach", false);
+      if (o.Has("sliceMarks")) {
+        if (ctx.version < 5) Fail(path, "\"sliceMarks\" é da versão 5 do formato (\"version\": 5)");
+        c.valuesOnSlices = o.Enum("sliceMarks", false, {{"percent", false}, {"value", true}});
+      }
       if (o.Has("colors") || o.Has("colorField")) {
         if (ctx.version < 3) Fail(path, "\"colors\" e \"colorField\" são da versão 3 do formato (\"version\": 3)");
         c.colorField = o.Str("colorField");

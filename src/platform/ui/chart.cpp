@@ -88,6 +88,7 @@ void TChartView::Render(Props p) const {
   for (const TChartSeries& s : series_) {
     Json j = {{"k", NomeTipo(s.Kind)}, {"t", s.Title}, {"marks", s.Marks}, {"labels", s.Labels}, {"values", s.Values}};
     if (s.ColorEach) j["each"] = true;
+    if (s.MarksInside) j["inside"] = true;
     if (!s.Colors.empty()) j["colors"] = s.Colors;
     series.push_back(std::move(j));
   }

@@ -31,6 +31,7 @@ struct TChartSeries {
   TDataSet* DataSet = nullptr;
   std::string LabelField, ValueField;
   bool Marks = true;                // the value written at each point
+  bool MarksInside = false;         // a bar's value inside it, at its foot
   bool ColorEach = false;           // bars of one series, each in the next colour of the list
   std::vector<std::string> Colors;  // "#RRGGBB" per point; empty: the chart's list
   // The points of the last RefreshData.

@@ -480,47 +480,11 @@ void TfrmRel_Estatistica_Atendimento::ContaFaixaSexo(const TFiltrosEstatistica& 
     faixas[i].Conta(idade, qtd.IsNull() ? 1 : qtd.AsInteger());
   }
   q.Close();
-  cdsFxEta.Close();
-  cdsFxEta.FieldDefs = {FieldDef("cdsFxEtaSEXO", ftString, 15)};
-  for (std::string_view n : TFaixasEtarias::Nomes)
-    cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEta" + std::string(n), ftInteger));
-  cdsFxEta.FieldDefs.push_back(FieldDef("cdsFxEtaTotal", ftInteger));
-  cdsFxEta.CreateDataSet();
-  for (size_t i = 0; i < 3; ++i) {
-    cdsFxEta.Append();
-    cdsFxEta.FieldByName("cdsFxEtaSEXO").SetAsString(kSexos[i]);
-    for (size_t b = 0; b < TFaixasEtarias::kFaixas; ++b)
-      cdsFxEta.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).SetAsInteger(faixas[i].Contagem[b]);
-    cdsFxEta.FieldByName("cdsFxEtaTotal").SetAsInteger(faixas[i].Total());
-    cdsFxEta.Post();
-  }
-  cdsFxEta.First();
+  EscreveFaixasSexo(cdsFxEta, kSexos, faixas);
   Prepara_Grafico_FxEta();
 }
 
-void TfrmRel_Estatistica_Atendimento::Prepara_Grafico_FxEta() {
-  // One row per band for each sex charted; "Não Informado" is not charted.
-  for (auto [cds, p, rotulo] : {std::tuple{&cdsM, "cdsM", "Masculino"}, std::tuple{&cdsF, "cdsF", "Feminino"}}) {
-    cds->Close();
-    cds->FieldDefs = {FieldDef(std::string(p) + "Ord", ftString, 2), FieldDef(std::string(p) + "Desc", ftString, 10),
-                      FieldDef(std::string(p) + "Qtd", ftInteger)};
-    cds->CreateDataSet();
-    if (!cdsFxEta.Locate("cdsFxEtaSEXO", Variant(std::string(rotulo)))) continue;
-    for (size_t b = 0; b < TFaixasEtarias::kFaixas; ++b) {
-      cds->Append();
-      char ordem[3];
-      std::snprintf(ordem, sizeof ordem, "%02zu", b + 1);
-      cds->FieldByName(std::string(p) + "Ord").SetAsString(ordem);
-      cds->FieldByName(std::string(p) + "Desc").SetAsString(RotuloFaixa(b));
-      cds->FieldByName(std::string(p) + "Qtd")
-          .SetAsInteger(cdsFxEta.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).AsInteger());
-      cds->Post();
-    }
-    cds->SetIndexFieldNames(std::string(p) + "Ord");
-    cds->First();
-  }
-  cdsFxEta.First();
-}
+void TfrmRel_Estatistica_Atendimento::Prepara_Grafico_FxEta() { LinhasFaixasSexo(cdsFxEta, cdsM, cdsF); }
 
 void TfrmRel_Estatistica_Atendimento::ContaCbo(const TFiltrosEstatistica& f) {
   Consulta(

@@ -4,6 +4,8 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/variant.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/field.h"
 #include "platform/text/format.h"
 
 namespace vel {
@@ -205,6 +207,47 @@ bool SqlEstatisticaAtendimento(int agrupamento, const TFiltrosEstatistica& f, st
   sql = std::string("SELECT ") + g->Select + " FROM REL_ATENDIMENTOS(:UNIDADES, :DT_INICIAL, :DT_FINAL, :TIPO_PACIENTE) R " +
         g->Juncoes + c.Where() + g->Grupo;
   return true;
+}
+
+void EscreveFaixasSexo(TClientDataSet& cds, std::span<const char* const> sexos, std::span<const TFaixasEtarias> faixas) {
+  cds.Close();
+  cds.FieldDefs = {FieldDef("cdsFxEtaSEXO", ftString, 15)};
+  for (std::string_view n : TFaixasEtarias::Nomes) cds.FieldDefs.push_back(FieldDef("cdsFxEta" + std::string(n), ftInteger));
+  cds.FieldDefs.push_back(FieldDef("cdsFxEtaTotal", ftInteger));
+  cds.CreateDataSet();
+  for (size_t i = 0; i < sexos.size() && i < faixas.size(); ++i) {
+    cds.Append();
+    cds.FieldByName("cdsFxEtaSEXO").SetAsString(sexos[i]);
+    for (size_t b = 0; b < TFaixasEtarias::kFaixas; ++b)
+      cds.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).SetAsInteger(faixas[i].Contagem[b]);
+    cds.FieldByName("cdsFxEtaTotal").SetAsInteger(faixas[i].Total());
+    cds.Post();
+  }
+  cds.First();
+}
+
+void LinhasFaixasSexo(TClientDataSet& faixas, TClientDataSet& m, TClientDataSet& f) {
+  // One row per band for each sex charted; the unknown sex is not charted.
+  for (auto [cds, rotulo] : {std::pair{&m, "Masculino"}, std::pair{&f, "Feminino"}}) {
+    const std::string p = cds->Name();
+    cds->Close();
+    cds->FieldDefs = {FieldDef(p + "Ord", ftString, 2), FieldDef(p + "Desc", ftString, 10), FieldDef(p + "Qtd", ftInteger)};
+    cds->CreateDataSet();
+    if (!faixas.Locate("cdsFxEtaSEXO", Variant(std::string(rotulo)))) continue;
+    for (size_t b = 0; b < TFaixasEtarias::kFaixas; ++b) {
+      cds->Append();
+      char ordem[3];
+      std::snprintf(ordem, sizeof ordem, "%02zu", b + 1);
+      cds->FieldByName(p + "Ord").SetAsString(ordem);
+      cds->FieldByName(p + "Desc").SetAsString(RotuloFaixa(b));
+      cds->FieldByName(p + "Qtd").SetAsInteger(
+          faixas.FieldByName("cdsFxEta" + std::string(TFaixasEtarias::Nomes[b])).AsInteger());
+      cds->Post();
+    }
+    cds->SetIndexFieldNames(p + "Ord");
+    cds->First();
+  }
+  faixas.First();
 }
 
 }  // namespace vel

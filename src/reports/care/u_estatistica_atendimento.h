@@ -7,13 +7,17 @@
 //   if (SqlEstatisticaAtendimento(3, f, sql, c)) ...  // cdsGet_Data, then the client order
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/core/datetime.h"
 #include "reports/framework/u_condicoes_rel.h"
+#include "reports/framework/u_faixas_etarias.h"
 
 namespace vel {
+
+class TClientDataSet;
 
 struct TFiltrosEstatistica {
   std::string Unidades = "0";  // "0" every unit, else codes joined by ","
@@ -51,6 +55,13 @@ std::string SqlFaixaSexoEstatistica(const TFiltrosEstatistica& f, TCondicoesRel&
 
 // The chart labels of the 21 bands ("Menos de 1", "1 à 2" ... "80 ou mais").
 const char* RotuloFaixa(size_t faixa);
+
+// The age-band table of a count by sex: one row per sex (SEXO) with the 21 bands
+// (cdsFxEta<band>) and the total (cdsFxEtaTotal).
+void EscreveFaixasSexo(TClientDataSet& cds, std::span<const char* const> sexos, std::span<const TFaixasEtarias> faixas);
+// The line chart's points of the "Masculino" and "Feminino" rows: per band Ord "01".."21",
+// Desc its label, Qtd its count (fields named after the datasets: cdsMOrd ...).
+void LinhasFaixasSexo(TClientDataSet& faixas, TClientDataSet& m, TClientDataSet& f);
 
 // A typed unit list: blank "0" (every unit), else its whole numbers joined by ",";
 // any other item throws EConvertError ("Código inválido: " and the item).

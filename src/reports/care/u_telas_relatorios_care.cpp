@@ -6,19 +6,27 @@
 #include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
+#include "reports/care/f_rel_atendimentos_detalhes.h"
+#include "reports/care/f_rel_hiperdia_paciente.h"
+#include "reports/care/f_rel_acomp_gestante.h"
+#include "reports/care/f_rel_doencas.h"
 #include "reports/care/f_rel_agendamento_consulta.h"
 #include "reports/care/f_rel_agendamento_exames.h"
 #include "reports/care/f_rel_agendamento_solicitante.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
+#include "reports/care/f_rel_analise_atendimento_profissional.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_atendimentos_consultorio.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
+#include "reports/care/f_rel_epidemias.h"
+#include "reports/care/f_rel_epidemias_fichas.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
 #include "reports/care/f_rel_estatistica_atendimento.h"
+#include "reports/care/f_rel_estatistica_epidemia.h"
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_morbidade_sexo_fxeta.h"
@@ -37,6 +45,7 @@
 #include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_pos_situacao.h"
 #include "reports/care/f_rel_proxima_vacina.h"
+#include "reports/care/f_rel_ranking_atendimentos.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
@@ -47,6 +56,12 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  RegisterForm("frmRel_Epidemias", []() -> TForm& { return frmRel_Epidemias(); });
+  RegistraTela("frmRel_Epidemias", [](TPedidoTela& p) { MostraTela(frmRel_Epidemias(), p); });
+  RegisterForm("frmRel_Epidemias_Fichas", []() -> TForm& { return frmRel_Epidemias_Fichas(); });
+  RegistraTela("frmRel_Epidemias_Fichas", [](TPedidoTela& p) { MostraTela(frmRel_Epidemias_Fichas(), p); });
+  RegisterForm("frmRel_Estatistica_Epidemia", []() -> TForm& { return frmRel_Estatistica_Epidemia(); });
+  RegistraTela("frmRel_Estatistica_Epidemia", [](TPedidoTela& p) { MostraTela(frmRel_Estatistica_Epidemia(), p); });
   // The professional's day sheet. In: edData (or DATA_AGENDA, the booking's date,
   // "dd/mm/yyyy"), edCD_MEDICO and deDE_MEDICO (or CD_MEDICO and MEDICO), CD_ESPEC and
   // ESPECIALIDADE, edHora1 and edHora2. A preset professional is locked for that
@@ -158,6 +173,14 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Paciente_CIAP", [](TPedidoTela& p) { MostraTela(frmRel_Paciente_CIAP(), p); });
   RegisterForm("frmRel_Acomp_Pressao", []() -> TForm& { return frmRel_Acomp_Pressao(); });
   RegistraTela("frmRel_Acomp_Pressao", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Pressao(), p); });
+  RegisterForm("frmRel_Atendimentos_Detalhes", []() -> TForm& { return frmRel_Atendimentos_Detalhes(); });
+  RegistraTela("frmRel_Atendimentos_Detalhes", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Detalhes(), p); });
+  RegisterForm("frmRel_Hiperdia_Paciente", []() -> TForm& { return frmRel_Hiperdia_Paciente(); });
+  RegistraTela("frmRel_Hiperdia_Paciente", [](TPedidoTela& p) { MostraTela(frmRel_Hiperdia_Paciente(), p); });
+  RegisterForm("frmRel_Acomp_Gestante", []() -> TForm& { return frmRel_Acomp_Gestante(); });
+  RegistraTela("frmRel_Acomp_Gestante", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Gestante(), p); });
+  RegisterForm("frmRel_Doencas", []() -> TForm& { return frmRel_Doencas(); });
+  RegistraTela("frmRel_Doencas", [](TPedidoTela& p) { MostraTela(frmRel_Doencas(), p); });
   RegisterForm("frmRel_ESUS_Gestantes", []() -> TForm& { return frmRel_ESUS_Gestantes(); });
   RegistraTela("frmRel_ESUS_Gestantes", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Gestantes(), p); });
   RegisterForm("frmRel_Historico_Atestados", []() -> TForm& { return frmRel_Historico_Atestados(); });
@@ -199,6 +222,12 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Atendimentos_Consultorio", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
   RegisterForm("frmRel_Planilha_Atendimento", []() -> TForm& { return frmRel_Planilha_Atendimento(); });
   RegistraTela("frmRel_Planilha_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Planilha_Atendimento(), p); });
+  RegisterForm("frmRel_Analise_Atendimento_Profissional",
+               []() -> TForm& { return frmRel_Analise_Atendimento_Profissional(); });
+  RegistraTela("frmRel_Analise_Atendimento_Profissional",
+               [](TPedidoTela& p) { MostraTela(frmRel_Analise_Atendimento_Profissional(), p); });
+  RegisterForm("frmRel_Ranking_Velantrio", []() -> TForm& { return frmRel_Ranking_Velantrio(); });
+  RegistraTela("frmRel_Ranking_Velantrio", [](TPedidoTela& p) { MostraTela(frmRel_Ranking_Velantrio(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
   RegistraTela("frmRel_Pos_Situacao", [](TPedidoTela& p) { MostraTela(frmRel_Pos_Situacao(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });

@@ -177,6 +177,7 @@ std::string TCondicoesRel::Junta(size_t parte) const {
     std::string t = c.texto;
     if (!c.colunas.empty()) {
       const std::string& col = c.colunas[parte < c.colunas.size() ? parte : c.colunas.size() - 1];
+      if (col.empty()) continue;
       for (size_t p = t.find("{}"); p != std::string::npos; p = t.find("{}", p + col.size())) t.replace(p, 2, col);
     }
     r += (r.empty() ? "(" : " AND (") + t + ")";

@@ -9,7 +9,8 @@
 //   sql = parte0 + c.Where(0) + " UNION ALL " + parte1 + c.Where(1) ...;
 //   c.Vincula(dm().cdsGet_Data.Params);
 //
-// A column list with one entry serves every part. Parameter names are the
+// A column list with one entry serves every part; an empty column leaves its part
+// without the condition ({"F.CD_ESPEC", ""}: the sheets only). Parameter names are the
 // object's own (:C1, :C2 ...), so the parts share them.
 #pragma once
 

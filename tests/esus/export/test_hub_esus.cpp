@@ -13,17 +13,21 @@
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/visitas/f_esus_xml_fa_visita.h"
 #include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
+#include "esus/export/atividade_coletiva/f_esus_xml_fa_coletiva.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
+#include "esus/export/avaliacao_elegibilidade/f_esus_xml_fa_elegibilidade.h"
 #include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_consolidados.h"
 #include "esus/export/procedimentos/f_esus_xml_fa_procedimentos.h"
+#include "esus/export/zika/f_esus_xml_fa_zika.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
+#include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -133,6 +137,9 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Visita_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Visita_Territorial", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Alimentar", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Elegibilidade", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Zika", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -157,6 +164,10 @@ struct Hub : ::testing::Test {
     RegistraExportadorVisitaDomiciliarESUS();
     RegistraExportadorVisitaTerritorialESUS();
     RegistraExportadorAlimentarESUS();
+    RegistraExportadorElegibilidadeESUS();
+    RegistraExportadorVacinacaoESUS();
+    RegistraExportadorColetivaESUS();
+    RegistraExportadorZikaESUS();
   }
 
   void Abre() {

@@ -210,6 +210,40 @@ TEST(Chart, BarLineAndPieOverAPipeline) {
   EXPECT_GT(red, 300);
 }
 
+// A pie of version 5 marked with values shows the percentages in its legend instead.
+TEST(Chart, PieWithValuesOnTheSlicesListsThePercentages) {
+  TClientDataSet cds;
+  Fill(cds, {FieldDef("CODIGO", ftString, 30), FieldDef("QTD", ftInteger)}, {{"A09", 50}, {"J11", 30}, {"I10", 20}});
+  const std::string itens = R"("pipeline": "Graf", "bands": {"summary": {"height": 120, "items": [
+      {"type": "chart", "chart": "pie", "labelField": "CODIGO", "valueField": "QTD", "sliceMarks": "value",
+       "x": 10, "y": 10, "width": 180, "height": 80}]}})";
+  {
+    Report antigo;
+    std::string v4 = Tpl(itens);
+    v4.replace(v4.find("\"version\": 1"), 12, "\"version\": 4");
+    try {
+      antigo.LoadTemplate(v4);
+      FAIL();
+    } catch (const ETemplateError& e) {
+      EXPECT_NE(e.Message().find("versão 5"), std::string::npos) << e.Message();
+    }
+  }
+  std::string v5 = Tpl(itens);
+  v5.replace(v5.find("\"version\": 1"), 12, "\"version\": 5");
+  Report rep;
+  rep.LoadTemplate(v5);
+  DataSetPipeline p("Graf", cds);
+  rep.AddPipeline(p);
+  TempDir tmp;
+  const std::string t = PdfText(rep.ExportPdf(tmp / "pizza").path, 1);
+  for (const char* want : {"A09: 50%", "J11: 30%", "I10: 20%"})
+    EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
+  // The percentages once each (the legend), the values on the slices.
+  EXPECT_EQ(t.find("50%"), t.rfind("50%")) << t;
+  EXPECT_EQ(t.find("A09: 50"), t.find("50") - 5) << t;
+  EXPECT_NE(t.find("50", t.find("A09: 50%") + 6), std::string::npos) << t;
+}
+
 // Pixels of a colour (within 40 per channel) in the page's band between y0 and y1 mm.
 int PixelsOf(const Rgb& img, int r, int g, int b, double y0, double y1) {
   int n = 0;

@@ -61,7 +61,7 @@ TEST(TemplateFormat, OurMalformedTemplatesSayWhere) {
   };
   const Case cases[] = {
       {"{\"format\": \"velantrio-report\",\n \"version\": 1,\n \"name\": \"x\" \"page\": {}}", "linha 3"},
-      {R"({"format": "velantrio-report", "version": 5})", "versão 5"},
+      {R"({"format": "velantrio-report", "version": 6})", "versão 6"},
       {R"({"format": "velantrio-report"})", "falta a chave \"version\""},
       {TplTemplateParser(R"("bands": {"detail": {"height": 5, "itens": []}})"), "chave desconhecida \"itens\""},
       {TplTemplateParser(R"("bands": {"detail": {"height": "5"}})"), "modelo.bands.detail.height: deveria ser número"},

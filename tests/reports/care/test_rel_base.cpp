@@ -342,6 +342,18 @@ TEST(RelBase, EachPrintResolvesTheStoredDefaultElseTheBuiltInDesign) {
   EXPECT_EQ(pdf.find("MODELO ARMAZENADO"), std::string::npos) << pdf;
 }
 
+// An empty column leaves its part without the condition; a part with none has no WHERE.
+TEST(CondicoesRel, AnEmptyColumnLeavesThePartOut) {
+  TCondicoesRel c;
+  c.Igual({"F.CD_ESPEC", "", ""}, Variant("001"));
+  c.Igual({"F.CD_TIPO_ATEND", ""}, Variant("002"));
+  EXPECT_EQ(c.Where(0), " WHERE (F.CD_ESPEC = :C1) AND (F.CD_TIPO_ATEND = :C2) ");
+  EXPECT_EQ(c.Where(1), "");
+  EXPECT_EQ(c.E(2), "");
+  c.Igual({"F.CD_MEDICO", "S.CD_MEDICO", "CF.CD_MEDICO"}, Variant("0000001"));
+  EXPECT_EQ(c.Where(2), " WHERE (CF.CD_MEDICO = :C3) ");
+}
+
 TEST(CondicoesRel, EachPartNamesItsColumnAndEveryValueIsBound) {
   TListaCodigos lista;
   ASSERT_TRUE(lista.LeNumeros(" 5, 7 ,,9"));

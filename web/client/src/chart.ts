@@ -7,7 +7,7 @@ const esc = (t: string) =>
   String(t).replace(/[&<>"]/g, (ch) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[ch]!);
 const num = (v: number) => (Math.round(v * 100) / 100).toLocaleString('pt-BR');
 
-interface Series { k: string; t: string; marks: boolean; each?: boolean; labels: string[]; values: number[]; colors?: string[] }
+interface Series { k: string; t: string; marks: boolean; inside?: boolean; each?: boolean; labels: string[]; values: number[]; colors?: string[] }
 
 function pie(s: Series, colors: string[], x: number, y: number, w: number, h: number): string {
   const total = s.values.reduce((a, b) => a + Math.max(0, b), 0);
@@ -65,7 +65,9 @@ function axes(series: Series[], colors: string[], x: number, y: number, w: numbe
         const bh = (height * Math.max(0, v)) / max, bx = left + slot * i + slot * 0.1 + bw * bi;
         const fill = s.colors?.[i] ?? (s.each ? colors[i % colors.length] : c);
         out += `<rect class="vel-chart-pt" data-s="${si}" data-i="${i}" x="${bx}" y="${bottom - bh}" width="${bw}" height="${bh}" fill="${fill}" stroke="#444" stroke-width="0.5"/>`;
-        if (s.marks) out += `<text x="${bx + bw / 2}" y="${bottom - bh - 3}" text-anchor="middle" font-size="10">${num(v)}</text>`;
+        // Inside: at the bar's foot, over the bar's colour.
+        if (s.marks && s.inside) out += `<text class="vel-chart-mark" x="${bx + bw / 2}" y="${bottom - 4}" text-anchor="middle" font-size="10" fill="#000" stroke="#fff" stroke-width="2" paint-order="stroke">${num(v)}</text>`;
+        else if (s.marks) out += `<text class="vel-chart-mark" x="${bx + bw / 2}" y="${bottom - bh - 3}" text-anchor="middle" font-size="10">${num(v)}</text>`;
       });
     } else {
       const pts = s.values.map((v, i) => `${left + slot * (i + 0.5)},${bottom - (height * Math.max(0, v)) / max}`);

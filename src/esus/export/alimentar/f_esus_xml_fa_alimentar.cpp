@@ -1,6 +1,7 @@
 #include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
 
 #include "esus/export/alimentar/u_mapeamento_fca.h"
+#include "esus/export/u_colunas_fichas_esus.h"
 #include "esus/export/u_plano_esus.h"
 #include "platform/ui/session.h"
 
@@ -16,7 +17,7 @@ TfrmESUS_XML_FA_Alimentar::TfrmESUS_XML_FA_Alimentar(TComponent* owner)
     : TfrmESUS_XML_Atendimento(
           owner, "frmESUS_XML_FA_Alimentar", ".: Exportação das \"Fichas de Consumo Alimentar\" para o ESUS",
           "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDCA", kFichasFCA) {
-  TitulosMembro();
+  ColunasFichasESUS(dbgLista);
 }
 
 TfrmESUS_XML_FA_Alimentar::~TfrmESUS_XML_FA_Alimentar() = default;

@@ -1,6 +1,7 @@
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 
 #include "esus/export/atendimento_domiciliar/u_mapeamento_fad.h"
+#include "esus/export/u_colunas_fichas_esus.h"
 #include "esus/export/u_plano_esus.h"
 #include "platform/ui/session.h"
 
@@ -16,7 +17,7 @@ TfrmESUS_XML_FA_Domiciliar::TfrmESUS_XML_FA_Domiciliar(TComponent* owner)
     : TfrmESUS_XML_Atendimento(
           owner, "frmESUS_XML_FA_Domiciliar", ".: Exportação das \"Fichas de Atendimento Domiciliar\" para o ESUS",
           "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDAD", kFichasFAD) {
-  TitulosMembro();
+  ColunasFichasESUS(dbgLista);
 }
 
 TfrmESUS_XML_FA_Domiciliar::~TfrmESUS_XML_FA_Domiciliar() = default;

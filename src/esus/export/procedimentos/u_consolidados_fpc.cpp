@@ -32,13 +32,8 @@ void PreencheProcedimentosConsolidados(TNoESUS envelope, const TLinhaAtendimento
   const TLeitorAtendimentoESUS c{linha};
   const int64_t numero = c.Inteiro("NPRODUCAO");
   TNoESUS f = envelope.Lista("fichaProcedimentoMaster").Add();
-  TNoESUS h = f.Filho("headerTransport");
-  h.SetTexto("profissionalCNS", c("MEDICO_CNS"));
-  h.SetTexto("cboCodigo_2002", c("CD_CBO"));  // no fallback: blank when the specialty has none
-  h.SetTexto("cnes", CnesESUS(unidade.CNES));
-  if (!c.Vazio("INE")) h.SetTexto("ine", c("INE"));
-  h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
-  h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
+  // No fallback CBO: blank when the specialty has none.
+  CabecalhoUnicoESUS(f.Filho("headerTransport"), linha, unidade, c("CD_CBO"));
 
   // No citizen: the entry's own date as the birth date and the layout's fixed values.
   TNoESUS a = f.Lista("atendProcedimentos").Add();

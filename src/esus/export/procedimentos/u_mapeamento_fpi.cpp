@@ -87,13 +87,7 @@ void PreencheProcedimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESU
   const int64_t prontuario = c.Vazio("NMATRICULA") ? 0 : c.Inteiro("NMATRICULA");
 
   TNoESUS f = envelope.Lista("fichaProcedimentoMaster").Add();
-  TNoESUS h = f.Filho("headerTransport");
-  h.SetTexto("profissionalCNS", c("MEDICO_CNS"));
-  h.SetTexto("cboCodigo_2002", c.Vazio("CD_CBO") ? c("CD_CBO_FICHA") : c("CD_CBO"));
-  h.SetTexto("cnes", CnesESUS(unidade.CNES));
-  if (!c.Vazio("INE")) h.SetTexto("ine", c("INE"));
-  h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
-  h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
+  CabecalhoUnicoESUS(f.Filho("headerTransport"), linha, unidade, c.Vazio("CD_CBO") ? c("CD_CBO_FICHA") : c("CD_CBO"));
 
   TNoESUS a = f.Lista("atendProcedimentos").Add();
   a.SetTexto("numProntuario", std::to_string(prontuario + 1000000));

@@ -1,5 +1,6 @@
 #include "esus/export/visitas/f_esus_xml_fa_visita.h"
 
+#include "esus/export/u_colunas_fichas_esus.h"
 #include "esus/export/u_plano_esus.h"
 #include "esus/export/visitas/u_mapeamento_fvd.h"
 #include "esus/export/visitas/u_pesquisa_fvt.h"
@@ -20,7 +21,7 @@ TfrmESUS_XML_FA_Visita_Domiciliar::TfrmESUS_XML_FA_Visita_Domiciliar(TComponent*
     : TfrmESUS_XML_Atendimento(
           owner, "frmESUS_XML_FA_Visita_Domiciliar", ".: Exportação das \"Fichas de Visita Domiciliar\" para o ESUS",
           "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDVD", kFichasFVD) {
-  TitulosMembro();
+  ColunasFichasESUS(dbgLista);
 }
 
 TfrmESUS_XML_FA_Visita_Domiciliar::~TfrmESUS_XML_FA_Visita_Domiciliar() = default;

@@ -1,0 +1,118 @@
+// TfrmRel_ESUS_Estatisticas_Atendimentos: how often each answer of the e-SUS records
+// of a period was informed, by unit or by patient, as counts or with the occurrences;
+// an advanced filter over the counted rows narrows what is printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "billing/u_estatisticas_esus.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "reports/framework/f_rel_base.h"
+
+namespace vel {
+
+// One entry of the advanced filter: a column of the result, its type letter (N, C,
+// D), an operator of the list and the value checked against the type.
+struct TFiltroEstatistica {
+  std::string Campo;
+  char Tipo = 'C';
+  std::string Operador;  // "=", "<>", ">", "<", ">=", "<=", "Começando com", "Contendo", "Em branco"
+  std::string Valor;     // as typed, trimmed
+  // The entry as the list shows it (" AND (SEXO = 'F')"); EConvertError for a value
+  // that is not of the column's type.
+  std::string Linha(bool primeira) const;
+};
+// Whether the current row of `ds` passes every entry.
+bool PassaFiltros(TDataSet& ds, const std::vector<TFiltroEstatistica>& filtros);
+// "[C] NOME" -> the entry's column and type; false for an item not of the list.
+bool CampoFiltroEstatistica(const std::string& item, TFiltroEstatistica& f);
+
+class TfrmRel_ESUS_Estatisticas_Atendimentos final : public TfrmRel_Base {
+ public:
+  explicit TfrmRel_ESUS_Estatisticas_Atendimentos(TComponent* owner);
+  ~TfrmRel_ESUS_Estatisticas_Atendimentos() override;
+
+  TLabel lbPeriodo{this, "lbPeriodo", "Período (De/Até)"};
+  TDateEdit edDATA_DE{this, "edDATA_DE"};
+  TDateEdit edDATA_ATE{this, "edDATA_ATE"};
+  TEdit edTipo{this, "edTipo"};
+  TButton btnPesquisa_Tipo{this, "btnPesquisa_Tipo"};
+  TEdit deTipo{this, "deTipo"};
+  TEdit edEspecialidade{this, "edEspecialidade"};
+  TButton btnBusca_Especialidade{this, "btnBusca_Especialidade"};
+  TEdit deEspecialidade{this, "deEspecialidade"};
+  TEdit edProfissional{this, "edProfissional"};
+  TButton btnPesquisa_Medico{this, "btnPesquisa_Medico"};
+  TEdit deProfissional{this, "deProfissional"};
+  TEdit edEquipe{this, "edEquipe"};
+  TButton btnBusca_Equipe{this, "btnBusca_Equipe"};
+  TEdit edPaciente{this, "edPaciente"};
+  TButton btnBusca_Paciente{this, "btnBusca_Paciente"};
+  TEdit dePaciente{this, "dePaciente"};
+  TLabel lbTerritorio{this, "lbTerritorio", "Segmento/Área/Microárea"};
+  TEdit edSegmento{this, "edSegmento"};
+  TEdit edArea{this, "edArea"};
+  TEdit edMicroArea{this, "edMicroArea"};
+  TLabel lbModelo{this, "lbModelo", "Modelo"};
+  TComboBox cbModelo{this, "cbModelo"};
+  TLabel lbOpcionais{this, "lbOpcionais", "Opcionais"};
+  TCheckBox cbUnidadeAtual{this, "cbUnidadeAtual", "Apenas Unidade Atual"};
+  TCheckBox chPaciente{this, "chPaciente", "Agrupar por Paciente"};
+  TCheckBox chAvancado{this, "chAvancado", "Filtros Avançados"};
+
+  TPanel upFiltroAvancado{this, "upFiltroAvancado"};
+  TLabel lbAvancado{this, "lbAvancado", "Filtros Avançados"};
+  TLabel lbCampo{this, "lbCampo", "Campos Disponíveis "};
+  TComboBox cbCampo{this, "cbCampo"};
+  TLabel lbOperador{this, "lbOperador", "Operador"};
+  TComboBox cbOperador{this, "cbOperador"};
+  TLabel lbValor{this, "lbValor", "Valor"};
+  TEdit edValor{this, "edValor"};
+  TButton btnAdicionar{this, "btnAdicionar", "Adicionar"};
+  TButton btnExcluir{this, "btnExcluir", ""};
+  TDBGrid lbFiltros{this, "lbFiltros"};
+  TClientDataSet cdsFiltros{this, "cdsFiltros"};
+  TDataSource dsFiltros{this, "dsFiltros"};
+
+  TClientDataSet cdsAux{this, "cdsAux"};
+  TReport repGeral{this, "repGeral"};
+  TReport repPaciente{this, "repPaciente"};
+
+  void chAvancadoChange();
+  void btnAdicionarClick();
+  void btnExcluirClick();
+  void btnBusca_EquipeClick();
+  const std::vector<TFiltroEstatistica>& Filtros() const { return filtros_; }
+
+  bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
+  // The rows of cdsAux appended to cdsRel.
+  void CopiaDados();
+
+ protected:
+  std::span<const TModeloRel> Modelos() const override;
+  size_t ModeloAtual() const override { return chPaciente.Checked() ? 1 : 0; }
+  bool Verifica() override;
+  std::string OrdemCliente() const override;
+  std::string MensagemVazio() const override { return "Nada a imprimir!"; }
+  void Completa() override;
+  void Legendas(TReport& rep) override;
+
+ private:
+  TFiltroPeriodo periodo_;
+  TEscopoUnidade escopo_{cbUnidadeAtual};
+  TCondicoesESUS condicoes_;
+  TCondicoesRel valores_;
+  std::vector<TFiltroEstatistica> filtros_;
+  void ContaMarcas();
+};
+
+TfrmRel_ESUS_Estatisticas_Atendimentos& frmRel_ESUS_Estatisticas_Atendimentos();
+
+}  // namespace vel

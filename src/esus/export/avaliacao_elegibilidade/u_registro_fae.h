@@ -1,0 +1,14 @@
+// The eligibility and admission assessment record ("fichaAvaliacaoElegibilidade")
+// of the e-SUS APS layout: its complex types, their elements and value lists, as
+// rows of the dadotransporte_FAE unit (which adds them to its table).
+#pragma once
+
+#include <span>
+
+#include "esus/export/u_xml_esus.h"
+
+namespace vel::esus {
+
+std::span<const TElementoESUS> DeclaracaoAvaliacaoElegibilidade();
+
+}  // namespace vel::esus

@@ -1,0 +1,67 @@
+// The e-SUS attendance statistics in a real browser on the embedded demo, at the
+// family-health unit: the team search writes the chosen team, the advanced filter
+// panel opens and closes, and the synthetic print of the last month by unit.
+// Usage: node estatisticas_esus.e2e.mjs <velantrio program>
+import { execFileSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { dateShown, dateTyped, expect, finish, openBrowser, openReport, settle, startServer, tempDir, test } from './harness.mjs';
+
+const link = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-estatisticas-'), VEL_SERVIDOR_PORTA: '0' },
+});
+const { page } = await openBrowser({ width: 1400, height: 900 });
+const hoje = new Date();
+const f = (n) => page.locator(`[data-name=frmRel_ESUS_Estatisticas_Atendimentos] [data-name=${n}]`);
+const p = (n) => page.locator(`[data-name=frmPesq_Equipe_ESF] [data-name=${n}]`);
+
+await test('the team search, the advanced panel and the synthetic print', async () => {
+  await openReport(page, link, 'frmRel_ESUS_Estatisticas_Atendimentos',
+                   ['08.10. ESUS', '08.10.03. Estatisticas de Atendimentos'], 'ESF VILA NOVA');
+  expect((await f('edDATA_DE').locator('input').inputValue()) === dateShown(hoje), 'today on show');
+  expect(await f('cbUnidadeAtual').locator('input').isChecked(), 'the current unit only');
+
+  await f('btnBusca_Equipe').click();
+  await p('edConteudo').waitFor();
+  await settle(page);
+  await p('edConteudo').locator('input').press('Enter');
+  await settle(page);
+  const ines = page.locator('[data-name=frmPesq_Equipe_ESF] [data-name=dbgLista] .vel-cell[data-col="0"]');
+  const lidos = await ines.allTextContents();
+  expect(lidos.length === 2 && lidos.includes('0001234567'), 'the two teams of the unit: ' + lidos);
+  expect((await p('pnRecNo').textContent()).includes('1/2'), 'the position');
+  await ines.filter({ hasText: '0001234567' }).first().dblclick();
+  await settle(page);
+  expect((await f('edEquipe').locator('input').inputValue()) === '0001234567', 'the chosen team');
+  await f('edEquipe').locator('input').fill('');
+  await settle(page);
+
+  await f('chAvancado').locator('input').check();
+  await settle(page);
+  expect(await f('upFiltroAvancado').isVisible(), 'the advanced panel');
+  await f('chAvancado').locator('input').uncheck();
+  await settle(page);
+  expect(!(await f('upFiltroAvancado').isVisible()), 'the panel hidden');
+
+  const e = f('edDATA_DE').locator('input');
+  await e.fill('');
+  await e.pressSequentially(dateTyped(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 40)));
+  await e.press('Tab');
+  await settle(page);
+  await f('btnImprimir').click();
+  const frame = page.locator('[data-name=frmImpressao] iframe').first();
+  await frame.waitFor();
+  const r = await page.request.get(new URL(await frame.getAttribute('src'), page.url()).toString());
+  const arquivo = join(tempDir('vel-e2e-estatisticas-pdf-'), 'rel.pdf');
+  writeFileSync(arquivo, await r.body());
+  if (process.env.VEL_SHOTS) writeFileSync(`${process.env.VEL_SHOTS}-estatisticas.pdf`, await r.body());
+  const texto = execFileSync('pdftotext', ['-layout', arquivo, '-']).toString();
+  for (const t of ['Estatísticas do complemento ESUS - Período: ', 'ESF VILA NOVA', 'Ficha de Atendimento Individual',
+                   'Local do Atendimento', 'Total Geral:'])
+    expect(texto.includes(t), t + ' in ' + texto.slice(0, 1500));
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await settle(page);
+});
+
+await finish();
