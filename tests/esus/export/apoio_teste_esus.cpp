@@ -110,18 +110,6 @@ ConfiguracaoTesteESUS::~ConfiguracaoTesteESUS() {
   for (auto [k, v] : kConfiguracao) Settings::Process().Set("ESUS", k, "");
 }
 
-void UnidadeTesteESUS(const std::string& banco) {
-  TSQLConnection con{nullptr, "Teste"};
-  con.DatabaseName = banco;
-  con.ExecuteDirect(
-      "INSERT INTO CADUNI (CD_UNIDADE, RAZAOSOCIAL, NOMEFANTASIA, CNES, FLG_ATIVO, CD_MUNICIPIO) VALUES (12, "
-      "'FUNDO MUNICIPAL DE SAÚDE', 'UBS MORRO ALTO', 1234567, 'S', '3199999')");
-  con.ExecuteDirect("INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (1, 12)");
-  con.ExecuteDirect(
-      "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (12, '0000006', '005', "
-      "'0001234567')");
-}
-
 LocaleVirgula::LocaleVirgula() {
   if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8")) {
     pasta_ = std::filesystem::temp_directory_path() / ("velantrio-test-locale-" + std::to_string(::getpid()));

@@ -53,11 +53,6 @@ class LocaleVirgula {
   std::filesystem::path pasta_;
 };
 
-// Unit 12 (CNES 1234567, municipality 3199999) of the exporters' tests, the test
-// user's unit too, and professional 0000006's posting there (specialty 005, INE
-// 0001234567), on the main database.
-void UnidadeTesteESUS(const std::string& banco);
-
 // The process's time zone for the object's lifetime.
 struct FusoHorarioTeste {
   explicit FusoHorarioTeste(const char* tz);

@@ -9,6 +9,7 @@
 
 #include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/unidade_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -77,7 +78,7 @@ struct ExportadorFCA : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
-    UnidadeTesteESUS(m.dbs.main);
+    UnidadeTesteESUS(con);
     for (const char* s : {
              "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, MICROAREA, "
              "FAMILIA) VALUES (5101, 'ALICE DE SOUZA', 'F', '2023-11-10', '700000000005101', NULL, '95', '0095', '01', "

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/unidade_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_pesquisa_atendimento_esus.h"
 #include "esus/export/visitas/f_esus_xml_fa_visita.h"
@@ -111,7 +112,7 @@ struct ExportadorFVD : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
-    UnidadeTesteESUS(m.dbs.main);
+    UnidadeTesteESUS(con);
     for (const char* s : {
              "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, MICROAREA, "
              "FAMILIA) VALUES (4521, 'MARIA DA VISITA', 'F', '1980-01-02', '700000000004521', '123.456.789-09', '95', "
