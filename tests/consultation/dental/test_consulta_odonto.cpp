@@ -33,6 +33,14 @@ const char* const kEstadoOdonto =
     "COALESCE(CAST(HR_CONCLUIU_CONSULTA AS VARCHAR(24)), '-')";
 const char* const kProcedimentosOdonto = "SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402";
 
+// Cecília's sheet opened with a plan and concluded at once: the message it stops with.
+std::string ConcluiComPlano(SessaoOdonto& s) {
+  s.Abre(3402);
+  s.c->Type("dbmPLANO", "Reavaliar em 6 meses.");
+  s.c->Click("btnConcluir");
+  return s.Msg();
+}
+
 }  // namespace
 
 // Opened, saved, concluded, concluded again on a later opening, then undone.
@@ -250,10 +258,7 @@ TEST(ConsultaOdonto, DefaultProceduresByTheirDentalRule) {
 TEST(ConsultaOdonto, TheRequiredDiagnosisAndABadSheet) {
   SessaoOdonto s({"UPDATE DADOSMUNICIPIOS SET FLG_CODO_FORCA_CID = 'S' WHERE CONT = 1"});
   TestClient& c = *s.c;
-  s.Abre(3402);
-  c.Type("dbmPLANO", "Reavaliar em 6 meses.");
-  c.Click("btnConcluir");
-  EXPECT_EQ(s.Msg(), "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!");
+  EXPECT_EQ(ConcluiComPlano(s), "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!");
   EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
   EXPECT_EQ(c.FocusedId(), c.Get("dbgCIDs").id);
   EXPECT_EQ(s.Ficha(kEstadoOdonto), "-|-|-|-");
@@ -363,10 +368,7 @@ TEST(ConsultaOdonto, TheFilledSheetIsPrintedOnlyAfterItsSave) {
 TEST(ConsultaOdonto, TheConclusionAsksForTheESUSComplement) {
   SessaoOdonto s({"UPDATE DADOSMUNICIPIOS SET FLG_CGER_ESUS = 'S' WHERE CONT = 1"});
   TestClient& c = *s.c;
-  s.Abre(3402);
-  c.Type("dbmPLANO", "Reavaliar em 6 meses.");
-  c.Click("btnConcluir");
-  EXPECT_EQ(s.Msg(), "Informe a \"Complemento ESUS desse atendimento!");
+  EXPECT_EQ(ConcluiComPlano(s), "Informe a \"Complemento ESUS desse atendimento!");
   EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
   s.Run([] {
     TfrmConsulta_Odonto& f = frmConsulta_Odonto();
