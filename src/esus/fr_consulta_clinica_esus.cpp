@@ -536,9 +536,15 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   rotulo(fv, "Motivo da Visita*", 8, 54, 300);
   y = caixas(kQMotivosVisita, fv, 8, 74, 4, 290, &motivosVisita_);
   int xv = 8;
-  for (const char* c : {"PESO", "ESTATURA", "TEMPERATURA", "PRESSAO1", "PRESSAO2", "GLICEMIA_CAPILAR", "GLICEMIA_TIPO"}) {
+  for (auto [c, titulo] : {std::pair{"PESO", "Peso (kg)"},
+                           {"ESTATURA", "Altura (cm)"},
+                           {"TEMPERATURA", "Temperatura (°C)"},
+                           {"PRESSAO1", "PA Sistólica"},
+                           {"PRESSAO2", "PA Diastólica"},
+                           {"GLICEMIA_CAPILAR", "Glicemia Capilar"},
+                           {"GLICEMIA_TIPO", "Momento da Coleta"}}) {
     auto& e = Create<TDBEdit>(std::string("dbeVD_") + c);
-    rotulo(fv, c, xv, y + 6, 110);
+    rotulo(fv, titulo, xv, y + 6, 110);
     edit(e, dsPos, c, fv, xv, y + 24, 100);
     xv += 112;
   }

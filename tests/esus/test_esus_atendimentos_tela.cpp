@@ -164,6 +164,9 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_TRUE(c.IsShown("frmESUS_Atendimentos"));
   EXPECT_TRUE(c.Enabled("btnAlterar"));
+  // Back in browse mode the linked professional's filter stays locked.
+  EXPECT_TRUE(c.ReadOnly("edProfissional"));
+  EXPECT_FALSE(c.Enabled("btnPesquisa_Medico"));
   EXPECT_EQ(s.Um("SELECT LIST(FLG_ESUS) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA IN (9501, 9502)"), "S,S");
 
   // A number alone, once left, drops the period and the professional.
