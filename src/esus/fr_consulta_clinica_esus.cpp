@@ -850,7 +850,12 @@ void TfraConsulta_Clinica_ESUS::Ajustar(bool Triagem, TOrigem Origem) {
 void TfraConsulta_Clinica_ESUS::Aplica(const TFichaPreparada& r) {
   if (TTabSheet* p = Pagina(r.Pagina)) pgcFichas.SetActivePage(p);
   const bool individual = r.Pagina == "tsIndividual";
-  if (individual) {
+  if (individual && Formulario) {
+    // The form's procedures page stays; a kind the form does not prepare keeps the
+    // pages its list row showed.
+    tsIndividual_Procedimentos.SetTabVisible(true);
+    if (!r.PaginaInterna.empty()) tsIndividual_Ficha.SetTabVisible(r.FichaVisivel);
+  } else if (individual) {
     tsIndividual_Ficha.SetTabVisible(r.FichaVisivel);
     tsIndividual_Procedimentos.SetTabVisible(r.ProcedimentosVisivel);
   }

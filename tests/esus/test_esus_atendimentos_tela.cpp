@@ -176,6 +176,39 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
 }
 
+// "Lançamentos" on the individual kinds: the form keeps its procedures page; "PRC"
+// shows it alone; a kind the form does not prepare ("AIS") shows the sheet itself.
+TEST(ESUSAtendimentosTela, TheIndividualPagesByKind) {
+  SessaoTela s({"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T1', "
+                "'INDIVIDUAL SIMPLES', 'AIS') MATCHING (CD_TIPOFICHA)",
+                "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T2', "
+                "'PROCEDIMENTOS', 'PRC') MATCHING (CD_TIPOFICHA)",
+                FichaTela(2, 9511, "T1", "11:00", "", "", "001"), FichaTela(2, 9512, "T2", "11:10", "", "", "001"),
+                FichaTela(2, 9513, "003", "11:20", "", "", "001")});
+  TestClient& c = *s.c;
+  struct Caso {
+    int nficha;
+    bool ficha;
+    const char* ativa;
+  } casos[] = {{9512, false, "tsIndividual_Procedimentos"}, {9511, true, "tsIndividual_Ficha"},
+               {9513, true, "tsIndividual_Ficha"}, {9512, false, "tsIndividual_Procedimentos"}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nficha);
+    s.Abre(k.nficha, 3);
+    ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+    s.Run([&] {
+      TfraConsulta_Clinica_ESUS& f = *frmESUS_Atendimentos().fraESUS;
+      EXPECT_EQ(f.pgcFichas.ActivePage(), &f.tsIndividual);
+      EXPECT_EQ(f.tsIndividual_Ficha.TabVisible(), k.ficha);
+      EXPECT_TRUE(f.tsIndividual_Procedimentos.TabVisible());
+      ASSERT_NE(f.pgcIndividual.ActivePage(), nullptr);
+      EXPECT_EQ(f.pgcIndividual.ActivePage()->Name(), k.ativa);
+    });
+    c.Click("btnCancelar");
+    EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  }
+}
+
 TEST(ESUSAtendimentosTela, AFailedSaveKeepsTheEntriesAndTheExportHistory) {
   SessaoTela s({"CREATE EXCEPTION E_RECUSA_ESUS 'Complemento bloqueado'",
                 "CREATE TRIGGER T_RECUSA_ESUS FOR FICHAATENDIMENTO_ESUS BEFORE INSERT AS BEGIN IF "
