@@ -89,15 +89,22 @@ struct SessaoTela : test::SessaoCadastros {
 TEST(ESUSAtendimentosTela, ACallersSheetOpensInEditingAndClosesOnCancelOrSave) {
   SessaoTela s;
   TestClient& c = *s.c;
-  s.Abre(9501, 3);
+  // What the opener gives back once the form closes.
+  std::vector<std::string> salvos;
+  RegistraTela("frmTeste_Chamador", [&](TPedidoTela&) {
+    TPedidoTela p{"", "frmESUS_Atendimentos", 3};
+    salvos.push_back(AbreTela(p.Com("edNFicha", Variant(9501))).Valor("SALVO").AsString());
+  });
+  c.Run([] { AbreTela(TPedidoTela{"", "frmTeste_Chamador", 0}); });
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
   EXPECT_TRUE(c.Enabled("btnSalvar"));
   s.Run([] { EXPECT_FALSE(frmESUS_Atendimentos().tsVisualizar.TabVisible()); });
   c.Click("btnCancelar");
   EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_EQ(salvos, std::vector<std::string>{"N"});
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 9501"), "0");
 
-  s.Abre(9501, 3);
+  c.Run([] { AbreTela(TPedidoTela{"", "frmTeste_Chamador", 0}); });
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
   c.Choose("dbcESUS_VD_DESFECHO", "Visita Realizada");
   ASSERT_TRUE(c.Enabled("dbxFLG_VD_PERIODICA"));
@@ -105,6 +112,7 @@ TEST(ESUSAtendimentosTela, ACallersSheetOpensInEditingAndClosesOnCancelOrSave) {
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_EQ(salvos, (std::vector<std::string>{"N", "S"}));
   EXPECT_EQ(s.Um("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9501"), "S");
   EXPECT_EQ(s.Um("SELECT ESUS_VD_DESFECHO || FLG_VD_PERIODICA FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND "
                  "NFICHA = 9501"),
@@ -174,6 +182,40 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
   c.Post("edNFicha", "exit", nlohmann::json::object());
   EXPECT_EQ(c.Text("edProfissional"), "");
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
+}
+
+// "Inserir": the reception's register makes a new sheet (a stand-in here) and the form
+// goes straight into its entries; nothing made, the list is only searched again.
+TEST(ESUSAtendimentosTela, InserirEntersTheNewSheet) {
+  SessaoTela s;
+  TestClient& c = *s.c;
+  std::vector<int> tags;
+  int gerada = 0;
+  RegistraTela("frmFicha_Atendimento", [&](TPedidoTela& p) {
+    tags.push_back(p.Tag);
+    if (gerada > 0) {
+      test::Executa(s.m.dbs.main, FichaTela(2, gerada, "004", "16:00"));
+      p.Devolve("FichaGerada", Variant(gerada));
+    }
+  });
+  c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+  ASSERT_EQ(c.RowCount("dbgLista"), 3);
+  c.Click("btnIncluir");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.RowCount("dbgLista"), 3);
+  gerada = 9530;
+  c.Click("btnIncluir");
+  EXPECT_EQ(tags, (std::vector<int>{5, 5}));
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_EQ(c.Text("edNFicha"), "9530");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "9530");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  s.Visita();
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_EQ(s.Um("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9530"), "S");
+  RegistraTela("frmFicha_Atendimento", {});
 }
 
 // "Lançamentos" on the individual kinds: the form keeps its procedures page; "PRC"
