@@ -772,7 +772,8 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
   dbgExames.SetHint("[Setas] - Navegar || [Duplo clique] -Editar");
   dbgExames.OnCellClick = nullptr;
   dbgExames.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::Delete && !dbgExames.ReadOnly()) btnBusca_Excluir.OnClick(btnBusca_Excluir);
+    // The list never edits its cells (always read-only): Delete acts while the sheet is edited.
+    if (Key == vk::Delete && EditandoQ(dmVel().cdsESUS)) btnBusca_Excluir.OnClick(btnBusca_Excluir);
   };
   if (dbgExames.ColumnCount() > 0) dbgExames.Columns(0).Title.Caption = "Exame";
   // The grids' include buttons open the procedure search for the new row.

@@ -251,6 +251,83 @@ TEST(ESUSAtendimentosTela, TheIndividualPagesByKind) {
   }
 }
 
+// The form's own rules on the sheet pages: the exam editor's messages and the list's
+// Delete, "Nefropatia" refreshing the hypertension hint, "FA" as micro-area, the
+// dental consultation type's and the eligibility conclusion's enables.
+TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
+  SessaoTela s({"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T3', "
+                "'ODONTOLOGICA', 'AOI') MATCHING (CD_TIPOFICHA)",
+                "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T4', "
+                "'ELEGIBILIDADE', 'AEA') MATCHING (CD_TIPOFICHA)",
+                FichaTela(2, 9513, "003", "11:20", "", "", "001"), FichaTela(2, 9514, "T3", "11:30", "", "", "001"),
+                FichaTela(2, 9515, "T4", "11:40", "", "", "001"),
+                "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95001, "
+                "'0202010120', 'UNIFICADA', 'DOSAGEM DE ACIDO URICO', 0, 'S')",
+                "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95002, "
+                "'0202010295', 'UNIFICADA', 'DOSAGEM DE COLESTEROL TOTAL', 0, 'S')",
+                "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010120', 'DOSAGEM DE ACIDO URICO') "
+                "MATCHING (CD_PROCED)",
+                "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010295', 'DOSAGEM DE COLESTEROL TOTAL') "
+                "MATCHING (CD_PROCED)"});
+  TestClient& c = *s.c;
+  s.Abre(9513, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  auto inclui = [&](const char* codigo) {
+    c.Type("edCD_PROCED_FAI", codigo);
+    c.Check("chSolicitado", true);
+    c.Click("btnIncluir_Exame_ESUS");
+    return s.Msg();
+  };
+  EXPECT_EQ(inclui("0202010120"), "");
+  EXPECT_EQ(inclui("0202010120"), "Este procedimento já foi informado anteriormente! Verifique.");
+  EXPECT_EQ(inclui("0202010295"), "Este procedimento deve ser informado no quadro acima!");
+  ASSERT_EQ(c.RowCount("dbgExames"), 1);
+  c.SelectRow("dbgExames", 0);
+  c.Key("dbgExames", vk::Delete);
+  EXPECT_EQ(c.RowCount("dbgExames"), 0);
+  // I6 follows the hypertension box whichever of the three is clicked.
+  c.Check("dbxFLG_PROB_HIPERTENSAO", true);
+  EXPECT_EQ(c.Text("lblI6").rfind("I6: ", 0), 0u) << c.Text("lblI6");
+  s.Run([] { dmVel().cdsESUS.FieldByName("FLG_PROB_HIPERTENSAO").SetAsString("N"); });
+  c.Check("dbxFLG_PROB_NEFROPATIA", true);
+  EXPECT_EQ(c.Text("lblI6"), "");
+  s.Run([] { dmVel().cdsESUS.FieldByName("FLG_PROB_HIPERTENSAO").SetAsString("S"); });
+  c.Check("dbxFLG_PROB_NEOPLASIA", true);
+  EXPECT_EQ(c.Text("lblI6").rfind("I6: ", 0), 0u) << c.Text("lblI6");
+  c.Click("btnCancelar");
+
+  s.Abre(9501, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  for (auto [typed, kept, msg] : {std::tuple{"FA", "FA", ""}, {"7", "07", ""}, {"X1", "", "Código inválido!"}}) {
+    c.Type("dbeFLG_VD_MICROAREA", typed);
+    c.Post("dbeFLG_VD_MICROAREA", "exit", nlohmann::json::object());
+    EXPECT_EQ(s.Msg(), msg) << typed;
+    s.Run([&] { EXPECT_EQ(dmVel().cdsESUS.FieldByName("FLG_VD_MICROAREA").AsString(), kept) << typed; });
+  }
+  c.Click("btnCancelar");
+
+  s.Abre(9514, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  for (auto [tipo, alta, concluido] : {std::tuple{"Primeira Consulta Programada", false, true},
+                                       {"Consulta de Retorno", false, true},
+                                       {"Consulta de Manutenção", true, false}}) {
+    c.Choose("dbrFLG_TIPO_CONSULTA_ODONTO", tipo);
+    EXPECT_EQ(c.Enabled("dbxFLG_COND_ALTA_FAO"), alta) << tipo;
+    EXPECT_EQ(c.Enabled("dbxFLG_COND_TRAT_CONC"), concluido) << tipo;
+  }
+  c.Click("btnCancelar");
+
+  s.Abre(9515, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  for (auto [conclusao, destino] : {std::pair{"AD3", true}, {"Inelegível", false}, {"AD1", true}}) {
+    c.Choose("dbrFAE_CONCLUSAO", conclusao);
+    EXPECT_EQ(c.Enabled("dbcFAE_DEST_ELEGIVEL"), destino) << conclusao;
+    EXPECT_EQ(c.Enabled("dbxFAE_FLG_INSTABILIDADE"), !destino) << conclusao;
+    EXPECT_EQ(c.Enabled("dbxFAE_FLG_OUTRO"), !destino) << conclusao;
+  }
+  c.Click("btnCancelar");
+}
+
 TEST(ESUSAtendimentosTela, AFailedSaveKeepsTheEntriesAndTheExportHistory) {
   SessaoTela s({"CREATE EXCEPTION E_RECUSA_ESUS 'Complemento bloqueado'",
                 "CREATE TRIGGER T_RECUSA_ESUS FOR FICHAATENDIMENTO_ESUS BEFORE INSERT AS BEGIN IF "
