@@ -776,6 +776,14 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
     if (Key == vk::Delete && EditandoQ(dmVel().cdsESUS)) btnBusca_Excluir.OnClick(btnBusca_Excluir);
   };
   if (dbgExames.ColumnCount() > 0) dbgExames.Columns(0).Title.Caption = "Exame";
+  // Entering the individual sheet fills a blank CID from the procedures: the outer
+  // page lets its errors through, the inner one swallows them.
+  pgcFichas.OnChanging = [this](TPageControl&, TTabSheet* nova, bool& permite) {
+    if (permite && nova == &tsIndividual) PreencheCID();
+  };
+  pgcIndividual.OnChanging = [this](TPageControl&, TTabSheet* nova, bool& permite) {
+    if (permite && nova == &tsIndividual_Ficha) ESUS_Verifica_CID();
+  };
   // The grids' include buttons open the procedure search for the new row.
   for (TButton* b : {&sbProcedimentos_Incluir, &sbProc_Incluir})
     b->OnClick = [this](TComponent&) {
@@ -977,17 +985,22 @@ void TfraConsulta_Clinica_ESUS::dbgExamesCellClick() {
 
 void TfraConsulta_Clinica_ESUS::ESUS_Verifica_CID() {
   try {
-    TdmVel& v = dmVel();
-    if (!EditandoQ(v.cdsESUS)) return;
-    if (EditandoQ(v.cdsProFic)) v.cdsProFic.Post();
-    if (!TxtQ(v.cdsESUS, "CD_CID").empty() || !v.cdsProFic.Active() || v.cdsProFic.IsEmpty()) return;
-    for (v.cdsProFic.First(); !v.cdsProFic.Eof(); v.cdsProFic.Next()) {
-      const std::string cid = TxtQ(v.cdsProFic, "CD_CID");
-      if (cid.empty()) continue;
-      v.cdsESUS.FieldByName("CD_CID").SetAsString(cid);
-      break;
-    }
+    PreencheCID();
   } catch (const std::exception&) {
+  }
+}
+
+// A blank CID of the complement takes the first filled one of the sheet's procedures.
+void TfraConsulta_Clinica_ESUS::PreencheCID() {
+  TdmVel& v = dmVel();
+  if (!EditandoQ(v.cdsESUS)) return;
+  if (EditandoQ(v.cdsProFic)) v.cdsProFic.Post();
+  if (!TxtQ(v.cdsESUS, "CD_CID").empty() || !v.cdsProFic.Active() || v.cdsProFic.IsEmpty()) return;
+  for (v.cdsProFic.First(); !v.cdsProFic.Eof(); v.cdsProFic.Next()) {
+    const std::string cid = TxtQ(v.cdsProFic, "CD_CID");
+    if (cid.empty()) continue;
+    v.cdsESUS.FieldByName("CD_CID").SetAsString(cid);
+    break;
   }
 }
 

@@ -268,7 +268,9 @@ TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
                 "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010120', 'DOSAGEM DE ACIDO URICO') "
                 "MATCHING (CD_PROCED)",
                 "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010295', 'DOSAGEM DE COLESTEROL TOTAL') "
-                "MATCHING (CD_PROCED)"});
+                "MATCHING (CD_PROCED)",
+                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 9513, 95131, "
+                "'0301010064', 'I10')"});
   TestClient& c = *s.c;
   s.Abre(9513, 3);
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
@@ -294,6 +296,17 @@ TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
   s.Run([] { dmVel().cdsESUS.FieldByName("FLG_PROB_HIPERTENSAO").SetAsString("S"); });
   c.Check("dbxFLG_PROB_NEOPLASIA", true);
   EXPECT_EQ(c.Text("lblI6").rfind("I6: ", 0), 0u) << c.Text("lblI6");
+  // Back on the sheet's own page, a blank CID takes the procedures' first.
+  auto cid = [&] {
+    std::string r;
+    s.Run([&] { r = dmVel().cdsESUS.FieldByName("CD_CID").AsString(); });
+    return r;
+  };
+  EXPECT_EQ(cid(), "I10");
+  c.Post("pgcIndividual", "tab", nlohmann::json{{"i", 1}});
+  s.Run([] { dmVel().cdsESUS.FieldByName("CD_CID").Clear(); });
+  c.Post("pgcIndividual", "tab", nlohmann::json{{"i", 0}});
+  EXPECT_EQ(cid(), "I10");
   c.Click("btnCancelar");
 
   s.Abre(9501, 3);
