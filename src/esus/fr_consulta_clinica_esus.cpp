@@ -748,6 +748,11 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
     dbeCD_CID_AD.SetFocus();
     PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
   };
+  if (auto* b = Find<TButton>("btnBusca_CID_ESUS"))
+    b->OnClick = [this](TComponent&) {
+      if (auto* e = Find<TDBEdit>("dbeCD_CID_FAE")) e->SetFocus();
+      PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
+    };
   // Nefropatia and Neoplasia refresh the hypertension hint.
   int x = 608;
   for (const TCaixaQ& c : {TCaixaQ{"FLG_PROB_NEFROPATIA", "Nefropatia"}, TCaixaQ{"FLG_PROB_NEOPLASIA", "Neoplasia"}}) {

@@ -11,6 +11,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "esus/f_esus_atendimentos.h"
 #include "esus/fr_consulta_clinica_esus.h"
+#include "frame/f_pesq_cid.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
@@ -270,7 +271,8 @@ TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
                 "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010295', 'DOSAGEM DE COLESTEROL TOTAL') "
                 "MATCHING (CD_PROCED)",
                 "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 9513, 95131, "
-                "'0301010064', 'I10')"});
+                "'0301010064', 'I10')",
+                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 9515, 95151, '0301050074')"});
   TestClient& c = *s.c;
   s.Abre(9513, 3);
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
@@ -338,6 +340,15 @@ TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
     EXPECT_EQ(c.Enabled("dbxFAE_FLG_INSTABILIDADE"), !destino) << conclusao;
     EXPECT_EQ(c.Enabled("dbxFAE_FLG_OUTRO"), !destino) << conclusao;
   }
+  // The CID search offers the sheet's procedure, without the patient's sex.
+  c.Click("btnBusca_CID_ESUS");
+  ASSERT_EQ(c.TopForm(), "frmPesq_CID");
+  s.Run([] {
+    EXPECT_EQ(frmPesq_CID().Procedimento, "0301050074");
+    EXPECT_EQ(frmPesq_CID().Sexo, "");
+  });
+  c.Click("btncancel");
+  EXPECT_EQ(c.TopForm(), "frmESUS_Atendimentos");
   c.Click("btnCancelar");
 }
 
