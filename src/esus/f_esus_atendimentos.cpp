@@ -403,8 +403,9 @@ void TfrmESUS_Atendimentos::btnPesquisaClick() {
     throw;
   }
   CriaIndicesOrdenacao(cdsLista);
-  lblLancadas.SetCaption("   Quantidade Lançada:   " + std::to_string(ContaPesquisa(p.SqlLancadas, p.Params)));
-  lblFaltas.SetCaption("   Quantidade Faltas:   " + std::to_string(ContaPesquisa(p.SqlFaltas, p.Params)));
+  const TContagensESUS n = ContaPesquisa(p);
+  lblLancadas.SetCaption("   Quantidade Lançada:   " + std::to_string(n.Lancadas));
+  lblFaltas.SetCaption("   Quantidade Faltas:   " + std::to_string(n.Faltas));
   if (Tag != 1 && pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
