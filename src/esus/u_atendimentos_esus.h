@@ -26,7 +26,7 @@ struct TFiltroAtendimentosESUS {
 };
 
 struct TPesquisaAtendimentosESUS {
-  std::string Sql;          // the list
+  std::string Sql;           // the list
   std::string SqlContagens;  // its two counts in one pass: complete sheets, absences
   std::vector<std::pair<std::string, Variant>> Params;
   std::string Erro;  // a refused filter's message (then nothing is searched)

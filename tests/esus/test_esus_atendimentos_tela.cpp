@@ -222,19 +222,22 @@ TEST(ESUSAtendimentosTela, InserirEntersTheNewSheet) {
 // "Lançamentos" on the individual kinds: the form keeps its procedures page; "PRC"
 // shows it alone; a kind the form does not prepare ("AIS") shows the sheet itself.
 TEST(ESUSAtendimentosTela, TheIndividualPagesByKind) {
-  SessaoTela s({"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T1', "
-                "'INDIVIDUAL SIMPLES', 'AIS') MATCHING (CD_TIPOFICHA)",
-                "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T2', "
-                "'PROCEDIMENTOS', 'PRC') MATCHING (CD_TIPOFICHA)",
-                FichaTela(2, 9511, "T1", "11:00", "", "", "001"), FichaTela(2, 9512, "T2", "11:10", "", "", "001"),
-                FichaTela(2, 9513, "003", "11:20", "", "", "001")});
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T1', "
+       "'INDIVIDUAL SIMPLES', 'AIS') MATCHING (CD_TIPOFICHA)",
+       "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T2', "
+       "'PROCEDIMENTOS', 'PRC') MATCHING (CD_TIPOFICHA)",
+       FichaTela(2, 9511, "T1", "11:00", "", "", "001"), FichaTela(2, 9512, "T2", "11:10", "", "", "001"),
+       FichaTela(2, 9513, "003", "11:20", "", "", "001")});
   TestClient& c = *s.c;
   struct Caso {
     int nficha;
     bool ficha;
     const char* ativa;
-  } casos[] = {{9512, false, "tsIndividual_Procedimentos"}, {9511, true, "tsIndividual_Ficha"},
-               {9513, true, "tsIndividual_Ficha"}, {9512, false, "tsIndividual_Procedimentos"}};
+  } casos[] = {{9512, false, "tsIndividual_Procedimentos"},
+               {9511, true, "tsIndividual_Ficha"},
+               {9513, true, "tsIndividual_Ficha"},
+               {9512, false, "tsIndividual_Procedimentos"}};
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nficha);
     s.Abre(k.nficha, 3);
@@ -256,23 +259,24 @@ TEST(ESUSAtendimentosTela, TheIndividualPagesByKind) {
 // Delete, "Nefropatia" refreshing the hypertension hint, "FA" as micro-area, the
 // dental consultation type's and the eligibility conclusion's enables.
 TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
-  SessaoTela s({"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T3', "
-                "'ODONTOLOGICA', 'AOI') MATCHING (CD_TIPOFICHA)",
-                "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T4', "
-                "'ELEGIBILIDADE', 'AEA') MATCHING (CD_TIPOFICHA)",
-                FichaTela(2, 9513, "003", "11:20", "", "", "001"), FichaTela(2, 9514, "T3", "11:30", "", "", "001"),
-                FichaTela(2, 9515, "T4", "11:40", "", "", "001"),
-                "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95001, "
-                "'0202010120', 'UNIFICADA', 'DOSAGEM DE ACIDO URICO', 0, 'S')",
-                "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95002, "
-                "'0202010295', 'UNIFICADA', 'DOSAGEM DE COLESTEROL TOTAL', 0, 'S')",
-                "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010120', 'DOSAGEM DE ACIDO URICO') "
-                "MATCHING (CD_PROCED)",
-                "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010295', 'DOSAGEM DE COLESTEROL TOTAL') "
-                "MATCHING (CD_PROCED)",
-                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 9513, 95131, "
-                "'0301010064', 'I10')",
-                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 9515, 95151, '0301050074')"});
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T3', "
+       "'ODONTOLOGICA', 'AOI') MATCHING (CD_TIPOFICHA)",
+       "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T4', "
+       "'ELEGIBILIDADE', 'AEA') MATCHING (CD_TIPOFICHA)",
+       FichaTela(2, 9513, "003", "11:20", "", "", "001"), FichaTela(2, 9514, "T3", "11:30", "", "", "001"),
+       FichaTela(2, 9515, "T4", "11:40", "", "", "001"),
+       "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95001, "
+       "'0202010120', 'UNIFICADA', 'DOSAGEM DE ACIDO URICO', 0, 'S')",
+       "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95002, "
+       "'0202010295', 'UNIFICADA', 'DOSAGEM DE COLESTEROL TOTAL', 0, 'S')",
+       "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010120', 'DOSAGEM DE ACIDO URICO') "
+       "MATCHING (CD_PROCED)",
+       "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010295', 'DOSAGEM DE COLESTEROL TOTAL') "
+       "MATCHING (CD_PROCED)",
+       "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 9513, 95131, "
+       "'0301010064', 'I10')",
+       "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 9515, 95151, '0301050074')"});
   TestClient& c = *s.c;
   s.Abre(9513, 3);
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();

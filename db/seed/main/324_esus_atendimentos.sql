@@ -3,7 +3,7 @@
 -- Rosa, Enzo's food markers and zika follow-up, Benedito's eligibility assessment.
 -- Yesterday: Rosa's consultation complete and sent to the national base, Ana Clara's
 -- consultation concluded in the consulting room, and her dental sheet the export sent
--- back for review. (Today's absence, consulting-room and review sheets at the end.)
+-- back for review. (Today's absence at the end.)
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
   CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, FLG_GESTANTE, FLG_CONSULTORIO)
 SELECT 2, N.NFICHA, CURRENT_DATE - N.DIAS, N.HORA, N.NMATRICULA, N.IDADE, N.TIPO, '01', N.ESPEC, '0000001', 2, 'N',
@@ -38,26 +38,9 @@ INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (
 INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2384, CURRENT_DATE - 1, '12:00');
 INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2386, CURRENT_DATE - 1, '12:00');
 
--- Today's other states at the unit, so that the list opened on today shows them:
--- Benedito missed his consultation, Rosa's morning consultation was concluded in the
--- consulting room and already sent, and Ana Clara's dental sheet came back from the
--- export marked for review.
+-- Today's absence: Benedito missed his consultation. (The sheets sent, concluded in
+-- the consulting room and marked for review are yesterday's: the signing monitor
+-- lists today's concluded ones.)
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
   CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, FLG_GESTANTE, FLG_CONSULTORIO, CD_MOTIVO_FALTA)
-SELECT 2, N.NFICHA, CURRENT_DATE, N.HORA, N.NMATRICULA, N.IDADE, N.TIPO, '01', N.ESPEC, '0000001', 2, 'N',
-  N.CONCLUIDA, N.ESUS, 'N', N.CONSULTORIO, N.FALTA
-FROM (
-  SELECT 2391 AS NFICHA, '08:15' AS HORA, 17 AS NMATRICULA, 86 AS IDADE, '003' AS TIPO, '001' AS ESPEC,
-    'N' AS CONCLUIDA, 'N' AS ESUS, 'N' AS CONSULTORIO, 1 AS FALTA
-  FROM RDB$DATABASE
-  UNION ALL SELECT 2392, '07:50', 16, 46, '003', '001', 'S', 'S', 'S', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2393, '09:15', 8, 14, '006', '005', 'S', 'X', 'N', NULL FROM RDB$DATABASE
-) N;
-INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, CD_CID, FLG_PROB_HIPERTENSAO,
-  FLG_COND_ALTA)
-VALUES (2, 2392, '1', 'C', 'I10', 'S', 'S');
-INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, FLG_TIPO_CONSULTA_ODONTO)
-VALUES (2, 2393, '1', 'C', 'R');
-INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 2392, 23921, '0301010064', 'I10');
-INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2392, CURRENT_DATE, '12:00');
-INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2393, CURRENT_DATE, '12:00');
+VALUES (2, 2366, CURRENT_DATE, '08:15', 17, 86, '003', '01', '001', '0000001', 2, 'N', 'N', 'N', 'N', 'N', 1);
