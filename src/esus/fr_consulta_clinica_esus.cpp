@@ -769,8 +769,8 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
   // The exam list: Delete and its button take the current row.
   btnBusca_Excluir.SetVisible(true);
   btnBusca_Excluir.SetParent(btnIncluir_Exame_ESUS.Parent());
-  btnBusca_Excluir.SetBounds(btnIncluir_Exame_ESUS.Left() + btnIncluir_Exame_ESUS.Width() + 6,
-                             btnIncluir_Exame_ESUS.Top(), 80, 26);
+  btnBusca_Excluir.SetBounds(btnIncluir_Exame_ESUS.Left() + btnIncluir_Exame_ESUS.Width() + 6, btnIncluir_Exame_ESUS.Top(),
+                             80, 26);
   btnBusca_Excluir.OnClick = [this](TComponent&) {
     if (cdsProcESUS.Active() && !cdsProcESUS.IsEmpty()) cdsProcESUS.Delete();
   };
