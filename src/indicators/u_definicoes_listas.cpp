@@ -139,17 +139,17 @@ std::string FiltroIgual(std::string_view Coluna, std::string_view Valor, bool In
 std::vector<TColunaLista> ColunasMestre(int n) {
   std::vector<TColunaLista> r;
   const char* nome = n <= 4 ? "Gestante" : n == 5 ? "Criança" : n == 6 ? "Hipertenso" : "Diabético";
-  r.push_back({"NMATRICULA", "Matrícula", 64, true, taRightJustify});
+  r.push_back({"NMATRICULA", "Matrícula", 70, true, taRightJustify});
   r.push_back({"NOME", nome, 260});
-  r.push_back({"DATANASCIMENTO", "Nascimento", 80});
-  r.push_back({"NCARTAO", "CNS", 125});
+  r.push_back({"DATANASCIMENTO", "Nascimento", 95});
+  r.push_back({"NCARTAO", "CNS", 140});
   if (Gestantes(n)) {
-    r.push_back({"DUM", "DUM", 80});
-    r.push_back({"DPP", "DPP", 80});
+    r.push_back({"DUM", "DUM", 95});
+    r.push_back({"DPP", "DPP", 95});
   }
-  r.push_back({"ESUS_DT_ENVIO", "Exp. ESUS", 80});
-  r.push_back({"AREA", "Área", 45});
-  r.push_back({"MICROAREA", "M.A.", 45});
+  r.push_back({"ESUS_DT_ENVIO", "Exp. ESUS", 95});
+  r.push_back({"AREA", "Área", 55});
+  r.push_back({"MICROAREA", "M.A.", 50});
   switch (n) {
     case 1:
       r.push_back({"QTD_CONSULTAS", "Consultas", 75});
@@ -206,7 +206,7 @@ bool ColunaOpcional(std::string_view Campo) {
 
 std::vector<TColunaLista> ColunasDetalhe(int n) {
   const bool b = n == 7;  // its titles carry blanks around
-  std::vector<TColunaLista> r = {{"DATA", "Data", 80}, {"HORA", "Hora", 55}, {"DATA1", "Exp. ESUS", 80}};
+  std::vector<TColunaLista> r = {{"DATA", "Data", 95}, {"HORA", "Hora", 60}, {"DATA1", "Exp. ESUS", 95}};
   auto mais = [&r](std::initializer_list<std::pair<const char*, const char*>> cs) {
     for (auto [c, t] : cs) r.push_back({c, t, 80});
   };

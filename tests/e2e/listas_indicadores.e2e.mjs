@@ -4,7 +4,7 @@
 // title turning italic as it orders the list; "mar" typed in the search moving to the
 // first name beginning with it; the print opening the viewer.
 // Usage: node listas_indicadores.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
+import { cellLook, expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const url = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -14,16 +14,7 @@ const { page } = await openBrowser({ width: 1400, height: 1000 });
 const f = '[data-name=frmESUS_Painel_Indicadores]';
 const grid = `${f} [data-name=dbgI1_Mestre]`;
 
-// What the user sees of a cell: the background behind its text and the text colour.
-const look = (row, col) =>
-  page.$eval(`${grid} .vel-cell[data-row="${row}"][data-col="${col}"]`, (span) => {
-    let bg = 'rgba(0, 0, 0, 0)';
-    for (let e = span; e && e.tagName !== 'VAADIN-GRID'; e = e.parentElement) {
-      const b = getComputedStyle(e).backgroundColor;
-      if (b !== 'rgba(0, 0, 0, 0)') { bg = b; break; }
-    }
-    return { text: span.textContent, bg, fg: getComputedStyle(span).color, bold: getComputedStyle(span).fontWeight };
-  });
+const look = (row, col) => cellLook(page, grid, row, col);
 const tile = () =>
   page.$eval(`${f} [data-name=pnl1]`, (el) => ({
     caption: el.querySelector(':scope > .vel-panel-cap')?.textContent,

@@ -35,19 +35,7 @@ using Linha = std::map<std::string, std::string>;
 
 TfrmESUS_Painel_Indicadores& F() { return frmESUS_Painel_Indicadores(); }
 
-// A print's words with one blank between them.
-std::string Compacto(const std::string& texto) {
-  std::string r;
-  for (char ch : texto) {
-    const bool branco = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\f' || ch == '\r';
-    if (branco) {
-      if (!r.empty() && r.back() != ' ') r += ' ';
-    } else {
-      r += ch;
-    }
-  }
-  return r;
-}
+using test::Compacto;
 
 TEST(CoresIndicadores, MasterCellsByVerdictCountColumnSourceAndExport) {
   struct Caso {
