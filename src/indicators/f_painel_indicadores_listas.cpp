@@ -247,7 +247,6 @@ void TListasIndicadores::Monta(int n) {
   a.dbgMestre.OnDrawColumnCell = [this, n](TDBGrid&, int, TColumn& c, TCellAttribs& at) { DesenhaMestre(n, c, at); };
   a.dbgDetalhe.OnDrawColumnCell = [this, n](TDBGrid&, int, TColumn& c, TCellAttribs& at) { DesenhaDetalhe(n, c, at); };
   a.dbgMestre.OnTitleClick = [this, n](TColumn& c) { OrdenaGrade(f_.Aba(n).dbgMestre, c, *dmInd().Mestre(n)); };
-  a.dbgDetalhe.OnTitleClick = [this, n](TColumn& c) { OrdenaGrade(f_.Aba(n).dbgDetalhe, c, *dmInd().Detalhe(n)); };
 }
 
 void TListasIndicadores::DesenhaMestre(int n, TColumn& Coluna, TCellAttribs& Atributos) {
