@@ -21,9 +21,12 @@ std::string N(int n) { return std::to_string(n); }
 
 // The customise buttons kept the names they were given one by one.
 std::string NomeCustomiza(int n) {
-  static constexpr const char* kNomes[] = {"btnCustomizaImpressao_I1",   "btnCustomizarImpressa_I2",
-                                           "btnCustomizarImpressao_I3",  "btn_CustomizarImpressao_I4",
-                                           "btn_CustomizaImpressao_I5",  "btnI6_CustomizarImpressao",
+  static constexpr const char* kNomes[] = {"btnCustomizaImpressao_I1",
+                                           "btnCustomizarImpressa_I2",
+                                           "btnCustomizarImpressao_I3",
+                                           "btn_CustomizarImpressao_I4",
+                                           "btn_CustomizaImpressao_I5",
+                                           "btnI6_CustomizarImpressao",
                                            "UniBitBtn1"};
   return kNomes[n - 1];
 }
@@ -212,9 +215,8 @@ void TListasIndicadores::Monta(int n) {
   l.pnLegenda.SetParent(&a.ts);
   l.pnLegenda.SetAlign(alBottom);
   l.pnLegenda.SetHeight(24);
-  for (auto [linha, contador, legendas] :
-       {std::tuple{&l.pnLegenda, &l.pnRegistro, LegendasMestre(n)},
-        std::tuple{&l.pnLegendaDetalhe, &l.pnRegistro_Detalhe, LegendasDetalhe(n)}}) {
+  for (auto [linha, contador, legendas] : {std::tuple{&l.pnLegenda, &l.pnRegistro, LegendasMestre(n)},
+                                           std::tuple{&l.pnLegendaDetalhe, &l.pnRegistro_Detalhe, LegendasDetalhe(n)}}) {
     contador->SetParent(linha);
     contador->SetAlign(alRight);
     contador->SetWidth(90);

@@ -54,7 +54,7 @@ const TCoresMestre kCoresMestre[] = {
 
 bool Preenchido(const TLinhaCor& l, std::string_view campo) { return !Trim(l.Texto(campo)).empty(); }
 bool Sim(const TLinhaCor& l, std::string_view campo) { return Trim(l.Texto(campo)) == "S"; }
-bool Em(const TLinhaCor& l, std::string_view campo, const char* lista) {
+bool NaLista(const TLinhaCor& l, std::string_view campo, const char* lista) {
   const std::string v = UpperCase(Trim(l.Texto(campo)));
   return !v.empty() && std::string_view(lista).find("'" + v + "'") != std::string_view::npos;
 }
@@ -68,7 +68,8 @@ TColor Exportada(bool exportada, TColor cor) { return exportada ? cor : clYellow
 
 TColor CorGestacao(const TLinhaCor& l, const TLimitesCor& limites, bool exportada) {
   if (!Preenchido(l, "ESUS_DUM") || !Preenchido(l, "ESUS_SEM_GESTACAO")) return clCinzaClaro;
-  const bool gestacao = Em(l, "CD_SIA", CIAP_GESTACAO) || Em(l, "CD_CID", CID_GESTACAO) || Sim(l, "FLG_PROB_PRENATAL");
+  const bool gestacao =
+      NaLista(l, "CD_SIA", CIAP_GESTACAO) || NaLista(l, "CD_CID", CID_GESTACAO) || Sim(l, "FLG_PROB_PRENATAL");
   if (!gestacao) return clCinzaClaro;
   int64_t semanas = 0;
   if (!TryStrToInt64(Trim(l.Texto("ESUS_SEM_GESTACAO")), semanas)) return clCinzaClaro;
@@ -150,8 +151,7 @@ TColor CorDetalhe(int Indicador, std::string_view Coluna, const TLinhaCor& l, co
       return clCinzaClaro;
     case 7:
       if (!exportada) return clYellow;
-      if (Coluna == "CD_PROCED")
-        return Preenchido(l, "CD_PROCED") && Sim(l, "ESUS_S_HEMOGLOB") ? clVerdeDinheiro : clNone;
+      if (Coluna == "CD_PROCED") return Preenchido(l, "CD_PROCED") && Sim(l, "ESUS_S_HEMOGLOB") ? clVerdeDinheiro : clNone;
       if (Coluna == "ESUS_S_HEMOGLOB")
         return Preenchido(l, "CD_PROCED") || Sim(l, "ESUS_S_HEMOGLOB") ? clVerdeDinheiro : clNone;
       if (Uma(Coluna, {"FLG_PROB_DIABETES", "CD_CIAP", "CD_CID"}))

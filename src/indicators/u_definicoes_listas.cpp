@@ -29,25 +29,23 @@ constexpr const char* kAgente = "Agente Responsável (ACS)";
 constexpr const char* kIneAgente = "INE Agente";
 constexpr const char* kIneGestor = "INE Predominante (e-Gestor)";
 
-const std::vector<TItemFiltro> kItensGestantes = {
-    {"Nenhum", Nenhum},
-    {kDomicilio, Unidade},
-    {"Unidade Último Pré Natal", UnidadeFA},
-    {kAgente, Agente},
-    {"Profissional Último Pré Natal", MedicoFA},
-    {kIneAgente, INE},
-    {"INE Profissional Último Pré Natal", INEFA},
-    {kIneGestor, INEPred}};
-const std::vector<TItemFiltro> kItensOdonto = {
-    {"Nenhum", Nenhum},
-    {kDomicilio, Unidade},
-    {"Unidade Último Pré Natal", UnidadeFA},
-    {"Unidade Último Odontológico", UnidadeFO},
-    {kAgente, Agente},
-    {"Profissional Último Pré Natal", MedicoFA},
-    {kIneAgente, INE},
-    {"INE Profissional Último Pré Natal", INEFA},
-    {kIneGestor, INEPred}};
+const std::vector<TItemFiltro> kItensGestantes = {{"Nenhum", Nenhum},
+                                                  {kDomicilio, Unidade},
+                                                  {"Unidade Último Pré Natal", UnidadeFA},
+                                                  {kAgente, Agente},
+                                                  {"Profissional Último Pré Natal", MedicoFA},
+                                                  {kIneAgente, INE},
+                                                  {"INE Profissional Último Pré Natal", INEFA},
+                                                  {kIneGestor, INEPred}};
+const std::vector<TItemFiltro> kItensOdonto = {{"Nenhum", Nenhum},
+                                               {kDomicilio, Unidade},
+                                               {"Unidade Último Pré Natal", UnidadeFA},
+                                               {"Unidade Último Odontológico", UnidadeFO},
+                                               {kAgente, Agente},
+                                               {"Profissional Último Pré Natal", MedicoFA},
+                                               {kIneAgente, INE},
+                                               {"INE Profissional Último Pré Natal", INEFA},
+                                               {kIneGestor, INEPred}};
 const std::vector<TItemFiltro> kItensAtendimento = {{"Nenhum", Nenhum},
                                                     {kDomicilio, Unidade},
                                                     {"Unidade Último Atendimento", UnidadeFA},
@@ -75,8 +73,8 @@ struct TColunaRel {
 };
 
 std::vector<TColunaRel> ColunasRelatorio(int n) {
-  std::vector<TColunaRel> r = {{"Matrícula", "NMATRICULA", 17, "", "right"}, {n == 5 ? "Criança" : "Gestante", "NOME", 64},
-                               {"CNS", "NCARTAO", 32}};
+  std::vector<TColunaRel> r = {
+      {"Matrícula", "NMATRICULA", 17, "", "right"}, {n == 5 ? "Criança" : "Gestante", "NOME", 64}, {"CNS", "NCARTAO", 32}};
   if (n != 5) {
     r.push_back({"Área", "AREA", 12});
     r.push_back({"MA", "MICROAREA", 10});
@@ -93,9 +91,9 @@ std::vector<TColunaRel> ColunasRelatorio(int n) {
     case 3: r.push_back({"Fichas Odontológicas", "QTD_ODONTOLOGICAS", 40, "", "right"}); break;
     case 4: r.push_back({"Exames Citopatológicos", "QTD_CITOPATOLOGICOS", 40, "", "right"}); break;
     case 5:
-      for (auto [t, c] : {std::pair{"3D VIP", "FLG_3D_POLIO"}, std::pair{"3D Penta", "FLG_3D_PENTA"},
-                          std::pair{"3D Hexa", "FLG_3D_HEXA"}, std::pair{"3D PAce", "FLG_3D_ACE"},
-                          std::pair{"3D HB", "FLG_3D_HB"}})
+      for (auto [t, c] :
+           {std::pair{"3D VIP", "FLG_3D_POLIO"}, std::pair{"3D Penta", "FLG_3D_PENTA"}, std::pair{"3D Hexa", "FLG_3D_HEXA"},
+            std::pair{"3D PAce", "FLG_3D_ACE"}, std::pair{"3D HB", "FLG_3D_HB"}})
         r.push_back({t, c, 13, "", "center"});
       break;
     case 6:
@@ -162,9 +160,9 @@ std::vector<TColunaLista> ColunasMestre(int n) {
     case 3: r.push_back({"QTD_ODONTOLOGICAS", "Consultas", 75}); break;
     case 4: r.push_back({"QTD_CITOPATOLOGICOS", "Consultas", 75}); break;
     case 5:
-      for (auto [c, t] : {std::pair{"FLG_3D_PENTA", "3D Penta"}, std::pair{"FLG_3D_POLIO", "3D VIP"},
-                          std::pair{"FLG_3D_HEXA", "3D Hexa"}, std::pair{"FLG_3D_ACE", "3D PA"},
-                          std::pair{"FLG_3D_HB", "3D HB"}})
+      for (auto [c, t] :
+           {std::pair{"FLG_3D_PENTA", "3D Penta"}, std::pair{"FLG_3D_POLIO", "3D VIP"}, std::pair{"FLG_3D_HEXA", "3D Hexa"},
+            std::pair{"FLG_3D_ACE", "3D PA"}, std::pair{"FLG_3D_HB", "3D HB"}})
         r.push_back({c, t, 70});
       break;
     case 6:
@@ -188,7 +186,7 @@ std::vector<TColunaLista> ColunasMestre(int n) {
   if (n == 3) r.push_back({"NM_UNIDADE_FO", " Unidade Último Odontológico (FAO)", 0});
   r.push_back({"NM_AGENTE", n == 7 ? "ACS Responsável (FCI)" : "ACS Responsável (FCI) ", 0});
   r.push_back({"NM_MEDICO_FA",
-               Gestantes(n) ? "Profissional Último Pré Natal (FAI)"
+               Gestantes(n)  ? "Profissional Último Pré Natal (FAI)"
                : atendimento ? "Profissional Último Atendimento (FAI)"
                              : "Profissional Última Vacinação (FV)",
                0});
@@ -212,8 +210,14 @@ std::vector<TColunaLista> ColunasDetalhe(int n) {
   };
   switch (n) {
     case 1:
-      mais({{"FLG_GESTANTE", "G"}, {"ESUS_DUM", "DUM"}, {"ESUS_SEM_GESTACAO", "IG"}, {"FLG_PROB_PRENATAL", "PN"},
-            {"CD_CID", " CID"}, {"DE_CID", "Descrição"}, {"CD_SIA", "CIAP"}, {"DE_CIAP", "Descrição"}});
+      mais({{"FLG_GESTANTE", "G"},
+            {"ESUS_DUM", "DUM"},
+            {"ESUS_SEM_GESTACAO", "IG"},
+            {"FLG_PROB_PRENATAL", "PN"},
+            {"CD_CID", " CID"},
+            {"DE_CID", "Descrição"},
+            {"CD_SIA", "CIAP"},
+            {"DE_CIAP", "Descrição"}});
       break;
     case 2:
       mais({{"FLG_GESTANTE", "G"},
@@ -306,7 +310,7 @@ std::string ModeloIndicador(int n) {
       "5 - Cobertura Vacinal de Difteria, Tétano, Coqueluche, Hepatite B, Poliomielite... (3ª Dose)",
       "6 - Proporção de pacientes Hipertensos com Pressão Arterial aferida por Semestre",
       "7 - Proporção de pacientes Diabéticos com solicitação de Hemoglobina Glicada"};
-  static constexpr const char* kDenominadores[] = {"QTD_GESTANTES", "QTD_GESTANTES",    "QTD_GESTANTES", "QTD_MULHERES",
+  static constexpr const char* kDenominadores[] = {"QTD_GESTANTES", "QTD_GESTANTES",   "QTD_GESTANTES", "QTD_MULHERES",
                                                    "QTD_CRIANCAS",  "QTD_HIPERTENSOS", "QTD_DIABETICOS"};
   if (n < 1 || n > 7) return {};
   std::string t(rel_indicadores_esus_template());
@@ -317,16 +321,15 @@ std::string ModeloIndicador(int n) {
   std::string titulos, campos;
   double x = 0;
   for (const TColunaRel& c : ColunasRelatorio(n)) {
-    const std::string pos = "\"x\": " + Numero(x) + ", \"width\": " + Numero(c.Largura) + ", \"align\": \"" +
-                            c.Alinhamento + "\", \"font\": {\"size\": 8";
+    const std::string pos = "\"x\": " + Numero(x) + ", \"width\": " + Numero(c.Largura) + ", \"align\": \"" + c.Alinhamento +
+                            "\", \"font\": {\"size\": 8";
     if (!titulos.empty()) {
       titulos += ",\n    ";
       campos += ",\n    ";
     }
     titulos += std::string("{\"type\": \"label\"") + (*c.Nome ? std::string(", \"name\": \"") + c.Nome + "\"" : "") +
                ", \"text\": \"" + c.Titulo + "\", \"y\": 1, \"height\": 4.5, " + pos + ", \"bold\": true}}";
-    campos += std::string("{\"type\": \"text\", \"field\": \"") + c.Campo + "\", \"y\": 0.3, \"height\": 4.2, " + pos +
-              "}}";
+    campos += std::string("{\"type\": \"text\", \"field\": \"") + c.Campo + "\", \"y\": 0.3, \"height\": 4.2, " + pos + "}}";
     x += c.Largura + 1;
   }
   Troca(t, "{\"colunas\": 1}", titulos);
@@ -363,23 +366,26 @@ std::vector<std::string> TextosSobre(int n) {
               "**Fichas de Atendimento Odontológico com complemento ESUS informado.",
               "***" + doze};
     case 4:
-      return {"Este indicador Identifica as Mulheres com Idade entre 25 e 64 Atendidas* no Quadrimestre selecionado ou "
-              "Exportadas** nos últimos 3 anos.",
-              "Denominador = Quantidade de Mulheres Identificadas.",
-              "Numerador = Quantidade de Mulheres do Denominador que tiveram Coleta de Material para Exame "
-              "Citopatológico realizada nos últimos 36 meses***.",
-              "*Fichas de Atendimento com o complemento ESUS informado.", "**Fichas de Cadastro Individual.",
-              "***Considera os 36 meses anteriores à Data Final do Quadrimestre selecionado."};
+      return {
+          "Este indicador Identifica as Mulheres com Idade entre 25 e 64 Atendidas* no Quadrimestre selecionado ou "
+          "Exportadas** nos últimos 3 anos.",
+          "Denominador = Quantidade de Mulheres Identificadas.",
+          "Numerador = Quantidade de Mulheres do Denominador que tiveram Coleta de Material para Exame "
+          "Citopatológico realizada nos últimos 36 meses***.",
+          "*Fichas de Atendimento com o complemento ESUS informado.",
+          "**Fichas de Cadastro Individual.",
+          "***Considera os 36 meses anteriores à Data Final do Quadrimestre selecionado."};
     case 5:
-      return {"Este indicador Identifica as Crianças que Completam 1 Ano no Quadrimestre selecionado que foram "
-              "Vacinadas*, Atendidas** ou Exportadas*** no último ano.",
-              "Denominador = Quantidade de Crianças Identificadas.",
-              "Numerador = Quantidade de Crianças do Denominador que tiveram a 3ª Dose das Vacinas VIP e Penta "
-              "administradas no último Ano****.",
-              "*Fichas de Vacinação.",
-              "**Fichas de Atendimento com complemento ESUS informado.",
-              "***Fichas de Cadastro Individual.",
-              "****" + doze};
+      return {
+          "Este indicador Identifica as Crianças que Completam 1 Ano no Quadrimestre selecionado que foram "
+          "Vacinadas*, Atendidas** ou Exportadas*** no último ano.",
+          "Denominador = Quantidade de Crianças Identificadas.",
+          "Numerador = Quantidade de Crianças do Denominador que tiveram a 3ª Dose das Vacinas VIP e Penta "
+          "administradas no último Ano****.",
+          "*Fichas de Vacinação.",
+          "**Fichas de Atendimento com complemento ESUS informado.",
+          "***Fichas de Cadastro Individual.",
+          "****" + doze};
     case 6:
       return {"Este indicador Identifica os Hipertensos Atendidos* nos Últimos 6 Meses.",
               "Denominador = Quantidade de Hipertensos Identificados.",

@@ -74,8 +74,7 @@ TEST(CoresIndicadores, MasterCellsByVerdictCountColumnSourceAndExport) {
       {7, "NOME", {{"ORIGEM", "V"}}, clAmareloInfo},
       {8, "NOME", {{"ORIGEM", "F"}}, clNone},
   };
-  for (const Caso& c : casos)
-    EXPECT_EQ(CorMestre(c.n, c.coluna, TLinhaMapa(c.linha)), c.cor) << c.n << " " << c.coluna;
+  for (const Caso& c : casos) EXPECT_EQ(CorMestre(c.n, c.coluna, TLinhaMapa(c.linha)), c.cor) << c.n << " " << c.coluna;
 }
 
 TEST(CoresIndicadores, DetailCellsBySheetRuleAndExport) {
@@ -88,9 +87,15 @@ TEST(CoresIndicadores, DetailCellsBySheetRuleAndExport) {
     TColor cor;
   } casos[] = {
       // Pregnancy sheets below the week limit, from it, not exported, without DUM or condition.
-      {1, "DATA", {{"ESUS_DUM", "01/01/2024"}, {"ESUS_SEM_GESTACAO", "12"}, {"CD_SIA", "W78"}, {"DATA1", x}}, clVerdeDinheiro},
+      {1,
+       "DATA",
+       {{"ESUS_DUM", "01/01/2024"}, {"ESUS_SEM_GESTACAO", "12"}, {"CD_SIA", "W78"}, {"DATA1", x}},
+       clVerdeDinheiro},
       {1, "DATA", {{"ESUS_DUM", "01/01/2024"}, {"ESUS_SEM_GESTACAO", "13"}, {"CD_SIA", "W78"}, {"DATA1", x}}, clAzulCeu},
-      {1, "CD_CID", {{"ESUS_DUM", "01/01/2024"}, {"ESUS_SEM_GESTACAO", "5"}, {"CD_CID", "O26.8"}, {"DATA1", x}}, clVerdeDinheiro},
+      {1,
+       "CD_CID",
+       {{"ESUS_DUM", "01/01/2024"}, {"ESUS_SEM_GESTACAO", "5"}, {"CD_CID", "O26.8"}, {"DATA1", x}},
+       clVerdeDinheiro},
       {1, "DATA", {{"ESUS_DUM", "01/01/2024"}, {"ESUS_SEM_GESTACAO", "30"}, {"FLG_PROB_PRENATAL", "S"}}, clYellow},
       {1, "DATA", {{"ESUS_SEM_GESTACAO", "12"}, {"CD_SIA", "W78"}, {"DATA1", x}}, clCinzaClaro},
       {1, "DATA", {{"ESUS_DUM", "01/01/2024"}, {"ESUS_SEM_GESTACAO", "8"}, {"CD_SIA", "A01"}, {"DATA1", x}}, clCinzaClaro},
@@ -136,10 +141,10 @@ TEST(CoresIndicadores, DetailCellsBySheetRuleAndExport) {
   EXPECT_EQ(SemanasIndicador(2021), 21);
   EXPECT_EQ(SemanasIndicador(2022), 13);
   l.Semanas = SemanasIndicador(2021);
-  EXPECT_EQ(CorDetalhe(1, "DATA",
-                       TLinhaMapa({{"ESUS_DUM", "01/01/2021"}, {"ESUS_SEM_GESTACAO", "20"}, {"CD_SIA", "W78"}, {"DATA1", x}}),
-                       l),
-            clVerdeDinheiro);
+  EXPECT_EQ(
+      CorDetalhe(1, "DATA",
+                 TLinhaMapa({{"ESUS_DUM", "01/01/2021"}, {"ESUS_SEM_GESTACAO", "20"}, {"CD_SIA", "W78"}, {"DATA1", x}}), l),
+      clVerdeDinheiro);
 }
 
 TEST(DefinicoesListas, FilterTextQuotesTextsAndKeepsNumbers) {
@@ -314,9 +319,9 @@ TEST(ListasIndicadores, EachKindShowsItsValueListAndColumnAndClearsTheFilter) {
     EXPECT_TRUE(s.c->Visible("pnI1_Pequisar"));
   }
   // The lists hold each value once, sorted, after " Independente".
-  EXPECT_EQ(s.c->Items("cbI1_Filtro_Medico_FA"), (std::vector<std::string>{" Independente", "JOSÉ ROBERTO NUNES",
-                                                                           "PAULO HENRIQUE CASTRO",
-                                                                           "SIMONE APARECIDA ROCHA"}));
+  EXPECT_EQ(
+      s.c->Items("cbI1_Filtro_Medico_FA"),
+      (std::vector<std::string>{" Independente", "JOSÉ ROBERTO NUNES", "PAULO HENRIQUE CASTRO", "SIMONE APARECIDA ROCHA"}));
 }
 
 TEST(ListasIndicadores, AValueNarrowsTheListTotalsAndTileAndIndependentRestoresThem) {
@@ -465,11 +470,11 @@ TEST(ListasIndicadores, ThePrintShowsTheListAsFilteredAndNPrintsOnlyThoseOutside
 TEST(ListasIndicadores, Report6RenamesItsColumnAndAnEmptyListPrintsWithoutLines) {
   Listas s;
   const std::string sql =
-           "SELECT CAST('F' AS CHAR(1)) AS ORIGEM, 6211 AS NMATRICULA, CAST('HELENA HIPERTENSA' AS VARCHAR(60)) AS NOME, "
-           "'700000000006211' AS NCARTAO, '0001' AS AREA, '02' AS MICROAREA, 2 AS QTD_AFERICOES_SEMESTRE1, "
-           "1 AS QTD_AFERICOES_SEMESTRE2, 1 AS QTD_CONTAR, 1 AS QTD_HIPERTENSOS, CAST('SIM' AS VARCHAR(3)) AS FLG_OK "
-           "FROM RDB$DATABASE UNION ALL SELECT 'F', 6212, 'OSVALDO PRESSAO', '700000000006212', '0001', '03', 0, 0, 0, 1, "
-           "'NÃO' FROM RDB$DATABASE";
+      "SELECT CAST('F' AS CHAR(1)) AS ORIGEM, 6211 AS NMATRICULA, CAST('HELENA HIPERTENSA' AS VARCHAR(60)) AS NOME, "
+      "'700000000006211' AS NCARTAO, '0001' AS AREA, '02' AS MICROAREA, 2 AS QTD_AFERICOES_SEMESTRE1, "
+      "1 AS QTD_AFERICOES_SEMESTRE2, 1 AS QTD_CONTAR, 1 AS QTD_HIPERTENSOS, CAST('SIM' AS VARCHAR(3)) AS FLG_OK "
+      "FROM RDB$DATABASE UNION ALL SELECT 'F', 6212, 'OSVALDO PRESSAO', '700000000006212', '0001', '03', 0, 0, 0, 1, "
+      "'NÃO' FROM RDB$DATABASE";
   s.Mestre(6, sql);
   s.c->Run([] { F().Aba(6).ts.SetTabVisible(true); });
   s.c->Click("btnI6_Imprimir");
@@ -496,9 +501,11 @@ TEST(ListasIndicadores, AStoredDefaultForI7PrintsUntilRemovedThenTheBuiltIn) {
   const std::string titulo = "7 - Proporção de pacientes Diabéticos com solicitação de Hemoglobina Glicada";
   modelo.replace(modelo.find(titulo), titulo.size(), "MODELO GRAVADO");
   test::GravaLayout(s.m.dbs.main, "IND7", "INDICADOR 7 DA CASA", "ESUS_I7", modelo, "S");
-  s.Mestre(7, "SELECT CAST('F' AS CHAR(1)) AS ORIGEM, 6213 AS NMATRICULA, CAST('DIRCEU DIABETICO' AS VARCHAR(60)) AS NOME, "
-              "'700000000006213' AS NCARTAO, '0001' AS AREA, '04' AS MICROAREA, 1 AS QTD_SOLICITACOES, 1 AS QTD_CONTAR, 1 AS QTD_DIABETICOS, CAST('SIM' AS VARCHAR(3)) AS FLG_OK "
-              "FROM RDB$DATABASE");
+  s.Mestre(
+      7,
+      "SELECT CAST('F' AS CHAR(1)) AS ORIGEM, 6213 AS NMATRICULA, CAST('DIRCEU DIABETICO' AS VARCHAR(60)) AS NOME, "
+      "'700000000006213' AS NCARTAO, '0001' AS AREA, '04' AS MICROAREA, 1 AS QTD_SOLICITACOES, 1 AS QTD_CONTAR, 1 AS QTD_DIABETICOS, CAST('SIM' AS VARCHAR(3)) AS FLG_OK "
+      "FROM RDB$DATABASE");
   s.c->Run([] { F().Aba(7).ts.SetTabVisible(true); });
   s.c->Click("btnI7_Imprimir");
   ASSERT_EQ(s.c->TopForm(), "frmImpressao") << testing::PrintToString(s.c->Messages());
@@ -544,7 +551,8 @@ TEST(ListasIndicadores, AboutPanelTogglesAndRecalculationComputesAgain) {
     F().Aba(1).pnFiltro.SetVisible(false);
   });
   auto log = [&] {
-    return std::stoi(test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE LOG CONTAINING 'ATUALIZOU O INDICADOR 1'").at(0));
+    return std::stoi(
+        test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE LOG CONTAINING 'ATUALIZOU O INDICADOR 1'").at(0));
   };
   const int antes = log();
   s.c->Click("btnI1_Recalcular");
