@@ -2,6 +2,10 @@
 // conditions, the counting over a small month, the advanced filter and both prints.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
+#include <set>
+#include <span>
 #include <string>
 
 #include "billing/f_pesquisa_equipe_esf.h"
@@ -164,13 +168,15 @@ struct SessaoEstatisticas {
   test::Modulo m;
   std::unique_ptr<TestClient> c;
   TfrmRel_ESUS_Estatisticas_Atendimentos* f = nullptr;
-  SessaoEstatisticas() {
-    for (const char* sql : kFichasEstatistica) test::Executa(m.dbs.main, sql);
+  // The rows of a fixture and its month (April 2020 unless told).
+  explicit SessaoEstatisticas(std::span<const char* const> fixture = kFichasEstatistica, const char* de = "2020-04-01",
+                              const char* ate = "2020-04-30") {
+    for (const char* sql : fixture) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Atendimentos", 0}); });
     c->Run([&] { f = &frmRel_ESUS_Estatisticas_Atendimentos(); });
-    c->Type(std::string(kEst) + "edDATA_DE", "2020-04-01");
-    c->Type(std::string(kEst) + "edDATA_ATE", "2020-04-30");
+    c->Type(std::string(kEst) + "edDATA_DE", de);
+    c->Type(std::string(kEst) + "edDATA_ATE", ate);
   }
   std::string E(const char* n) const { return std::string(kEst) + n; }
   // "record:parameter=value", sorted; the kind by its first letters after "Ficha de ".
@@ -277,8 +283,8 @@ TEST(EstatisticasESUS, CountsEachInformedAnswerByBatchAndFlagWithTheFilters) {
       "Atendi#9702:Local do Atendimento=UBS Atendi#9702:Periodo=MANHA Atendi#9702:Problema/Condicao=DIABETES "
       "Ativid#9701:Atividade=EDUCACAO EM SAUDE Ativid#9701:Publico Alvo=GESTANTE Ativid#9701:Publico Alvo=IDOSO "
       "Avalia#9706:Destino quando Inelegivel=OUTRAS CONDICOES SOCIAIS "
-      "Vacina#9705:Local do Atendimento= Vacina#9705:Se feminino=GESTANTE "
-      "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Motivo da Visita=VISITA PERIODICA "
+      "Vacina#9705:Local do Atendimento= Vacina#9705:Periodo=MANHA Vacina#9705:Se feminino=GESTANTE "
+      "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Microárea= Visita#9701:Motivo da Visita=VISITA PERIODICA "
       "Visita#9701:Tipo de Imovel=DOMICILIO";
   EXPECT_EQ(s.Linhas(), unidade1);
   c.Check(s.E("cbUnidadeAtual"), false);
@@ -291,7 +297,7 @@ TEST(EstatisticasESUS, CountsEachInformedAnswerByBatchAndFlagWithTheFilters) {
   c.Type(s.E("edPaciente"), "9702");
   EXPECT_EQ(s.Linhas(),
             "Atendi#9702:Local do Atendimento=UBS Atendi#9702:Periodo=MANHA Atendi#9702:Problema/Condicao=DIABETES "
-            "Vacina#9705:Local do Atendimento=");
+            "Vacina#9705:Local do Atendimento= Vacina#9705:Periodo=MANHA");
   c.Type(s.E("edPaciente"), "97x");
   c.Click(s.E("btnImprimir"));
   EXPECT_EQ(test::MensagemRel(c), "Código inválido!");
@@ -320,7 +326,7 @@ TEST(EstatisticasESUS, CountsEachInformedAnswerByBatchAndFlagWithTheFilters) {
   c.Type(s.E("edEquipe"), "0009999999");
   EXPECT_EQ(s.Linhas(),
             "Ativid#9701:Atividade=EDUCACAO EM SAUDE Ativid#9701:Publico Alvo=GESTANTE Ativid#9701:Publico Alvo=IDOSO "
-            "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Motivo da Visita=VISITA PERIODICA "
+            "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Microárea= Visita#9701:Motivo da Visita=VISITA PERIODICA "
             "Visita#9701:Tipo de Imovel=DOMICILIO");
   c.Type(s.E("edEquipe"), "");
   // An empty period runs nothing.
@@ -363,7 +369,7 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
   EXPECT_EQ(s.Linhas(),
             "Atendi#9702:Local do Atendimento=UBS Atendi#9702:Periodo=MANHA Atendi#9702:Problema/Condicao=DIABETES "
             "Avalia#9706:Destino quando Inelegivel=OUTRAS CONDICOES SOCIAIS "
-            "Vacina#9705:Local do Atendimento= Vacina#9705:Se feminino=GESTANTE");
+            "Vacina#9705:Local do Atendimento= Vacina#9705:Periodo=MANHA Vacina#9705:Se feminino=GESTANTE");
   // Deleting the first entry: SEXO alone, now first.
   c.Run([&] { s.f->cdsFiltros.First(); });
   c.Click(s.E("btnExcluir"));
@@ -398,7 +404,7 @@ TEST(EstatisticasESUS, BothPrintsCountEachValueOnItsHeaderAndPatientsOfOneNameSt
   EXPECT_NE(pdf.find("Estatísticas do complemento ESUS - Período: 01/04/2020 à 30/04/2020"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("Problema/Condicao"), std::string::npos);
   EXPECT_NE(pdf.find("DIABETES 2"), std::string::npos) << pdf;
-  EXPECT_NE(pdf.find("Total Geral: 18"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total Geral: 20"), std::string::npos) << pdf;
   EXPECT_EQ(pdf.find("09701"), std::string::npos);
   EXPECT_EQ(pdf.find("02/04/2020"), std::string::npos);  // synthetic: no occurrences
   c.Choose(s.E("cbModelo"), "Analítico");
@@ -412,7 +418,7 @@ TEST(EstatisticasESUS, BothPrintsCountEachValueOnItsHeaderAndPatientsOfOneNameSt
   EXPECT_NE(pdf.find("1 JOSE HOMONIMO 9701 Ficha de Atendimento Individual"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("1 JOSE HOMONIMO 9702 Ficha de Atendimento Individual"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("02/04/2020 9701 UBS CENTRO"), std::string::npos) << pdf;
-  EXPECT_NE(pdf.find("Total Geral: 18"), std::string::npos);
+  EXPECT_NE(pdf.find("Total Geral: 20"), std::string::npos);
 }
 
 TEST(EstatisticasESUS, TheLayoutButtonFollowsTheGroupingAndABlockedUserKeepsTheCurrentUnit) {
@@ -442,4 +448,169 @@ TEST(EstatisticasESUS, TheLayoutButtonFollowsTheGroupingAndABlockedUserKeepsTheC
   c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Atendimentos", 0}); });
   EXPECT_TRUE(c->Checked(std::string(kEst) + "cbUnidadeAtual"));
   EXPECT_FALSE(c->Enabled(std::string(kEst) + "cbUnidadeAtual"));
+}
+
+// ---------------------------------------------------------------------------------
+// The catalogue of what is counted, kind by kind.
+
+namespace {
+
+const char* Sigla(const TFichaESUS* k) {
+  const std::pair<const TFichaESUS*, const char*> siglas[] = {
+      {&kFichaIndividual, "AI"},     {&kFichaOdonto, "AOI"},           {&kFichaVisitaDomiciliar, "VD"},
+      {&kFichaDomiciliar, "AD"},     {&kFichaConsumoAlimentar, "MCA"}, {&kFichaProcedimentos, "PRC"},
+      {&kFichaElegibilidade, "AEA"}, {&kFichaVacinacao, "V"},          {&kFichaColetiva, "COL"},
+      {&kFichaTerritorial, "VT"}};
+  for (const auto& [k2, s] : siglas)
+    if (k2 == k) return s;
+  return "?";
+}
+
+}  // namespace
+
+// Written out by hand from the sheets' lists: the value items of each batch in order,
+// and per kind the flag groups in order with their size and first and last labels.
+TEST(EstatisticasESUS, TheCatalogueHoldsEveryItemInItsOrderBatchAndKind) {
+  const char* const lotes[] = {
+      "AI:Local do Atendimento|AI:Periodo|AI:Tipo do Atendimento|AI:Modalidade AD|AI:Racionalidade em Saude|"
+      "AI:Aleitamento Materno|AI:Problema/Condicao|AI:Problema/Condicao|AI:Problema/Condicao|AI:Problema/Condicao|"
+      "AI:Exames Solicitados",
+      "AI:Exames Avaliados|AOI:Local do Atendimento|AOI:Periodo|AOI:Tipo do Atendimento|AOI:Tipo de Consulta|"
+      "VD:Tipo de Imovel|VD:Desfecho|AD:Local do Atendimento|AD:Periodo|AD:Modalidade AD|AD:Tipo de Atendimento|"
+      "AD:Condicao Avaliada",
+      "AD:Condicao Avaliada|AD:Conduta/Desfecho|MCA:Local do Atendimento|MCA:Periodo|PRC:Local do Atendimento|"
+      "PRC:Periodo|AEA:Procedência|AEA:Conclusão|AEA:Destino quando Elegível|AEA:Problema/Condicao|"
+      "AEA:Problema/Condicao|V:Local do Atendimento|V:Periodo|V:Vacina|V:Grupo",
+      "COL:Atividade|VT:Desfecho|VT:Microárea|VT:Tipo de Imovel",
+  };
+  std::string lidos[4];
+  int ultimo = 1;
+  for (const TItemValorESUS& i : ItensValorESUS()) {
+    ASSERT_TRUE(i.Lote >= ultimo && i.Lote <= 4) << i.Parametro;  // batches in order
+    ultimo = i.Lote;
+    std::string& l = lidos[i.Lote - 1];
+    l += (l.empty() ? "" : "|") + std::string(Sigla(i.Ficha)) + ":" + std::string(i.Parametro);
+  }
+  for (int l = 0; l < 4; ++l) EXPECT_EQ(lidos[l], lotes[l]) << "lote " << l + 1;
+
+  struct Grupo {
+    const char* ficha;
+    const char* parametro;
+    size_t n;
+    const char *primeiro, *ultimo;
+  };
+  const Grupo grupos[] = {
+      {"AI", "Vacinacao em Dia", 1, "SIM", "SIM"},
+      {"AI", "Problema/Condicao", 22, "ASMA", "RAST. RISCO CARDIOVASCULAR"},
+      {"AI", "Exames Solicitados", 24, "COLESTEROL TOTAL", "CITOPATOLOGICO"},
+      {"AI", "Exames Avaliados", 24, "COLESTEROL TOTAL", "CITOPATOLOGICO"},
+      {"AI", "NASF/Polo", 3, "AVALIACAO/DIAGNOSTICO", "PRESCRICAO TERAPEUTICA"},
+      {"AI", "Conduta", 12, "RETORNO AGENDADO", "ENCAM. INTERSETORIAL"},
+      {"AOI", "Pac. Necessidades Especiais", 1, "SIM", "SIM"},
+      {"AOI", "Pac. Gestantes", 1, "SIM", "SIM"},
+      {"AOI", "Vigilancia em Saude Bucal", 7, "ABCESSO DENTOALVEOLAR", "NAO IDENTIFICADO"},
+      {"AOI", "Fornecimento", 3, "ESCOVA DENTAL", "FIO DENTAL"},
+      {"AOI", "Conduta/Encaminhamento", 17, "RETORNO AGENDADO", "OUTROS"},
+      {"VD", "Visita Compartilhada", 1, "SIM", "SIM"},
+      {"VD", "Motivo da Visita", 36, "CADASTRO/ATUALIZACAO", "OUTROS"},
+      {"AD", "Condicao Avaliada", 24, "ACAMADO", "MEDICACAO PARENTERAL"},
+      {"MCA", "Refeições no dia", 6, "CAFE DA MANHA", "CEIA"},
+      {"MCA", "Tomou Leite no Peito", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Mingau", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Agua/Chá", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Leite de Vaca", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fórmula Infantil", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Suco de Fruta", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fruta", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Comida de Sal", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Outros Alimentos/Bebidas", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fruta - Vezes", 4, "UMA", "NAO SABE"},
+      {"MCA", "Consumiu Comida de Sal - Vezes", 4, "UMA", "NAO SABE"},
+      {"MCA", "Consumiu Comida de Sal - Forma", 6, "PEDACOS", "NAO SABE"},
+      {"MCA", "Consumiu Iogurte", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Legumes", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Vegetais Alaranjados", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Verduras", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Carne", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fígado", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Feijão", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Arroz/Batata/Mandioca/Macarrão", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Hamburguer/Embutidos", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Bebidas Adoçadas", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Macarrão Inst./Biscoito Salgado", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Guloseima/Biscoito Doce", 3, "SIM", "NAO SABE"},
+      {"MCA", "Costuma Comer vendo TV/Computador/Celular", 3, "SIM", "NAO SABE"},
+      {"AEA", "Condicao Avaliada", 24, "ACAMADO", "MEDICACAO PARENTERAL"},
+      {"AEA", "Destino quando Inelegivel", 5, "INSTABILIDADE CLINICA", "OUTRAS CONDICOES SOCIAIS"},
+      {"V", "Se feminino", 2, "GESTANTE", "PUERPERA"},
+      {"V", "Origem", 1, "VIAJANTE", "VIAJANTE"},
+      {"COL", "Tema para Reuniao", 7, "QUESTOES ADMINISTRATIVAS", "OUTROS"},
+      {"COL", "Publico Alvo", 17, "COMUNIDADE EM GERAL", "OUTROS"},
+      {"COL", "Temas para Saude", 16, "COMBATE AEDES AEGYPTI", "OUTROS"},
+      {"COL", "Praticas em Saude", 14, "ANTROPOMETRIA", "OUTRO PROCEDIMENTO COLETIVO"},
+      {"VT", "Motivo da Visita", 6, "VISITA PERIODICA", "OUTROS"},
+  };
+  // The flat list cut where the kind or the parameter changes, "kind:parameter n first..last".
+  auto texto = [](std::string_view k, std::string_view p, size_t n, std::string_view a, std::string_view z) {
+    return std::string(k) + ":" + std::string(p) + " " + std::to_string(n) + " " + std::string(a) + ".." + std::string(z);
+  };
+  const auto marcas = ItensMarcaESUS();
+  std::vector<std::string> lido;
+  std::map<std::string, size_t> porFicha;
+  std::set<std::string> chaves;
+  for (size_t i = 0, ini = 0; i < marcas.size(); ++i) {
+    const char* k = Sigla(marcas[i].Ficha);
+    ++porFicha[k];
+    EXPECT_TRUE(
+        chaves.insert(std::string(k) + " " + std::string(marcas[i].Coluna) + "=" + std::string(marcas[i].Valor)).second)
+        << k << " " << marcas[i].Coluna << " counted twice";
+    const bool fim =
+        i + 1 == marcas.size() || marcas[i + 1].Ficha != marcas[i].Ficha || marcas[i + 1].Parametro != marcas[i].Parametro;
+    if (!fim) continue;
+    lido.push_back(texto(k, marcas[i].Parametro, i + 1 - ini, marcas[ini].Descricao, marcas[i].Descricao));
+    ini = i + 1;
+  }
+  std::vector<std::string> esperado;
+  for (const Grupo& g : grupos) esperado.push_back(texto(g.ficha, g.parametro, g.n, g.primeiro, g.ultimo));
+  EXPECT_EQ(lido, esperado);
+  EXPECT_EQ(marcas.size(), 354u);
+  EXPECT_EQ(
+      porFicha,
+      (std::map<std::string, size_t>{
+          {"AI", 86}, {"AOI", 29}, {"VD", 37}, {"AD", 24}, {"MCA", 86}, {"AEA", 29}, {"V", 3}, {"COL", 54}, {"VT", 6}}));
+  // The labels as the sheets print them, misspellings and the trailing blank kept.
+  std::set<std::string> rotulos;
+  for (const TItemMarcaESUS& i : marcas)
+    rotulos.insert(std::string(Sigla(i.Ficha)) + "|" + std::string(i.Parametro) + "|" + std::string(i.Coluna) + "|" +
+                   std::string(i.Descricao));
+  for (const char* r :
+       {"AI|Exames Solicitados|ESUS_S_GRAVIDEZ|TESDE DE GRAVIDEZ", "AI|Exames Avaliados|ESUS_A_GRAVIDEZ|TESDE DE GRAVIDEZ",
+        "AI|Problema/Condicao|FLG_PROB_HANSENISASE|HANSENIASE", "AI|Problema/Condicao|FLG_TRAN_TUBERCULOSE|TUBERCULOSE",
+        "AD|Condicao Avaliada|FLG_AD_COND_NONCOL|CUID. PALEAT. NAO ONCOLOGICOS ",
+        "AEA|Condicao Avaliada|FLG_AD_COND_NONCOL|CUID. PALEAT. NAO ONCOLOGICOS ",
+        "AD|Condicao Avaliada|FLG_AD_COND_DIALIS|DIALISE PERITORIAL",
+        "AD|Condicao Avaliada|FLG_AD_COND_CISTOS|USO DE SISTOSTOMIA",
+        "COL|Temas para Saude|FLG_PT_AUTOCUIDADO|AUTOCUIDADE DE CRONICOS",
+        "COL|Temas para Saude|FLG_PT_PREVENCAO|PROMOCAO DA PAZ", "V|Origem|ESUS_PAC_ESPECIAL|VIAJANTE",
+        "VD|Motivo da Visita|FLG_VT_TT_FOCAL|VETOR - TRATAMENTO FOCAL",
+        "MCA|Consumiu Comida de Sal - Forma|FLG_SAL_FORMA|LIQUIDIFICADA"})
+    EXPECT_EQ(rotulos.count(r), 1u) << r;
+}
+
+// Every flag column exists in its kind's table (the value items' columns and joins run
+// in the counting tests below).
+TEST(EstatisticasESUS, EveryCataloguedColumnAndTableIsInTheSchema) {
+  test::Modulo m;
+  std::set<std::string> campos;
+  for (const std::string& l : test::Coluna(m.dbs.main,
+                                           "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM "
+                                           "RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME IN ('FICHAATENDIMENTO_ESUS', "
+                                           "'COLETIVA', 'VISITA_ESUS')"))
+    campos.insert(l);
+  for (const TItemMarcaESUS& i : ItensMarcaESUS()) {
+    const char* tabela = i.Ficha->Fonte == TFonteESUS::Ficha      ? "FICHAATENDIMENTO_ESUS."
+                         : i.Ficha->Fonte == TFonteESUS::Coletiva ? "COLETIVA."
+                                                                  : "VISITA_ESUS.";
+    EXPECT_EQ(campos.count(tabela + std::string(i.Coluna)), 1u) << tabela << i.Coluna;
+  }
 }
