@@ -179,12 +179,13 @@ struct SessaoEstatisticas {
     c->Type(std::string(kEst) + "edDATA_ATE", ate);
   }
   std::string E(const char* n) const { return std::string(kEst) + n; }
-  // "record:parameter=value", sorted; the kind by its first letters after "Ficha de ".
-  std::string Linhas() {
+  // "record:parameter=value", sorted; the kind by its first letters after "Ficha de "
+  // (all of them when told).
+  std::string Linhas(size_t letras = 6) {
     return test::LinhasRel(
         *c, *f,
-        [](TClientDataSet& d) {
-          const std::string k = d.FieldByName("FICHA_ESUS").AsString().substr(9, 6);
+        [letras](TClientDataSet& d) {
+          const std::string k = d.FieldByName("FICHA_ESUS").AsString().substr(9, letras);
           return k + "#" + d.FieldByName("NFICHA").AsString() + ":" + d.FieldByName("PARAMETRO").AsString() + "=" +
                  d.FieldByName("DESCRICAO").AsString();
         },
@@ -613,4 +614,264 @@ TEST(EstatisticasESUS, EveryCataloguedColumnAndTableIsInTheSchema) {
                                                                   : "VISITA_ESUS.";
     EXPECT_EQ(campos.count(tabela + std::string(i.Coluna)), 1u) << tabela << i.Coluna;
   }
+}
+
+// ---------------------------------------------------------------------------------
+// Each kind counted on a small month of its own (May to September 2020).
+
+namespace {
+
+constexpr const char* kSheet =
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES ";
+
+const char* const kIndividuais[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9711, 'MARIA EXEMPLO', 'F', '1970-03-04')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9712, 'ANA VARIANTE', 'F', '1980-05-06')",
+    // The worked example: an AI sheet at 09:30, place 1, hypertension and diabetes, one requested exam.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9711, '2020-05-04', '09:30:00', 9711, '0000001', '001', '003', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_PROB_HIPERTENSAO, FLG_PROB_DIABETES) "
+    "VALUES (1, 9711, '1', 'S', 'S')",
+    "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO) VALUES (1, 9711, '0214010015', "
+    "1, 'S')",
+    // An AIS sheet with every value item, an exam both as procedure and as flag, a
+    // procedure missing from the register, equal CIAP codes and a CID missing from its register.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9712, '2020-05-05', '18:00:01', 9712, '0000001', '001', '012', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, ESUS_MODALIDADE_AD, "
+    "ESUS_RACIONALIDADE, ESUS_ALEIT, CD_CIAP1, CD_CIAP2, CD_CID, CD_CID2, ESUS_FLG_VACINA_OK, FLG_PROB_HANSENISASE, "
+    "FLG_RAST_CARDIO, ESUS_S_GLICEMIA, ESUS_A_GRAVIDEZ, ESUS_NASF_PRES_TER, FLG_ENCA_INTER_SETOR) VALUES (1, 9712, "
+    "'05', 'E', '02', '02', 'Exclusivo', 3, 3, 'A90.', 'Z99.9', 'S', 'S', 'N', 'S', 'S', 'S', 'S')",
+    "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO, FLG_AVALIADO) VALUES (1, 9712, "
+    "'0214010015', 1, 'S', 'S')",
+    "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO) VALUES (1, 9712, '0299999999', "
+    "1, 'S')",
+};
+
+const char* const kOdontoVisitas[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9721, 'JOANA SORRISO', 'F', '1990-01-02')",
+    // Dental: origin 'P' is none of the dental list; a second one at the emergency.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9721, '2020-06-02', '14:00:00', 9721, '0000001', '001', '006', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, FLG_TIPO_CONSULTA_ODONTO, "
+    "ESUS_PAC_GESTANTE, FLG_VB_DOR, ESUS_FN_FIO, FLG_ENCA_OUTROS, FLG_COND_AGEN_RET) VALUES (1, 9721, '2', 'P', 'R', "
+    "'S', 'S', 'S', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9722, '2020-06-03', '23:10:00', 9721, '0000001', '001', '006', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, FLG_TIPO_CONSULTA_ODONTO) "
+    "VALUES (1, 9722, '12', 'U', 'M')",
+    // Home visits: a refused one at a religious building, one of an unlisted property and no outcome.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9723, '2020-06-04', '08:00:00', 9721, '0000001', '001', '004', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FLG_VD_TIPO_IMOVEL, ESUS_VD_DESFECHO, ESUS_VD_COMPART, "
+    "FLG_VD_BOLSA_FAMILIA, FLG_VT_TT_FOCAL, FLG_VD_OUTRO) VALUES (1, 9723, '12', '2', 'S', 'S', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9724, '2020-06-05', '08:00:00', 9721, '0000001', '001', '004', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FLG_VD_TIPO_IMOVEL, FLG_VD_CADASTRO) VALUES (1, 9724, '13', "
+    "'S')",
+    // Procedures: a night one at the hospital, one without place.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9725, '2020-06-06', '19:00:00', 9721, '0000001', '001', '005', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL) VALUES (1, 9725, '11')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9726, '2020-06-06', '19:00:00', 9721, '0000001', '001', '005', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA) VALUES (1, 9726)",
+};
+
+const char* const kDomiciliares[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9731, 'LUIZA ACAMADA', 'F', '1940-01-02')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9732, 'CLARA VACINADA', 'F', '1995-01-02')",
+    // Home care: a modality without care type, a care type without modality, '7' and 'P'
+    // both programmed, a post-death visit with its CIAP, CID and conduct.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9731, '2020-07-01', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_COND_NONCOL, "
+    "FLG_AD_COND_DIALIS) VALUES (1, 9731, '4', '01', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9732, '2020-07-02', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FLG_AD_TIPO) VALUES (1, 9732, '8')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9733, '2020-07-03', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_MODALIDADE_AD, FLG_AD_TIPO) VALUES (1, 9733, '02', '7')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9734, '2020-07-04', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_MODALIDADE_AD, FLG_AD_TIPO) VALUES (1, 9734, '02', 'P')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9735, '2020-07-05', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_MODALIDADE_AD, FLG_AD_TIPO, CD_CIAP1, CD_CID, "
+    "FLG_AD_CONDUTA) VALUES (1, 9735, '03', '9', 2, 'A91.', '3')",
+    // Eligibility: every value item and two flags.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9736, '2020-07-06', '10:00:00', 9731, '0000001', '001', '010', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FAE_PROCEDENCIA, FAE_CONCLUSAO, FAE_DEST_ELEGIVEL, CD_CID, "
+    "CD_CID2, FLG_AD_COND_CPAP, FAE_FLG_SEM_CUIDADOR) VALUES (1, 9736, '16', '4', '2', 'A91.', 'A51.0', 'S', 'S')",
+    // Vaccination: two vaccines of one group and one of no registered group, a pregnant traveller.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9737, '2020-07-07', '15:00:00', 9732, '0000001', '001', '011', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_PAC_GESTANTE, ESUS_PAC_ESPECIAL) VALUES "
+    "(1, 9737, '1', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, CD_GRUPO) VALUES (1, "
+    "9737, 57, 1, 1, 2)",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, CD_GRUPO) VALUES (1, "
+    "9737, 24, 1, 1, 2)",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, CD_GRUPO) VALUES (1, "
+    "9737, 9999, 1, 1, 99)",
+};
+
+const char* const kAlimentares[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9741, 'PEDRO LACTENTE', 'M', '2019-10-02')",
+    // 'N', 'X' and a stray 'Z' (counted nowhere) among the answers.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9741, '2020-08-03', '07:00:00', 9741, '0000001', '001', '008', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_CAFE_MANHA, FLG_CEIA, FLG_ALMOCO, "
+    "FLG_LEITE_PEITO, FLG_MINGAU, FLG_AGUA_CHA, FLG_FRUTA_QTD, FLG_SAL_QTD, FLG_SAL_FORMA, FLG_REFEICAO_TV) VALUES (1, "
+    "9741, '1', 'S', 'S', 'N', 'N', 'X', 'Z', '2', 'Z', 'L', 'S')",
+};
+
+const char* const kColetivasTerritoriais[] = {
+    // An evaluation for toddlers and families; an activity of an unknown code.
+    "INSERT INTO COLETIVA (CD_UNIDADE, NCOLETIVA, DATA, CD_MEDICO, FLG_ATIVIDADE, FLG_PA_0A3ANOS, FLG_PA_FAMILIA, "
+    "FLG_PT_AUTOCUIDADO, FLG_PT_PNCT2, FLG_TM_OUTROS) VALUES (1, 9751, '2020-09-01', '0000001', '06', 'S', 'S', 'S', "
+    "'S', 'S')",
+    "INSERT INTO COLETIVA (CD_UNIDADE, NCOLETIVA, DATA, CD_MEDICO, FLG_ATIVIDADE) VALUES (1, 9752, '2020-09-02', "
+    "'0000001', '09')",
+    // Visits: absent at a property of no type, one without outcome, one of another specialty.
+    "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_DESFECHO, MICROAREA, FLG_AC_EDUCATIVA, "
+    "FLG_OUTRO) VALUES (1, 9751, '2020-09-03', '0000001', '001', '3', '03', 'S', 'S')",
+    "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_TIPO_IMOVEL, FLG_PERIODICA) VALUES (1, "
+    "9752, '2020-09-03', '0000001', '001', '01', 'S')",
+    "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_DESFECHO, MICROAREA, FLG_TIPO_IMOVEL, "
+    "FLG_IM_FOCO) VALUES (1, 9753, '2020-09-04', '0000001', '002', '1', '05', '04', 'S')",
+};
+
+}  // namespace
+
+TEST(EstatisticasESUS, IndividualAttendanceTheWorkedExampleAndAVariantWithEveryValue) {
+  SessaoEstatisticas s(kIndividuais, "2020-05-01", "2020-05-31");
+  TestClient& c = *s.c;
+  c.Type(s.E("edPaciente"), "9711");
+  EXPECT_EQ(s.Linhas(),
+            "Atendi#9711:Exames Solicitados=OUT 0214010015-GLICEMIA CAPILAR Atendi#9711:Local do Atendimento=UBS "
+            "Atendi#9711:Periodo=MANHA Atendi#9711:Problema/Condicao=DIABETES "
+            "Atendi#9711:Problema/Condicao=HIPERTENSAO ARTERIAL");
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Local do Atendimento UBS 1 Periodo MANHA 1"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total Geral: 5"), std::string::npos) << pdf;
+  // The variant counts by its value items and its flags alike.
+  c.Type(s.E("edPaciente"), "9712");
+  EXPECT_EQ(s.Linhas(),
+            "Atendi#9712:Aleitamento Materno=EXCLUSIVO Atendi#9712:Conduta=ENCAM. INTERSETORIAL "
+            "Atendi#9712:Exames Avaliados=OUT 0214010015-GLICEMIA CAPILAR Atendi#9712:Exames Avaliados=TESDE DE GRAVIDEZ "
+            "Atendi#9712:Exames Solicitados= Atendi#9712:Exames Solicitados=GLICEMIA "
+            "Atendi#9712:Exames Solicitados=OUT 0214010015-GLICEMIA CAPILAR "
+            "Atendi#9712:Local do Atendimento=ESCOLA/CRECHE Atendi#9712:Modalidade AD=AD 02 "
+            "Atendi#9712:NASF/Polo=PRESCRICAO TERAPEUTICA Atendi#9712:Periodo=NOITE "
+            "Atendi#9712:Problema/Condicao=CIAP T90-DIABETES NÃO INSULINO-DEPENDENTE "
+            "Atendi#9712:Problema/Condicao=CID A90.-DENGUE [DENGUE CLÁSSICO] Atendi#9712:Problema/Condicao=HANSENIASE "
+            "Atendi#9712:Racionalidade em Saude=ANTROFOSIA APLICADA A SAUDE "
+            "Atendi#9712:Tipo do Atendimento=ESCUTA INICIAL Atendi#9712:Vacinacao em Dia=SIM");
+}
+
+TEST(EstatisticasESUS, DentalHomeVisitAndProceduresSheets) {
+  SessaoEstatisticas s(kOdontoVisitas, "2020-06-01", "2020-06-30");
+  EXPECT_EQ(s.Linhas(std::string::npos),
+            "Atendimento Odontologico#9721:Conduta/Encaminhamento=OUTROS "
+            "Atendimento Odontologico#9721:Conduta/Encaminhamento=RETORNO AGENDADO "
+            "Atendimento Odontologico#9721:Fornecimento=FIO DENTAL "
+            "Atendimento Odontologico#9721:Local do Atendimento=UNIDADE MOVEL "
+            "Atendimento Odontologico#9721:Pac. Gestantes=SIM Atendimento Odontologico#9721:Periodo=TARDE "
+            "Atendimento Odontologico#9721:Tipo de Consulta=CONSULTA DE RETORNO "
+            "Atendimento Odontologico#9721:Tipo do Atendimento= "
+            "Atendimento Odontologico#9721:Vigilancia em Saude Bucal=DOR DE DENTE "
+            "Atendimento Odontologico#9722:Local do Atendimento=UNIDADE DE PRONTO ATENDIMENTO "
+            "Atendimento Odontologico#9722:Periodo=MADRUGADA "
+            "Atendimento Odontologico#9722:Tipo de Consulta=CONSULTA DE MANUTENCAO "
+            "Atendimento Odontologico#9722:Tipo do Atendimento=URGENCIA "
+            "Procedimentos#9725:Local do Atendimento=HOSPITAL Procedimentos#9725:Periodo=NOITE "
+            "Visita Domiciliar#9723:Desfecho=VISITA RECUSADA "
+            "Visita Domiciliar#9723:Motivo da Visita=CONDIC. BOLSA FAMILIA "
+            "Visita Domiciliar#9723:Motivo da Visita=OUTROS "
+            "Visita Domiciliar#9723:Motivo da Visita=VETOR - TRATAMENTO FOCAL "
+            "Visita Domiciliar#9723:Tipo de Imovel=ESTABELECIMENTO RELIGIOSO "
+            "Visita Domiciliar#9723:Visita Compartilhada=SIM "
+            "Visita Domiciliar#9724:Motivo da Visita=CADASTRO/ATUALIZACAO Visita Domiciliar#9724:Tipo de Imovel=");
+}
+
+TEST(EstatisticasESUS, HomeCareEligibilityAndVaccinationWithAndWithoutAPatient) {
+  SessaoEstatisticas s(kDomiciliares, "2020-07-01", "2020-07-31");
+  TestClient& c = *s.c;
+  const std::string vacinas = "Vacinação#9737:Grupo=GESTANTES Vacinação#9737:Local do Atendimento=UBS ";
+  const std::string vacinas2 = "Vacinação#9737:Periodo=TARDE ";
+  const std::string vacinas3 =
+      "Vacinação#9737:Vacina= Vacinação#9737:Vacina=VACINA MENINGOCÓCICA C CONJUGADA "
+      "Vacinação#9737:Vacina=VACINA TRÍPLICE VIRAL";
+  // The trailing blank of a label stays (two blanks before the next row).
+  EXPECT_EQ(s.Linhas(std::string::npos),
+            "Atendimento Domiciliar#9731:Condicao Avaliada=CUID. PALEAT. NAO ONCOLOGICOS  "
+            "Atendimento Domiciliar#9731:Condicao Avaliada=DIALISE PERITORIAL "
+            "Atendimento Domiciliar#9731:Local do Atendimento=DOMICILIO Atendimento Domiciliar#9731:Modalidade AD=AD 01 "
+            "Atendimento Domiciliar#9731:Periodo=MANHA Atendimento Domiciliar#9731:Tipo de Atendimento= "
+            "Atendimento Domiciliar#9733:Modalidade AD=AD 02 Atendimento Domiciliar#9733:Tipo de Atendimento=PROGRAMADO "
+            "Atendimento Domiciliar#9734:Modalidade AD=AD 02 Atendimento Domiciliar#9734:Tipo de Atendimento=PROGRAMADO "
+            "Atendimento Domiciliar#9735:Condicao Avaliada=CIAP K86-HIPERTENSÃO SEM COMPLICAÇÕES "
+            "Atendimento Domiciliar#9735:Condicao Avaliada=CID A91.-DENGUE HEMORRÁGICO "
+            "Atendimento Domiciliar#9735:Conduta/Desfecho=ALTA ADMINISTRATIVA "
+            "Atendimento Domiciliar#9735:Modalidade AD=AD 03 "
+            "Atendimento Domiciliar#9735:Tipo de Atendimento=VISITA PÓS ÓBITO "
+            "Avaliação de Elegibilidade#9736:Conclusão=INELEGIVEL Avaliação de Elegibilidade#9736:Condicao Avaliada=CPAP "
+            "Avaliação de Elegibilidade#9736:Destino quando Elegível=ENCAMINHADO OUTRA EMAD "
+            "Avaliação de Elegibilidade#9736:Destino quando Inelegivel=AUSENCIA DE CUIDADOR "
+            "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A51.0-SÍFILIS GENITAL PRIMÁRIA "
+            "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A91.-DENGUE HEMORRÁGICO "
+            "Avaliação de Elegibilidade#9736:Procedência=INICIATIVA DO PACIENTE OU TERCEIRO " +
+                vacinas + "Vacinação#9737:Origem=VIAJANTE " + vacinas2 + "Vacinação#9737:Se feminino=GESTANTE " + vacinas3);
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  for (const char* t : {"PROGRAMADO 2 VISITA PÓS ÓBITO 1", "CUID. PALEAT. NAO ONCOLOGICOS 1",
+                        "Procedência INICIATIVA DO PACIENTE OU TERCEIRO 1", "Grupo GESTANTES 1"})
+    EXPECT_NE(pdf.find(t), std::string::npos) << t << " in " << pdf;
+  // With a patient: the value items of the eligibility and vaccination sheets, none of their flags.
+  c.Type(s.E("edPaciente"), "9732");
+  EXPECT_EQ(s.Linhas(std::string::npos), vacinas + vacinas2 + vacinas3);
+}
+
+TEST(EstatisticasESUS, FoodConsumptionCountsEachAnswerOfItsQuestionOnly) {
+  SessaoEstatisticas s(kAlimentares, "2020-08-01", "2020-08-31");
+  TestClient& c = *s.c;
+  EXPECT_EQ(s.Linhas(std::string::npos),
+            "Consumo Alimentar#9741:Consumiu Comida de Sal - Forma=LIQUIDIFICADA "
+            "Consumo Alimentar#9741:Consumiu Fruta - Vezes=DUAS Consumo Alimentar#9741:Consumiu Mingau=NAO SABE "
+            "Consumo Alimentar#9741:Costuma Comer vendo TV/Computador/Celular=SIM "
+            "Consumo Alimentar#9741:Local do Atendimento=UBS Consumo Alimentar#9741:Periodo=MANHA "
+            "Consumo Alimentar#9741:Refeições no dia=CAFE DA MANHA Consumo Alimentar#9741:Refeições no dia=CEIA "
+            "Consumo Alimentar#9741:Tomou Leite no Peito=NAO");
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Costuma Comer vendo TV/Computador/Celular SIM 1"), std::string::npos) << pdf;
+}
+
+TEST(EstatisticasESUS, CollectiveActivitiesAndTerritorialVisitsWithTheSpecialtyFilter) {
+  SessaoEstatisticas s(kColetivasTerritoriais, "2020-09-01", "2020-09-30");
+  TestClient& c = *s.c;
+  const std::string atividades =
+      "Atividade Coletiva#9751:Atividade=AVALIACAO/PROCEDIMENTO COLETIVO Atividade Coletiva#9751:Praticas em Saude=PNCT2 "
+      "Atividade Coletiva#9751:Publico Alvo=CRIANCA DE 0 A 3 ANOS Atividade Coletiva#9751:Publico Alvo=FAMILIARES "
+      "Atividade Coletiva#9751:Tema para Reuniao=OUTROS "
+      "Atividade Coletiva#9751:Temas para Saude=AUTOCUIDADE DE CRONICOS Atividade Coletiva#9752:Atividade= "
+      "Visita Territorial#9751:Desfecho=AUSENTE Visita Territorial#9751:Microárea=03 "
+      "Visita Territorial#9751:Motivo da Visita=OUTROS Visita Territorial#9751:Motivo da Visita=VETOR - ACAO EDUCATIVA "
+      "Visita Territorial#9751:Tipo de Imovel=";
+  EXPECT_EQ(s.Linhas(std::string::npos),
+            atividades +
+                " Visita Territorial#9753:Desfecho=VISITA REALIZADA Visita Territorial#9753:Microárea=05 "
+                "Visita Territorial#9753:Motivo da Visita=VETOR - IMOVEL COM FOCO "
+                "Visita Territorial#9753:Tipo de Imovel=PONTO ESTRATEGICO");
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Atividade 1 AVALIACAO/PROCEDIMENTO COLETIVO 1"), std::string::npos) << pdf;
+  // A specialty drops the other specialties' visits, no activity.
+  c.Type(s.E("edEspecialidade"), "001");
+  EXPECT_EQ(s.Linhas(std::string::npos), atividades);
 }
