@@ -802,39 +802,46 @@ TEST(EstatisticasESUS, DentalHomeVisitAndProceduresSheets) {
 TEST(EstatisticasESUS, HomeCareEligibilityAndVaccinationWithAndWithoutAPatient) {
   SessaoEstatisticas s(kDomiciliares, "2020-07-01", "2020-07-31");
   TestClient& c = *s.c;
-  const std::string vacinas = "Vacinação#9737:Grupo=GESTANTES Vacinação#9737:Local do Atendimento=UBS ";
-  const std::string vacinas2 = "Vacinação#9737:Periodo=TARDE ";
-  const std::string vacinas3 =
-      "Vacinação#9737:Vacina= Vacinação#9737:Vacina=VACINA MENINGOCÓCICA C CONJUGADA "
-      "Vacinação#9737:Vacina=VACINA TRÍPLICE VIRAL";
+  // The vaccination's lines, its flags (sorted among its value items) when told.
+  auto vacinacao = [](bool marcas) {
+    return std::string("Vacinação#9737:Grupo=GESTANTES Vacinação#9737:Local do Atendimento=UBS ") +
+           (marcas ? "Vacinação#9737:Origem=VIAJANTE " : "") + "Vacinação#9737:Periodo=TARDE " +
+           (marcas ? "Vacinação#9737:Se feminino=GESTANTE " : "") +
+           "Vacinação#9737:Vacina= Vacinação#9737:Vacina=VACINA MENINGOCÓCICA C CONJUGADA "
+           "Vacinação#9737:Vacina=VACINA TRÍPLICE VIRAL";
+  };
+  auto elegibilidade = [](bool marcas) {
+    return std::string("Avaliação de Elegibilidade#9736:Conclusão=INELEGIVEL ") +
+           (marcas ? "Avaliação de Elegibilidade#9736:Condicao Avaliada=CPAP " : "") +
+           "Avaliação de Elegibilidade#9736:Destino quando Elegível=ENCAMINHADO OUTRA EMAD " +
+           (marcas ? "Avaliação de Elegibilidade#9736:Destino quando Inelegivel=AUSENCIA DE CUIDADOR " : "") +
+           "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A51.0-SÍFILIS GENITAL PRIMÁRIA "
+           "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A91.-DENGUE HEMORRÁGICO "
+           "Avaliação de Elegibilidade#9736:Procedência=INICIATIVA DO PACIENTE OU TERCEIRO";
+  };
   // The trailing blank of a label stays (two blanks before the next row).
-  EXPECT_EQ(s.Linhas(std::string::npos),
-            "Atendimento Domiciliar#9731:Condicao Avaliada=CUID. PALEAT. NAO ONCOLOGICOS  "
-            "Atendimento Domiciliar#9731:Condicao Avaliada=DIALISE PERITORIAL "
-            "Atendimento Domiciliar#9731:Local do Atendimento=DOMICILIO Atendimento Domiciliar#9731:Modalidade AD=AD 01 "
-            "Atendimento Domiciliar#9731:Periodo=MANHA Atendimento Domiciliar#9731:Tipo de Atendimento= "
-            "Atendimento Domiciliar#9733:Modalidade AD=AD 02 Atendimento Domiciliar#9733:Tipo de Atendimento=PROGRAMADO "
-            "Atendimento Domiciliar#9734:Modalidade AD=AD 02 Atendimento Domiciliar#9734:Tipo de Atendimento=PROGRAMADO "
-            "Atendimento Domiciliar#9735:Condicao Avaliada=CIAP K86-HIPERTENSÃO SEM COMPLICAÇÕES "
-            "Atendimento Domiciliar#9735:Condicao Avaliada=CID A91.-DENGUE HEMORRÁGICO "
-            "Atendimento Domiciliar#9735:Conduta/Desfecho=ALTA ADMINISTRATIVA "
-            "Atendimento Domiciliar#9735:Modalidade AD=AD 03 "
-            "Atendimento Domiciliar#9735:Tipo de Atendimento=VISITA PÓS ÓBITO "
-            "Avaliação de Elegibilidade#9736:Conclusão=INELEGIVEL Avaliação de Elegibilidade#9736:Condicao Avaliada=CPAP "
-            "Avaliação de Elegibilidade#9736:Destino quando Elegível=ENCAMINHADO OUTRA EMAD "
-            "Avaliação de Elegibilidade#9736:Destino quando Inelegivel=AUSENCIA DE CUIDADOR "
-            "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A51.0-SÍFILIS GENITAL PRIMÁRIA "
-            "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A91.-DENGUE HEMORRÁGICO "
-            "Avaliação de Elegibilidade#9736:Procedência=INICIATIVA DO PACIENTE OU TERCEIRO " +
-                vacinas + "Vacinação#9737:Origem=VIAJANTE " + vacinas2 + "Vacinação#9737:Se feminino=GESTANTE " + vacinas3);
+  const std::string domiciliar =
+      "Atendimento Domiciliar#9731:Condicao Avaliada=CUID. PALEAT. NAO ONCOLOGICOS  "
+      "Atendimento Domiciliar#9731:Condicao Avaliada=DIALISE PERITORIAL "
+      "Atendimento Domiciliar#9731:Local do Atendimento=DOMICILIO Atendimento Domiciliar#9731:Modalidade AD=AD 01 "
+      "Atendimento Domiciliar#9731:Periodo=MANHA Atendimento Domiciliar#9731:Tipo de Atendimento= "
+      "Atendimento Domiciliar#9733:Modalidade AD=AD 02 Atendimento Domiciliar#9733:Tipo de Atendimento=PROGRAMADO "
+      "Atendimento Domiciliar#9734:Modalidade AD=AD 02 Atendimento Domiciliar#9734:Tipo de Atendimento=PROGRAMADO "
+      "Atendimento Domiciliar#9735:Condicao Avaliada=CIAP K86-HIPERTENSÃO SEM COMPLICAÇÕES "
+      "Atendimento Domiciliar#9735:Condicao Avaliada=CID A91.-DENGUE HEMORRÁGICO "
+      "Atendimento Domiciliar#9735:Conduta/Desfecho=ALTA ADMINISTRATIVA Atendimento Domiciliar#9735:Modalidade AD=AD 03 "
+      "Atendimento Domiciliar#9735:Tipo de Atendimento=VISITA PÓS ÓBITO ";
+  EXPECT_EQ(s.Linhas(std::string::npos), domiciliar + elegibilidade(true) + " " + vacinacao(true));
   c.Click(s.E("btnImprimir"));
   const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
   for (const char* t : {"PROGRAMADO 2 VISITA PÓS ÓBITO 1", "CUID. PALEAT. NAO ONCOLOGICOS 1",
                         "Procedência INICIATIVA DO PACIENTE OU TERCEIRO 1", "Grupo GESTANTES 1"})
     EXPECT_NE(pdf.find(t), std::string::npos) << t << " in " << pdf;
   // With a patient: the value items of the eligibility and vaccination sheets, none of their flags.
+  c.Type(s.E("edPaciente"), "9731");
+  EXPECT_EQ(s.Linhas(std::string::npos), domiciliar + elegibilidade(false));
   c.Type(s.E("edPaciente"), "9732");
-  EXPECT_EQ(s.Linhas(std::string::npos), vacinas + vacinas2 + vacinas3);
+  EXPECT_EQ(s.Linhas(std::string::npos), vacinacao(false));
 }
 
 TEST(EstatisticasESUS, FoodConsumptionCountsEachAnswerOfItsQuestionOnly) {

@@ -73,9 +73,9 @@ await test('the team search, the advanced panel and the synthetic print', async 
   const contado = (t) => new RegExp(t.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&') + ' [0-9]+ ').test(compacto);
   for (const t of ['OUT 0202020380-HEMOGRAMA COMPLETO', 'HIPERTENSAO ARTERIAL', 'Racionalidade em Saude HOMEOPATIA',
                    'PRIMEIRA CONSULTA PROGRAMADA', 'Visita Compartilhada SIM', 'CUID. PALEAT. NAO ONCOLOGICOS',
-                   'PERMANENCIA', 'Costuma Comer vendo TV/Computador/Celular NAO',
-                   'Consumiu Comida de Sal - Forma AMASSADA', 'INTERNACAO HOSPITALAR', 'Se feminino GESTANTE',
-                   'VACINA TRÍPLICE VIRAL', 'Ficha de Procedimentos Local do Atendimento UBS', 'AUTOCUIDADE DE CRONICOS',
+                   'PERMANENCIA', 'Costuma Comer vendo TV/Computador/Celular SIM',
+                   'Consumiu Bebidas Adoçadas SIM', 'INTERNACAO HOSPITALAR', 'Se feminino GESTANTE',
+                   'VACINA DTPA ADULTO', 'Ficha de Procedimentos Local do Atendimento UBS', 'AUTOCUIDADE DE CRONICOS',
                    'VETOR - ACAO EDUCATIVA', 'Microárea 01'])
     expect(contado(t), t + ' counted in ' + compacto);
   await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
