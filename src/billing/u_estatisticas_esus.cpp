@@ -591,11 +591,13 @@ std::string Registro(TFonteESUS f) {
 }
 
 // Activities and visits have no patient: CADSOCIAL joined on none keeps the columns.
+// The sheet type is joined inner (every kind condition needs it), so that the kind
+// condition prunes the month's sheets before the outer joins run.
 std::string Origem(TFonteESUS f) {
   switch (f) {
     case TFonteESUS::Ficha:
       return " FROM FICHAATENDIMENTO F INNER JOIN FICHAATENDIMENTO_ESUS FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND "
-             "FE.NFICHA = F.NFICHA LEFT JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN CADUNI U ON "
+             "FE.NFICHA = F.NFICHA INNER JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN CADUNI U ON "
              "U.CD_UNIDADE = F.CD_UNIDADE LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON "
              "M.CD_MEDICO = F.CD_MEDICO LEFT JOIN UNIDADE_PROF_ESPEC UPE ON UPE.CD_UNIDADE = F.CD_UNIDADE AND "
              "UPE.CD_MEDICO = F.CD_MEDICO AND UPE.CD_ESPEC = F.CD_ESPEC";
