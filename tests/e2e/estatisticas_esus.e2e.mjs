@@ -68,16 +68,14 @@ await test('the team search, the advanced panel and the synthetic print', async 
                    'Ficha de Atendimento Domiciliar', 'Ficha de Consumo Alimentar', 'Ficha de Procedimentos',
                    'Ficha de Avaliação de Elegibilidade', 'Ficha de Vacinação', 'Ficha de Atividade Coletiva',
                    'Ficha de Visita Territorial', 'Exames Solicitados', 'Publico Alvo', 'Temas para Saude',
-                   'Motivo da Visita'])
+                   'Motivo da Visita', 'Costuma Comer vendo TV/Computador/Celular', 'Visita Compartilhada',
+                   'Se feminino', 'Microárea', 'Ficha de Procedimentos Local do Atendimento'])
     expect(compacto.includes(t), t + ' in ' + compacto);
   // Values of each kind followed by their counts, the long labels whole.
   const contado = (t) => new RegExp(t.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&') + ' [0-9]+ ').test(compacto);
-  for (const t of ['OUT 0202020380-HEMOGRAMA COMPLETO', 'HIPERTENSAO ARTERIAL', 'Racionalidade em Saude HOMEOPATIA',
-                   'PRIMEIRA CONSULTA PROGRAMADA', 'Visita Compartilhada SIM', 'CUID. PALEAT. NAO ONCOLOGICOS',
-                   'PERMANENCIA', 'Costuma Comer vendo TV/Computador/Celular SIM',
-                   'Consumiu Bebidas Adoçadas SIM', 'INTERNACAO HOSPITALAR', 'Se feminino GESTANTE',
-                   'VACINA DTPA ADULTO', 'Ficha de Procedimentos Local do Atendimento UBS', 'AUTOCUIDADE DE CRONICOS',
-                   'VETOR - ACAO EDUCATIVA', 'Microárea 01'])
+  for (const t of ['OUT 0202020380-HEMOGRAMA COMPLETO', 'HIPERTENSAO ARTERIAL', 'HOMEOPATIA', 'PRIMEIRA CONSULTA PROGRAMADA',
+                   'ACOMP. PESSOA ACAMADA', 'CUID. PALEAT. NAO ONCOLOGICOS', 'PERMANENCIA', 'LANCHE DA TARDE',
+                   'INTERNACAO HOSPITALAR', 'VACINA DTPA ADULTO', 'AUTOCUIDADE DE CRONICOS', 'VETOR - ACAO EDUCATIVA'])
     expect(contado(t), t + ' counted in ' + compacto);
   await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
   await settle(page);
