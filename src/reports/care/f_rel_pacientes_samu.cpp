@@ -83,22 +83,22 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "deDestino", .Parent = "UniPanel2", .Bounds = {208, 72, 300, 24}},
     {.Name = "lbOrdem", .Parent = "UniPanel2", .Bounds = {12, 108, 80, 16}},
     {.Name = "cbORDEM", .Parent = "UniPanel2", .Bounds = {100, 104, 200, 24}},
-    {.Name = "gbVeiculo", .Parent = "UniPanel2", .Bounds = {12, 136, 496, 60}},
-    {.Name = "lbVeiculo", .Parent = "gbVeiculo", .Bounds = {8, 18, 60, 16}},
-    {.Name = "edVeiculo", .Parent = "gbVeiculo", .Bounds = {8, 32, 80, 24}},
-    {.Name = "btnPesquisa_Veiculo", .Parent = "gbVeiculo", .Bounds = {90, 32, 24, 24}},
-    {.Name = "deVeiculo", .Parent = "gbVeiculo", .Bounds = {116, 32, 240, 24}},
-    {.Name = "lbTipo", .Parent = "gbVeiculo", .Bounds = {366, 18, 60, 16}},
-    {.Name = "cbTipo_Veiculo", .Parent = "gbVeiculo", .Bounds = {366, 32, 120, 24}},
-    {.Name = "gbSistematizacao", .Parent = "UniPanel2", .Bounds = {12, 202, 496, 108}},
-    {.Name = "lbRisco", .Parent = "gbSistematizacao", .Bounds = {8, 18, 200, 16}},
-    {.Name = "cbRisco", .Parent = "gbSistematizacao", .Bounds = {8, 32, 230, 24}},
-    {.Name = "lbLocal", .Parent = "gbSistematizacao", .Bounds = {252, 18, 200, 16}},
-    {.Name = "cbLocal", .Parent = "gbSistematizacao", .Bounds = {252, 32, 230, 24}},
-    {.Name = "lbChamado", .Parent = "gbSistematizacao", .Bounds = {8, 60, 200, 16}},
-    {.Name = "cbChamado", .Parent = "gbSistematizacao", .Bounds = {8, 74, 230, 24}},
-    {.Name = "lbStatus", .Parent = "gbSistematizacao", .Bounds = {252, 60, 200, 16}},
-    {.Name = "cbStatus", .Parent = "gbSistematizacao", .Bounds = {252, 74, 230, 24}},
+    {.Name = "gbVeiculo", .Parent = "UniPanel2", .Bounds = {12, 136, 496, 80}},
+    {.Name = "lbVeiculo", .Parent = "gbVeiculo", .Bounds = {8, 2, 60, 16}},
+    {.Name = "edVeiculo", .Parent = "gbVeiculo", .Bounds = {8, 18, 80, 24}},
+    {.Name = "btnPesquisa_Veiculo", .Parent = "gbVeiculo", .Bounds = {90, 18, 24, 24}},
+    {.Name = "deVeiculo", .Parent = "gbVeiculo", .Bounds = {116, 18, 240, 24}},
+    {.Name = "lbTipo", .Parent = "gbVeiculo", .Bounds = {366, 2, 60, 16}},
+    {.Name = "cbTipo_Veiculo", .Parent = "gbVeiculo", .Bounds = {366, 18, 120, 24}},
+    {.Name = "gbSistematizacao", .Parent = "UniPanel2", .Bounds = {12, 222, 496, 128}},
+    {.Name = "lbRisco", .Parent = "gbSistematizacao", .Bounds = {8, 2, 200, 16}},
+    {.Name = "cbRisco", .Parent = "gbSistematizacao", .Bounds = {8, 18, 230, 24}},
+    {.Name = "lbLocal", .Parent = "gbSistematizacao", .Bounds = {252, 2, 200, 16}},
+    {.Name = "cbLocal", .Parent = "gbSistematizacao", .Bounds = {252, 18, 230, 24}},
+    {.Name = "lbChamado", .Parent = "gbSistematizacao", .Bounds = {8, 48, 200, 16}},
+    {.Name = "cbChamado", .Parent = "gbSistematizacao", .Bounds = {8, 64, 230, 24}},
+    {.Name = "lbStatus", .Parent = "gbSistematizacao", .Bounds = {252, 48, 200, 16}},
+    {.Name = "cbStatus", .Parent = "gbSistematizacao", .Bounds = {252, 64, 230, 24}},
 };
 
 constexpr char kSqlSAMU[] =
@@ -131,7 +131,7 @@ Variant CodigoSAMU(const TEdit& e, size_t tamanho) {
 TfrmRel_Pacientes_SAMU::TfrmRel_Pacientes_SAMU(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Pacientes_SAMU", ".: Relação de Pacientes Atendidos pelo SAMU"),
       prof_(*this, kProfissionalSAMU) {
-  SetBounds(0, 0, 530, 400);
+  SetBounds(0, 0, 530, 450);
   ApplyLayout(*this, kLayout);
   LigaFiltrosCodigo(*this, kCodigosSAMU);
   btnPesquisa_Veiculo.SetTabStop(false);

@@ -127,7 +127,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "pnOrdem", .Parent = "UniPanel2", .Bounds = {8, 444, 600, 48}},
     {.Name = "lbOrdem", .Parent = "pnOrdem", .Bounds = {4, 2, 200, 16}},
     {.Name = "cbOrdem", .Parent = "pnOrdem", .Bounds = {4, 18, 200, 24}},
-    {.Name = "mmFiltro", .Parent = "UniPanel2", .Bounds = {8, 496, 600, 100}},
+    {.Name = "mmFiltro", .Parent = "UniPanel2", .Bounds = {8, 496, 600, 104}},
 };
 
 // The booking's columns come from the passenger's booking.
@@ -226,7 +226,7 @@ TfrmRel_Viagens::TfrmRel_Viagens(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Viagens", ".: Relatório de Viagens"),
       periodo_(edDe, edAte,
                {.Vazio = "Informe o período para o relatório!", .Invertido = false, .FocoInicio = true}) {
-  SetBounds(0, 0, 630, 660);
+  SetBounds(0, 0, 630, 700);
   ApplyLayout(*this, kLayout);
   for (TComboBox* b : {&cbEscolha, &cbIndicador, &cbSexo, &cbOrdem}) b->SetStyle(csDropDownList);
   std::vector<std::string> itens;
@@ -253,16 +253,21 @@ TfrmRel_Viagens::TfrmRel_Viagens(TComponent* owner)
     }
     edMotorista.SetFocus();
   };
-  // Each print brings its own structure; the calculated fields join it.
-  cdsRel.BeforeOpen = [](TDataSet& ds) {
+  // Each print brings its own structure (the last one's fields go when it closes);
+  // the calculated fields join it.
+  cdsRel.AfterClose = [this](TDataSet& ds) {
+    campos_ = {};
     while (!ds.Fields().empty()) ds.DestroyField(*ds.Fields().back());
+  };
+  cdsRel.BeforeOpen = [this](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     TClasse_Base::AddFieldsCalculated(ds, "INICIAIS", ftString, 20);
     TClasse_Base::AddFieldsCalculated(ds, "KM_RODADO", ftInteger, 0);
     TClasse_Base::AddFieldsCalculated(ds, "QTD_PASS", ftInteger, 0);
     TClasse_Base::AddFieldsCalculated(ds, "TOTAL_DIFERENCA", ftFloat, 0);
+    LigaCampos(ds);
   };
-  cdsRel.OnCalcFields = [this](TDataSet& ds) { CalculaCampos(ds); };
+  cdsRel.OnCalcFields = [this](TDataSet&) { CalculaCampos(); };
   dsIndica.SetDataSet(&cdsIndica);
   const std::pair<TReport*, std::string_view> reps[] = {
       {&repViagens, rel_viagens_template()},           {&repPacientes, rel_viagens_pacientes_template()},
@@ -353,22 +358,23 @@ std::string TfrmRel_Viagens::Iniciais(const std::string& nome) {
   return std::string(Utf8Left(r, 20));
 }
 
-void TfrmRel_Viagens::CalculaCampos(TDataSet& ds) {
-  const auto valor = [&ds](const char* campo) {
-    const TField* f = ds.FindField(campo);
-    return f && !f->IsNull() ? f->AsFloat() : 0.0;
-  };
-  const TField* saida = ds.FindField("KM_SAIDA");
-  const TField* chegada = ds.FindField("KM_CHEGADA");
-  const int km = saida && chegada ? static_cast<int>(valor("KM_CHEGADA") - valor("KM_SAIDA")) : 0;
-  ds.FieldByName("KM_RODADO").SetAsInteger(km < 0 ? 0 : km);
-  ds.FieldByName("QTD_PASS").SetAsInteger(static_cast<int>(valor("QTD_ACOM")) + 1);
+void TfrmRel_Viagens::LigaCampos(TDataSet& ds) {
+  campos_ = {ds.FindField("KM_SAIDA"),      ds.FindField("KM_CHEGADA"),   ds.FindField("QTD_ACOM"),
+             ds.FindField("TOTAL_CREDITO"), ds.FindField("TOTAL_DEBITO"), ds.FindField("PACIENTE"),
+             ds.FindField("KM_RODADO"),     ds.FindField("QTD_PASS"),     ds.FindField("TOTAL_DIFERENCA"),
+             ds.FindField("INICIAIS")};
+}
+
+void TfrmRel_Viagens::CalculaCampos() {
+  const auto valor = [](const TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
+  const TCampos& k = campos_;
+  const int km = k.saida && k.chegada ? static_cast<int>(valor(k.chegada) - valor(k.saida)) : 0;
+  k.rodado->SetAsInteger(km < 0 ? 0 : km);
+  k.pass->SetAsInteger(static_cast<int>(valor(k.acom)) + 1);
   // The expense statements carry their debits negative: the difference takes the
   // debits' amount either way.
-  if (ds.FindField("TOTAL_CREDITO") && ds.FindField("TOTAL_DEBITO"))
-    ds.FieldByName("TOTAL_DIFERENCA").SetAsFloat(valor("TOTAL_CREDITO") - std::fabs(valor("TOTAL_DEBITO")));
-  if (const TField* p = ds.FindField("PACIENTE"); p && !p->IsNull())
-    ds.FieldByName("INICIAIS").SetAsString(Iniciais(p->AsString()));
+  if (k.credito && k.debito) k.diferenca->SetAsFloat(valor(k.credito) - std::fabs(valor(k.debito)));
+  if (k.paciente && !k.paciente->IsNull()) k.iniciais->SetAsString(Iniciais(k.paciente->AsString()));
 }
 
 bool TfrmRel_Viagens::MontaSQL(std::string& sql, TCondicoesRel& c) {

@@ -103,10 +103,17 @@ class TfrmRel_Viagens final : public TfrmRel_Base {
 
  private:
   bool Indicadores() const;
-  void CalculaCampos(TDataSet& ds);
+  // The fields the calculated ones read, found once per open.
+  struct TCampos {
+    TField *saida = nullptr, *chegada = nullptr, *acom = nullptr, *credito = nullptr, *debito = nullptr,
+           *paciente = nullptr, *rodado = nullptr, *pass = nullptr, *diferenca = nullptr, *iniciais = nullptr;
+  };
+  void LigaCampos(TDataSet& ds);
+  void CalculaCampos();
   void Titulo(TReport& rep);
 
   TFiltroPeriodo periodo_;
+  TCampos campos_;
   report::DataSetPipeline ppIndica{"Indica", cdsIndica};
 };
 
