@@ -439,7 +439,11 @@ bool TfrmRel_Viagens::MontaSQL(std::string& sql, TCondicoesRel& c) {
       sql = kSqlIndicadores[std::clamp(cbIndicador.ItemIndex(), 0, 3)] + c.Where() + " GROUP BY 1 ";
       break;
     case kDestino: sql = kSqlDestino + c.Where() + " GROUP BY 1 ORDER BY 1"; break;
-    default: sql = kSqlAcompanhantes + c.Where(); break;
+    // In the patient's order (his rows together under his group) or the trips'.
+    default:
+      sql = kSqlAcompanhantes + c.Where() +
+            (ordem == 4 ? " ORDER BY V.DT_SAIDA, V.CD_VIAGEM" : " ORDER BY C.NOME, VP.NMATRICULA, V.DT_SAIDA");
+      break;
   }
   return true;
 }
@@ -474,7 +478,6 @@ void TfrmRel_Viagens::btnImprimirClick() {
       cdsRel.Close();
       return;
     }
-    cdsRel.SetIndexFieldNames(cbOrdem.ItemIndex() == 4 ? "DT_SAIDA" : "PACIENTE");
   } else {
     Consulta(sql, c, dados);
   }
