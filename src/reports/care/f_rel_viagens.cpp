@@ -459,12 +459,7 @@ void TfrmRel_Viagens::btnImprimirClick() {
   cbEscolhaChange();
   std::string sql;
   TCondicoesRel c;
-  try {
-    if (!MontaSQL(sql, c)) return;
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return;
-  }
+  if (!MontaComMensagem(sql, c)) return;
   const size_t item = ModeloAtual();
   TClientDataSet& dados = Indicadores() ? cdsIndica : cdsRel;
   cdsRel.Close();
