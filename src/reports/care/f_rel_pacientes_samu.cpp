@@ -19,15 +19,13 @@ TfrmRel_Pacientes_SAMU& frmRel_Pacientes_SAMU() { return SessionInstance<TfrmRel
 
 namespace {
 
-constexpr TModeloRel kModelosSAMU[] = {
-    {"", "Relatorio", "VEL_RSAMU", "rpt_rel_SAMU", "Relatório de Atendimentos do SAMU"}};
+constexpr TModeloRel kModelosSAMU[] = {{"", "Relatorio", "VEL_RSAMU", "rpt_rel_SAMU", "Relatório de Atendimentos do SAMU"}};
 
-constexpr TFiltroCodigo kProfissionalSAMU =
-    FiltroProfissional("edCD_MEDICO", "deMedico", "btnPesquisa_Medico", "edDestino");
+constexpr TFiltroCodigo kProfissionalSAMU = FiltroProfissional("edCD_MEDICO", "deMedico", "btnPesquisa_Medico", "edDestino");
 constexpr TFiltroCodigo kCodigosSAMU[] = {
     kProfissionalSAMU,
-    {"edDestino", "deDestino", "btnPesquisa_Destino", TPesquisaCodigo::Simples, "Destino SAMU", "SAMU_DESTINO",
-     "CD_DESTINO", "DE_DESTINO", "Destino não encontrado", "btnImprimir"},
+    {"edDestino", "deDestino", "btnPesquisa_Destino", TPesquisaCodigo::Simples, "Destino SAMU", "SAMU_DESTINO", "CD_DESTINO",
+     "DE_DESTINO", "Destino não encontrado", "btnImprimir"},
     {"edVeiculo", "deVeiculo", "", TPesquisaCodigo::Simples, "Veículo", "VEIC", "CD_VEICULO", "DESCRICAO",
      "Veículo não encontrado", ""}};
 
@@ -51,9 +49,8 @@ constexpr TEscolhaSAMU kLocais[] = {{"Via Pública", "FS.FLG_LOCAL = 'VP'"},
 constexpr TEscolhaSAMU kChamados[] = {{"Populacional", "FS.FLG_ORIGEM = 'P'"},
                                       {"Institucional", "FS.FLG_ORIGEM = 'I'"},
                                       {"Não Informado", "FS.FLG_ORIGEM = 'N'"}};
-constexpr TEscolhaSAMU kStatus[] = {{"Ativo", "FS.FLG_STATUS = 'A'"},
-                                    {"Cancelado", "FS.FLG_STATUS = 'C'"},
-                                    {"Chamado Falso", "FS.FLG_STATUS = 'F'"}};
+constexpr TEscolhaSAMU kStatus[] = {
+    {"Ativo", "FS.FLG_STATUS = 'A'"}, {"Cancelado", "FS.FLG_STATUS = 'C'"}, {"Chamado Falso", "FS.FLG_STATUS = 'F'"}};
 
 void Preenche(TComboBox& cb, std::span<const TEscolhaSAMU> escolhas) {
   std::vector<std::string> itens{"Todos"};

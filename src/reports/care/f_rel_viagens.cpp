@@ -44,8 +44,8 @@ constexpr TModeloRel kModelosViagens[] = {
     {"Prestação de Contas Geral", "repPrestacao", "RELVIAGEM5", "rpt_rel_viagens_prestacao", "Prestação de Contas Geral"},
     {"Indicadores", "repIndicadores", "RELVIAGEM6", "rpt_rel_viagens_indicadores", "Indicadores"},
     {"Resumo por Destino Principal", "repDestino", "RELVIAGEM7", "rpt_rel_viagens_destino", "Resumo por Destino Principal"},
-    {"Lista de Pacientes + Acompanhantes Transportados", "repAcompanhantes", "RELVIAGEM8",
-     "rpt_rel_viagens_acompanhantes", "Relação de Acompanhantes"}};
+    {"Lista de Pacientes + Acompanhantes Transportados", "repAcompanhantes", "RELVIAGEM8", "rpt_rel_viagens_acompanhantes",
+     "Relação de Acompanhantes"}};
 
 // The filters a report applies, whatever panel shows.
 enum : unsigned {
@@ -224,8 +224,7 @@ std::string Linha(const char* rotulo, const TEdit& codigo, const TEdit& nome) {
 
 TfrmRel_Viagens::TfrmRel_Viagens(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Viagens", ".: Relatório de Viagens"),
-      periodo_(edDe, edAte,
-               {.Vazio = "Informe o período para o relatório!", .Invertido = false, .FocoInicio = true}) {
+      periodo_(edDe, edAte, {.Vazio = "Informe o período para o relatório!", .Invertido = false, .FocoInicio = true}) {
   SetBounds(0, 0, 630, 700);
   ApplyLayout(*this, kLayout);
   for (TComboBox* b : {&cbEscolha, &cbIndicador, &cbSexo, &cbOrdem}) b->SetStyle(csDropDownList);
@@ -269,12 +268,15 @@ TfrmRel_Viagens::TfrmRel_Viagens(TComponent* owner)
   };
   cdsRel.OnCalcFields = [this](TDataSet&) { CalculaCampos(); };
   dsIndica.SetDataSet(&cdsIndica);
-  const std::pair<TReport*, std::string_view> reps[] = {
-      {&repViagens, rel_viagens_template()},           {&repPacientes, rel_viagens_pacientes_template()},
-      {&repResumo, rel_viagens_resumo_template()},     {&repDespesas, rel_viagens_despesas_template()},
-      {&repContas, rel_viagens_contas_template()},     {&repPrestacao, rel_viagens_prestacao_template()},
-      {&repIndicadores, rel_viagens_indicadores_template()}, {&repDestino, rel_viagens_destino_template()},
-      {&repAcompanhantes, rel_viagens_acompanhantes_template()}};
+  const std::pair<TReport*, std::string_view> reps[] = {{&repViagens, rel_viagens_template()},
+                                                        {&repPacientes, rel_viagens_pacientes_template()},
+                                                        {&repResumo, rel_viagens_resumo_template()},
+                                                        {&repDespesas, rel_viagens_despesas_template()},
+                                                        {&repContas, rel_viagens_contas_template()},
+                                                        {&repPrestacao, rel_viagens_prestacao_template()},
+                                                        {&repIndicadores, rel_viagens_indicadores_template()},
+                                                        {&repDestino, rel_viagens_destino_template()},
+                                                        {&repAcompanhantes, rel_viagens_acompanhantes_template()}};
   for (const auto& [rep, modelo] : reps) {
     PreparaRelatorio(*rep, modelo);
     rep->AddPipeline(ppIndica);
@@ -435,9 +437,7 @@ bool TfrmRel_Viagens::MontaSQL(std::string& sql, TCondicoesRel& c) {
       sql = kSqlLancamentos + c.Where() + " ORDER BY F.NOME, V.CD_MOTORISTA, V.DT_SAIDA, V.CD_VIAGEM, L.CD_ITEM ";
       break;
     case kPrestacao: sql = kSqlLancamentos + c.Where() + " ORDER BY V.DT_SAIDA, V.CD_VIAGEM, L.CD_ITEM "; break;
-    case kIndicadores:
-      sql = kSqlIndicadores[std::clamp(cbIndicador.ItemIndex(), 0, 3)] + c.Where() + " GROUP BY 1 ";
-      break;
+    case kIndicadores: sql = kSqlIndicadores[std::clamp(cbIndicador.ItemIndex(), 0, 3)] + c.Where() + " GROUP BY 1 "; break;
     case kDestino: sql = kSqlDestino + c.Where() + " GROUP BY 1 ORDER BY 1"; break;
     // In the patient's order (his rows together under his group) or the trips'.
     default:
@@ -501,8 +501,7 @@ void TfrmRel_Viagens::Titulo(TReport& rep) {
     case kContas: texto("Tit4", "Prestação de Contas por Motorista - " + periodo); break;
     case kPrestacao: texto("Tit5", "Prestação de Contas - " + periodo); break;
     case kIndicadores:
-      texto("ppParametro",
-            std::string(kLegendasIndicadores[std::clamp(cbIndicador.ItemIndex(), 0, 3)]) + " - " + periodo);
+      texto("ppParametro", std::string(kLegendasIndicadores[std::clamp(cbIndicador.ItemIndex(), 0, 3)]) + " - " + periodo);
       break;
     case kDestino: texto("Tit7", "Indicadores por Destino Principal da Viagem - " + periodo); break;
     default: texto(("Tit" + std::to_string(ModeloAtual())).c_str(), resumo); break;

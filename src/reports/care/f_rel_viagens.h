@@ -105,8 +105,8 @@ class TfrmRel_Viagens final : public TfrmRel_Base {
   bool Indicadores() const;
   // The fields the calculated ones read, found once per open.
   struct TCampos {
-    TField *saida = nullptr, *chegada = nullptr, *acom = nullptr, *credito = nullptr, *debito = nullptr,
-           *paciente = nullptr, *rodado = nullptr, *pass = nullptr, *diferenca = nullptr, *iniciais = nullptr;
+    TField *saida = nullptr, *chegada = nullptr, *acom = nullptr, *credito = nullptr, *debito = nullptr, *paciente = nullptr,
+           *rodado = nullptr, *pass = nullptr, *diferenca = nullptr, *iniciais = nullptr;
   };
   void LigaCampos(TDataSet& ds);
   void CalculaCampos();

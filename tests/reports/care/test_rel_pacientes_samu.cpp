@@ -67,11 +67,14 @@ struct SessaoSamu {
     c->Run([] { uMM().Us_Usuario_medico.clear(); });
   }
   std::string Fichas(std::initializer_list<const char*> campos = {"NFICHA"}, bool ordena = false) {
-    return test::LinhasRel(*c, *f, [&](TClientDataSet& d) {
-      std::string l;
-      for (const char* k : campos) l += (l.empty() ? "" : "|") + Trim(d.FieldByName(k).AsString());
-      return l;
-    }, ordena);
+    return test::LinhasRel(
+        *c, *f,
+        [&](TClientDataSet& d) {
+          std::string l;
+          for (const char* k : campos) l += (l.empty() ? "" : "|") + Trim(d.FieldByName(k).AsString());
+          return l;
+        },
+        ordena);
   }
 };
 
@@ -99,14 +102,14 @@ TEST(RelPacientesSamu, TheUnitsSamuSheetsOneLinePerProcedureWithTheirDecodes) {
     const char* valor;
     const char* fichas;
   };
-  for (const Caso& k : {Caso{"cbTipo_Veiculo", "USA", "99501 99501"}, Caso{"cbTipo_Veiculo", "Outro", "99502"},
-                        Caso{"cbTipo_Veiculo", "USB", ""}, Caso{"cbRisco", "Verde", "99501 99501"},
-                        Caso{"cbRisco", "Cinza", ""}, Caso{"cbLocal", "Via Pública", "99501 99501"},
-                        Caso{"cbLocal", "Rodovia", ""}, Caso{"cbChamado", "Populacional", "99501 99501"},
-                        Caso{"cbChamado", "Não Informado", ""}, Caso{"cbStatus", "Ativo", "99501 99501"},
-                        Caso{"cbStatus", "Chamado Falso", ""}, Caso{"edDestino", "D1", "99501 99501"},
-                        Caso{"edVeiculo", "SA2", "99502"}, Caso{"edCD_MEDICO", "9700009", "99502"},
-                        Caso{"edVeiculo", "' OR 1=1", ""}}) {
+  for (const Caso& k :
+       {Caso{"cbTipo_Veiculo", "USA", "99501 99501"}, Caso{"cbTipo_Veiculo", "Outro", "99502"},
+        Caso{"cbTipo_Veiculo", "USB", ""}, Caso{"cbRisco", "Verde", "99501 99501"}, Caso{"cbRisco", "Cinza", ""},
+        Caso{"cbLocal", "Via Pública", "99501 99501"}, Caso{"cbLocal", "Rodovia", ""},
+        Caso{"cbChamado", "Populacional", "99501 99501"}, Caso{"cbChamado", "Não Informado", ""},
+        Caso{"cbStatus", "Ativo", "99501 99501"}, Caso{"cbStatus", "Chamado Falso", ""},
+        Caso{"edDestino", "D1", "99501 99501"}, Caso{"edVeiculo", "SA2", "99502"}, Caso{"edCD_MEDICO", "9700009", "99502"},
+        Caso{"edVeiculo", "' OR 1=1", ""}}) {
     const bool lista = k.controle[0] == 'c';
     if (lista) c.Choose(s.p + k.controle, k.valor);
     else c.Run([&] { s.f->Find<TEdit>(k.controle)->SetText(k.valor); });
@@ -115,9 +118,9 @@ TEST(RelPacientesSamu, TheUnitsSamuSheetsOneLinePerProcedureWithTheirDecodes) {
     else c.Run([&] { s.f->Find<TEdit>(k.controle)->SetText(""); });
   }
   // Unknown codes are cleared with their messages.
-  for (auto [edit, mensagem] : {std::pair{"edDestino", "Destino não encontrado"},
-                                std::pair{"edVeiculo", "Veículo não encontrado"},
-                                std::pair{"edCD_MEDICO", "Profissional não encontrado"}}) {
+  for (auto [edit, mensagem] :
+       {std::pair{"edDestino", "Destino não encontrado"}, std::pair{"edVeiculo", "Veículo não encontrado"},
+        std::pair{"edCD_MEDICO", "Profissional não encontrado"}}) {
     c.Type(s.p + edit, "ZZ9");
     c.Post(s.p + edit, "exit", nlohmann::json::object());
     EXPECT_EQ(test::MensagemRel(c), mensagem);

@@ -131,7 +131,7 @@ TEST(RelViagens, OpensOnTodayWithThePanelsOfEachReport) {
   EXPECT_EQ(c.Items(s.p + "cbEscolha").size(), 9u);
   c.Run([&] { s.f = &frmRel_Viagens(); });
   // Principal, Destino, Paciente, Veiculo, Motorista, Ordem, Indicador, Combustivel.
-  const char* const paineis[] = {"pnDestino_Principal", "pnDestino", "pnPaciente", "pnVeiculo",
+  const char* const paineis[] = {"pnDestino_Principal", "pnDestino", "pnPaciente",  "pnVeiculo",
                                  "pnMotorista",         "pnOrdem",   "pnIndicador", "chCombustivel"};
   const char* const esperado[] = {"11111100", "11111100", "10011100", "10011101", "00001000",
                                   "00000000", "00011010", "00011000", "11111100"};
@@ -168,16 +168,15 @@ TEST(RelViagens, EachReportAppliesItsOwnFilters) {
   s.Texto(s.f->edIdadeAte, "120");
   s.Texto(s.f->edVeiculo, "VT1");
   s.Texto(s.f->edMotorista, "DT1");
-  const char* const esperado[] = {
-      "2019-03-01|2019-03-31|%CAMPINAS%|99100|99199|9951|99901|1|120|VT1|DT1",
-      "2019-03-01|2019-03-31|%CAMPINAS%|9951|99901|1|120|VT1|DT1",
-      "2019-03-01|2019-03-31|%CAMPINAS%|VT1|DT1",
-      "2019-03-01|2019-03-31|%CAMPINAS%|VT1|DT1",
-      "2019-03-01|2019-03-31|VT1|DT1",
-      "2019-03-01|2019-03-31|VT1|DT1",
-      "2019-03-01|2019-03-31|VT1|DT1",
-      "2019-03-01|2019-03-31|VT1|DT1",
-      "2019-03-01|2019-03-31|%CAMPINAS%|99100|99199|9951|99901|1|120|VT1|DT1"};
+  const char* const esperado[] = {"2019-03-01|2019-03-31|%CAMPINAS%|99100|99199|9951|99901|1|120|VT1|DT1",
+                                  "2019-03-01|2019-03-31|%CAMPINAS%|9951|99901|1|120|VT1|DT1",
+                                  "2019-03-01|2019-03-31|%CAMPINAS%|VT1|DT1",
+                                  "2019-03-01|2019-03-31|%CAMPINAS%|VT1|DT1",
+                                  "2019-03-01|2019-03-31|VT1|DT1",
+                                  "2019-03-01|2019-03-31|VT1|DT1",
+                                  "2019-03-01|2019-03-31|VT1|DT1",
+                                  "2019-03-01|2019-03-31|VT1|DT1",
+                                  "2019-03-01|2019-03-31|%CAMPINAS%|99100|99199|9951|99901|1|120|VT1|DT1"};
   for (int i = 0; i < 9; ++i) {
     s.Item(i);
     std::string valores, sql;
@@ -185,7 +184,8 @@ TEST(RelViagens, EachReportAppliesItsOwnFilters) {
       TCondicoesRel c;
       ASSERT_TRUE(s.f->MontaSQL(sql, c));
       for (const auto& [nome, v] : c.Parametros())
-        valores += (valores.empty() ? "" : "|") + (v.IsDateLike() ? FormatDateTime("yyyy-mm-dd", v.AsDateTime()) : v.AsString());
+        valores +=
+            (valores.empty() ? "" : "|") + (v.IsDateLike() ? FormatDateTime("yyyy-mm-dd", v.AsDateTime()) : v.AsString());
     });
     EXPECT_EQ(valores, esperado[i]) << i;
     for (const char* t : {"CAMPINAS", "VT1", "DT1", "99901"}) EXPECT_EQ(sql.find(t), std::string::npos) << i << " " << t;
@@ -241,9 +241,8 @@ TEST(RelViagens, TheTripListSplitsItsDestinationsAndRoundsTheAge) {
     const char* ate;
     const char* pacientes;
   };
-  for (const Idade& k : {Idade{0, "30", "30", "99901"}, Idade{1, "30", "", "99901 99902 99902"},
-                         Idade{1, "", "29", ""}, Idade{8, "30", "30", ""}, Idade{8, "29", "29", "99901"},
-                         Idade{8, "60", "", "99902 99902"}}) {
+  for (const Idade& k : {Idade{0, "30", "30", "99901"}, Idade{1, "30", "", "99901 99902 99902"}, Idade{1, "", "29", ""},
+                         Idade{8, "30", "30", ""}, Idade{8, "29", "29", "99901"}, Idade{8, "60", "", "99902 99902"}}) {
     s.Item(k.item);
     s.Texto(s.f->edIdadeDe, k.de);
     s.Texto(s.f->edIdadeAte, k.ate);
@@ -317,9 +316,9 @@ TEST(RelViagens, MessagesAndRefusedInput) {
     const char* texto;
     const char* mensagem;
   };
-  for (const Recusa& k : {Recusa{&s.f->edCodigoDe, "12a", "Código inválido"},
-                          Recusa{&s.f->edIdadeAte, "dez", "Idade inválida"},
-                          Recusa{&s.f->edPaciente, "1.5", "Código inválido"}}) {
+  for (const Recusa& k :
+       {Recusa{&s.f->edCodigoDe, "12a", "Código inválido"}, Recusa{&s.f->edIdadeAte, "dez", "Idade inválida"},
+        Recusa{&s.f->edPaciente, "1.5", "Código inválido"}}) {
     s.Texto(*k.e, k.texto);
     c.Click(s.p + "btnImprimir");
     EXPECT_NE(test::MensagemRel(c).find(k.mensagem), std::string::npos) << k.texto;
