@@ -15,6 +15,7 @@
 #include "platform/db/field.h"
 #include "platform/ui/session.h"
 #include "reports/care/linhas_rel.h"
+#include "reports/framework/relatorio_teste.h"
 
 using namespace vel;
 
@@ -143,19 +144,7 @@ const char* const kFichasEstatistica[] = {
     "'2020-04-08', '0000001', '001', 'S')",
 };
 
-// The print's words with one blank between them.
-std::string Compacto(const std::string& t) {
-  std::string r;
-  for (char ch : t) {
-    const bool branco = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\f' || ch == '\r';
-    if (branco) {
-      if (!r.empty() && r.back() != ' ') r += ' ';
-    } else {
-      r += ch;
-    }
-  }
-  return r;
-}
+using test::Compacto;
 
 constexpr const char* kEst = "frmRel_ESUS_Estatisticas_Atendimentos.";
 
