@@ -444,17 +444,7 @@ void TfrmESUS_Painel_Indicadores::tmCacheTimer() {
   tmCache.SetEnabled(false);
   Session& s = Session::Current();
   s.FlushNow();
-  TdmInd& d = dmInd();
-  for (int n = 7; n >= 1; --n) {
-    TClientDataSet& m = *d.Mestre(n);
-    if (!m.Active() || m.IsEmpty()) continue;
-    tsPainel.SetTabVisible(false);
-    TAbaIndicador& a = Aba(n);
-    a.ts.SetTabVisible(true);
-    pgcDetalhes.SetActivePage(&a.ts);
-    a.dbgMestre.Refresh();
-    s.FlushNow();
-  }
+  for (int n = 7; n >= 1; --n) MostraIndicadorCache(n);
   s.HideMask();
   s.FlushNow();
 }
@@ -470,7 +460,6 @@ void TfrmESUS_Painel_Indicadores::edAnoExit() {
 }
 
 // A new period, year or export choice: what was shown belongs to the one before.
-// The stored results of the new one come with the last-results loader.
 void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
   CalculaPeriodo();
   TdmInd& d = dmInd();
@@ -488,6 +477,7 @@ void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
   }
   tsPainel.SetTabVisible(true);
   pgcDetalhes.SetActivePage(&tsPainel);
+  CarregaUltimasPrevias();
   tmCache.SetEnabled(true);
 }
 

@@ -147,6 +147,19 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void MostraResultado(int n);
   // A tile's click: computes the indicator when it is not loaded, then shows its tab.
   void pnlClick(int n);
+  // The last stored result of each indicator, 7 down to 1, straight from its bytes.
+  void CarregaUltimasPrevias();
+  // One indicator's stored result; false when there is none or it could not be read
+  // (its master is closed then and the introduction shown).
+  bool CarregaUltimaPrevia(int n);
+  // An indicator's filter lists rebuilt from its master's rows (its own lists only).
+  void CarregaFiltros(int n);
+  void I1_CarregaFiltros() { CarregaFiltros(1); }
+  void I2_CarregaFiltros() { CarregaFiltros(2); }
+  void I3_CarregaFiltros() { CarregaFiltros(3); }
+  // The tab of a loaded indicator in front; nothing when its master is closed or empty.
+  void MostraIndicadorCache(int n);
+  static std::string PassoCarga(int n);
   // What the last-attendance, team count and dental lists give of a patient.
   struct TAtendimento {
     int64_t CdUnidade = 0;
