@@ -296,6 +296,7 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     a.dbgDetalhe.SetHeight(180);
     a.dbgDetalhe.SetReadOnly(true);
     a.dbgDetalhe.SetDataSource(d.Find<TDataSource>("dsI" + std::to_string(n) + "_Detalhe"));
+    a.dbgDetalhe.OnDblClick = [this, n](TComponent&) { DetalheDblClick(n); };
     a.dbgMestre.SetParent(&a.ts);
     a.dbgMestre.SetAlign(alClient);
     a.dbgMestre.SetReadOnly(true);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -160,6 +161,19 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   // The tab of a loaded indicator in front; nothing when its master is closed or empty.
   void MostraIndicadorCache(int n);
   static std::string PassoCarga(int n);
+  // The encounter sheet of the detail's current row opened for editing; false when
+  // there is none, it is another unit's, or an exported one was not confirmed.
+  bool AbreFichaAtendimento(TDBGrid& Grade);
+  // A detail's double click: the sheet opened, then the patient's row evaluated again,
+  // the tile, the detail and the indicator marked changed (stored on closing).
+  void DetalheDblClick(int n);
+  void dbgI1_DetalheDblClick() { DetalheDblClick(1); }
+  void dbgI2_DetalheDblClick() { DetalheDblClick(2); }
+  void dbgI3_DetalheDblClick() { DetalheDblClick(3); }
+  // The current patient's row evaluated again with the indicator's own counts for
+  // that patient. Indicators 4 to 7 evaluate through RecalculaOutroIndicador.
+  void RecalculaPaciente(int n);
+  std::function<void(int Indicador, TClientDataSet& Mestre)> RecalculaOutroIndicador;
   // What the last-attendance, team count and dental lists give of a patient.
   struct TAtendimento {
     int64_t CdUnidade = 0;
