@@ -469,6 +469,8 @@ void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
                             &d.cdsContAux3, &d.cdsContAux4, &d.cdsContAux5, &d.cdsCitopatologicos})
     c->Close();
   for (int n = 1; n <= 7; ++n) {
+    d.Mestre(n)->SetFiltered(false);
+    d.Mestre(n)->SetFilter("");
     d.Mestre(n)->Close();
     d.Detalhe(n)->Close();
     Quadro(n).pnl.SetCaption(kCalcular);

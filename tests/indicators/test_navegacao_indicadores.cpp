@@ -140,4 +140,55 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
   });
 }
 
+// A tile click shows its start and then its duration; a computed tile only shows its
+// tab. The export box resets the tiles, the filters and the tabs.
+TEST(NavegacaoIndicadores, TileClicksShowTheirTimesAndThePeriodChangeResetsThePanel) {
+  test::SessaoUnidade s;
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  const size_t antes = s.c->Received().size();
+  s.c->Click("pnl1");
+  bool inicio = false;
+  for (size_t i = antes; i < s.c->Received().size(); ++i)
+    inicio = inicio || s.c->Received()[i].find("\"10:00:00\"") != std::string::npos;
+  EXPECT_TRUE(inicio);
+  EXPECT_EQ(s.c->Text("lblIntervalo"), "I1: 00:00:00");
+  const std::string tile = s.c->Text("pnl1");
+  // Computed already: no statement runs, the tab comes forward.
+  s.c->Run([&] {
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    f.Comando.clear();
+    f.pgcDetalhes.SetActivePage(&f.tsPainel);
+    dmInd().cdsI1.SetFilter("QTD_CONTAR = 1");
+    dmInd().cdsI1.SetFiltered(true);
+  });
+  AdvanceTestClock(1.0 / 86400 * 97);
+  s.c->Click("pnl1");
+  std::string comando, frente;
+  s.c->Run([&] {
+    comando = frmESUS_Painel_Indicadores().Comando;
+    frente = frmESUS_Painel_Indicadores().pgcDetalhes.ActivePage()->Name();
+  });
+  EXPECT_EQ(comando, "");
+  EXPECT_EQ(frente, "tsI1");
+  EXPECT_EQ(s.c->Text("lblIntervalo"), "I1: 00:00:00");
+  EXPECT_EQ(s.c->Text("pnl1"), tile);
+
+  s.c->Check("chSomenteExportados", true);
+  EXPECT_EQ(s.c->Text("pnl1"), "Calcular     ");
+  bool aberto = true, filtrado = true, aba = true;
+  s.c->Run([&] {
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    aberto = dmInd().cdsI1.Active() || dmInd().cdsGestantes.Active() || dmInd().cdsContAux1.Active();
+    filtrado = dmInd().cdsI1.Filtered() || !dmInd().cdsI1.Filter().empty();
+    aba = f.Aba(1).ts.TabVisible();
+    frente = f.pgcDetalhes.ActivePage()->Name();
+  });
+  EXPECT_FALSE(aberto);
+  EXPECT_FALSE(filtrado);
+  EXPECT_FALSE(aba);
+  EXPECT_EQ(frente, "tsPainel");
+}
+
 }  // namespace
