@@ -301,6 +301,7 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     a.dbgMestre.SetAlign(alClient);
     a.dbgMestre.SetReadOnly(true);
     a.dbgMestre.SetDataSource(fonte);
+    if (n >= 6) a.dbgMestre.OnDblClick = [this, n](TComponent&) { MestreDblClick(n); };
   }
   ApplyLayout(*this, kLayoutCarregando);
 

@@ -170,6 +170,11 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void dbgI1_DetalheDblClick() { DetalheDblClick(1); }
   void dbgI2_DetalheDblClick() { DetalheDblClick(2); }
   void dbgI3_DetalheDblClick() { DetalheDblClick(3); }
+  // A master's double click on indicator 6 or 7: the reasons the patient is in the
+  // denominator; nothing on an empty list.
+  void MestreDblClick(int n);
+  void dbgI6_MestreDblClick() { MestreDblClick(6); }
+  void dbgI7_MestreDblClick() { MestreDblClick(7); }
   // The current patient's row evaluated again with the indicator's own counts for
   // that patient. Indicators 4 to 7 evaluate through RecalculaOutroIndicador.
   void RecalculaPaciente(int n);

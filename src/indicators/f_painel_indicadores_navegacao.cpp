@@ -9,6 +9,7 @@
 #include "esus/export/u_editores_esus.h"
 #include "frame/u_dm.h"
 #include "indicators/f_painel_indicadores.h"
+#include "indicators/f_painel_indicadores_motivo.h"
 #include "indicators/u_classe_previne_brasil.h"
 #include "indicators/u_dm_indicadores.h"
 
@@ -114,6 +115,23 @@ void TfrmESUS_Painel_Indicadores::DetalheDblClick(int n) {
                                   &TdmInd::I4_AtualizaDetalhe, &TdmInd::I5_AtualizaDetalhe, &TdmInd::I6_AtualizaDetalhe,
                                   &TdmInd::I7_AtualizaDetalhe};
   (d.*atualiza[n - 1])();
+}
+
+void TfrmESUS_Painel_Indicadores::MestreDblClick(int n) {
+  if (n != 6 && n != 7) return;
+  TdmInd& d = dmInd();
+  TClientDataSet& m = *d.Mestre(n);
+  if (!m.Active() || m.IsEmpty()) return;
+  Comando = TIndicadores::Motivo(n, d.Ano, m.FieldByName("NMATRICULA").AsString(), d.DataDe, d.DataAte, d.DataDesde3);
+  TfrmIndicadores_Motivo& f = frmIndicadores_Motivo();
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText(Comando);
+  g.OpenSetDataTo(n == 6 ? f.cdsI6 : f.cdsI7);
+  f.tsI6.SetTabVisible(n == 6);
+  f.tsI7.SetTabVisible(n == 7);
+  f.pgcIndicador.SetActivePage(n == 6 ? &f.tsI6 : &f.tsI7);
+  f.ShowModal();
 }
 
 }  // namespace vel

@@ -13,6 +13,8 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "indicators/f_painel_indicadores.h"
+#include "indicators/f_painel_indicadores_motivo.h"
+#include "indicators/u_classe_previne_brasil.h"
 #include "indicators/u_dm_indicadores.h"
 #include "platform/core/clock.h"
 #include "platform/text/format.h"
@@ -189,6 +191,52 @@ TEST(NavegacaoIndicadores, TileClicksShowTheirTimesAndThePeriodChangeResetsThePa
   EXPECT_FALSE(filtrado);
   EXPECT_FALSE(aba);
   EXPECT_EQ(frente, "tsPainel");
+}
+
+// A master's double click on indicator 6 or 7 shows the patient's reasons on that
+// indicator's page, read from three years back; an empty list does nothing.
+TEST(NavegacaoIndicadores, MasterDoubleClickShowsTheDenominatorReasons) {
+  test::SessaoUnidade s;
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  for (int n : {6, 7}) {
+    SCOPED_TRACE(n);
+    const std::string grade = "dbgI" + std::to_string(n) + "_Mestre";
+    auto carrega = [&](const char* onde) {
+      s.c->Run([&] {
+        dm().cdsGet_Data.Close();
+        dm().cdsGet_Data.SetCommandText(
+            "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_HIPERTENSOS, CAST(1 AS INTEGER) AS QTD_DIABETICOS, "
+            "CAST(0 AS INTEGER) AS QTD_CONTAR FROM CADSOCIAL WHERE " + std::string(onde));
+        dm().cdsGet_Data.OpenSetDataTo(*dmInd().Mestre(n));
+      });
+    };
+    carrega("NMATRICULA = -1");
+    s.c->DblClick(grade);
+    EXPECT_EQ(s.c->TopForm(), "frmESUS_Painel_Indicadores");
+    carrega("NMATRICULA = 6212");
+    s.c->DblClick(grade);
+    ASSERT_EQ(s.c->TopForm(), "frmIndicadores_Motivo");
+    std::string comando, esperado, frente;
+    int linhas = -1;
+    bool ts6 = false, ts7 = false;
+    s.c->Run([&] {
+      TdmInd& d = dmInd();
+      comando = frmESUS_Painel_Indicadores().Comando;
+      esperado = TIndicadores::Motivo(n, d.Ano, "6212", d.DataDe, d.DataAte, d.DataDesde3);
+      TfrmIndicadores_Motivo& f = frmIndicadores_Motivo();
+      linhas = (n == 6 ? f.cdsI6 : f.cdsI7).RecordCount();
+      ts6 = f.tsI6.TabVisible();
+      ts7 = f.tsI7.TabVisible();
+      frente = f.pgcIndicador.ActivePage()->Name();
+    });
+    EXPECT_EQ(comando, esperado);
+    EXPECT_GT(linhas, 0);
+    EXPECT_EQ(ts6, n == 6);
+    EXPECT_EQ(ts7, n == 7);
+    EXPECT_EQ(frente, "tsI" + std::to_string(n));
+    s.c->CloseForm("frmIndicadores_Motivo");
+  }
 }
 
 }  // namespace
