@@ -35,6 +35,16 @@ const tile = (n) =>
     };
   }, n);
 
+// A tile clicked, until its percentage replaces "Calcular".
+const compute = async (n) => {
+  await page.locator(`${f} [data-name=pnl${n}]`).click({ position: { x: 90, y: 60 } });
+  await page.waitForFunction(([s, n]) => {
+    const cap = document.querySelector(`${s} [data-name=pnl${n}] > .vel-panel-cap`)?.textContent;
+    return cap && cap !== 'Calcular     ';
+  }, [f, n], { timeout: 60000 });
+  await settle(page);
+};
+
 await test('the panel opens from its menu with seven tiles to compute', async () => {
   await page.goto(url);
   await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first().dblclick();
@@ -73,12 +83,7 @@ await test('the introduction is in front and the indicators have no tab yet', as
 });
 
 await test('a click on tile 1 computes it and shows its tab', async () => {
-  await page.locator(`${f} [data-name=pnl1]`).click({ position: { x: 90, y: 60 } });
-  await page.waitForFunction((s) => {
-    const cap = document.querySelector(`${s} [data-name=pnl1] > .vel-panel-cap`)?.textContent;
-    return cap && cap !== 'Calcular     ';
-  }, f, { timeout: 60000 });
-  await settle(page);
+  await compute(1);
   const t = await tile(1);
   const value = (name) => page.locator(`${f} [data-name=${name}] input`).inputValue();
   const [n, d] = [Number(await value('edI1_Numerador')), Number(await value('edI1_Denominador'))];
@@ -97,12 +102,7 @@ await test('a click on tile 1 computes it and shows its tab', async () => {
 });
 
 await test('tile 2 is computed and the panel closes', async () => {
-  await page.locator(`${f} [data-name=pnl2]`).click({ position: { x: 90, y: 60 } });
-  await page.waitForFunction((s) => {
-    const cap = document.querySelector(`${s} [data-name=pnl2] > .vel-panel-cap`)?.textContent;
-    return cap && cap !== 'Calcular     ';
-  }, f, { timeout: 60000 });
-  await settle(page);
+  await compute(2);
   // The maximised panel draws no title bar: the close its button sends.
   await page.$eval(`${f} .vel-close`, (b) => b.click());
   await page.locator(f).waitFor({ state: 'detached' });
