@@ -69,7 +69,15 @@ TEST(PreviasIndicadores, OnlyStoredResultsLoadADamagedOneClosesAloneAndTab2EndsI
   s.c->Run([&] {
     for (int n = 1; n <= 7; ++n) EXPECT_FALSE(dmInd().Mestre(n)->Active()) << n;
   });
+  const size_t antes = s.c->Received().size();
   s.c->Choose("cbQuadrimestre", "Q1 - 01/01 até 30/04");
+  // Each load reached the browser with its step, from 7 down; the damaged 3 too.
+  size_t p = antes;
+  for (const char* passo : {"I5: Carregando última prévia", "Carregando crianças", "I3: Carregando última prévia",
+                            "Carregando gestantes", "I2: Carregando última prévia"}) {
+    while (p < s.c->Received().size() && s.c->Received()[p].find(passo) == std::string::npos) ++p;
+    EXPECT_LT(p, s.c->Received().size()) << passo;
+  }
   EXPECT_FALSE(std::filesystem::exists(velho));
   s.c->Run([&] {
     EXPECT_FALSE(dmInd().cdsI3.Active());
