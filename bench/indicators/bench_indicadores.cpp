@@ -266,11 +266,16 @@ BENCHMARK(BM_UltimasPrevias)->Unit(benchmark::kMillisecond)->Iterations(3);
 // One patient of indicator 1 evaluated again after a sheet was edited: its own counts
 // read for that patient, the team and filter lists as the computation left them.
 void BM_RecalculaPaciente(benchmark::State& state) {
+  // Computed, not the stored rows of the loading benchmark.
+  test::Leitura(Bancos().main).Executa("DELETE FROM ARQUIVOS_PREVINE");
   Painel p;
   p.c->Click("pnl1");
   for (auto _ : state) {
     p.c->Run([] { frmESUS_Painel_Indicadores().RecalculaPaciente(1); });
   }
+  int erros = 0;
+  p.c->Run([&] { erros = dmInd().cdsI1.FindField("DUM") ? 0 : 1; });
+  state.counters["erros"] = erros;
   state.SetLabel("one patient evaluated again: target under 1 s");
 }
 BENCHMARK(BM_RecalculaPaciente)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -125,8 +125,14 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
   // The detail is read again: the new sheet is listed.
   EXPECT_EQ(s.c->RowCount("dbgI1_Detalhe"), 6);
   bool alterado = false;
-  s.c->Run([&] { alterado = frmESUS_Painel_Indicadores().I1_Alterado; });
+  std::string comando;
+  s.c->Run([&] {
+    alterado = frmESUS_Painel_Indicadores().I1_Alterado;
+    comando = frmESUS_Painel_Indicadores().Comando;
+  });
   EXPECT_TRUE(alterado);
+  // Her counts alone were read again.
+  EXPECT_NE(comando.find("(F.NMATRICULA = 6227)"), std::string::npos) << comando;
 
   // Closing stores the changed indicator again, with the patient's new count.
   s.c->CloseForm("frmESUS_Painel_Indicadores");
