@@ -50,8 +50,9 @@ struct TContagemIndicador {
 struct TContagensIndicador {
   TContagemIndicador Lista1, Lista2;
 };
-constexpr TContagensIndicador kContagens[] = {
-    {{1, "QTD_ATE_20"}, {2, "QTD_CONSULTAS"}}, {{1, "QTD_AVALIADOS"}, {2, "QTD_TESTADOS"}}, {{0, "QTD_ODONTOLOGICAS"}, {-1, nullptr}}};
+constexpr TContagensIndicador kContagens[] = {{{1, "QTD_ATE_20"}, {2, "QTD_CONSULTAS"}},
+                                              {{1, "QTD_AVALIADOS"}, {2, "QTD_TESTADOS"}},
+                                              {{0, "QTD_ODONTOLOGICAS"}, {-1, nullptr}}};
 
 }  // namespace
 

@@ -227,8 +227,9 @@ std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std
   // A patient's code ("0" or empty: the whole population) narrows the pregnancy counts
   // to that patient, as a row is evaluated again after its sheet was edited.
   const string paciente = Chave(Matricula);
-  const string janelaAno = Janela(PeriodoDesde, PeriodoAte) +
-                           (Indicador <= 3 && !paciente.empty() && paciente != "0" ? " AND (F.NMATRICULA = " + paciente + ")" : "");
+  const string janelaAno =
+      Janela(PeriodoDesde, PeriodoAte) +
+      (Indicador <= 3 && !paciente.empty() && paciente != "0" ? " AND (F.NMATRICULA = " + paciente + ")" : "");
   const string janela = Janela(PeriodoDe, PeriodoAte);
   const string portao = PortaoUnidade("U");
   const string ficha = string(kComplemento) + kTipo;

@@ -213,7 +213,8 @@ TEST(NavegacaoIndicadores, MasterDoubleClickShowsTheDenominatorReasons) {
         dm().cdsGet_Data.Close();
         dm().cdsGet_Data.SetCommandText(
             "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_HIPERTENSOS, CAST(1 AS INTEGER) AS QTD_DIABETICOS, "
-            "CAST(0 AS INTEGER) AS QTD_CONTAR FROM CADSOCIAL WHERE " + std::string(onde));
+            "CAST(0 AS INTEGER) AS QTD_CONTAR FROM CADSOCIAL WHERE " +
+            std::string(onde));
         dm().cdsGet_Data.OpenSetDataTo(*dmInd().Mestre(n));
       });
     };

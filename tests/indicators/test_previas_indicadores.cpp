@@ -26,7 +26,7 @@ namespace {
 // Rows of the demo's patients 6201 ... 6205 with the territory and team columns of a
 // computed master: agents 10 and 11 repeat, 6205's agent code has no digit (its
 // "AGENTE 11 X" is left out, its INE is not).
-void CarregaMestre(TClientDataSet& m) {
+void CarregaMestreComEquipes(TClientDataSet& m) {
   dm().cdsGet_Data.Close();
   dm().cdsGet_Data.SetCommandText(
       "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_GESTANTES, CAST(1 AS INTEGER) AS QTD_CRIANCAS, "
@@ -53,7 +53,7 @@ TEST(PreviasIndicadores, OnlyStoredResultsLoadADamagedOneClosesAloneAndTab2EndsI
     // Stored for the first period of the year; the panel is on the second.
     f.cbQuadrimestre.SetItemIndex(0);
     for (int n : {2, 5}) {
-      CarregaMestre(*dmInd().Mestre(n));
+      CarregaMestreComEquipes(*dmInd().Mestre(n));
       f.GravaCache(f.NomeArquivoCache("I" + std::to_string(n)), *dmInd().Mestre(n));
     }
     velho = f.NomeArquivoCache("I2");
