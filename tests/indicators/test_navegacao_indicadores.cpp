@@ -29,7 +29,7 @@ constexpr const char* kExportada =
     "Esta ficha já foi exportada para o ESUS e a sua alteração NÃO deve atualizar a ficha importada no mesmo!\n\n"
     "Considere lançar uma nova ficha com as alterações.\n\nDeseja visualizar/alterar mesmo assim?";
 
-int Linha(TestClient& c, const std::string& grade, const std::string& campo, const std::string& valor) {
+int LinhaDaGrade(TestClient& c, const std::string& grade, const std::string& campo, const std::string& valor) {
   for (int i = 0; i < c.RowCount(grade); ++i)
     if (c.Cell(grade, i, campo) == valor) return i;
   return -1;
@@ -65,7 +65,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
   // The work lists now hold indicator 2's counts.
   s.c->Click("pnl2");
   s.c->Click("pnl1");
-  const int linha = Linha(*s.c, "dbgI1_Mestre", "NMATRICULA", "6227");
+  const int linha = LinhaDaGrade(*s.c, "dbgI1_Mestre", "NMATRICULA", "6227");
   ASSERT_GE(linha, 0);
   s.c->SelectRow("dbgI1_Mestre", linha);
   EXPECT_EQ(s.c->Cell("dbgI1_Mestre", linha, "QTD_CONSULTAS"), "5");
@@ -112,14 +112,18 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
   // The patient's own detail again; her sheets were exported: answered Yes.
   s.c->SelectRow("dbgI1_Mestre", linha == 0 ? 1 : 0);
   s.c->SelectRow("dbgI1_Mestre", linha);
-  const int ficha = Linha(*s.c, "dbgI1_Detalhe", "NFICHA", "1944");
+  int ficha = -1;
+  s.c->Run([&] {
+    TClientDataSet& d = dmInd().cdsI1_Detalhe;
+    if (d.Locate("NFICHA", Variant(1944))) ficha = d.RecNo() - 1;
+  });
   ASSERT_GE(ficha, 0);
   s.c->SelectRow("dbgI1_Detalhe", ficha);
   s.c->AnswerNext(mrYes);
   s.c->DblClick("dbgI1_Detalhe");
   test::FechaMensagens(*s.c);
   EXPECT_EQ(vistos, (std::vector<std::string>{"3 edNFicha=1944 cdsPos=1944"}));
-  const int depois = Linha(*s.c, "dbgI1_Mestre", "NMATRICULA", "6227");
+  const int depois = LinhaDaGrade(*s.c, "dbgI1_Mestre", "NMATRICULA", "6227");
   ASSERT_GE(depois, 0);
   EXPECT_EQ(s.c->Cell("dbgI1_Mestre", depois, "QTD_CONSULTAS"), "6");
   // The detail is read again: the new sheet is listed.
