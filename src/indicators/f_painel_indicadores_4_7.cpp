@@ -73,8 +73,8 @@ void F::I4_CarregaNumeradores() {
   TdmInd& d = dmInd();
   // The cytopathology counts stay for the period and the export choice.
   if (!d.cdsCitopatologicos.Active())
-    AbreLista(d.cdsCitopatologicos, TIndicadores::Numerador(4, d.Ano, 2, "0", d.DataDe, d.DataAte, d.DataDesde3,
-                                                            chSomenteExportados.Checked()));
+    AbreLista(d.cdsCitopatologicos,
+              TIndicadores::Numerador(4, d.Ano, 2, "0", d.DataDe, d.DataAte, d.DataDesde3, chSomenteExportados.Checked()));
   AbreLista(d.cdsUltAtend, TIndicadores::Filtro(4, d.Ano, d.DataDe, d.DataAte, d.DataDesde3));
   contagens47_[4][0] = LeContagens(d.cdsCitopatologicos, "QTD_CITOPATOLOGICOS");
   ultimos47_[4] = LeUltimos(d.cdsUltAtend);
@@ -164,8 +164,7 @@ void F::I5_CarregaNumeradores() {
   const bool exp = chSomenteExportados.Checked();
   TClientDataSet* listas[] = {&d.cdsContAux1, &d.cdsContAux2, &d.cdsContAux3, &d.cdsContAux4, &d.cdsContAux5};
   for (int parte = 1; parte <= 5; ++parte) {
-    AbreLista(*listas[parte - 1],
-              TIndicadores::Numerador(5, d.Ano, parte, "0", d.DataDe, d.DataAte, d.DataDesde, exp));
+    AbreLista(*listas[parte - 1], TIndicadores::Numerador(5, d.Ano, parte, "0", d.DataDe, d.DataAte, d.DataDesde, exp));
     contagens47_[5][parte - 1] = LeContagens(*listas[parte - 1], kDoses[parte - 1].Contagem);
   }
   AbreLista(d.cdsUltAtend, TIndicadores::Filtro(5, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
@@ -187,8 +186,8 @@ void F::I5_AvaliaPaciente(TDataSet& DataSet) {
 
 // ---- Indicators 6 and 7 ------------------------------------------------------
 
-void F::ProcessaCronicos(int n, const char* Inicio, const char* Autorreferidos, const char* Verifica,
-                         void (F::*Carrega)(), void (F::*Avalia)(TDataSet&)) {
+void F::ProcessaCronicos(int n, const char* Inicio, const char* Autorreferidos, const char* Verifica, void (F::*Carrega)(),
+                         void (F::*Avalia)(TDataSet&)) {
   TdmInd& d = dmInd();
   MostraCarregando();
   lblIndicador.SetCaption(Aba(n).pnTitulo.Caption());
@@ -214,10 +213,9 @@ void F::ProcessaIndicador6() {
 }
 
 void F::ProcessaIndicador7() {
-  ProcessaCronicos(7, "Aguarde! Identificando os diabéticos atendidos...",
-                   "Aguarde! Identificando diabéticos autorreferidos...",
-                   "Verificando exames de hemoglobina glicada solicitados...", &F::I7_CarregaNumeradores,
-                   &F::I7_AvaliaPaciente);
+  ProcessaCronicos(
+      7, "Aguarde! Identificando os diabéticos atendidos...", "Aguarde! Identificando diabéticos autorreferidos...",
+      "Verificando exames de hemoglobina glicada solicitados...", &F::I7_CarregaNumeradores, &F::I7_AvaliaPaciente);
 }
 
 // Every count covers the last six months of the window, Semestre2 to DataAte.
@@ -257,8 +255,7 @@ void F::I7_AvaliaPaciente(TDataSet& DataSet) {
   DataSet.Edit();
   I7_VinculaTerritorio(DataSet);
   const int64_t matricula = DataSet.FieldByName("NMATRICULA").AsLargeInt();
-  const int solicitacoes = ContagemDe(contagens47_[7][0], matricula),
-            consultas = ContagemDe(contagens47_[7][1], matricula);
+  const int solicitacoes = ContagemDe(contagens47_[7][0], matricula), consultas = ContagemDe(contagens47_[7][1], matricula);
   DataSet.FieldByName("QTD_SOLICITACOES").SetAsInteger(solicitacoes);
   DataSet.FieldByName("QTD_CONSULTAS").SetAsInteger(consultas);
   GravaIndicador(DataSet, I7_Avalia(solicitacoes, consultas, dmInd().Semestre2, dmInd().DataAte));

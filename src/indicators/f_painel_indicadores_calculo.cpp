@@ -83,15 +83,14 @@ void TfrmESUS_Painel_Indicadores::CalculaIndicador(int n) {
       MensagemIcone("ERRO = " + std::string(e.what()), mtWarning);
     }
   } else {
-    static constexpr void (TfrmESUS_Painel_Indicadores::*kProcessa[])() = {
-        nullptr,
-        nullptr,
-        &TfrmESUS_Painel_Indicadores::ProcessaIndicador2,
-        &TfrmESUS_Painel_Indicadores::ProcessaIndicador3,
-        &TfrmESUS_Painel_Indicadores::ProcessaIndicador4,
-        &TfrmESUS_Painel_Indicadores::ProcessaIndicador5,
-        &TfrmESUS_Painel_Indicadores::ProcessaIndicador6,
-        &TfrmESUS_Painel_Indicadores::ProcessaIndicador7};
+    static constexpr void (TfrmESUS_Painel_Indicadores::*kProcessa[])() = {nullptr,
+                                                                           nullptr,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador2,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador3,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador4,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador5,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador6,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador7};
     (this->*kProcessa[n])();
   }
   Fim = Now();

@@ -92,4 +92,67 @@ await test('a click on tile 1 computes it and shows its tab', async () => {
   expect(names.includes('LARISSA MONTEIRO CARVALHO'), 'the rows of the tab: ' + JSON.stringify(names.slice(0, 40)));
 });
 
+// Tiles 4 to 7: each click computes its indicator; the progress label takes the
+// indicator's step texts in order, the tile its percentage on its band's colour, and
+// the indicator's tab comes to the front with the demo's patients.
+const steps = {
+  4: ['Aguarde! Identificando as mulheres de 25 a 64 anos atendidas no quadrimestre...',
+      'Aguarde! Identificando as mulheres de 25 a 64 anos exportadas (FCI)...', 'Processando...',
+      'Verificando exames citopatológicos solicitados...'],
+  5: ['Aguarde! Identificando as crianças vacinadas no quadrimestre...',
+      'Aguarde! Identificando as crianças atendidas no quadrimestre...', 'Processando...',
+      'Aguarde! Identificando as crianças exportadas (FCI)...', 'Verificando as vacinas VIP e PENTA aplicadas'],
+  6: ['Aguarde! Identificando os pacientes hipertensos...', 'Identificando hipertensos autorreferidos...',
+      'Processando...', 'Verificando as aferições de pressão arterial...'],
+  7: ['Aguarde! Identificando os diabéticos atendidos...', 'Aguarde! Identificando diabéticos autorreferidos...',
+      'Processando...', 'Verificando exames de hemoglobina glicada solicitados...'],
+};
+const bands = { 4: [16, 28, 40], 5: [38, 66.5, 95], 6: [20, 35, 50], 7: [20, 35, 50] };
+const patients = { 4: 'DENISE ARRUDA CAMARGO', 5: 'ALICE BRAGA TEIXEIRA', 6: 'ANTONIO CARLOS PRADO', 7: 'GERALDO LIMA FARIAS' };
+const tabTitles = { 4: '4 - Cobertura de Citopatológico', 5: '5 - Cobertura de Polio/Penta', 6: '6 - Hipertensos X Aferição de PA',
+                    7: '7 - Diabéticos X Hemoglobina Glic.' };
+for (const n of [4, 5, 6, 7]) {
+  await test(`a click on tile ${n} computes it with its steps and shows its tab`, async () => {
+    await page.evaluate((s) => {
+      window.__passos = [];
+      const ler = () => {
+        const t = document.querySelector(`${s} [data-name=lblProgresso]`)?.textContent;
+        if (t && window.__passos[window.__passos.length - 1] !== t) window.__passos.push(t);
+      };
+      window.__observador?.disconnect();
+      window.__observador = new MutationObserver(ler);
+      window.__observador.observe(document.body, { subtree: true, childList: true, characterData: true });
+    }, f);
+    await page.locator(`${f} [data-name=pnl${n}]`).click({ position: { x: 90, y: 60 } });
+    await page.waitForFunction(([s, n]) => {
+      const cap = document.querySelector(`${s} [data-name=pnl${n}] > .vel-panel-cap`)?.textContent;
+      return cap && cap !== 'Calcular     ';
+    }, [f, n], { timeout: 60000 });
+    await settle(page);
+    const seen = await page.evaluate(() => window.__passos);
+    let at = -1;
+    for (const step of steps[n]) {
+      const i = seen.indexOf(step, at + 1);
+      expect(i > at, `tile ${n} step "${step}" in order: ` + JSON.stringify(seen));
+      at = i;
+    }
+    const t = await tile(n);
+    const value = (name) => page.locator(`${f} [data-name=${name}] input`).inputValue();
+    const [num, den] = [Number(await value(`edI${n}_Numerador`)), Number(await value(`edI${n}_Denominador`))];
+    const pct = den ? (num / den) * 100 : 0;
+    const [a, b, c] = bands[n];
+    const colour = pct < a ? 'rgb(255, 0, 0)' : pct < b ? 'rgb(255, 255, 0)' : pct < c ? 'rgb(0, 128, 0)' : 'rgb(0, 0, 255)';
+    expect(den > 0 && num > 0 && t.caption === pct.toFixed(2).replace('.', ','), `tile ${n} reads N/D: ${num}/${den} ` + JSON.stringify(t));
+    expect(t.bg === colour, `tile ${n} colour: ` + JSON.stringify(t));
+    const tabs = await page.$$eval(`${f} [data-name=pgcDetalhes] vaadin-tab`, (ts) =>
+      ts.filter((x) => !x.hidden && x.offsetParent !== null).map((x) => [x.textContent.trim(), x.hasAttribute('selected')]));
+    expect(tabs.some(([cap, sel]) => cap.startsWith(tabTitles[n]) && sel), `the tab of indicator ${n} in front: ` + JSON.stringify(tabs));
+    const grid = `${f} [data-name=dbgI${n}_Mestre] .vel-cell`;
+    await page.waitForFunction(([sel, nome]) => [...document.querySelectorAll(sel)].some((x) => x.textContent === nome),
+      [grid, patients[n]], { timeout: 20000 }).catch(() => {});
+    const names = await page.$$eval(grid, (cs) => cs.map((x) => x.textContent));
+    expect(names.includes(patients[n]), `the rows of tab ${n}: ` + JSON.stringify(names.slice(0, 60)));
+  });
+}
+
 await finish();

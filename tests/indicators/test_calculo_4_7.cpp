@@ -29,7 +29,7 @@ namespace {
 // ---- The merge --------------------------------------------------------------
 
 // Rows as "NMATRICULA:ORIGEM:NM_AGENTE" in the dataset's order (NULL as "-").
-std::vector<std::string> Linhas(TDataSet& d) {
+std::vector<std::string> LinhasUniao(TDataSet& d) {
   std::vector<std::string> r;
   for (d.First(); !d.Eof(); d.Next()) {
     auto campo = [&](const char* n) {
@@ -61,7 +61,8 @@ TEST(UneListas, AppendsThePatientsTheTargetLacksWithTheirNonBlankFields) {
        Linha(40, "E", "'DORA'") + " UNION ALL " + Linha(30, "E", "'EVA'") + " UNION ALL " + Linha(40, "P", "'FE'"),
        {"10:A:ANA", "20:A:-", "40:E:DORA", "30:E:EVA"}},
       {"a blank field is not copied", Linha(50, "E", "'   '"), {"10:A:ANA", "20:A:-", "50:E:-"}},
-      {"a field only the source has is dropped", Linha(60, "E", "'GIL'", ", CAST(41 AS INTEGER) AS IDADE"),
+      {"a field only the source has is dropped",
+       Linha(60, "E", "'GIL'", ", CAST(41 AS INTEGER) AS IDADE"),
        {"10:A:ANA", "20:A:-", "60:E:GIL"}},
   };
   test::SessaoUnidade s;
@@ -76,7 +77,7 @@ TEST(UneListas, AppendsThePatientsTheTargetLacksWithTheirNonBlankFields) {
       dm().cdsGet_Data.SetCommandText(k.origem);
       dm().cdsGet_Data.OpenSetDataTo(origem);
       UneListas(destino, origem);
-      EXPECT_EQ(Linhas(destino), k.esperado);
+      EXPECT_EQ(LinhasUniao(destino), k.esperado);
       EXPECT_EQ(destino.FindField("IDADE"), nullptr);
     });
   }
@@ -162,16 +163,18 @@ struct Tiles : test::SessaoUnidade {
   std::unique_ptr<TestClock> relogio;
   // The panel on the clock's period; without a date, the day the demo was made.
   explicit Tiles(TDateTime dia = 0) {
-    relogio = std::make_unique<TestClock>(
-        (dia ? dia : StrToDate(Um("SELECT CURRENT_DATE FROM RDB$DATABASE"))) + EncodeTime(10, 0, 0));
+    relogio = std::make_unique<TestClock>((dia ? dia : StrToDate(Um("SELECT CURRENT_DATE FROM RDB$DATABASE"))) +
+                                          EncodeTime(10, 0, 0));
   }
   void Abre() {
     c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
     c->Check("chSomenteExportados", false);
   }
   std::string Log(int n) {
-    return test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE ACAO = 'MSG' AND LOG CONTAINING 'Mensagem: ATUALIZOU O "
-                                   "INDICADOR " + std::to_string(n) + " DO PREVINE BRASIL'")
+    return test::Coluna(m.dbs.log,
+                        "SELECT COUNT(*) FROM LOG WHERE ACAO = 'MSG' AND LOG CONTAINING 'Mensagem: ATUALIZOU O "
+                        "INDICADOR " +
+                            std::to_string(n) + " DO PREVINE BRASIL'")
         .at(0);
   }
   // A field of the indicator's rows by patient.
@@ -229,7 +232,8 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
   EXPECT_EQ(s.Frente(), "tsI4");
   EXPECT_EQ(s.Log(4), "1");
   // The tab's own lists: the agent's unit and the unit of the last attendance.
-  const std::vector<std::string> unidades = s.c->Items("cbI4_Filtro_Unidade"), ultimas = s.c->Items("cbI4_Filtro_Unidade_FA");
+  const std::vector<std::string> unidades = s.c->Items("cbI4_Filtro_Unidade"),
+                                 ultimas = s.c->Items("cbI4_Filtro_Unidade_FA");
   EXPECT_NE(std::find(unidades.begin(), unidades.end(), "ESF VILA NOVA"), unidades.end());
   EXPECT_NE(std::find(ultimas.begin(), ultimas.end(), "ESF VILA NOVA"), ultimas.end());
   EXPECT_EQ(s.Campo(4, "NM_UNIDADE_FA", 6242, 6242)[6242], "ESF VILA NOVA");
@@ -241,13 +245,9 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
                     "Aguarde! Identificando as crianças atendidas no quadrimestre...", "Processando...",
                     "Aguarde! Identificando as crianças exportadas (FCI)...", "Processando...",
                     "Verificando as vacinas VIP e PENTA aplicadas"});
-  EXPECT_EQ(s.Campo(5, "FLG_OK", 6251, 6257), (std::map<int, std::string>{{6251, "SIM"},
-                                                                          {6252, "SIM"},
-                                                                          {6253, "SIM"},
-                                                                          {6254, "NÃO"},
-                                                                          {6255, "NÃO"},
-                                                                          {6256, "NÃO"},
-                                                                          {6257, "NÃO"}}));
+  EXPECT_EQ(s.Campo(5, "FLG_OK", 6251, 6257),
+            (std::map<int, std::string>{
+                {6251, "SIM"}, {6252, "SIM"}, {6253, "SIM"}, {6254, "NÃO"}, {6255, "NÃO"}, {6256, "NÃO"}, {6257, "NÃO"}}));
   EXPECT_EQ(s.Campo(5, "ORIGEM", 6251, 6257)[6256], "A");
   EXPECT_EQ(s.Campo(5, "ORIGEM", 6251, 6257)[6257], "E");
   EXPECT_EQ(s.Campo(5, "FLG_3D_HEXA", 6252, 6252)[6252], "S");
@@ -266,11 +266,10 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
   EXPECT_EQ(s.Campo(6, "QTD_CONSULTAS", 6262, 6262)[6262], "1");
   EXPECT_EQ(s.Campo(6, "QTD_AFERICOES_SEMESTRE2", 6263, 6263)[6263], "1");
 
-  s.Passos("pnl7", {"Aguarde! Identificando os diabéticos atendidos...",
-                    "Aguarde! Identificando diabéticos autorreferidos...", "Processando...",
-                    "Verificando exames de hemoglobina glicada solicitados..."});
-  EXPECT_EQ(s.Campo(7, "FLG_OK", 6266, 6268),
-            (std::map<int, std::string>{{6266, "SIM"}, {6267, "NÃO"}, {6268, "NÃO"}}));
+  s.Passos("pnl7",
+           {"Aguarde! Identificando os diabéticos atendidos...", "Aguarde! Identificando diabéticos autorreferidos...",
+            "Processando...", "Verificando exames de hemoglobina glicada solicitados..."});
+  EXPECT_EQ(s.Campo(7, "FLG_OK", 6266, 6268), (std::map<int, std::string>{{6266, "SIM"}, {6267, "NÃO"}, {6268, "NÃO"}}));
   EXPECT_EQ(s.Campo(7, "QTD_SOLICITACOES", 6268, 6268)[6268], "1");
 
   for (int n = 4; n <= 7; ++n) {
