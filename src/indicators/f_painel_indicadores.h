@@ -198,6 +198,10 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   static std::unordered_map<int64_t, TAtendimento> LeUltimos(TClientDataSet& Lista);
   // Indicators 4 to 7: each one's last attendances and count lists, kept for its rows.
   void VinculaIndicador(int n, TDataSet& DataSet);
+  // One population part: its step, its statement into the dataset, the bar's next
+  // step; and the merge of the part read into cdsAux.
+  void PartePopulacao(const std::string& Texto, int Posicao, TClientDataSet& Destino, const std::string& Sql);
+  void UneParte(int Posicao);
   void GravaIndicador(TDataSet& DataSet, const TAvaliacaoIndicador& a);
   void ProcessaCronicos(int n, const char* Inicio, const char* Autorreferidos, const char* Verifica,
                         void (TfrmESUS_Painel_Indicadores::*Carrega)(),

@@ -48,21 +48,29 @@ void F::GravaIndicador(TDataSet& DataSet, const TAvaliacaoIndicador& a) {
   DataSet.Post();
 }
 
+void F::PartePopulacao(const std::string& Texto, int Posicao, TClientDataSet& Destino, const std::string& Sql) {
+  Progresso(Texto, Posicao, 10);
+  AbreLista(Destino, Sql);
+  Passo(Posicao + 1);
+}
+
+void F::UneParte(int Posicao) {
+  Progresso("Processando...", Posicao, 10);
+  UneListas(dmInd().cdsIndicador, dmInd().cdsAux);
+  Session::Current().FlushNow();
+}
+
 // ---- Indicator 4 -------------------------------------------------------------
 
 void F::ProcessaIndicador4() {
   TdmInd& d = dmInd();
   MostraCarregando();
   lblIndicador.SetCaption(Aba(4).pnTitulo.Caption());
-  Progresso("Aguarde! Identificando as mulheres de 25 a 64 anos atendidas no quadrimestre...", 2, 10);
-  AbreLista(d.cdsIndicador, TIndicadores::Denominador(4, d.Ano, 1, d.DataDe, d.DataAte, d.DataDesde));
-  Passo(3);
-  Progresso("Aguarde! Identificando as mulheres de 25 a 64 anos exportadas (FCI)...", 3, 10);
-  AbreLista(d.cdsAux, TIndicadores::Denominador(4, d.Ano, 2, d.DataDe, d.DataAte, d.DataDesde3));
-  Passo(4);
-  Progresso("Processando...", 4, 10);
-  UneListas(d.cdsIndicador, d.cdsAux);
-  Session::Current().FlushNow();
+  PartePopulacao("Aguarde! Identificando as mulheres de 25 a 64 anos atendidas no quadrimestre...", 2, d.cdsIndicador,
+                 TIndicadores::Denominador(4, d.Ano, 1, d.DataDe, d.DataAte, d.DataDesde));
+  PartePopulacao("Aguarde! Identificando as mulheres de 25 a 64 anos exportadas (FCI)...", 3, d.cdsAux,
+                 TIndicadores::Denominador(4, d.Ano, 2, d.DataDe, d.DataAte, d.DataDesde3));
+  UneParte(4);
   I4_CarregaNumeradores();
   AvaliaPopulacao(&F::I4_AvaliaPaciente, "Verificando exames citopatológicos solicitados...");
   RecarregaIndicador(d.cdsI4, d.cdsI4_Detalhe);
@@ -128,21 +136,14 @@ void F::ProcessaIndicador5() {
   TdmInd& d = dmInd();
   MostraCarregando();
   lblIndicador.SetCaption(Aba(5).pnTitulo.Caption());
-  Progresso("Aguarde! Identificando as crianças vacinadas no quadrimestre...", 2, 10);
-  AbreLista(d.cdsIndicador, TIndicadores::Denominador(5, d.Ano, 1, d.DataDe, d.DataAte, d.DataDesde));
-  Passo(3);
-  Progresso("Aguarde! Identificando as crianças atendidas no quadrimestre...", 3, 10);
-  AbreLista(d.cdsAux, TIndicadores::Denominador(5, d.Ano, 2, d.DataDe, d.DataAte, d.DataDesde));
-  Passo(4);
-  Progresso("Processando...", 4, 10);
-  UneListas(d.cdsIndicador, d.cdsAux);
-  Passo(5);
-  Progresso("Aguarde! Identificando as crianças exportadas (FCI)...", 5, 10);
-  AbreLista(d.cdsAux, TIndicadores::Denominador(5, d.Ano, 3, d.DataDe, d.DataAte, d.DataDesde));
-  Passo(6);
-  Progresso("Processando...", 6, 10);
-  UneListas(d.cdsIndicador, d.cdsAux);
-  Session::Current().FlushNow();
+  PartePopulacao("Aguarde! Identificando as crianças vacinadas no quadrimestre...", 2, d.cdsIndicador,
+                 TIndicadores::Denominador(5, d.Ano, 1, d.DataDe, d.DataAte, d.DataDesde));
+  PartePopulacao("Aguarde! Identificando as crianças atendidas no quadrimestre...", 3, d.cdsAux,
+                 TIndicadores::Denominador(5, d.Ano, 2, d.DataDe, d.DataAte, d.DataDesde));
+  UneParte(4);
+  PartePopulacao("Aguarde! Identificando as crianças exportadas (FCI)...", 5, d.cdsAux,
+                 TIndicadores::Denominador(5, d.Ano, 3, d.DataDe, d.DataAte, d.DataDesde));
+  UneParte(6);
   TClientDataSet& c = d.cdsIndicador;
   Progresso("Verificando as vacinas VIP e PENTA aplicadas", 0, std::max(1, c.RecordCount()));
   I5_CarregaNumeradores();
@@ -191,15 +192,9 @@ void F::ProcessaCronicos(int n, const char* Inicio, const char* Autorreferidos, 
   TdmInd& d = dmInd();
   MostraCarregando();
   lblIndicador.SetCaption(Aba(n).pnTitulo.Caption());
-  Progresso(Inicio, 2, 10);
-  AbreLista(d.cdsIndicador, TIndicadores::Denominador(n, d.Ano, 1, d.DataDe, d.DataAte, d.DataDesde3));
-  Passo(3);
-  Progresso(Autorreferidos, 3, 10);
-  AbreLista(d.cdsAux, TIndicadores::Denominador(n, d.Ano, 2, d.DataDe, d.DataAte, d.DataDesde3));
-  Passo(4);
-  Progresso("Processando...", 4, 10);
-  UneListas(d.cdsIndicador, d.cdsAux);
-  Session::Current().FlushNow();
+  PartePopulacao(Inicio, 2, d.cdsIndicador, TIndicadores::Denominador(n, d.Ano, 1, d.DataDe, d.DataAte, d.DataDesde3));
+  PartePopulacao(Autorreferidos, 3, d.cdsAux, TIndicadores::Denominador(n, d.Ano, 2, d.DataDe, d.DataAte, d.DataDesde3));
+  UneParte(4);
   Progresso(Verifica, 0, std::max(1, d.cdsIndicador.RecordCount()));
   (this->*Carrega)();
   AvaliaPopulacao(Avalia, Verifica);
