@@ -87,8 +87,8 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // home attendance export, the 11 of the attendance statistics and the morbidity count, the 2
   // of the regional eye clinic, the 4 of the eligibility assessment and vaccination exports, the 3
   // of the surveillance reports, the 4 of the patient clinical reports, the 2 of the attendance
-  // ranking and the 19 of indicators 4 to 7
-  EXPECT_EQ(n, 203);
+  // ranking, the 4 children of the food-consumption marker export and the 19 of indicators 4 to 7
+  EXPECT_EQ(n, 207);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
