@@ -5,7 +5,8 @@
 // beside the same statement through the plain client loop (support/laco_simples.h);
 // and the pregnancy population with indicator 1's counts and filter sources together;
 // indicator 1 computed from its tile in a session, and the walk over its rows alone;
-// seven stored results loaded at a period change, and one patient evaluated again.
+// seven stored results loaded at a period change, and one patient evaluated again;
+// indicators 4 and 6 from their tiles, and the merge of two population parts.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "indicators/f_painel_indicadores.h"
+#include "indicators/u_avaliacao_indicadores_4_7.h"
 #include "indicators/u_classe_previne_brasil.h"
 #include "indicators/u_dm_indicadores.h"
 #include "platform/core/clock.h"
@@ -124,6 +126,12 @@ std::vector<Instrucao> Instrucoes() {
   n("N6/3", 6, 3);
   n("N7/1", 7, 1);
   n("N7/2", 7, 2);
+  n("N5/3", 5, 3);
+  n("N5/4", 5, 4);
+  n("N5/5", 5, 5);
+  n("N6/2", 6, 2);
+  // One woman's collections, as her re-evaluation counts them.
+  v.push_back({"N4/1 one woman", TIndicadores::Numerador(4, 2024, 1, "300010", kDe, kAte, "01/09/2021", false)});
   return v;
 }
 
@@ -150,7 +158,7 @@ void BM_Instrucao(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel(std::string(i.nome) + ": razao <= 1.3");
 }
-BENCHMARK(BM_Instrucao)->DenseRange(0, 21)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Instrucao)->DenseRange(0, 26)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The pregnancy population with indicator 1's two counts and both filter sources.
 void BM_Gestantes(benchmark::State& state) {
@@ -192,6 +200,8 @@ void BM_Indicador1(benchmark::State& state) {
   int linhas = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // The stored result of the last round would load instead of the computation.
+    test::Leitura(Bancos().main).Executa("DELETE FROM ARQUIVOS_PREVINE");
     p.Esquece();
     state.ResumeTiming();
     p.c->Click("pnl1");
@@ -279,6 +289,56 @@ void BM_RecalculaPaciente(benchmark::State& state) {
   state.SetLabel("one patient evaluated again: target under 1 s");
 }
 BENCHMARK(BM_RecalculaPaciente)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Tiles 4 and 6 end to end: both population parts, their merge, the count lists, the
+// walk, the copy into the master, the stored result and the tile.
+void Tile(benchmark::State& state, int n, const char* alvo) {
+  Painel p;
+  int linhas = 0;
+  const std::string pnl = "pnl" + std::to_string(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The stored result of the last round would load instead of the computation.
+    test::Leitura(Bancos().main).Executa("DELETE FROM ARQUIVOS_PREVINE");
+    p.Esquece();
+    state.ResumeTiming();
+    p.c->Click(pnl);
+    p.c->Run([&] { linhas = dmInd().Mestre(n)->RecordCount(); });
+  }
+  state.counters["pacientes"] = linhas;
+  state.SetLabel(alvo);
+}
+void BM_Indicador4(benchmark::State& state) { Tile(state, 4, "indicator 4 from its tile: target under 12 s"); }
+void BM_Indicador6(benchmark::State& state) { Tile(state, 6, "indicator 6 from its tile: target under 8 s"); }
+BENCHMARK(BM_Indicador4)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Indicador6)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The merge of 15,000 rows into 15,000, half of them patients the target holds.
+void BM_UneListas(benchmark::State& state) {
+  test::Leitura l(Bancos().main);
+  const std::string colunas =
+      "SELECT NMATRICULA, NOME, NCARTAO, CPF, AREA, MICROAREA, DATANASCIMENTO, ESUS_DT_ENVIO, "
+      "CAST(1 AS INTEGER) AS QTD_MULHERES FROM CADSOCIAL WHERE SEXO = 'F' AND NMATRICULA ";
+  TClientDataSet alvo(&l, "alvo"), origem(&l, "origem");
+  auto abre = [&](TClientDataSet& cds, const std::string& faixa) {
+    l.cdsGet_Data.Close();
+    l.cdsGet_Data.SetCommandText(colunas + faixa + " ORDER BY NMATRICULA");
+    l.cdsGet_Data.OpenSetDataTo(cds);
+  };
+  abre(origem, "BETWEEN 315000 AND 344999");
+  int linhas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    abre(alvo, "BETWEEN 300000 AND 329999");
+    state.ResumeTiming();
+    UneListas(alvo, origem);
+    linhas = alvo.RecordCount();
+  }
+  state.counters["origem"] = origem.RecordCount();
+  state.counters["linhas"] = linhas;
+  state.SetLabel("15,000 rows into 15,000: target under 1 s");
+}
+BENCHMARK(BM_UneListas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

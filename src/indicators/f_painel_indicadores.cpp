@@ -207,6 +207,7 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
   tmCache.SetParent(this);
   tmCache.SetInterval(500);
   tmCache.SetEnabled(false);
+  RecalculaOutroIndicador = [this](int n, TClientDataSet& Mestre) { RecalculaPaciente47(n, Mestre); };
 
   TdmInd& d = dmInd();
   for (int n = 1; n <= 7; ++n) {
@@ -471,6 +472,10 @@ void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
   for (TClientDataSet* c : {&d.cdsIndicador, &d.cdsAux, &d.cdsGestantes, &d.cdsUltAtend, &d.cdsContAux1, &d.cdsContAux2,
                             &d.cdsContAux3, &d.cdsContAux4, &d.cdsContAux5, &d.cdsCitopatologicos})
     c->Close();
+  for (int n = 4; n <= 7; ++n) {
+    ultimos47_[n].clear();
+    for (TContagens& c : contagens47_[n]) c.clear();
+  }
   for (int n = 1; n <= 7; ++n) {
     d.Mestre(n)->SetFilter("");
     d.Mestre(n)->SetFiltered(false);

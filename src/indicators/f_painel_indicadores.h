@@ -29,6 +29,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/types.h"
 #include "indicators/u_avaliacao_gestantes.h"
+#include "indicators/u_avaliacao_indicadores_4_7.h"
 
 namespace vel {
 
@@ -190,6 +191,35 @@ class TfrmESUS_Painel_Indicadores : public TForm {
     std::string CD_UNIDADE, NOMEFANTASIA, CD_MEDICO, NOME, INE;
   };
 
+  // Indicators 4 to 7: populations of several parts merged, their count lists and
+  // the links to the lists of their own tab (f_painel_indicadores_4_7.cpp).
+  void CalculaIndicador4() { CalculaIndicador(4); }
+  void CalculaIndicador5() { CalculaIndicador(5); }
+  void CalculaIndicador6() { CalculaIndicador(6); }
+  void CalculaIndicador7() { CalculaIndicador(7); }
+  void ProcessaIndicador4();
+  void ProcessaIndicador5();
+  void ProcessaIndicador6();
+  void ProcessaIndicador7();
+  void UneListas(TDataSet& Destino, TDataSet& Origem);
+  void I4_CarregaNumeradores();
+  void I5_CarregaNumeradores();
+  void I6_CarregaNumeradores();
+  void I7_CarregaNumeradores();
+  void I4_AvaliaPaciente(TDataSet& DataSet);
+  void I5_AvaliaPaciente(TDataSet& DataSet);
+  void I6_AvaliaPaciente(TDataSet& DataSet);
+  void I7_AvaliaPaciente(TDataSet& DataSet);
+  // The current row of indicator 4 again, with her own count of collections.
+  void I4_RecalculaPaciente(TDataSet& DataSet);
+  // The current row of indicator 4, 5, 6 or 7 again, with the indicator's own counts
+  // read for that patient alone; what RecalculaOutroIndicador calls.
+  void RecalculaPaciente47(int n, TDataSet& DataSet);
+  void I4_VinculaTerritorio(TDataSet& DataSet) { VinculaIndicador(4, DataSet); }
+  void I5_VinculaTerritorio(TDataSet& DataSet) { VinculaIndicador(5, DataSet); }
+  void I6_VinculaTerritorio(TDataSet& DataSet) { VinculaIndicador(6, DataSet); }
+  void I7_VinculaTerritorio(TDataSet& DataSet) { VinculaIndicador(7, DataSet); }
+
  private:
   void Progresso(const std::string& Texto, int Posicao, int Maximo);
   void Passo(int Posicao);
@@ -202,6 +232,22 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   TContagens lista1_, lista2_;
   std::unordered_map<int64_t, TAtendimento> ultimo_, odonto_;
   std::unordered_map<int64_t, std::string> inePredominante_;
+  // Territory, agent, team and last attendance of a row into the lists of the tabs.
+  void VinculaAbas(const std::vector<TAbaIndicador*>& Abas, TDataSet& DataSet,
+                   const std::unordered_map<int64_t, TAtendimento>& Ultimos);
+  static std::unordered_map<int64_t, TAtendimento> LeUltimos(TClientDataSet& Lista);
+  // Indicators 4 to 7: each one's last attendances and count lists, kept for its rows.
+  void VinculaIndicador(int n, TDataSet& DataSet);
+  // One population part: its step, its statement into the dataset, the bar's next
+  // step; and the merge of the part read into cdsAux.
+  void PartePopulacao(const std::string& Texto, int Posicao, TClientDataSet& Destino, const std::string& Sql);
+  void UneParte(int Posicao);
+  void GravaIndicador(TDataSet& DataSet, const TAvaliacaoIndicador& a);
+  void ProcessaCronicos(int n, const char* Inicio, const char* Autorreferidos, const char* Verifica,
+                        void (TfrmESUS_Painel_Indicadores::*Carrega)(),
+                        void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&));
+  std::unordered_map<int64_t, TAtendimento> ultimos47_[8];
+  TContagens contagens47_[8][5];
 
   void UniFormShow();
   void UniFormClose(TCloseAction& Action);

@@ -38,8 +38,8 @@ bool TemItem(const TComboBox& c, const std::string& item) {
 }
 
 // Adds the item to the lists of indicators 1 to 3 when the first one lacks it.
-void AdicionaNasListas(std::initializer_list<TComboBox*> listas, const std::string& item, int64_t valor) {
-  if (TemItem(**listas.begin(), item)) return;
+void AdicionaNasListas(const std::vector<TComboBox*>& listas, const std::string& item, int64_t valor) {
+  if (listas.empty() || TemItem(*listas.front(), item)) return;
   for (TComboBox* c : listas) c->AddItem(item, valor);
 }
 
@@ -69,7 +69,7 @@ void TfrmESUS_Painel_Indicadores::AbreLista(TClientDataSet& Destino, const std::
 }
 
 void TfrmESUS_Painel_Indicadores::CalculaIndicador(int n) {
-  if (n < 1 || n > 3) return;
+  if (n < 1 || n > 7) return;
   Inicio = Now();
   try {
     dm().Log_Mensagem(uMM().US_LOGIN, "ATUALIZOU O INDICADOR " + std::to_string(n) + " DO PREVINE BRASIL");
@@ -84,10 +84,16 @@ void TfrmESUS_Painel_Indicadores::CalculaIndicador(int n) {
     } catch (const std::exception& e) {
       MensagemIcone("ERRO = " + std::string(e.what()), mtWarning);
     }
-  } else if (n == 2) {
-    ProcessaIndicador2();
   } else {
-    ProcessaIndicador3();
+    static constexpr void (TfrmESUS_Painel_Indicadores::*kProcessa[])() = {nullptr,
+                                                                           nullptr,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador2,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador3,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador4,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador5,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador6,
+                                                                           &TfrmESUS_Painel_Indicadores::ProcessaIndicador7};
+    (this->*kProcessa[n])();
   }
   Fim = Now();
   GravaCache(NomeArquivoCache("I" + std::to_string(n)), *dmInd().Mestre(n));
@@ -105,11 +111,12 @@ void TfrmESUS_Painel_Indicadores::pnlClick(int n) {
   const TDateTime inicio = Inicio;
   lblIntervalo.SetCaption(FormatDateTime("hh:nn:ss", inicio));
   if (!m->Active()) {
-    if (n > 3) return;  // the other indicators are computed by their own routines
     MostraCarregando();
     Session::Current().FlushNow();
     CalculaIndicador(n);
   }
+  // Indicators 4 to 7 leave their last attendances and population parts in the
+  // lists of indicators 1 to 3, which load their own again.
   if (n > 3) {
     dmInd().cdsAux.Close();
     dmInd().cdsUltAtend.Close();
@@ -190,13 +197,7 @@ void TfrmESUS_Painel_Indicadores::CarregaFiltrosGestantes() {
   if (!d.cdsAux.Active()) AbreLista(d.cdsAux, TIndicadores::Filtro(2, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
   // Read by key for the walk: the first row of a patient is her latest encounter,
   // and her team rows come by count, highest first.
-  ultimo_.clear();
-  TClientDataSet& u = d.cdsUltAtend;
-  TField &uMat = u.FieldByName("NMATRICULA"), &uUni = u.FieldByName("CD_UNIDADE"), &uNome = u.FieldByName("NOMEFANTASIA"),
-         &uMed = u.FieldByName("CD_MEDICO"), &uProf = u.FieldByName("NOME"), &uIne = u.FieldByName("INE");
-  for (u.First(); !u.Eof(); u.Next())
-    ultimo_.try_emplace(uMat.AsLargeInt(), TAtendimento{uUni.AsLargeInt(), uUni.AsString(), uNome.AsString(),
-                                                        uMed.AsString(), uProf.AsString(), uIne.AsString()});
+  ultimo_ = LeUltimos(d.cdsUltAtend);
   inePredominante_.clear();
   TClientDataSet& a = d.cdsAux;
   TField &aMat = a.FieldByName("NMATRICULA"), &aIne = a.FieldByName("INE");
@@ -205,6 +206,19 @@ void TfrmESUS_Painel_Indicadores::CarregaFiltrosGestantes() {
     if (it->second.empty()) it->second = Trim(aIne.AsString());
     (void)novo;
   }
+}
+
+std::unordered_map<int64_t, TfrmESUS_Painel_Indicadores::TAtendimento> TfrmESUS_Painel_Indicadores::LeUltimos(
+    TClientDataSet& u) {
+  std::unordered_map<int64_t, TAtendimento> r;
+  if (!u.Active()) return r;
+  r.reserve(static_cast<size_t>(u.RecordCount()));
+  TField &uMat = u.FieldByName("NMATRICULA"), &uUni = u.FieldByName("CD_UNIDADE"), &uNome = u.FieldByName("NOMEFANTASIA"),
+         &uMed = u.FieldByName("CD_MEDICO"), &uProf = u.FieldByName("NOME"), &uIne = u.FieldByName("INE");
+  for (u.First(); !u.Eof(); u.Next())
+    r.try_emplace(uMat.AsLargeInt(), TAtendimento{uUni.AsLargeInt(), uUni.AsString(), uNome.AsString(), uMed.AsString(),
+                                                  uProf.AsString(), uIne.AsString()});
+  return r;
 }
 
 void TfrmESUS_Painel_Indicadores::I1_CarregaNumeradores() {
@@ -283,33 +297,40 @@ void TfrmESUS_Painel_Indicadores::I3_AvaliaPaciente(TDataSet& DataSet) {
   GravaAvaliacao(DataSet, I3_Avalia(LeGestante(DataSet), lista1_), "QTD_ODONTOLOGICAS", nullptr);
 }
 
-void TfrmESUS_Painel_Indicadores::VinculaTerritorio(TDataSet& DataSet) {
-  TAbaIndicador &a1 = Aba(1), &a2 = Aba(2), &a3 = Aba(3);
+// Presence is checked in the first tab's list; the item goes to every tab's.
+void TfrmESUS_Painel_Indicadores::VinculaAbas(const std::vector<TAbaIndicador*>& Abas, TDataSet& DataSet,
+                                              const std::unordered_map<int64_t, TAtendimento>& Ultimos) {
+  auto listas = [&](TComboBox TAbaIndicador::*lista) {
+    std::vector<TComboBox*> r;
+    for (TAbaIndicador* a : Abas) r.push_back(&(a->*lista));
+    return r;
+  };
   const std::string unidade = Trim(DataSet.FieldByName("CD_UNIDADE").AsString());
   if (!unidade.empty())
-    AdicionaNasListas({&a1.cbUnidade, &a2.cbUnidade, &a3.cbUnidade}, DataSet.FieldByName("NM_UNIDADE").AsString(),
-                      Codigo(unidade));
+    AdicionaNasListas(listas(&TAbaIndicador::cbUnidade), DataSet.FieldByName("NM_UNIDADE").AsString(), Codigo(unidade));
   const std::string agente = Trim(DataSet.FieldByName("CD_AGENTE").AsString());
   if (!agente.empty())
-    AdicionaNasListas({&a1.cbAgente, &a2.cbAgente, &a3.cbAgente}, DataSet.FieldByName("NM_AGENTE").AsString(),
-                      Codigo(agente));
+    AdicionaNasListas(listas(&TAbaIndicador::cbAgente), DataSet.FieldByName("NM_AGENTE").AsString(), Codigo(agente));
   const std::string ine = Trim(DataSet.FieldByName("INE_AGENTE").AsString());
-  if (!ine.empty()) AdicionaNasListas({&a1.cbINE, &a2.cbINE, &a3.cbINE}, ine, 0);
+  if (!ine.empty()) AdicionaNasListas(listas(&TAbaIndicador::cbINE), ine, 0);
 
+  auto it = Ultimos.find(DataSet.FieldByName("NMATRICULA").AsLargeInt());
+  if (it == Ultimos.end()) return;
+  const TAtendimento& u = it->second;
+  if (!Trim(u.CD_UNIDADE).empty()) AdicionaNasListas(listas(&TAbaIndicador::cbUnidade_FA), u.NOMEFANTASIA, u.CdUnidade);
+  if (!Trim(u.CD_MEDICO).empty()) AdicionaNasListas(listas(&TAbaIndicador::cbMedico_FA), u.NOME, Codigo(u.CD_MEDICO));
+  if (!Trim(u.INE).empty()) AdicionaNasListas(listas(&TAbaIndicador::cbINE_FA), Trim(u.INE), 0);
+  GravaCodigo(DataSet.FieldByName("CD_UNIDADE_FA"), u.CD_UNIDADE, u.CdUnidade);
+  DataSet.FieldByName("NM_UNIDADE_FA").SetAsString(u.NOMEFANTASIA);
+  DataSet.FieldByName("CD_MEDICO_FA").SetAsString(u.CD_MEDICO);
+  DataSet.FieldByName("NM_MEDICO_FA").SetAsString(u.NOME);
+  DataSet.FieldByName("INE_MEDICO_FA").SetAsString(u.INE);
+}
+
+void TfrmESUS_Painel_Indicadores::VinculaTerritorio(TDataSet& DataSet) {
+  TAbaIndicador &a1 = Aba(1), &a2 = Aba(2), &a3 = Aba(3);
+  VinculaAbas({&a1, &a2, &a3}, DataSet, ultimo_);
   const int64_t matricula = DataSet.FieldByName("NMATRICULA").AsLargeInt();
-  if (auto it = ultimo_.find(matricula); it != ultimo_.end()) {
-    const TAtendimento& u = it->second;
-    if (!Trim(u.CD_UNIDADE).empty())
-      AdicionaNasListas({&a1.cbUnidade_FA, &a2.cbUnidade_FA, &a3.cbUnidade_FA}, u.NOMEFANTASIA, u.CdUnidade);
-    if (!Trim(u.CD_MEDICO).empty())
-      AdicionaNasListas({&a1.cbMedico_FA, &a2.cbMedico_FA, &a3.cbMedico_FA}, u.NOME, Codigo(u.CD_MEDICO));
-    if (!Trim(u.INE).empty()) AdicionaNasListas({&a1.cbINE_FA, &a2.cbINE_FA, &a3.cbINE_FA}, Trim(u.INE), 0);
-    GravaCodigo(DataSet.FieldByName("CD_UNIDADE_FA"), u.CD_UNIDADE, u.CdUnidade);
-    DataSet.FieldByName("NM_UNIDADE_FA").SetAsString(u.NOMEFANTASIA);
-    DataSet.FieldByName("CD_MEDICO_FA").SetAsString(u.CD_MEDICO);
-    DataSet.FieldByName("NM_MEDICO_FA").SetAsString(u.NOME);
-    DataSet.FieldByName("INE_MEDICO_FA").SetAsString(u.INE);
-  }
   auto it = inePredominante_.find(matricula);
   if (it == inePredominante_.end()) return;
   DataSet.FieldByName("INE_PREDOMINANTE").SetAsString(it->second);

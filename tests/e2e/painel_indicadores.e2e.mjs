@@ -2,8 +2,9 @@
 // the seven indicators drawn as tiles (title, "Calcular", the legend of their
 // colours, N and D) with their own backgrounds, and the introduction in front; a
 // click on the first tile computes it: its percentage on the colour of its band and
-// its tab with the pregnancies. A second tile computed, the panel closed and opened
-// again in a session at the unit of the sheets: both load from their stored results
+// its tab with the pregnancies; tiles 4 to 7 each with their steps, colour and
+// patients. A second tile computed, the panel closed and opened
+// again in a session at the unit of the sheets: all six load from their stored results
 // with their bands, a period change goes back to the tiles to compute and returning
 // loads them again, and a detail's double click opens the sheet in the e-SUS form,
 // the tile shown again when it closes.
@@ -101,6 +102,64 @@ await test('a click on tile 1 computes it and shows its tab', async () => {
   expect(names.includes('LARISSA MONTEIRO CARVALHO'), 'the rows of the tab: ' + JSON.stringify(names.slice(0, 40)));
 });
 
+// Tiles 4 to 7: each click computes its indicator; the progress label takes the
+// indicator's step texts in order, the tile its percentage on its band's colour, and
+// the indicator's tab comes to the front with the demo's patients.
+const steps = {
+  4: ['Aguarde! Identificando as mulheres de 25 a 64 anos atendidas no quadrimestre...',
+      'Aguarde! Identificando as mulheres de 25 a 64 anos exportadas (FCI)...', 'Processando...',
+      'Verificando exames citopatológicos solicitados...'],
+  5: ['Aguarde! Identificando as crianças vacinadas no quadrimestre...',
+      'Aguarde! Identificando as crianças atendidas no quadrimestre...', 'Processando...',
+      'Aguarde! Identificando as crianças exportadas (FCI)...', 'Verificando as vacinas VIP e PENTA aplicadas'],
+  6: ['Aguarde! Identificando os pacientes hipertensos...', 'Identificando hipertensos autorreferidos...',
+      'Processando...', 'Verificando as aferições de pressão arterial...'],
+  7: ['Aguarde! Identificando os diabéticos atendidos...', 'Aguarde! Identificando diabéticos autorreferidos...',
+      'Processando...', 'Verificando exames de hemoglobina glicada solicitados...'],
+};
+const bands = { 4: [16, 28, 40], 5: [38, 66.5, 95], 6: [20, 35, 50], 7: [20, 35, 50] };
+const patients = { 4: 'DENISE ARRUDA CAMARGO', 5: 'ALICE BRAGA TEIXEIRA', 6: 'ANTONIO CARLOS PRADO', 7: 'GERALDO LIMA FARIAS' };
+const tabTitles = { 4: '4 - Cobertura de Citopatológico', 5: '5 - Cobertura de Polio/Penta', 6: '6 - Hipertensos X Aferição de PA',
+                    7: '7 - Diabéticos X Hemoglobina Glic.' };
+for (const n of [4, 5, 6, 7]) {
+  await test(`a click on tile ${n} computes it with its steps and shows its tab`, async () => {
+    await page.evaluate((s) => {
+      window.__passos = [];
+      const ler = () => {
+        const t = document.querySelector(`${s} [data-name=lblProgresso]`)?.textContent;
+        if (t && window.__passos[window.__passos.length - 1] !== t) window.__passos.push(t);
+      };
+      window.__observador?.disconnect();
+      window.__observador = new MutationObserver(ler);
+      window.__observador.observe(document.body, { subtree: true, childList: true, characterData: true });
+    }, f);
+    await compute(n);
+    const seen = await page.evaluate(() => window.__passos);
+    let at = -1;
+    for (const step of steps[n]) {
+      const i = seen.indexOf(step, at + 1);
+      expect(i > at, `tile ${n} step "${step}" in order: ` + JSON.stringify(seen));
+      at = i;
+    }
+    const t = await tile(n);
+    const value = (name) => page.locator(`${f} [data-name=${name}] input`).inputValue();
+    const [num, den] = [Number(await value(`edI${n}_Numerador`)), Number(await value(`edI${n}_Denominador`))];
+    const pct = den ? (num / den) * 100 : 0;
+    const [a, b, c] = bands[n];
+    const colour = pct < a ? 'rgb(255, 0, 0)' : pct < b ? 'rgb(255, 255, 0)' : pct < c ? 'rgb(0, 128, 0)' : 'rgb(0, 0, 255)';
+    expect(den > 0 && num > 0 && t.caption === pct.toFixed(2).replace('.', ','), `tile ${n} reads N/D: ${num}/${den} ` + JSON.stringify(t));
+    expect(t.bg === colour, `tile ${n} colour: ` + JSON.stringify(t));
+    const tabs = await page.$$eval(`${f} [data-name=pgcDetalhes] vaadin-tab`, (ts) =>
+      ts.filter((x) => !x.hidden && x.offsetParent !== null).map((x) => [x.textContent.trim(), x.hasAttribute('selected')]));
+    expect(tabs.some(([cap, sel]) => cap.startsWith(tabTitles[n]) && sel), `the tab of indicator ${n} in front: ` + JSON.stringify(tabs));
+    const grid = `${f} [data-name=dbgI${n}_Mestre] .vel-cell`;
+    await page.waitForFunction(([sel, nome]) => [...document.querySelectorAll(sel)].some((x) => x.textContent === nome),
+      [grid, patients[n]], { timeout: 20000 }).catch(() => {});
+    const names = await page.$$eval(grid, (cs) => cs.map((x) => x.textContent));
+    expect(names.includes(patients[n]), `the rows of tab ${n}: ` + JSON.stringify(names.slice(0, 60)));
+  });
+}
+
 await test('tile 2 is computed and the panel closes', async () => {
   await compute(2);
   // The maximised panel draws no title bar: the close its button sends.
@@ -124,14 +183,14 @@ const loaded = async () => {
   await settle(outra);
 };
 
-await test('opened again, the stored results of 1 and 2 load with their bands and tab 1 in front', async () => {
+await test('opened again, the stored results of 1, 2 and 4 to 7 load with their bands and tab 1 in front', async () => {
   await outra.goto(url);
   await outra.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
   await outra.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
   await outra.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '04. ESUS' }).click();
   await outra.locator('vaadin-menu-bar-item', { hasText: '04.07. Monitor de Indicadores' }).click();
   await loaded();
-  for (const n of [1, 2]) {
+  for (const n of [1, 2, 4, 5, 6, 7]) {
     const [text, shown] = await band(n).catch(() => ['', false]);
     expect(/^ {5}Indicador calculado em \d\d\/\d\d\/\d{4} \d\d:\d\d:\d\d$/.test(text), `band ${n}: ${text}`);
     if (n === 1) expect(shown, 'the band of tab 1 is shown');
@@ -139,7 +198,8 @@ await test('opened again, the stored results of 1 and 2 load with their bands an
   }
   expect((await caption(3)) === 'Calcular     ', 'tile 3: ' + (await caption(3)));
   const tabs = await visibleTabs();
-  expect(tabs.length === 2 && tabs[0][0].startsWith('1 - ') && tabs[1][0].startsWith('2 - '), 'tabs: ' + JSON.stringify(tabs));
+  const starts = tabs.map(([t]) => t.slice(0, 4)).join();
+  expect(starts === '1 - ,2 - ,4 - ,5 - ,6 - ,7 - ', 'tabs: ' + JSON.stringify(tabs));
 });
 
 await test('a period change shows the tiles to compute and coming back loads the stored results', async () => {

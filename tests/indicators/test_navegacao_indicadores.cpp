@@ -1,9 +1,13 @@
 // A detail's double click on the panel: the checks before a sheet opens (none there,
 // another unit's, an exported one answered No), the e-SUS form opened in its editing
 // mode on the sheet, and the patient's row evaluated again with indicator 1's own
-// counts although indicator 2 was computed last, stored again on closing.
+// counts although indicator 2 was computed last, stored again on closing; a child of
+// indicator 5 evaluated again with her own doses. Indicator 1 computed after 4 reads
+// its own lists, and a stored result of 4 loads with its tab's lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -248,6 +252,117 @@ TEST(NavegacaoIndicadores, MasterDoubleClickShowsTheDenominatorReasons) {
     EXPECT_EQ(frente, "tsI" + std::to_string(n));
     s.c->CloseForm("frmIndicadores_Motivo");
   }
+}
+
+// Indicator 4 leaves its own last attendances and population parts behind: indicator 1
+// computed after it must read its own, as when computed alone; both tabs keep their rows.
+TEST(NavegacaoIndicadores, IndicatorOneAfterFourReadsItsOwnListsAndFourLoadsStoredWithItsLists) {
+  test::SessaoUnidade s;
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  // What each row of an indicator holds of its evaluation and its links.
+  auto linhas = [&](int n) {
+    std::map<int64_t, std::string> r;
+    s.c->Run([&] {
+      TClientDataSet& m = *dmInd().Mestre(n);
+      for (m.First(); !m.Eof(); m.Next()) {
+        std::string v;
+        for (const char* campo : {"FLG_OK", "DE_PLANO", "NM_UNIDADE_FA", "NM_MEDICO_FA", "INE_MEDICO_FA", "NM_UNIDADE"})
+          v += m.FieldByName(campo).AsString() + "|";
+        if (TField* ine = m.FindField("INE_PREDOMINANTE")) v += ine->AsString();
+        r[m.FieldByName("NMATRICULA").AsLargeInt()] = v;
+      }
+    });
+    return r;
+  };
+  auto ultimas = [&](int n) { return s.c->Items("cbI" + std::to_string(n) + "_Filtro_Unidade_FA"); };
+  s.c->Click("pnl4");
+  const auto quatro = linhas(4);
+  const auto listas4 = ultimas(4);
+  ASSERT_EQ(quatro.count(6242), 1u);
+  EXPECT_NE(std::find(listas4.begin(), listas4.end(), "ESF VILA NOVA"), listas4.end());
+  s.c->Click("pnl1");
+  const auto depois = linhas(1);
+  const auto listas1 = ultimas(1);
+  ASSERT_EQ(depois.count(6227), 1u);
+  EXPECT_EQ(linhas(4), quatro);
+
+  // Stored, both load again at a period change: indicator 4 with its tab's lists.
+  s.c->Check("chSomenteExportados", true);
+  s.c->Check("chSomenteExportados", false);
+  EXPECT_EQ(linhas(4), quatro);
+  EXPECT_EQ(ultimas(4), listas4);
+  EXPECT_EQ(linhas(1), depois);
+
+  // Indicator 1 alone, from nothing stored.
+  test::Executa(s.m.dbs.main, "DELETE FROM ARQUIVOS_PREVINE");
+  s.c->Check("chSomenteExportados", true);
+  s.c->Check("chSomenteExportados", false);
+  ASSERT_EQ(s.c->Text("pnl1"), "Calcular     ");
+  s.c->Click("pnl1");
+  EXPECT_EQ(linhas(1), depois);
+  EXPECT_EQ(ultimas(1), listas1);
+}
+
+// A child of indicator 5 given her missing third dose on her sheet: the detail's double
+// click evaluates her again with her own doses, although indicator 6 was computed last.
+TEST(NavegacaoIndicadores, DetailDoubleClickEvaluatesAChildOfIndicatorFiveAgain) {
+  struct {
+    test::Modulo m;
+    std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m, "2");
+  } s;
+  TestClock relogio(StrToDate(test::Um(s.m.dbs, "SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  int abertas = 0;
+  // The form stands in for the user: the sheet's Penta gets its VIP beside it.
+  RegistraTela("frmESUS_Atendimentos", [&](TPedidoTela& p) {
+    ++abertas;
+    test::Executa(s.m.dbs.main,
+                  "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, "
+                  "DT_VACINA) SELECT CD_UNIDADE, NFICHA, 22, CD_ESTRATEGIA, CD_DOSE, DT_VACINA FROM "
+                  "FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = 2 AND NFICHA = 1708 AND CD_VACINA = 42");
+    p.Resultado.ModalResult = mrOk;
+  });
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  s.c->Click("pnl5");
+  const std::string antes = s.c->Text("edI5_Numerador");
+  s.c->Click("pnl6");
+  s.c->Click("pnl5");
+  const int linha = LinhaDaGrade(*s.c, "dbgI5_Mestre", "NMATRICULA", "6254");
+  ASSERT_GE(linha, 0);
+  s.c->SelectRow("dbgI5_Mestre", linha);
+  EXPECT_EQ(s.c->Cell("dbgI5_Mestre", linha, "FLG_OK"), "NÃO");
+  int ficha = -1;
+  s.c->Run([&] {
+    TClientDataSet& d = dmInd().cdsI5_Detalhe;
+    if (d.Locate("NFICHA", Variant(1708))) ficha = d.RecNo() - 1;
+  });
+  ASSERT_GE(ficha, 0);
+  s.c->SelectRow("dbgI5_Detalhe", ficha);
+  // Her sheet was exported: answered Yes.
+  s.c->AnswerNext(mrYes);
+  s.c->DblClick("dbgI5_Detalhe");
+  test::FechaMensagens(*s.c);
+  EXPECT_EQ(abertas, 1);
+  const int depois = LinhaDaGrade(*s.c, "dbgI5_Mestre", "NMATRICULA", "6254");
+  ASSERT_GE(depois, 0);
+  EXPECT_EQ(s.c->Cell("dbgI5_Mestre", depois, "FLG_3D_POLIO"), "S");
+  EXPECT_EQ(s.c->Cell("dbgI5_Mestre", depois, "FLG_3D_PENTA"), "S");
+  EXPECT_EQ(s.c->Cell("dbgI5_Mestre", depois, "FLG_OK"), "SIM");
+  EXPECT_EQ(std::stoi(s.c->Text("edI5_Numerador")), std::stoi(antes) + 1);
+  std::string comando, plano;
+  bool alterado = false;
+  s.c->Run([&] {
+    TClientDataSet& m = dmInd().cdsI5;
+    if (m.Locate("NMATRICULA", Variant(6254))) plano = m.FieldByName("DE_PLANO").AsString();
+    comando = frmESUS_Painel_Indicadores().Comando;
+    alterado = frmESUS_Painel_Indicadores().Alterado(5);
+  });
+  EXPECT_EQ(plano, "Numerador Ok");
+  EXPECT_TRUE(alterado);
+  // Her doses alone were read again.
+  EXPECT_NE(comando.find("(F.NMATRICULA = 6254)"), std::string::npos) << comando;
 }
 
 }  // namespace
