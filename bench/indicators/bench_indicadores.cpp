@@ -255,7 +255,7 @@ void BM_UltimasPrevias(benchmark::State& state) {
           "CAST(MOD(NMATRICULA, 50) AS VARCHAR(10)) AS CD_MEDICO_FA, CAST('PROFISSIONAL ' || MOD(NMATRICULA, 50) AS "
           "VARCHAR(60)) AS NM_MEDICO_FA, CAST(LPAD(MOD(NMATRICULA, 20), 10, '0') AS VARCHAR(10)) AS INE_MEDICO_FA, "
           "CAST(LPAD(MOD(NMATRICULA, 20), 10, '0') AS VARCHAR(10)) AS INE_PREDOMINANTE, CAST('Numerador Ok' AS "
-          "VARCHAR(200)) AS DE_PLANO FROM CADSOCIAL ROWS 15000");
+          "VARCHAR(200)) AS DE_PLANO, CAST('A' AS CHAR(1)) AS ORIGEM FROM CADSOCIAL ROWS 15000");
       dm().cdsGet_Data.OpenSetDataTo(m);
       f.GravaCache(f.NomeArquivoCache("I" + std::to_string(n)), m);
     }
