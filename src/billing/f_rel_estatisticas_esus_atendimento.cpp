@@ -87,87 +87,12 @@ constexpr TLayoutRow kLayout[] = {
 
 constexpr const char* kCampos[] = {"[N] NFICHA",    "[C] NOME",   "[C] SEXO",      "[D] DATANASCIMENTO",
                                    "[C] CD_MEDICO", "[C] MEDICO", "[C] PARAMETRO", "[C] DESCRICAO"};
-constexpr const char* kOperadores[] = {"=", "<>", ">", "<", ">=", "<=", "Começando com", "Contendo", "Em branco"};
-
-bool Compara(int cmp, const std::string& op) {
-  if (op == "=") return cmp == 0;
-  if (op == "<>") return cmp != 0;
-  if (op == ">") return cmp > 0;
-  if (op == "<") return cmp < 0;
-  if (op == ">=") return cmp >= 0;
-  if (op == "<=") return cmp <= 0;
-  return false;
-}
-
-double Numero(const std::string& v) {
-  double d = 0;
-  if (!TryStrToFloat(v, d)) throw EConvertError("'" + v + "' não é um número válido");
-  return d;
-}
-
 }  // namespace
-
-bool CampoFiltroEstatistica(const std::string& item, TFiltroEstatistica& f) {
-  for (const char* c : kCampos)
-    if (item == c) {
-      f.Tipo = item[1];
-      f.Campo = Trim(item.substr(4));
-      return true;
-    }
-  return false;
-}
-
-std::string TFiltroEstatistica::Linha(bool primeira) const {
-  const std::string junta = primeira ? "" : "AND";
-  if (Operador == "Em branco") return " " + junta + " (" + Campo + " IS NULL)";
-  std::string op = Operador, valor = Valor;
-  if (Operador == "Começando com") op = "LIKE", valor += "%";
-  else if (Operador == "Contendo") op = "LIKE", valor = "%" + valor + "%";
-  const bool like = op == "LIKE";
-  std::string texto;
-  if (like || Tipo == 'C') texto = QuotedStr(valor);
-  else if (Tipo == 'N') {
-    Numero(Valor);
-    texto = Valor;
-  } else texto = "'" + FormatDateTime("mm/dd/yyyy", StrToDate(Valor)) + "'";
-  return " " + junta + " (" + Campo + " " + op + " " + texto + ")";
-}
-
-// LIKE with "%" for any text, compared on the column's text; the others on its type; a
-// comparison with an empty column fails, as in SQL.
-bool PassaFiltros(TDataSet& ds, const std::vector<TFiltroEstatistica>& filtros) {
-  for (const TFiltroEstatistica& f : filtros) {
-    TField& campo = ds.FieldByName(f.Campo);
-    const bool vazio = campo.IsNull() || (f.Tipo == 'C' && campo.AsString().empty());
-    if (f.Operador == "Em branco") {
-      if (!vazio) return false;
-      continue;
-    }
-    if (vazio) return false;
-    if (f.Operador == "Começando com" || f.Operador == "Contendo") {
-      const std::string t = campo.AsString();
-      const size_t p = t.find(f.Valor);
-      if (p == std::string::npos || (f.Operador == "Começando com" && p != 0)) return false;
-      continue;
-    }
-    int cmp = 0;
-    if (f.Tipo == 'N') {
-      const double a = campo.AsFloat(), b = Numero(f.Valor);
-      cmp = a < b ? -1 : a > b ? 1 : 0;
-    } else if (f.Tipo == 'D') {
-      const double a = std::floor(campo.AsDateTime()), b = std::floor(StrToDate(f.Valor));
-      cmp = a < b ? -1 : a > b ? 1 : 0;
-    } else {
-      cmp = campo.AsString().compare(f.Valor);
-    }
-    if (!Compara(cmp, f.Operador)) return false;
-  }
-  return true;
-}
 
 TfrmRel_ESUS_Estatisticas_Atendimentos::TfrmRel_ESUS_Estatisticas_Atendimentos(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_ESUS_Estatisticas_Atendimentos", ".: Estatísticas de Atendimento (Complementos ESUS)"),
-      periodo_(edDATA_DE, edDATA_ATE, {.Vazio = "Digite o período do atendimento!", .Invertido = false}) {
+      periodo_(edDATA_DE, edDATA_ATE, {.Vazio = "Digite o período do atendimento!", .Invertido = false}),
+      avancado_(cbCampo, cbOperador, edValor, lbFiltros, cdsFiltros, dsFiltros, kCampos) {
   SetBounds(0, 0, 500, kAltura);
   ApplyLayout(*this, kLayout);
   edTipo.SetFieldLabel("Tipo de Ficha");
@@ -188,22 +113,11 @@ TfrmRel_ESUS_Estatisticas_Atendimentos::TfrmRel_ESUS_Estatisticas_Atendimentos(T
   PreparaRelatorio(repGeral, rel_estatisticas_esus_geral_template());
   PreparaRelatorio(repPaciente, rel_estatisticas_esus_paciente_template());
 
-  cbCampo.SetStyle(csDropDownList);
-  cbCampo.SetItems(std::vector<std::string>(std::begin(kCampos), std::end(kCampos)));
-  cbOperador.SetStyle(csDropDownList);
-  cbOperador.SetItems(std::vector<std::string>(std::begin(kOperadores), std::end(kOperadores)));
-  cdsFiltros.FieldDefs.push_back(FieldDef("LINHA", ftString, 300));
-  cdsFiltros.CreateDataSet();
-  dsFiltros.SetDataSet(&cdsFiltros);
-  lbFiltros.SetDataSource(&dsFiltros);
-  lbFiltros.SetReadOnly(true);
-  lbFiltros.SetOptions(dgRowSelect | dgRowLines);
-  lbFiltros.AddColumn("LINHA", "Filtros", 420);
   chAvancado.OnClick = [this](TComponent&) { chAvancadoChange(); };
   btnAdicionar.OnClick = [this](TComponent&) { btnAdicionarClick(); };
   btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnBusca_Equipe.OnClick = [this](TComponent&) { btnBusca_EquipeClick(); };
-  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, filtros_); };
+  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, avancado_.Filtros()); };
 }
 
 TfrmRel_ESUS_Estatisticas_Atendimentos::~TfrmRel_ESUS_Estatisticas_Atendimentos() = default;
@@ -309,7 +223,7 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::Completa() {
   }
   ContaMarcas();
   cdsRel.LogChanges = logava;
-  cdsRel.SetFiltered(!filtros_.empty());
+  cdsRel.SetFiltered(!avancado_.Filtros().empty());
 }
 
 void TfrmRel_ESUS_Estatisticas_Atendimentos::Legendas(TReport& rep) {
@@ -330,47 +244,12 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::chAvancadoChange() {
   const bool v = chAvancado.Checked();
   upFiltroAvancado.SetVisible(v);
   SetHeight(v ? kAlturaAvancado : kAltura);
-  if (v) return;
-  cdsFiltros.EmptyDataSet();
-  filtros_.clear();
+  if (!v) avancado_.Limpa();
 }
 
-void TfrmRel_ESUS_Estatisticas_Atendimentos::btnAdicionarClick() {
-  TFiltroEstatistica f;
-  if (cbOperador.ItemIndex() < 0 || !CampoFiltroEstatistica(cbCampo.Text(), f)) return;
-  f.Operador = cbOperador.Text();
-  f.Valor = Trim(edValor.Text());
-  std::string linha;
-  try {
-    linha = f.Linha(filtros_.empty());
-  } catch (const EConvertError&) {
-    Mensagem("Valor inválido para o campo " + f.Campo + "!", 2);
-    edValor.SetFocus();
-    return;
-  }
-  filtros_.push_back(f);
-  cdsFiltros.Append();
-  cdsFiltros.FieldByName("LINHA").SetAsString(linha);
-  cdsFiltros.Post();
-  cbCampo.SetItemIndex(-1);
-  cbOperador.SetItemIndex(-1);
-  edValor.SetText({});
-}
+void TfrmRel_ESUS_Estatisticas_Atendimentos::btnAdicionarClick() { avancado_.Adiciona(); }
 
-// The list shows what the entries are: the first one left leads without a joiner.
-void TfrmRel_ESUS_Estatisticas_Atendimentos::btnExcluirClick() {
-  if (cdsFiltros.IsEmpty()) return;
-  const int n = cdsFiltros.RecNo() - 1;
-  if (n < 0 || n >= static_cast<int>(filtros_.size())) return;
-  filtros_.erase(filtros_.begin() + n);
-  cdsFiltros.EmptyDataSet();
-  for (size_t i = 0; i < filtros_.size(); ++i) {
-    cdsFiltros.Append();
-    cdsFiltros.FieldByName("LINHA").SetAsString(filtros_[i].Linha(i == 0));
-    cdsFiltros.Post();
-  }
-  cdsFiltros.First();
-}
+void TfrmRel_ESUS_Estatisticas_Atendimentos::btnExcluirClick() { avancado_.Exclui(); }
 
 void TfrmRel_ESUS_Estatisticas_Atendimentos::btnBusca_EquipeClick() {
   TfrmPesq_Equipe_ESF& p = frmPesq_Equipe_ESF();
