@@ -162,19 +162,7 @@ bool TfrmRel_ESUS_Estatisticas_Atendimentos::MontaSQL(std::string& sql, TCondico
   return true;
 }
 
-void TfrmRel_ESUS_Estatisticas_Atendimentos::CopiaDados() {
-  if (!cdsAux.Active() || cdsAux.IsEmpty()) return;
-  std::vector<std::pair<TField*, TField*>> copia;
-  for (int i = 0; i < cdsRel.FieldCount(); ++i) {
-    TField& para = cdsRel.Field(i);
-    if (TField* de = cdsAux.FindField(para.FieldName())) copia.emplace_back(de, &para);
-  }
-  for (cdsAux.First(); !cdsAux.Eof(); cdsAux.Next()) {
-    cdsRel.Append();
-    for (auto& [de, para] : copia) para->SetValue(de->Value());
-    cdsRel.Post();
-  }
-}
+void TfrmRel_ESUS_Estatisticas_Atendimentos::CopiaDados() { AcrescentaLinhas(cdsAux, cdsRel); }
 
 // One pass per kind over the records carrying any of its flags; each flag set is a row.
 void TfrmRel_ESUS_Estatisticas_Atendimentos::ContaMarcas() {

@@ -1,0 +1,146 @@
+#include "reports/care/f_rel_estatisticas_esus_cadastro.h"
+
+#include "data/utf8.h"
+#include "platform/db/field.h"
+#include "platform/text/encoding.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+
+#include "rel_estatisticas_esus_cadastro_g_template.h"
+#include "rel_estatisticas_esus_cadastro_p_template.h"
+
+namespace vel {
+
+TfrmRel_ESUS_Estatisticas_Cadastros& frmRel_ESUS_Estatisticas_Cadastros() {
+  return SessionInstance<TfrmRel_ESUS_Estatisticas_Cadastros>();
+}
+
+namespace {
+
+constexpr TModeloRel kModelos[] = {
+    {"", "repGeral", "RESTESUSC", "rpt_rel_estatisticas_esus_cadastro_g", "Relação de Estatísticas de Cadastro Geral"},
+    {"", "repProfissional", "RESTPROFESUSC", "rpt_rel_estatisticas_esus_cadastro_p",
+     "Relação de Estatísticas de Cadastro Profissional"},
+};
+
+constexpr TFiltroCodigo kCodigos[] = {
+    FiltroProfissional("edProfissional", "deProfissional", "btnPesquisa_Medico", "btnImprimir"),
+};
+
+constexpr const char* kCampos[] = {"[N] NMATRICULA", "[C] NOME",   "[C] SEXO",      "[D] DATANASCIMENTO",
+                                   "[C] CD_MEDICO",  "[C] MEDICO", "[C] PARAMETRO", "[C] DESCRICAO"};
+
+constexpr int kAltura = 305, kAlturaAvancado = 483;
+
+constexpr TLayoutRow kLayout[] = {
+    {.Name = "lbTipo", .Parent = "UniPanel2", .Bounds = {12, 8, 160, 17}},
+    {.Name = "cbTipo", .Parent = "UniPanel2", .Bounds = {12, 26, 160, 24}},
+    {.Name = "edProfissional", .Parent = "UniPanel2", .Bounds = {12, 56, 70, 52}},
+    {.Name = "btnPesquisa_Medico", .Parent = "UniPanel2", .Bounds = {84, 82, 26, 26}},
+    {.Name = "deProfissional", .Parent = "UniPanel2", .Bounds = {114, 56, 370, 52}},
+    {.Name = "lbModelo", .Parent = "UniPanel2", .Bounds = {12, 114, 160, 17}},
+    {.Name = "cbModelo", .Parent = "UniPanel2", .Bounds = {12, 132, 160, 24}},
+    {.Name = "cbUnidadeAtual", .Parent = "UniPanel2", .Bounds = {200, 114, 220, 22}},
+    {.Name = "cbAgrupar", .Parent = "UniPanel2", .Bounds = {200, 138, 220, 22}},
+    {.Name = "chAvancado", .Parent = "UniPanel2", .Bounds = {200, 162, 220, 22}},
+    {.Name = "upFiltroAvancado", .Align = alBottom, .Height = 178, .Visible = false},
+    {.Name = "lbAvancado", .Parent = "upFiltroAvancado", .Bounds = {12, 4, 200, 17}},
+    {.Name = "lbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 24, 160, 17}},
+    {.Name = "cbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 42, 160, 24}},
+    {.Name = "lbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 24, 120, 17}},
+    {.Name = "cbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 42, 120, 24}},
+    {.Name = "lbValor", .Parent = "upFiltroAvancado", .Bounds = {304, 24, 100, 17}},
+    {.Name = "edValor", .Parent = "upFiltroAvancado", .Bounds = {304, 42, 100, 24}},
+    {.Name = "btnAdicionar", .Parent = "upFiltroAvancado", .Bounds = {408, 41, 76, 26}},
+    {.Name = "lbFiltros", .Parent = "upFiltroAvancado", .Bounds = {12, 72, 440, 100}},
+    {.Name = "btnExcluir", .Parent = "upFiltroAvancado", .Bounds = {456, 72, 28, 26}, .Hint = "Excluir filtro"},
+};
+
+}  // namespace
+
+TfrmRel_ESUS_Estatisticas_Cadastros::TfrmRel_ESUS_Estatisticas_Cadastros(TComponent* owner)
+    : TfrmRel_Base(owner, "frmRel_ESUS_Estatisticas_Cadastros", ".: Estatísticas de Cadastros (ESUS)"),
+      avancado_(cbCampo, cbOperador, edValor, lbFiltros, cdsFiltros, dsFiltros, kCampos) {
+  SetBounds(0, 0, 500, kAltura);
+  ApplyLayout(*this, kLayout);
+  edProfissional.SetFieldLabel("Profissional");
+  deProfissional.SetFieldLabel(" ");
+  LigaFiltrosCodigo(*this, kCodigos);
+  cbTipo.SetStyle(csDropDownList);
+  cbTipo.SetItems({"Individual", "Domiciliar", "Ambos"});
+  cbTipo.SetItemIndex(2);
+  cbModelo.SetStyle(csDropDownList);
+  cbModelo.SetItems({"Sintético", "Analítico"});
+  cbModelo.SetItemIndex(0);
+  cbUnidadeAtual.SetChecked(true);
+  Escopo = &escopo_;
+  LayoutComDados = true;
+  PreparaRelatorio(repGeral, rel_estatisticas_esus_cadastro_g_template());
+  PreparaRelatorio(repProfissional, rel_estatisticas_esus_cadastro_p_template());
+  chAvancado.OnClick = [this](TComponent&) { chAvancadoChange(); };
+  btnAdicionar.OnClick = [this](TComponent&) { btnAdicionarClick(); };
+  btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
+  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, avancado_.Filtros()); };
+}
+
+TfrmRel_ESUS_Estatisticas_Cadastros::~TfrmRel_ESUS_Estatisticas_Cadastros() = default;
+
+std::span<const TModeloRel> TfrmRel_ESUS_Estatisticas_Cadastros::Modelos() const { return kModelos; }
+
+std::string TfrmRel_ESUS_Estatisticas_Cadastros::OrdemCliente() const {
+  // The unit's code after its name: two units of one name stay apart.
+  return porProfissional_ ? "NOMEFANTASIA;CD_UNIDADE;MEDICO;CD_MEDICO;FICHA_ESUS;PARAMETRO;DESCRICAO;NOME"
+                          : "NOMEFANTASIA;CD_UNIDADE;FICHA_ESUS;PARAMETRO;DESCRICAO;NOME";
+}
+
+bool TfrmRel_ESUS_Estatisticas_Cadastros::MontaSQL(std::string& sql, TCondicoesRel& c) {
+  TFiltrosCadastroESUS f;
+  f.Unidade = escopo_.Consolidado() ? 0 : UnidadeAtualRel();
+  f.Medico = Trim(edProfissional.Text());
+  f.PorProfissional = cbAgrupar.Checked();
+  tipo_ = static_cast<TTipoCadastroESUS>(cbTipo.ItemIndex() < 0 ? 2 : cbTipo.ItemIndex());
+  porProfissional_ = f.PorProfissional;
+  valores_ = TCondicoesRel();
+  CondicoesCadastroESUS(f, valores_);
+  filtro_ = valores_.E(0);
+  c = valores_;
+  cdsRel.SetFiltered(false);
+  sql = SqlCadastrosESUS(tipo_, porProfissional_, filtro_);
+  return true;
+}
+
+void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlag(const TFlagCadastroESUS& f) {
+  Consulta(SqlFlagCadastroESUS(f, porProfissional_, filtro_), valores_, cdsAux);
+  AcrescentaLinhas(cdsAux, cdsRel);
+  cdsAux.Close();
+}
+
+void TfrmRel_ESUS_Estatisticas_Cadastros::Completa() {
+  if (!cdsRel.Active()) return;
+  const bool logava = cdsRel.LogChanges;
+  cdsRel.LogChanges = false;
+  for (const TFlagCadastroESUS& f : FlagsCadastroESUS())
+    if (f.Domiciliar ? tipo_ != TTipoCadastroESUS::Individual : tipo_ != TTipoCadastroESUS::Domiciliar) AdicionaFlag(f);
+  cdsRel.LogChanges = logava;
+  cdsRel.SetFiltered(!avancado_.Filtros().empty());
+}
+
+void TfrmRel_ESUS_Estatisticas_Cadastros::Legendas(TReport& rep) {
+  report::Template& t = rep.GetTemplate();
+  const std::string n = &rep == &repProfissional ? "" : "1";
+  if (report::Item* i = t.FindItem("lblTitulo" + n))
+    i->text = n.empty() ? "Estatísticas de Cadastros do ESUS por Profissional" : "Estatísticas de Cadastros do ESUS";
+  const bool analitico = cbModelo.ItemIndex() == 1;
+  if (report::Band* b = t.FindBand("bndFicha" + n)) b->visible = analitico;
+  for (const char* l : {"lblFicha", "lblNome"})
+    if (report::Item* i = t.FindItem(l + n)) i->visible = analitico;
+}
+
+void TfrmRel_ESUS_Estatisticas_Cadastros::chAvancadoChange() {
+  const bool v = chAvancado.Checked();
+  upFiltroAvancado.SetVisible(v);
+  SetHeight(v ? kAlturaAvancado : kAltura);
+  if (!v) avancado_.Limpa();
+}
+
+}  // namespace vel
