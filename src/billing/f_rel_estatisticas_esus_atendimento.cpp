@@ -72,17 +72,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbUnidadeAtual", .Parent = "UniPanel2", .Bounds = {200, 356, 200, 22}},
     {.Name = "chPaciente", .Parent = "UniPanel2", .Bounds = {200, 380, 200, 22}},
     {.Name = "chAvancado", .Parent = "UniPanel2", .Bounds = {200, 404, 200, 22}},
-    {.Name = "upFiltroAvancado", .Align = alBottom, .Height = 182, .Visible = false},
-    {.Name = "lbAvancado", .Parent = "upFiltroAvancado", .Bounds = {12, 4, 200, 17}},
-    {.Name = "lbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 24, 160, 17}},
-    {.Name = "cbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 42, 160, 24}},
-    {.Name = "lbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 24, 120, 17}},
-    {.Name = "cbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 42, 120, 24}},
-    {.Name = "lbValor", .Parent = "upFiltroAvancado", .Bounds = {304, 24, 100, 17}},
-    {.Name = "edValor", .Parent = "upFiltroAvancado", .Bounds = {304, 42, 100, 24}},
-    {.Name = "btnAdicionar", .Parent = "upFiltroAvancado", .Bounds = {408, 41, 76, 26}},
-    {.Name = "lbFiltros", .Parent = "upFiltroAvancado", .Bounds = {12, 72, 440, 104}},
-    {.Name = "btnExcluir", .Parent = "upFiltroAvancado", .Bounds = {456, 72, 28, 26}, .Hint = "Excluir filtro"},
 };
 
 constexpr const char* kCampos[] = {"[N] NFICHA",    "[C] NOME",   "[C] SEXO",      "[D] DATANASCIMENTO",
@@ -91,8 +80,8 @@ constexpr const char* kCampos[] = {"[N] NFICHA",    "[C] NOME",   "[C] SEXO",   
 
 TfrmRel_ESUS_Estatisticas_Atendimentos::TfrmRel_ESUS_Estatisticas_Atendimentos(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_ESUS_Estatisticas_Atendimentos", ".: Estatísticas de Atendimento (Complementos ESUS)"),
-      periodo_(edDATA_DE, edDATA_ATE, {.Vazio = "Digite o período do atendimento!", .Invertido = false}),
-      avancado_(cbCampo, cbOperador, edValor, lbFiltros, cdsFiltros, dsFiltros, kCampos) {
+      avancado(*this, chAvancado, kCampos, kAltura, kAlturaAvancado),
+      periodo_(edDATA_DE, edDATA_ATE, {.Vazio = "Digite o período do atendimento!", .Invertido = false}) {
   SetBounds(0, 0, 500, kAltura);
   ApplyLayout(*this, kLayout);
   edTipo.SetFieldLabel("Tipo de Ficha");
@@ -113,11 +102,8 @@ TfrmRel_ESUS_Estatisticas_Atendimentos::TfrmRel_ESUS_Estatisticas_Atendimentos(T
   PreparaRelatorio(repGeral, rel_estatisticas_esus_geral_template());
   PreparaRelatorio(repPaciente, rel_estatisticas_esus_paciente_template());
 
-  chAvancado.OnClick = [this](TComponent&) { chAvancadoChange(); };
-  btnAdicionar.OnClick = [this](TComponent&) { btnAdicionarClick(); };
-  btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnBusca_Equipe.OnClick = [this](TComponent&) { btnBusca_EquipeClick(); };
-  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, avancado_.Filtros()); };
+  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, avancado.Filtros()); };
 }
 
 TfrmRel_ESUS_Estatisticas_Atendimentos::~TfrmRel_ESUS_Estatisticas_Atendimentos() = default;
@@ -211,7 +197,7 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::Completa() {
   }
   ContaMarcas();
   cdsRel.LogChanges = logava;
-  cdsRel.SetFiltered(!avancado_.Filtros().empty());
+  cdsRel.SetFiltered(!avancado.Filtros().empty());
 }
 
 void TfrmRel_ESUS_Estatisticas_Atendimentos::Legendas(TReport& rep) {
@@ -227,17 +213,6 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::Legendas(TReport& rep) {
     if (report::Item* i = t.FindItem(l + n)) i->visible = analitico;
   if (report::Item* i = t.FindItem(paciente ? "lblUnidade2" : "lblNome1")) i->visible = analitico;
 }
-
-void TfrmRel_ESUS_Estatisticas_Atendimentos::chAvancadoChange() {
-  const bool v = chAvancado.Checked();
-  upFiltroAvancado.SetVisible(v);
-  SetHeight(v ? kAlturaAvancado : kAltura);
-  if (!v) avancado_.Limpa();
-}
-
-void TfrmRel_ESUS_Estatisticas_Atendimentos::btnAdicionarClick() { avancado_.Adiciona(); }
-
-void TfrmRel_ESUS_Estatisticas_Atendimentos::btnExcluirClick() { avancado_.Exclui(); }
 
 void TfrmRel_ESUS_Estatisticas_Atendimentos::btnBusca_EquipeClick() {
   TfrmPesq_Equipe_ESF& p = frmPesq_Equipe_ESF();

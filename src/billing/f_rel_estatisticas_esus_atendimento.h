@@ -52,29 +52,14 @@ class TfrmRel_ESUS_Estatisticas_Atendimentos final : public TfrmRel_Base {
   TCheckBox chPaciente{this, "chPaciente", "Agrupar por Paciente"};
   TCheckBox chAvancado{this, "chAvancado", "Filtros Avançados"};
 
-  TPanel upFiltroAvancado{this, "upFiltroAvancado"};
-  TLabel lbAvancado{this, "lbAvancado", "Filtros Avançados"};
-  TLabel lbCampo{this, "lbCampo", "Campos Disponíveis "};
-  TComboBox cbCampo{this, "cbCampo"};
-  TLabel lbOperador{this, "lbOperador", "Operador"};
-  TComboBox cbOperador{this, "cbOperador"};
-  TLabel lbValor{this, "lbValor", "Valor"};
-  TEdit edValor{this, "edValor"};
-  TButton btnAdicionar{this, "btnAdicionar", "Adicionar"};
-  TButton btnExcluir{this, "btnExcluir", ""};
-  TDBGrid lbFiltros{this, "lbFiltros"};
-  TClientDataSet cdsFiltros{this, "cdsFiltros"};
-  TDataSource dsFiltros{this, "dsFiltros"};
+  TPainelFiltroEstatistica avancado;
 
   TClientDataSet cdsAux{this, "cdsAux"};
   TReport repGeral{this, "repGeral"};
   TReport repPaciente{this, "repPaciente"};
 
-  void chAvancadoChange();
-  void btnAdicionarClick();
-  void btnExcluirClick();
   void btnBusca_EquipeClick();
-  const std::vector<TFiltroEstatistica>& Filtros() const { return avancado_.Filtros(); }
+  const std::vector<TFiltroEstatistica>& Filtros() const { return avancado.Filtros(); }
 
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
   // The rows of cdsAux appended to cdsRel.
@@ -94,7 +79,6 @@ class TfrmRel_ESUS_Estatisticas_Atendimentos final : public TfrmRel_Base {
   TEscopoUnidade escopo_{cbUnidadeAtual};
   TCondicoesESUS condicoes_;
   TCondicoesRel valores_;
-  TPainelFiltroEstatistica avancado_;
   void ContaMarcas();
 };
 

@@ -365,7 +365,7 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
             "Avalia#9706:Destino quando Inelegivel=OUTRAS CONDICOES SOCIAIS "
             "Vacina#9705:Local do Atendimento= Vacina#9705:Se feminino=GESTANTE");
   // Deleting the first entry: SEXO alone, now first.
-  c.Run([&] { s.f->cdsFiltros.First(); });
+  c.Run([&] { s.f->avancado.cdsFiltros.First(); });
   c.Click(s.E("btnExcluir"));
   EXPECT_EQ(linhas(), "  (SEXO = 'F')");
   adiciona("[D] DATANASCIMENTO", "<", "01/01/1960");
@@ -374,7 +374,7 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
   EXPECT_EQ(s.Linhas(), "");
   c.Click(s.E("btnImprimir"));
   EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
-  c.Run([&] { s.f->cdsFiltros.First(); });
+  c.Run([&] { s.f->avancado.cdsFiltros.First(); });
   c.Click(s.E("btnExcluir"));
   c.Click(s.E("btnExcluir"));
   c.Click(s.E("btnExcluir"));

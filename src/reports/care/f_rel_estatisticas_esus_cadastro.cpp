@@ -43,24 +43,13 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbUnidadeAtual", .Parent = "UniPanel2", .Bounds = {200, 114, 220, 22}},
     {.Name = "cbAgrupar", .Parent = "UniPanel2", .Bounds = {200, 138, 220, 22}},
     {.Name = "chAvancado", .Parent = "UniPanel2", .Bounds = {200, 162, 220, 22}},
-    {.Name = "upFiltroAvancado", .Align = alBottom, .Height = 178, .Visible = false},
-    {.Name = "lbAvancado", .Parent = "upFiltroAvancado", .Bounds = {12, 4, 200, 17}},
-    {.Name = "lbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 24, 160, 17}},
-    {.Name = "cbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 42, 160, 24}},
-    {.Name = "lbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 24, 120, 17}},
-    {.Name = "cbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 42, 120, 24}},
-    {.Name = "lbValor", .Parent = "upFiltroAvancado", .Bounds = {304, 24, 100, 17}},
-    {.Name = "edValor", .Parent = "upFiltroAvancado", .Bounds = {304, 42, 100, 24}},
-    {.Name = "btnAdicionar", .Parent = "upFiltroAvancado", .Bounds = {408, 41, 76, 26}},
-    {.Name = "lbFiltros", .Parent = "upFiltroAvancado", .Bounds = {12, 72, 440, 100}},
-    {.Name = "btnExcluir", .Parent = "upFiltroAvancado", .Bounds = {456, 72, 28, 26}, .Hint = "Excluir filtro"},
 };
 
 }  // namespace
 
 TfrmRel_ESUS_Estatisticas_Cadastros::TfrmRel_ESUS_Estatisticas_Cadastros(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_ESUS_Estatisticas_Cadastros", ".: Estatísticas de Cadastros (ESUS)"),
-      avancado_(cbCampo, cbOperador, edValor, lbFiltros, cdsFiltros, dsFiltros, kCampos) {
+      avancado(*this, chAvancado, kCampos, kAltura, kAlturaAvancado) {
   SetBounds(0, 0, 500, kAltura);
   ApplyLayout(*this, kLayout);
   edProfissional.SetFieldLabel("Profissional");
@@ -77,10 +66,7 @@ TfrmRel_ESUS_Estatisticas_Cadastros::TfrmRel_ESUS_Estatisticas_Cadastros(TCompon
   LayoutComDados = true;
   PreparaRelatorio(repGeral, rel_estatisticas_esus_cadastro_g_template());
   PreparaRelatorio(repProfissional, rel_estatisticas_esus_cadastro_p_template());
-  chAvancado.OnClick = [this](TComponent&) { chAvancadoChange(); };
-  btnAdicionar.OnClick = [this](TComponent&) { btnAdicionarClick(); };
-  btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
-  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, avancado_.Filtros()); };
+  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, avancado.Filtros()); };
 }
 
 TfrmRel_ESUS_Estatisticas_Cadastros::~TfrmRel_ESUS_Estatisticas_Cadastros() = default;
@@ -105,12 +91,15 @@ bool TfrmRel_ESUS_Estatisticas_Cadastros::MontaSQL(std::string& sql, TCondicoesR
   filtro_ = valores_.E(0);
   c = valores_;
   cdsRel.SetFiltered(false);
+  contagem_ = cbModelo.ItemIndex() != 1 && avancado.Filtros().empty();
   sql = SqlCadastrosESUS(tipo_, porProfissional_, filtro_);
+  if (contagem_) sql = SqlContagemCadastroESUS(sql);
   return true;
 }
 
 void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlag(const TFlagCadastroESUS& f) {
-  Consulta(SqlFlagCadastroESUS(f, porProfissional_, filtro_), valores_, cdsAux);
+  const std::string sql = SqlFlagCadastroESUS(f, porProfissional_, filtro_);
+  Consulta(contagem_ ? SqlContagemCadastroESUS(sql) : sql, valores_, cdsAux);
   AcrescentaLinhas(cdsAux, cdsRel);
   cdsAux.Close();
 }
@@ -122,7 +111,7 @@ void TfrmRel_ESUS_Estatisticas_Cadastros::Completa() {
   for (const TFlagCadastroESUS& f : FlagsCadastroESUS())
     if (f.Domiciliar ? tipo_ != TTipoCadastroESUS::Individual : tipo_ != TTipoCadastroESUS::Domiciliar) AdicionaFlag(f);
   cdsRel.LogChanges = logava;
-  cdsRel.SetFiltered(!avancado_.Filtros().empty());
+  cdsRel.SetFiltered(!avancado.Filtros().empty());
 }
 
 void TfrmRel_ESUS_Estatisticas_Cadastros::Legendas(TReport& rep) {
@@ -134,13 +123,6 @@ void TfrmRel_ESUS_Estatisticas_Cadastros::Legendas(TReport& rep) {
   if (report::Band* b = t.FindBand("bndFicha" + n)) b->visible = analitico;
   for (const char* l : {"lblFicha", "lblNome"})
     if (report::Item* i = t.FindItem(l + n)) i->visible = analitico;
-}
-
-void TfrmRel_ESUS_Estatisticas_Cadastros::chAvancadoChange() {
-  const bool v = chAvancado.Checked();
-  upFiltroAvancado.SetVisible(v);
-  SetHeight(v ? kAlturaAvancado : kAltura);
-  if (!v) avancado_.Limpa();
 }
 
 }  // namespace vel

@@ -8,10 +8,8 @@
 
 #include "platform/ui/checkbox.h"
 #include "platform/ui/combobox.h"
-#include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
-#include "platform/ui/panel.h"
 #include "reports/care/u_estatisticas_cadastro.h"
 #include "reports/framework/f_rel_base.h"
 #include "reports/framework/u_filtro_estatistica.h"
@@ -34,28 +32,12 @@ class TfrmRel_ESUS_Estatisticas_Cadastros final : public TfrmRel_Base {
   TCheckBox cbAgrupar{this, "cbAgrupar", "Agrupar por Profissional"};
   TCheckBox chAvancado{this, "chAvancado", "Filtros Avançados"};
 
-  TPanel upFiltroAvancado{this, "upFiltroAvancado"};
-  TLabel lbAvancado{this, "lbAvancado", "Filtros Avançados"};
-  TLabel lbCampo{this, "lbCampo", "Campos Disponíveis "};
-  TComboBox cbCampo{this, "cbCampo"};
-  TLabel lbOperador{this, "lbOperador", "Operador"};
-  TComboBox cbOperador{this, "cbOperador"};
-  TLabel lbValor{this, "lbValor", "Valor"};
-  TEdit edValor{this, "edValor"};
-  TButton btnAdicionar{this, "btnAdicionar", "Adicionar"};
-  TButton btnExcluir{this, "btnExcluir", ""};
-  TDBGrid lbFiltros{this, "lbFiltros"};
-  TClientDataSet cdsFiltros{this, "cdsFiltros"};
-  TDataSource dsFiltros{this, "dsFiltros"};
+  TPainelFiltroEstatistica avancado;
 
   TClientDataSet cdsAux{this, "cdsAux"};
   TReport repGeral{this, "repGeral"};
   TReport repProfissional{this, "repProfissional"};
 
-  void chAvancadoChange();
-  void btnAdicionarClick() { avancado_.Adiciona(); }
-  void btnExcluirClick() { avancado_.Exclui(); }
-  const std::vector<TFiltroEstatistica>& Filtros() const { return avancado_.Filtros(); }
 
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
   // One yes-flag question's rows appended to cdsRel.
@@ -72,11 +54,12 @@ class TfrmRel_ESUS_Estatisticas_Cadastros final : public TfrmRel_Base {
 
  private:
   TEscopoUnidade escopo_{cbUnidadeAtual};
-  TPainelFiltroEstatistica avancado_;
   TCondicoesRel valores_;
   std::string filtro_;
   TTipoCadastroESUS tipo_ = TTipoCadastroESUS::Ambos;
   bool porProfissional_ = false;
+  // Synthetic without advanced lines: the statements count, no row per person.
+  bool contagem_ = false;
 };
 
 TfrmRel_ESUS_Estatisticas_Cadastros& frmRel_ESUS_Estatisticas_Cadastros();

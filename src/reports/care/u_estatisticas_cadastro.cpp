@@ -264,4 +264,14 @@ std::string SqlFlagCadastroESUS(const TFlagCadastroESUS& f, bool porProfissional
          col + " = 'T')) " + filtro;
 }
 
+std::string SqlContagemCadastroESUS(const std::string& linhas) {
+  return "SELECT R.CD_UNIDADE, R.NOMEFANTASIA, R.CNES, CAST(NULL AS VARCHAR(20)) AS NMATRICULA, "
+         "CAST(NULL AS VARCHAR(100)) AS NOME, CAST(NULL AS VARCHAR(1)) AS SEXO, CAST(NULL AS TIMESTAMP) AS "
+         "DATANASCIMENTO, R.CD_MEDICO, R.MEDICO, R.FICHA_ESUS, CAST(COUNT(*) AS INTEGER) AS QTD, R.PARAMETRO, "
+         "R.DESCRICAO FROM (" +
+         linhas +
+         ") R GROUP BY R.CD_UNIDADE, R.NOMEFANTASIA, R.CNES, R.CD_MEDICO, R.MEDICO, R.FICHA_ESUS, R.PARAMETRO, "
+         "R.DESCRICAO";
+}
+
 }  // namespace vel

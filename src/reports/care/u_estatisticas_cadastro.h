@@ -64,5 +64,8 @@ void CondicoesCadastroESUS(const TFiltrosCadastroESUS& f, TCondicoesRel& c);
 std::string SqlCadastrosESUS(TTipoCadastroESUS tipo, bool porProfissional, const std::string& filtro);
 // One yes-flag question's statement.
 std::string SqlFlagCadastroESUS(const TFlagCadastroESUS& f, bool porProfissional, const std::string& filtro);
+// The counts of a statement above: one row per unit, professional, kind, question and
+// answer, its people or households in QTD (the synthetic print needs no more).
+std::string SqlContagemCadastroESUS(const std::string& linhas);
 
 }  // namespace vel

@@ -9,6 +9,7 @@
 #include "platform/core/variant.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
+#include "platform/ui/layout.h"
 
 namespace vel {
 
@@ -99,62 +100,98 @@ bool PassaFiltros(TDataSet& ds, const std::vector<TFiltroEstatistica>& filtros) 
   return true;
 }
 
-TPainelFiltroEstatistica::TPainelFiltroEstatistica(TComboBox& campo, TComboBox& operador, TEdit& valor, TDBGrid& lista,
-                                                   TClientDataSet& linhas, TDataSource& fonte,
-                                                   std::span<const char* const> campos)
-    : campo_(campo), operador_(operador), valor_(valor), linhas_(linhas), campos_(campos) {
-  campo_.SetStyle(csDropDownList);
-  campo_.SetItems(std::vector<std::string>(campos.begin(), campos.end()));
-  operador_.SetStyle(csDropDownList);
-  operador_.SetItems(std::vector<std::string>(std::begin(kOperadores), std::end(kOperadores)));
-  linhas_.FieldDefs.push_back(FieldDef("LINHA", ftString, 300));
-  linhas_.CreateDataSet();
-  fonte.SetDataSet(&linhas_);
-  lista.SetDataSource(&fonte);
-  lista.SetReadOnly(true);
-  lista.SetOptions(dgRowSelect | dgRowLines);
-  lista.AddColumn("LINHA", "Filtros", 420);
+TPainelFiltroEstatistica::TPainelFiltroEstatistica(TForm& form, TCheckBox& caixa, std::span<const char* const> campos,
+                                                   int altura, int alturaAvancado)
+    : upFiltroAvancado(&form, "upFiltroAvancado"),
+      lbAvancado(&form, "lbAvancado", "Filtros Avançados"),
+      lbCampo(&form, "lbCampo", "Campos Disponíveis "),
+      cbCampo(&form, "cbCampo"),
+      lbOperador(&form, "lbOperador", "Operador"),
+      cbOperador(&form, "cbOperador"),
+      lbValor(&form, "lbValor", "Valor"),
+      edValor(&form, "edValor"),
+      btnAdicionar(&form, "btnAdicionar", "Adicionar"),
+      btnExcluir(&form, "btnExcluir", ""),
+      lbFiltros(&form, "lbFiltros"),
+      cdsFiltros(&form, "cdsFiltros"),
+      dsFiltros(&form, "dsFiltros"),
+      form_(form),
+      campos_(campos),
+      altura_(altura),
+      alturaAvancado_(alturaAvancado) {
+  const int h = alturaAvancado - altura;
+  const TLayoutRow layout[] = {
+      {.Name = "upFiltroAvancado", .Align = alBottom, .Height = h, .Visible = false},
+      {.Name = "lbAvancado", .Parent = "upFiltroAvancado", .Bounds = {12, 4, 200, 17}},
+      {.Name = "lbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 24, 160, 17}},
+      {.Name = "cbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 42, 160, 24}},
+      {.Name = "lbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 24, 120, 17}},
+      {.Name = "cbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 42, 120, 24}},
+      {.Name = "lbValor", .Parent = "upFiltroAvancado", .Bounds = {304, 24, 100, 17}},
+      {.Name = "edValor", .Parent = "upFiltroAvancado", .Bounds = {304, 42, 100, 24}},
+      {.Name = "btnAdicionar", .Parent = "upFiltroAvancado", .Bounds = {408, 41, 76, 26}},
+      {.Name = "lbFiltros", .Parent = "upFiltroAvancado", .Bounds = {12, 72, 440, h - 78}},
+      {.Name = "btnExcluir", .Parent = "upFiltroAvancado", .Bounds = {456, 72, 28, 26}, .Hint = "Excluir filtro"},
+  };
+  ApplyLayout(form, layout);
+  cbCampo.SetStyle(csDropDownList);
+  cbCampo.SetItems(std::vector<std::string>(campos.begin(), campos.end()));
+  cbOperador.SetStyle(csDropDownList);
+  cbOperador.SetItems(std::vector<std::string>(std::begin(kOperadores), std::end(kOperadores)));
+  cdsFiltros.FieldDefs.push_back(FieldDef("LINHA", ftString, 300));
+  cdsFiltros.CreateDataSet();
+  dsFiltros.SetDataSet(&cdsFiltros);
+  lbFiltros.SetDataSource(&dsFiltros);
+  lbFiltros.SetReadOnly(true);
+  lbFiltros.SetOptions(dgRowSelect | dgRowLines);
+  lbFiltros.AddColumn("LINHA", "Filtros", 420);
+  btnAdicionar.OnClick = [this](TComponent&) { Adiciona(); };
+  btnExcluir.OnClick = [this](TComponent&) { Exclui(); };
+  caixa.OnClick = [this, &caixa](TComponent&) { Mostra(caixa.Checked()); };
+}
+
+void TPainelFiltroEstatistica::Mostra(bool visivel) {
+  upFiltroAvancado.SetVisible(visivel);
+  form_.SetHeight(visivel ? alturaAvancado_ : altura_);
+  if (visivel) return;
+  cdsFiltros.EmptyDataSet();
+  filtros_.clear();
 }
 
 void TPainelFiltroEstatistica::Adiciona() {
   TFiltroEstatistica f;
-  if (operador_.ItemIndex() < 0 || !CampoFiltroEstatistica(campo_.Text(), campos_, f)) return;
-  f.Operador = operador_.Text();
-  f.Valor = Trim(valor_.Text());
+  if (cbOperador.ItemIndex() < 0 || !CampoFiltroEstatistica(cbCampo.Text(), campos_, f)) return;
+  f.Operador = cbOperador.Text();
+  f.Valor = Trim(edValor.Text());
   std::string linha;
   try {
     linha = f.Linha(filtros_.empty());
   } catch (const EConvertError&) {
     Mensagem("Valor inválido para o campo " + f.Campo + "!", 2);
-    valor_.SetFocus();
+    edValor.SetFocus();
     return;
   }
   filtros_.push_back(f);
-  linhas_.Append();
-  linhas_.FieldByName("LINHA").SetAsString(linha);
-  linhas_.Post();
-  campo_.SetItemIndex(-1);
-  operador_.SetItemIndex(-1);
-  valor_.SetText({});
+  cdsFiltros.Append();
+  cdsFiltros.FieldByName("LINHA").SetAsString(linha);
+  cdsFiltros.Post();
+  cbCampo.SetItemIndex(-1);
+  cbOperador.SetItemIndex(-1);
+  edValor.SetText({});
 }
 
 void TPainelFiltroEstatistica::Exclui() {
-  if (linhas_.IsEmpty()) return;
-  const int n = linhas_.RecNo() - 1;
+  if (cdsFiltros.IsEmpty()) return;
+  const int n = cdsFiltros.RecNo() - 1;
   if (n < 0 || n >= static_cast<int>(filtros_.size())) return;
   filtros_.erase(filtros_.begin() + n);
-  linhas_.EmptyDataSet();
+  cdsFiltros.EmptyDataSet();
   for (size_t i = 0; i < filtros_.size(); ++i) {
-    linhas_.Append();
-    linhas_.FieldByName("LINHA").SetAsString(filtros_[i].Linha(i == 0));
-    linhas_.Post();
+    cdsFiltros.Append();
+    cdsFiltros.FieldByName("LINHA").SetAsString(filtros_[i].Linha(i == 0));
+    cdsFiltros.Post();
   }
-  linhas_.First();
-}
-
-void TPainelFiltroEstatistica::Limpa() {
-  linhas_.EmptyDataSet();
-  filtros_.clear();
+  cdsFiltros.First();
 }
 
 }  // namespace vel

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
 
 namespace vel {
 
@@ -36,27 +41,39 @@ bool PassaFiltros(TDataSet& ds, const std::vector<TFiltroEstatistica>& filtros);
 // "[C] NOME" -> the entry's column and type; false for an item not of `campos`.
 bool CampoFiltroEstatistica(const std::string& item, std::span<const char* const> campos, TFiltroEstatistica& f);
 
-// The panel's controls of a form: the field and operator combos, the value edit and
-// the list of lines (a grid over a one-column dataset). The form wires its buttons to
-// Adiciona and Exclui and its check box to Limpa.
+// The panel "Filtros Avançados" of a form (upFiltroAvancado and its controls, members
+// of the form by name): the field and operator combos, the value edit and the list of
+// lines. Its check box shows it at the bottom of the form, the form's height growing
+// from `altura` to `alturaAvancado`; hiding it empties the list.
 class TPainelFiltroEstatistica {
  public:
-  TPainelFiltroEstatistica(TComboBox& campo, TComboBox& operador, TEdit& valor, TDBGrid& lista, TClientDataSet& linhas,
-                           TDataSource& fonte, std::span<const char* const> campos);
+  TPainelFiltroEstatistica(TForm& form, TCheckBox& caixa, std::span<const char* const> campos, int altura,
+                           int alturaAvancado);
+
+  TPanel upFiltroAvancado;
+  TLabel lbAvancado, lbCampo;
+  TComboBox cbCampo;
+  TLabel lbOperador;
+  TComboBox cbOperador;
+  TLabel lbValor;
+  TEdit edValor;
+  TButton btnAdicionar, btnExcluir;
+  TDBGrid lbFiltros;
+  TClientDataSet cdsFiltros;
+  TDataSource dsFiltros;
+
   // Nothing without a field and an operator; a value that is not of the field's type
   // is refused with a message and the list stays as it was.
   void Adiciona();
   // The selected line; the first one left then leads without its connective.
   void Exclui();
-  void Limpa();
+  void Mostra(bool visivel);
   const std::vector<TFiltroEstatistica>& Filtros() const { return filtros_; }
 
  private:
-  TComboBox& campo_;
-  TComboBox& operador_;
-  TEdit& valor_;
-  TClientDataSet& linhas_;
+  TForm& form_;
   std::span<const char* const> campos_;
+  int altura_, alturaAvancado_;
   std::vector<TFiltroEstatistica> filtros_;
 };
 

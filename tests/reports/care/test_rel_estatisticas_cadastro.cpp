@@ -158,6 +158,19 @@ TEST(RelEstatisticasCadastros, CountsEachPersonOncePerUnitOrPerProfessional) {
   TestClient& c = *s.c;
   EXPECT_EQ(c.Text(s.E("cbTipo")), "Ambos");
   EXPECT_EQ(c.Text("frmRel_ESUS_Estatisticas_Cadastros"), ".: Estatísticas de Cadastros (ESUS)");
+  // Synthetic: the statements count; one row per unit, kind, question and answer.
+  const std::string contagem = test::LinhasRel(
+      c, *s.f,
+      [](TClientDataSet& d) -> std::string {
+        const std::string p = d.FieldByName("PARAMETRO").AsString();
+        if (p != "Sexo" && p != "Animais no Domicilio") return {};
+        return p + "=" + d.FieldByName("DESCRICAO").AsString() + ":" + d.FieldByName("QTD").AsString() + "@" +
+               d.FieldByName("CD_UNIDADE").AsString() + d.FieldByName("NMATRICULA").AsString();
+      },
+      true);
+  // Unit 1 covers only the test's territory: ANA, BRUNO and the one household.
+  EXPECT_EQ(contagem, "Animais no Domicilio=POSSUI GATO(S):1@1 Sexo=:1@1 Sexo=FEMININO:1@1");
+  c.Choose(s.E("cbModelo"), "Analítico");
   const std::set<std::string> perguntas = {"Sexo", "Orientacao Sexual", "Identidade de Genero", "Saida do Cadastro",
                                            "Deficiencias", "Condicoes de Saude", "Situacao de Rua", "Destino do Lixo",
                                            "Situacao Moradia/Posse", "Animais no Domicilio"};
@@ -239,9 +252,10 @@ TEST(RelEstatisticasCadastros, TheAdvancedFilterIsCheckedWhenAddedAndEvaluatedBy
     return r;
   };
   const std::set<std::string> sexo = {"Sexo"};
+  c.Choose(s.E("cbModelo"), "Analítico");
   // Nothing without a field and an operator.
   adiciona("[C] SEXO", "", "F");
-  c.Run([&] { s.f->cbCampo.SetItemIndex(-1); });
+  c.Run([&] { s.f->avancado.cbCampo.SetItemIndex(-1); });
   adiciona("", "=", "F");
   EXPECT_EQ(c.RowCount(s.E("lbFiltros")), 0);
   adiciona("[C] PARAMETRO", "=", "Sexo");
@@ -255,7 +269,7 @@ TEST(RelEstatisticasCadastros, TheAdvancedFilterIsCheckedWhenAddedAndEvaluatedBy
   EXPECT_EQ(test::MensagemRel(c), "Valor inválido para o campo DATANASCIMENTO!");
   EXPECT_EQ(c.RowCount(s.E("lbFiltros")), 2);
   // The first line deleted: the rest still applies.
-  c.Run([&] { s.f->cdsFiltros.First(); });
+  c.Run([&] { s.f->avancado.cdsFiltros.First(); });
   c.Click(s.E("btnExcluir"));
   EXPECT_EQ(linhas(), "  (NOME LIKE '%D''ÁV%')");
   adiciona("[D] DATANASCIMENTO", "<", "01/01/1985");
@@ -265,8 +279,8 @@ TEST(RelEstatisticasCadastros, TheAdvancedFilterIsCheckedWhenAddedAndEvaluatedBy
   // "NULL" in a text is a text: BRUNO's name holds it, nobody's answer is empty by it.
   c.Run([&] {
     for (int i = 0; i < 4; ++i) {
-      s.f->cdsFiltros.First();
-      s.f->btnExcluirClick();
+      s.f->avancado.cdsFiltros.First();
+      s.f->avancado.Exclui();
     }
   });
   EXPECT_EQ(c.RowCount(s.E("lbFiltros")), 0);
