@@ -92,15 +92,39 @@ bool TfrmRel_ESUS_Estatisticas_Cadastros::MontaSQL(std::string& sql, TCondicoesR
   c = valores_;
   cdsRel.SetFiltered(false);
   contagem_ = cbModelo.ItemIndex() != 1 && avancado.Filtros().empty();
-  sql = SqlCadastrosESUS(tipo_, porProfissional_, filtro_);
-  if (contagem_) sql = SqlContagemCadastroESUS(sql);
+  sql = SqlCadastrosESUS(tipo_, porProfissional_, contagem_, filtro_);
   return true;
 }
 
-void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlag(const TFlagCadastroESUS& f) {
-  const std::string sql = SqlFlagCadastroESUS(f, porProfissional_, filtro_);
-  Consulta(contagem_ ? SqlContagemCadastroESUS(sql) : sql, valores_, cdsAux);
-  AcrescentaLinhas(cdsAux, cdsRel);
+void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlagIndividual() { AdicionaFlags(false); }
+void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlagDomiciliar() { AdicionaFlags(true); }
+
+// Each flag answered 'S' or 'T' is a row of its question: one per person, or counted,
+// one per unit (and professional) with its people, none for a count of 0.
+void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlags(bool domiciliar) {
+  const std::vector<const TFlagCadastroESUS*> flags = FlagsCadastroESUS(domiciliar);
+  Consulta(SqlFlagsCadastroESUS(domiciliar, porProfissional_, contagem_, filtro_), valores_, cdsAux);
+  std::vector<std::pair<TField*, TField*>> copia;
+  for (int i = 0; i < cdsRel.FieldCount(); ++i)
+    if (TField* de = cdsAux.FindField(cdsRel.Field(i).FieldName())) copia.emplace_back(de, &cdsRel.Field(i));
+  std::vector<TField*> marcas;
+  for (size_t i = 0; i < flags.size(); ++i) marcas.push_back(&cdsAux.FieldByName("F" + std::to_string(i)));
+  TField& qtd = cdsRel.FieldByName("QTD");
+  TField& parametro = cdsRel.FieldByName("PARAMETRO");
+  TField& descricao = cdsRel.FieldByName("DESCRICAO");
+  for (cdsAux.First(); !cdsAux.Eof(); cdsAux.Next())
+    for (size_t i = 0; i < flags.size(); ++i) {
+      int n = 0;
+      if (contagem_) n = marcas[i]->AsInteger();
+      else n = marcas[i]->AsString() == "S" || marcas[i]->AsString() == "T" ? 1 : 0;
+      if (n == 0) continue;
+      cdsRel.Append();
+      for (auto& [de, para] : copia) para->SetValue(de->Value());
+      qtd.SetAsInteger(n);
+      parametro.SetAsString(std::string(flags[i]->Parametro));
+      descricao.SetAsString(std::string(flags[i]->Descricao));
+      cdsRel.Post();
+    }
   cdsAux.Close();
 }
 
@@ -108,8 +132,8 @@ void TfrmRel_ESUS_Estatisticas_Cadastros::Completa() {
   if (!cdsRel.Active()) return;
   const bool logava = cdsRel.LogChanges;
   cdsRel.LogChanges = false;
-  for (const TFlagCadastroESUS& f : FlagsCadastroESUS())
-    if (f.Domiciliar ? tipo_ != TTipoCadastroESUS::Individual : tipo_ != TTipoCadastroESUS::Domiciliar) AdicionaFlag(f);
+  if (tipo_ != TTipoCadastroESUS::Domiciliar) AdicionaFlagIndividual();
+  if (tipo_ != TTipoCadastroESUS::Individual) AdicionaFlagDomiciliar();
   cdsRel.LogChanges = logava;
   cdsRel.SetFiltered(!avancado.Filtros().empty());
 }

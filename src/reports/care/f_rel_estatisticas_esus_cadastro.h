@@ -40,8 +40,9 @@ class TfrmRel_ESUS_Estatisticas_Cadastros final : public TfrmRel_Base {
 
 
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
-  // One yes-flag question's rows appended to cdsRel.
-  void AdicionaFlag(const TFlagCadastroESUS& f);
+  // The yes-flag questions of each kind appended to cdsRel.
+  void AdicionaFlagIndividual();
+  void AdicionaFlagDomiciliar();
 
  protected:
   std::span<const TModeloRel> Modelos() const override;
@@ -60,6 +61,7 @@ class TfrmRel_ESUS_Estatisticas_Cadastros final : public TfrmRel_Base {
   bool porProfissional_ = false;
   // Synthetic without advanced lines: the statements count, no row per person.
   bool contagem_ = false;
+  void AdicionaFlags(bool domiciliar);
 };
 
 TfrmRel_ESUS_Estatisticas_Cadastros& frmRel_ESUS_Estatisticas_Cadastros();

@@ -186,22 +186,37 @@ std::string Quoted(std::string_view s) {
   return r + "'";
 }
 
-// Pieces 1: the columns before PARAMETRO. Without grouping the professional columns
-// are empty so that the UNION and DISTINCT keep one row per unit.
-std::string Inicio(bool domiciliar, bool porProfissional) {
-  std::string s = "SELECT UP.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, ";
-  // A household is told apart by its whole territory code: family numbers repeat
-  // across micro-areas.
-  s += domiciliar ? "CAST(P.SEGMENTO||P.AREA||P.MICROAREA||P.FAMILIA AS VARCHAR(20)) AS NMATRICULA, "
-                    "CAST(P.ENDERECO||' '||P.NUMERO AS VARCHAR(100)) AS NOME, CAST(NULL AS VARCHAR(1)) AS SEXO, "
-                    "CAST(NULL AS TIMESTAMP) AS DATANASCIMENTO, "
-                  : "CAST(P.NMATRICULA AS VARCHAR(20)) AS NMATRICULA, CAST(P.NOME AS VARCHAR(100)) AS NOME, "
-                    "CAST(P.SEXO AS VARCHAR(1)) AS SEXO, CAST(P.DATANASCIMENTO AS TIMESTAMP) AS DATANASCIMENTO, ";
+// The person or household counted: family numbers repeat across micro-areas, so a
+// household is its whole territory code.
+std::string Chave(bool domiciliar) {
+  return domiciliar ? "CAST(P.SEGMENTO||P.AREA||P.MICROAREA||P.FAMILIA AS VARCHAR(20))"
+                    : "CAST(P.NMATRICULA AS VARCHAR(20))";
+}
+
+// The columns before FICHA_ESUS: the unit, the person (empty when counted) and the
+// professional (empty without grouping, so that the postings of a micro-area do not
+// multiply its people).
+std::string Colunas(bool domiciliar, bool porProfissional, bool contagem) {
+  std::string s = "UP.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, ";
+  if (contagem)
+    s += "CAST(NULL AS VARCHAR(20)) AS NMATRICULA, CAST(NULL AS VARCHAR(100)) AS NOME, CAST(NULL AS VARCHAR(1)) AS "
+         "SEXO, CAST(NULL AS TIMESTAMP) AS DATANASCIMENTO, ";
+  else
+    s += Chave(domiciliar) + " AS NMATRICULA, " +
+         (domiciliar ? "CAST(P.ENDERECO||' '||P.NUMERO AS VARCHAR(100)) AS NOME, CAST(NULL AS VARCHAR(1)) AS SEXO, "
+                       "CAST(NULL AS TIMESTAMP) AS DATANASCIMENTO, "
+                     : "CAST(P.NOME AS VARCHAR(100)) AS NOME, CAST(P.SEXO AS VARCHAR(1)) AS SEXO, "
+                       "CAST(P.DATANASCIMENTO AS TIMESTAMP) AS DATANASCIMENTO, ");
   s += porProfissional ? "CAST(UPE.CD_MEDICO AS VARCHAR(7)) AS CD_MEDICO, CAST(M.NOME AS VARCHAR(100)) AS MEDICO, "
                        : "CAST(NULL AS VARCHAR(7)) AS CD_MEDICO, CAST(NULL AS VARCHAR(100)) AS MEDICO, ";
   s += domiciliar ? "CAST('Ficha de Cadastro Domiciliar' AS VARCHAR(40)) AS FICHA_ESUS, "
                   : "CAST('Ficha de Cadastro Individual' AS VARCHAR(40)) AS FICHA_ESUS, ";
-  return s + "CAST(1 AS INTEGER) AS QTD, CAST(";
+  return s;
+}
+
+std::string Grupo(bool porProfissional) {
+  return porProfissional ? " GROUP BY UP.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, UPE.CD_MEDICO, M.NOME"
+                         : " GROUP BY UP.CD_UNIDADE, U.NOMEFANTASIA, U.CNES";
 }
 
 std::string Origem(bool domiciliar, bool porProfissional, std::string_view juncao) {
@@ -216,10 +231,15 @@ std::string Origem(bool domiciliar, bool porProfissional, std::string_view junca
   return s;
 }
 
-std::string Pergunta(const TPerguntaCadastroESUS& p, bool porProfissional, const std::string& filtro) {
-  return Inicio(p.Domiciliar, porProfissional) + Quoted(p.Parametro) + " AS VARCHAR(30)) AS PARAMETRO, CAST(" +
-         RespostaCadastroESUS(p) + " AS VARCHAR(100)) AS DESCRICAO " + Origem(p.Domiciliar, porProfissional, p.Juncao) +
-         filtro;
+// One question: a row per person, or (counted) per answer with its distinct people.
+std::string Pergunta(const TPerguntaCadastroESUS& p, bool porProfissional, bool contagem, const std::string& filtro) {
+  const std::string descricao = "CAST(" + RespostaCadastroESUS(p) + " AS VARCHAR(100))";
+  std::string s = "SELECT " + Colunas(p.Domiciliar, porProfissional, contagem) +
+                  (contagem ? "CAST(COUNT(DISTINCT " + Chave(p.Domiciliar) + ") AS INTEGER)" : "CAST(1 AS INTEGER)") +
+                  " AS QTD, CAST(" + Quoted(p.Parametro) + " AS VARCHAR(30)) AS PARAMETRO, " + descricao +
+                  " AS DESCRICAO " + Origem(p.Domiciliar, porProfissional, p.Juncao) + filtro;
+  if (contagem) s += Grupo(porProfissional) + ", " + descricao;
+  return s;
 }
 
 }  // namespace
@@ -244,34 +264,41 @@ void CondicoesCadastroESUS(const TFiltrosCadastroESUS& f, TCondicoesRel& c) {
   if (!f.Medico.empty()) c.Igual({"UPE.CD_MEDICO"}, Variant(f.Medico));
 }
 
-std::string SqlCadastrosESUS(TTipoCadastroESUS tipo, bool porProfissional, const std::string& filtro) {
+std::string SqlCadastrosESUS(TTipoCadastroESUS tipo, bool porProfissional, bool contagem, const std::string& filtro) {
+  // Counted, the parts hold different questions: nothing for a UNION to remove.
+  const char* uniao = contagem ? "   UNION ALL " : "   UNION ";
   std::string sql;
   const auto junta = [&](bool domiciliar) {
     for (const TPerguntaCadastroESUS& p : kPerguntas)
-      if (p.Domiciliar == domiciliar) sql += (sql.empty() ? "" : "   UNION ") + Pergunta(p, porProfissional, filtro);
+      if (p.Domiciliar == domiciliar) sql += (sql.empty() ? "" : uniao) + Pergunta(p, porProfissional, contagem, filtro);
   };
   if (tipo != TTipoCadastroESUS::Domiciliar) junta(false);
   if (tipo != TTipoCadastroESUS::Individual) junta(true);
   return sql;
 }
 
-std::string SqlFlagCadastroESUS(const TFlagCadastroESUS& f, bool porProfissional, const std::string& filtro) {
-  const std::string col = "P." + std::string(f.Coluna);
-  std::string s = Inicio(f.Domiciliar, porProfissional);
-  s.replace(0, 6, "SELECT DISTINCT");
-  return s + Quoted(f.Parametro) + " AS VARCHAR(30)) AS PARAMETRO, CAST(" + Quoted(f.Descricao) +
-         " AS VARCHAR(100)) AS DESCRICAO " + Origem(f.Domiciliar, porProfissional, {}) + "AND ((" + col + " = 'S') OR (" +
-         col + " = 'T')) " + filtro;
+std::vector<const TFlagCadastroESUS*> FlagsCadastroESUS(bool domiciliar) {
+  std::vector<const TFlagCadastroESUS*> r;
+  for (const TFlagCadastroESUS& f : kFlags)
+    if (f.Domiciliar == domiciliar) r.push_back(&f);
+  return r;
 }
 
-std::string SqlContagemCadastroESUS(const std::string& linhas) {
-  return "SELECT R.CD_UNIDADE, R.NOMEFANTASIA, R.CNES, CAST(NULL AS VARCHAR(20)) AS NMATRICULA, "
-         "CAST(NULL AS VARCHAR(100)) AS NOME, CAST(NULL AS VARCHAR(1)) AS SEXO, CAST(NULL AS TIMESTAMP) AS "
-         "DATANASCIMENTO, R.CD_MEDICO, R.MEDICO, R.FICHA_ESUS, CAST(COUNT(*) AS INTEGER) AS QTD, R.PARAMETRO, "
-         "R.DESCRICAO FROM (" +
-         linhas +
-         ") R GROUP BY R.CD_UNIDADE, R.NOMEFANTASIA, R.CNES, R.CD_MEDICO, R.MEDICO, R.FICHA_ESUS, R.PARAMETRO, "
-         "R.DESCRICAO";
+std::string SqlFlagsCadastroESUS(bool domiciliar, bool porProfissional, bool contagem, const std::string& filtro) {
+  const std::vector<const TFlagCadastroESUS*> flags = FlagsCadastroESUS(domiciliar);
+  std::string s = std::string(contagem ? "SELECT " : "SELECT DISTINCT ") + Colunas(domiciliar, porProfissional, contagem);
+  std::string alguma;
+  for (size_t i = 0; i < flags.size(); ++i) {
+    const std::string sim = "P." + std::string(flags[i]->Coluna) + " IN ('S', 'T')";
+    s += (i ? ", " : "") +
+         (contagem ? "CAST(COUNT(DISTINCT IIF(" + sim + ", " + Chave(domiciliar) + ", NULL)) AS INTEGER)"
+                   : "CAST(P." + std::string(flags[i]->Coluna) + " AS VARCHAR(1))") +
+         " AS F" + std::to_string(i);
+    alguma += (i ? " OR " : "") + sim;
+  }
+  s += " " + Origem(domiciliar, porProfissional, {}) + "AND (" + alguma + ") " + filtro;
+  if (contagem) s += Grupo(porProfissional);
+  return s;
 }
 
 }  // namespace vel

@@ -1,8 +1,9 @@
 // The e-SUS registration statistics: each answer of an individual (CADSOCIAL) or
 // household (DOMICILIO) registration of a unit's territory is one row (QTD 1) tagged
 // with the record kind (FICHA_ESUS), the question (PARAMETRO) and the answer
-// (DESCRICAO). The answer questions are counted by one UNION (identical rows once);
-// the yes-flag questions ('S' or 'T') by one statement each.
+// (DESCRICAO), or, counted, one row per answer with its people in QTD. The answer
+// questions are read by one UNION (identical rows once); the yes-flag questions ('S'
+// or 'T') by one pass over each kind.
 //
 // A person or household counts once per unit; grouped by professional, once per
 // professional posted for its micro-area (without grouping the professional columns
@@ -12,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vel {
 
@@ -61,11 +63,14 @@ struct TFiltrosCadastroESUS {
 void CondicoesCadastroESUS(const TFiltrosCadastroESUS& f, TCondicoesRel& c);
 
 // The answer questions of the kind, joined by UNION; `filtro` closes each WHERE.
-std::string SqlCadastrosESUS(TTipoCadastroESUS tipo, bool porProfissional, const std::string& filtro);
-// One yes-flag question's statement.
-std::string SqlFlagCadastroESUS(const TFlagCadastroESUS& f, bool porProfissional, const std::string& filtro);
-// The counts of a statement above: one row per unit, professional, kind, question and
-// answer, its people or households in QTD (the synthetic print needs no more).
-std::string SqlContagemCadastroESUS(const std::string& linhas);
+// Counted (`contagem`, the synthetic print): one row per unit, professional, kind,
+// question and answer with its distinct people or households in QTD.
+std::string SqlCadastrosESUS(TTipoCadastroESUS tipo, bool porProfissional, bool contagem, const std::string& filtro);
+// The yes-flag questions of one kind, in the table's order.
+std::vector<const TFlagCadastroESUS*> FlagsCadastroESUS(bool domiciliar);
+// One pass over the kind's registrations with any yes-flag: a row per person with the
+// flags as F0, F1 ... (the table's order), or counted, a row per unit (and professional)
+// with each flag's people in F0, F1 ...
+std::string SqlFlagsCadastroESUS(bool domiciliar, bool porProfissional, bool contagem, const std::string& filtro);
 
 }  // namespace vel
