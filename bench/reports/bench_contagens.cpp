@@ -1,7 +1,7 @@
 // The counts made in the form over a municipality's year (300,000 sheets, 100,000
 // production rows without a sheet, 30,000 other attendances of 2025): the age band
 // and sex of the statistics (grouping 9, "Todas", the walk counting its rows on the
-// mask) and the outpatient morbidity of the current unit by chapter, sex and band
+// mask, another user's session answered meanwhile) and the outpatient morbidity of the current unit by chapter, sex and band
 // (one diagnosis for every sheet of unit 1, written here). Each beside its
 // statements through the plain client loop (support/laco_simples.h). Then the year's
 // "Profissional" indicators of every unit to PDF, the sheets spread over 40
@@ -13,6 +13,7 @@
 #include "reports/care/f_rel_estatistica_atendimento.h"
 #include "reports/care/f_rel_indicadores_atendimentos.h"
 #include "reports/care/f_rel_morbidade_sexo_fxeta.h"
+#include "support/outra_sessao.h"
 
 using namespace vel;
 
@@ -22,8 +23,9 @@ using Clock = std::chrono::steady_clock;
 
 // The form `tela` opened once on the year (`prepara` sets its other filters), its
 // `conta` timed beside the statements it issues replayed through the plain loop.
+// With `outra`, another user's session is answered during the form's turns.
 template <typename F, typename P, typename C>
-void Mede(benchmark::State& state, const char* tela, F& (*form)(), P prepara, C conta) {
+void Mede(benchmark::State& state, const char* tela, F& (*form)(), P prepara, C conta, bench::OutraSessao* outra = nullptr) {
   bench::AnoRel& a = bench::SessaoAno();
   a.c->Run([&] { AbreTela({"", tela, 0}); });
   F* f = nullptr;
@@ -50,17 +52,24 @@ void Mede(benchmark::State& state, const char* tela, F& (*form)(), P prepara, C 
     return;
   }
   for (auto _ : state) {
-    cmp.Nosso(roda());
+    if (outra) outra->Liga(true);
+    const double ms = roda();
+    if (outra) outra->Liga(false);
+    cmp.Nosso(ms);
     state.PauseTiming();
     cmp.Laco();
     state.ResumeTiming();
   }
+  if (outra) outra->Conta(state);
   a.c->Run([&] { f->Close(); });
   state.counters["linhas"] = static_cast<double>(linhas);
   cmp.Conta(state);
 }
 
 void FaixaSexo(benchmark::State& state) {
+  // Another user at unit 2 reads every 50 ms while the year is counted.
+  std::unique_ptr<TestClient> outro = test::SessaoNaUnidade(bench::SessaoAno().m, "2");
+  bench::OutraSessao outra(*outro, std::chrono::milliseconds(50), false);
   Mede(
       state, "frmRel_Estatistica_Atendimento", &frmRel_Estatistica_Atendimento,
       [](TfrmRel_Estatistica_Atendimento& f) {
@@ -70,8 +79,10 @@ void FaixaSexo(benchmark::State& state) {
       [](TfrmRel_Estatistica_Atendimento& f) {
         f.Conta();
         return static_cast<long>(f.cdsFxEta.RecordCount());
-      });
-  state.SetLabel("grouping 9, every unit, the year: target under 5 s, razao <= 1.3 for the query");
+      },
+      &outra);
+  state.SetLabel(
+      "grouping 9, every unit, the year, another session answering: target under 5 s, razao <= 1.3 for the query");
 }
 BENCHMARK(FaixaSexo)->Unit(benchmark::kMillisecond)->Iterations(3);
 

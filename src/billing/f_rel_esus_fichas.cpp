@@ -110,8 +110,8 @@ bool TfrmRel_ESUS_Fichas::MontaSQL(std::string& sql, TCondicoesRel& c) {
                   atendimento) +
         " UNION " + Registros(Rotulo("Ficha de Procedimentos"), kFicha, c, 3, atendimento) + " UNION " +
         Registros(Rotulo("Ficha de Visita Territorial"),
-                  "VISITA_ESUS F INNER JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA", c, 4,
-                  atendimento) +
+                  "VISITA_ESUS F INNER JOIN HISTORICO_VISITA_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA",
+                  c, 4, atendimento) +
         " UNION " + Registros(Rotulo("Ficha de Atividade Coletiva"), "COLETIVA F", c, 5, atendimento) + " UNION " +
         Registros(Rotulo("Ficha de Procedimentos-Consolidados"), "PRODUCAO_ESUS F", c, 6, atendimento) + " ORDER BY 1, 2, 4";
   // Every unit is read; the list keeps the current one unless consolidated (the

@@ -1,6 +1,8 @@
 #include "esus/u_telas_esus.h"
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
+#include "esus/export/visitas/f_esus_xml_fa_visita.h"
+#include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
 #include "esus/export/atividade_coletiva/f_esus_xml_fa_coletiva.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
@@ -67,6 +69,9 @@ void RegistraTelasESUS() {
   esus::RegistraExportadorElegibilidadeESUS();
   esus::RegistraExportadorVacinacaoESUS();
   esus::RegistraExportadorConsolidadosESUS();
+  esus::RegistraExportadorVisitaDomiciliarESUS();
+  esus::RegistraExportadorVisitaTerritorialESUS();
+  esus::RegistraExportadorAlimentarESUS();
   esus::RegistraExportadorColetivaESUS();
   esus::RegistraExportadorZikaESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty

@@ -38,11 +38,12 @@ await test('the team search, the advanced panel and the synthetic print', async 
   await settle(page);
 
   await f('chAvancado').locator('input').check();
-  await settle(page);
-  expect(await f('upFiltroAvancado').isVisible(), 'the advanced panel');
+  // The box's change may reach the server after the answer settle waits for: the
+  // panel is waited for, not looked at once.
+  await f('upFiltroAvancado').waitFor({ state: 'visible' });
   await f('chAvancado').locator('input').uncheck();
+  await f('upFiltroAvancado').waitFor({ state: 'hidden' });
   await settle(page);
-  expect(!(await f('upFiltroAvancado').isVisible()), 'the panel hidden');
 
   const e = f('edDATA_DE').locator('input');
   await e.fill('');

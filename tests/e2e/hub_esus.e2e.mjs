@@ -72,22 +72,25 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   await el('btnExportar').click();
   // The driven window closes on its timer a second after its run.
   const janela = page.locator('[data-name=frmESUS_XML_Individual]');
-  await janela.waitFor();
+  await janela.waitFor({ state: 'attached' });
   await janela.waitFor({ state: 'detached' });
   const domiciliar = page.locator('[data-name=frmESUS_XML_Domiciliar]');
-  await domiciliar.waitFor();
+  await domiciliar.waitFor({ state: 'attached' });
   await domiciliar.waitFor({ state: 'detached' });
   // The layout kept at "Completa": the individual attendance through its complete window.
   const completa = page.locator('[data-name=frmESUS_XML_FA_Individual_Completa]');
-  await completa.waitFor();
+  await completa.waitFor({ state: 'attached' });
   await completa.waitFor({ state: 'detached' });
   // Then the home attendances, the collective activities, the two procedure records, the
-  // zika sheets, the assessments and the vaccinations, each window in turn.
+  // two visit records, the food-consumption markers, the zika sheets, the assessments and
+  // the vaccinations, each window in turn.
   for (const nome of ['frmESUS_XML_FA_Odontologico', 'frmESUS_XML_FA_Domiciliar', 'frmESUS_XML_FA_Coletiva',
-    'frmESUS_XML_FA_Procedimentos', 'frmESUS_XML_FA_Consolidados', 'frmESUS_XML_FA_Zika', 'frmESUS_XML_FA_Elegibilidade',
-    'frmESUS_XML_FA_Vacinacao']) {
+    'frmESUS_XML_FA_Procedimentos', 'frmESUS_XML_FA_Consolidados', 'frmESUS_XML_FA_Visita_Domiciliar',
+    'frmESUS_XML_FA_Visita_Territorial', 'frmESUS_XML_FA_Alimentar', 'frmESUS_XML_FA_Zika',
+    'frmESUS_XML_FA_Elegibilidade', 'frmESUS_XML_FA_Vacinacao']) {
     const janela = page.locator(`[data-name=${nome}]`);
-    await janela.waitFor();
+    // A window with little to send may already be closing (hidden) when looked for.
+    await janela.waitFor({ state: 'attached' });
     await janela.waitFor({ state: 'detached' });
   }
   const fim = await answerBoxes(page);
@@ -101,8 +104,9 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(log.includes('Exportando fichas de atendimento odontólogico...'), 'the dental run: ' + log);
   for (const linha of ['Exportando fichas de atendimento domiciliar...', 'Exportando fichas de atividade coletiva...',
     'Exportando fichas de procedimentos individuais...', 'Exportando fichas de procedimentos consolidados...',
-    'Exportando fichas de zika/microcefalia...', 'Exportando fichas de avaliação de elegibilidade...',
-    'Exportando fichas de vacinação...'])
+    'Exportando fichas de visita domiciliar...', 'Exportando fichas de visita territorial...',
+    'Exportando marcadores de consumo alimentar...', 'Exportando fichas de zika/microcefalia...',
+    'Exportando fichas de avaliação de elegibilidade...', 'Exportando fichas de vacinação...'])
     expect(log.includes(linha), linha + ' ' + log);
   expect(log.trimEnd().endsWith('Exportação concluída...'), 'the end line: ' + log);
 });

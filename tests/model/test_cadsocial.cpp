@@ -86,9 +86,9 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // indicators, the 3 of the referral and appointment reports, the patient with only a CPF of the
   // home attendance export, the 11 of the attendance statistics and the morbidity count, the 2
   // of the regional eye clinic, the 4 of the eligibility assessment and vaccination exports, the 3
-  // of the surveillance reports, the 4 of the patient clinical reports and the 2 of the attendance
-  // ranking
-  EXPECT_EQ(n, 184);
+  // of the surveillance reports, the 4 of the patient clinical reports, the 2 of the attendance
+  // ranking and the 4 children of the food-consumption marker export
+  EXPECT_EQ(n, 188);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }

@@ -872,6 +872,7 @@ void TfrmConsulta_Odonto::SaiDaAba() {
   TClientDataSet& pos = v.cdsPos;
   if (pgcConsulta.ActivePage() == &tsESUS) {
     if (TemRegistros(pos) && !Editando()) pos.Edit();
+    VerificaESUSSilencio();
     Posta(pos);
     Posta(v.cdsESUS);
     if (fmeESUS_Consulta) Posta(fmeESUS_Consulta->cdsProcESUS);
@@ -995,13 +996,15 @@ void TfrmConsulta_Odonto::btnESUSClick() {
   pgcConsulta.SetActivePage(&tsESUS);
 }
 
-// The complement's own check is not in this version: what is shown is taken as complete.
+// The frame's own check: the first gap shown with its tab and focus (and the
+// click stopped), or the mark "S" with its message.
 void TfrmConsulta_Odonto::btnValidar_ESUSClick() {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!TemRegistros(pos)) return;
-  if (!Editando()) pos.Edit();
-  pos.FieldByName("FLG_ESUS").SetAsString("S");
-  Mensagem("Todos os campos obrigatórios do complemento ESUS foram devidamente preenchidos!", 2);
+  if (fmeESUS_Consulta && TemRegistros(dmVel().cdsPos)) fmeESUS_Consulta->VerificaCamposESUS();
+}
+
+// The complement's mark follows what is saved, once its tab was opened.
+void TfrmConsulta_Odonto::VerificaESUSSilencio() {
+  if (fmeESUS_Consulta && TemRegistros(dmVel().cdsPos)) fmeESUS_Consulta->VerificaCamposESUS_Silencio();
 }
 
 // --- saving
@@ -1040,7 +1043,11 @@ bool TfrmConsulta_Odonto::Falhou(const TFalhaConsulta& f) {
   if (f.Etapa == E::ESUS && f.Mensagem.empty()) {
     // On the e-SUS tab its own check runs; a complete complement lets the conclusion go on.
     btnValidar_ESUS.SetFocus();
-    btnValidar_ESUSClick();
+    try {
+      btnValidar_ESUSClick();
+    } catch (const EAbort&) {
+      return true;  // the gap is shown where it is
+    }
     return Txt(dmVel().cdsPos, "FLG_ESUS") != "S";
   }
   if (f.Etapa == E::ESUS) btnESUSClick();
@@ -1086,6 +1093,7 @@ bool TfrmConsulta_Odonto::PreparaGravacao(bool) {
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
     if (Vazio(pos, "CONDUTA") && !mmCondutaAuto.Text().empty()) pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
     if (Falhou(VerificaOdonto(TAcaoConsulta::Salvar, Estado()))) return false;
+    VerificaESUSSilencio();
     pos.Post();
   }
   for (TClientDataSet* l : Lugares()) Posta(*l);
@@ -1226,6 +1234,8 @@ void TfrmConsulta_Odonto::btnConcluirClick() {
     if (Vazio(pos, "CONDUTA") && !mmCondutaAuto.Text().empty()) pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
     Posta(v.cdsEnf);
     Posta(v.cdsCIDFic);
+    // The mark the complement check reads (it never stops by itself).
+    VerificaESUSSilencio();
     if (Falhou(VerificaOdonto(TAcaoConsulta::Concluir, Estado()))) return;
     Posta(pos);
     Posta(v.cdsProFic);

@@ -257,6 +257,7 @@ class TfrmConsulta_Odonto : public TForm {
   void AlternaSecao(int Secao);
   void AjustaBotoes(TButton* Ativo);
   void SaiDaAba();
+  void VerificaESUSSilencio();
   void AbreTriagem();
   bool GravaTriagem();
   void LiberaTriagem();

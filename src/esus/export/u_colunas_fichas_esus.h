@@ -1,5 +1,6 @@
 // The list columns of the exporters of one sheet kind's records (home attendance,
-// eligibility assessment, vaccination): the shared grid's titles and widths.
+// home visit, food-consumption markers, eligibility assessment, vaccination): the
+// shared grid's titles and widths.
 #pragma once
 
 namespace vel {

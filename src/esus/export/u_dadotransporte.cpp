@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "esus/export/alimentar/u_registro_fca.h"
 #include "esus/export/atendimento_domiciliar/u_registro_fad.h"
 #include "esus/export/atividade_coletiva/u_registro_fac.h"
 #include "esus/export/atendimento_individual/u_registro_fai.h"
@@ -11,6 +12,7 @@
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/procedimentos/u_registro_fpi.h"
+#include "esus/export/visitas/u_registro_fvd.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
 #include "esus/export/vacinacao/u_registro_fv.h"
 #include "esus/export/zika/u_registro_fzm.h"
@@ -124,6 +126,18 @@ constexpr TElementoESUS kRegistroFV[] = {
     {"fichaVacinacaoMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
 };
 
+constexpr TElementoESUS kRegistroFVD[] = {
+    {kEnvelope, "fichaVisitaDomiciliarMaster", E::ListaComplexa, V::Nenhum, "fichaVisitaDomiciliarMaster",
+     "ns4:fichaVisitaDomiciliarMasterTransport"},
+    {"fichaVisitaDomiciliarMaster", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+
+constexpr TElementoESUS kRegistroFCA[] = {
+    {kEnvelope, "fichaConsumoAlimentar", E::ListaComplexa, V::Nenhum, "fichaConsumoAlimentar",
+     "ns4:fichaConsumoAlimentarTransport"},
+    {"fichaConsumoAlimentar", "headerTransport", E::Complexo, V::Nenhum, "unicaLotacaoHeader"},
+};
+
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
@@ -131,6 +145,8 @@ const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, Decl
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
 const std::span<const TElementoESUS> kTabelasFAD[] = {kComum, kRegistroFAD, DeclaracaoAtendimentoDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFPI[] = {kComum, kRegistroFPI, DeclaracaoProcedimentos()};
+const std::span<const TElementoESUS> kTabelasFCA[] = {kComum, kRegistroFCA, DeclaracaoConsumoAlimentar()};
+const std::span<const TElementoESUS> kTabelasFVD[] = {kComum, kRegistroFVD, DeclaracaoVisitaDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFAE[] = {kComum, kRegistroFAE, DeclaracaoAvaliacaoElegibilidade()};
 const std::span<const TElementoESUS> kTabelasFV[] = {kComum, kRegistroFV, DeclaracaoVacinacao()};
 const std::span<const TElementoESUS> kTabelasFAC[] = {kComum, kRegistroFAC, DeclaracaoAtividadeColetiva()};
@@ -150,6 +166,8 @@ constexpr TFormatoESUS kFAIC{"dadotransporte_FAIC", kEnvelope, kRaizEscrita, "/f
                              kTabelasFAIC};
 constexpr TFormatoESUS kFAD{"dadotransporte_FAD", kEnvelope, kRaizEscrita, "/fichaatendimentodomiciliarmaster", kTabelasFAD};
 constexpr TFormatoESUS kFPI{"dadotransporte_FPI", kEnvelope, kRaizEscrita, "/fichaprocedimentomaster", kTabelasFPI};
+constexpr TFormatoESUS kFCA{"dadotransporte_FCA", kEnvelope, kRaizEscrita, "/fichaconsumoalimentar", kTabelasFCA};
+constexpr TFormatoESUS kFVD{"dadotransporte_FVD", kEnvelope, kRaizEscrita, "/fichavisitadomiciliarmaster", kTabelasFVD};
 constexpr TFormatoESUS kFAE{"dadotransporte_FAE", kEnvelope, kRaizEscrita, "/fichaavaliacaoelegibilidade", kTabelasFAE};
 constexpr TFormatoESUS kFV{"dadotransporte_FV", kEnvelope, kRaizEscrita, "/fichavacinacaomaster", kTabelasFV};
 constexpr TFormatoESUS kFAC{"dadotransporte_FAC", kEnvelope, kRaizEscrita, "/fichaatividadecoletiva", kTabelasFAC};
@@ -167,6 +185,8 @@ const TFormatoESUS& dadotransporte_FAO() { return kFAO; }
 const TFormatoESUS& dadotransporte_FAIC() { return kFAIC; }
 const TFormatoESUS& dadotransporte_FAD() { return kFAD; }
 const TFormatoESUS& dadotransporte_FPI() { return kFPI; }
+const TFormatoESUS& dadotransporte_FVD() { return kFVD; }
+const TFormatoESUS& dadotransporte_FCA() { return kFCA; }
 const TFormatoESUS& dadotransporte_FAE() { return kFAE; }
 const TFormatoESUS& dadotransporte_FV() { return kFV; }
 const TFormatoESUS& dadotransporte_FAC() { return kFAC; }

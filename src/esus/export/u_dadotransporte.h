@@ -21,6 +21,8 @@ const TFormatoESUS& dadotransporte_FAO();   // dental attendance
 const TFormatoESUS& dadotransporte_FAIC();  // individual attendance, complete
 const TFormatoESUS& dadotransporte_FAD();   // home attendance
 const TFormatoESUS& dadotransporte_FPI();   // individual and consolidated procedures
+const TFormatoESUS& dadotransporte_FVD();   // home and territorial visits
+const TFormatoESUS& dadotransporte_FCA();   // food-consumption markers
 const TFormatoESUS& dadotransporte_FAE();   // eligibility and admission assessment
 const TFormatoESUS& dadotransporte_FV();    // vaccination
 const TFormatoESUS& dadotransporte_FAC();   // collective activity

@@ -7,14 +7,14 @@ namespace vel::esus {
 
 namespace {
 
-std::string InsereHistorico(int par) {
+std::string InsereHistorico(int par, std::string_view tabela) {
   const std::string n = std::to_string(par);
-  return "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA" + n + ", HORA" + n +
+  return "INSERT INTO " + std::string(tabela) + " (CD_UNIDADE, NFICHA, DATA" + n + ", HORA" + n +
          ") VALUES (:CD_UNIDADE, :NFICHA, :DATA" + n + ", :HORA" + n + ")";
 }
-std::string AtualizaHistorico(int par) {
+std::string AtualizaHistorico(int par, std::string_view tabela) {
   const std::string n = std::to_string(par);
-  return "UPDATE HISTORICO_ESUS SET DATA" + n + " = :DATA" + n + ", HORA" + n + " = :HORA" + n +
+  return "UPDATE " + std::string(tabela) + " SET DATA" + n + " = :DATA" + n + ", HORA" + n + " = :HORA" + n +
          ", ENVIO = COALESCE(ENVIO, 0) + 1 WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
 }
 constexpr const char* kMarcaFicha =
@@ -42,7 +42,7 @@ void TMarcasESUS::Atendimento(int unidade, int ficha, bool semDatas) {
   FichaEnviada(unidade, ficha);
 }
 
-void TMarcasESUS::Historico(int unidade, int ficha, bool semDatas, int par) {
+void TMarcasESUS::Historico(int unidade, int ficha, bool semDatas, int par, std::string_view tabela) {
   if (par != 1 && par != 2) throw Exception("Par de datas do histórico inválido: " + std::to_string(par));
   const std::string n = std::to_string(par);
   TParams p;
@@ -52,8 +52,8 @@ void TMarcasESUS::Historico(int unidade, int ficha, bool semDatas, int par) {
   const TimeParts t = DecodeTime(agora);
   p.CreateParam("DATA" + n).SetAsDate(DateOf(agora));
   p.CreateParam("HORA" + n).SetAsTime(EncodeTime(t.hour, t.minute, t.second));
-  if (semDatas) marcas_.push_back({InsereHistorico(par), p, AtualizaHistorico(par)});
-  else marcas_.push_back({AtualizaHistorico(par), p, {}});
+  if (semDatas) marcas_.push_back({InsereHistorico(par, tabela), p, AtualizaHistorico(par, tabela)});
+  else marcas_.push_back({AtualizaHistorico(par, tabela), p, {}});
 }
 
 void TMarcasESUS::FichaEnviada(int unidade, int ficha) {

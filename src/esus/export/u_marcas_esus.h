@@ -21,8 +21,9 @@ class TMarcasESUS {
   // ENVIO + 1) takes today and now as DATA1/HORA1, and the sheet FLG_ESUS "S".
   void Atendimento(int unidade, int ficha, bool semDatas);
   // The history row alone, on the pair 1 (DATA1/HORA1) or 2 (DATA2/HORA2); an insert
-  // leaves the other pair and ENVIO null.
-  void Historico(int unidade, int ficha, bool semDatas, int par);
+  // leaves the other pair and ENVIO null. The table is the exporter's constant: the
+  // territorial visits keep theirs in HISTORICO_VISITA_ESUS.
+  void Historico(int unidade, int ficha, bool semDatas, int par, std::string_view tabela = "HISTORICO_ESUS");
   // The sheet's FLG_ESUS "S" (also from "X", a sheet the national system refused).
   void FichaEnviada(int unidade, int ficha);
   // DATA_ENVIO (today) and HORA_ENVIO (now, to the second) of a source row; the table

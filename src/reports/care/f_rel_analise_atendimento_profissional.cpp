@@ -40,18 +40,36 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "chUnidadeAtual", .Parent = "UniPanel2", .Bounds = {180, 164, 180, 24}},
 };
 
-// One count of the row's unit, professional and specialty over its day (per day)
-// or the period: the table's alias, its date column and the extra condition. The
-// conditions on the absence and the attendance type are written as expressions so
-// that the count walks the professional's day alone instead of joining it with
-// an index over the whole table.
-std::string Contagem(const char* tabela, const char* data, const char* condicao, bool porDia, const char* nome) {
-  std::string s =
-      std::string("(SELECT COUNT(*) FROM ") + tabela +
-      " X WHERE (X.CD_UNIDADE = A.CD_UNIDADE) AND (X.CD_MEDICO = A.CD_MEDICO) AND (X.CD_ESPEC = A.CD_ESPEC) AND " +
-      (porDia ? std::string("(X.") + data + " = A.DATA)" : std::string("(X.") + data + " BETWEEN :DATA1 AND :DATA2)");
-  if (*condicao) s += std::string(" AND ") + condicao;
-  return s + ") AS " + nome;
+// The five counts of every row in one pass: the period's bookings and sheets are
+// grouped by unit, professional, specialty (and day) once and joined to the
+// procedure's rows, instead of five look-ups per row. A row whose professional or
+// specialty is empty matches nothing and counts 0; it still joins (through the
+// empty-key flag NULO) so that no row of the procedure is lost.
+std::string Contagens(bool porDia) {
+  const std::string dia = porDia ? ", K.DIA" : "";
+  const char* chaveNula = "IIF(X.CD_MEDICO IS NULL OR X.CD_ESPEC IS NULL, 1, 0)";
+  const std::string chaves = std::string(
+                                 "X.CD_UNIDADE, COALESCE(X.CD_MEDICO, '') AS MEDICO, "
+                                 "COALESCE(X.CD_ESPEC, '') AS ESPEC, ") +
+                             chaveNula + " AS NULO, ";
+  return std::string("JOIN (SELECT K.CD_UNIDADE, K.MEDICO, K.ESPEC, K.NULO") + dia +
+         ", SUM(K.AG) AS AG, SUM(K.AB) AS AB, SUM(K.RE) AS RE, SUM(K.FA) AS FA, SUM(K.RT) AS RT FROM ("
+         "SELECT " +
+         chaves +
+         "X.DATARETORNO AS DIA, 1 AS AG, 0 AS AB, 0 AS RE, 0 AS FA, 0 AS RT FROM AGENDA X "
+         "WHERE (X.DATARETORNO BETWEEN :DATA1 AND :DATA2) AND ((:UNIDADE = 0) OR (X.CD_UNIDADE = :UNIDADE)) "
+         "UNION ALL SELECT " +
+         chaves +
+         "X.DATA, 0, IIF(X.POSCONSULTA <> 'S', 1, 0), "
+         "IIF(X.POSCONSULTA = 'S' AND X.CD_MOTIVO_FALTA IS NULL, 1, 0), "
+         "IIF(X.POSCONSULTA = 'S' AND X.CD_MOTIVO_FALTA IS NOT NULL, 1, 0), "
+         "IIF(X.POSCONSULTA = 'S' AND X.CD_TIPO_ATEND = '003', 1, 0) FROM FICHAATENDIMENTO X "
+         "WHERE (X.DATA BETWEEN :DATA1 AND :DATA2) AND ((:UNIDADE = 0) OR (X.CD_UNIDADE = :UNIDADE))"
+         ") K GROUP BY 1, 2, 3, 4" +
+         (porDia ? ", 5" : "") +
+         ") N ON (N.CD_UNIDADE = A.CD_UNIDADE) AND (N.MEDICO = COALESCE(A.CD_MEDICO, '')) AND "
+         "(N.ESPEC = COALESCE(A.CD_ESPEC, '')) AND (N.NULO = IIF(A.CD_MEDICO IS NULL OR A.CD_ESPEC IS NULL, 1, 0))" +
+         (porDia ? " AND (N.DIA = A.DATA)" : "") + " ";
 }
 
 }  // namespace
@@ -88,26 +106,19 @@ bool TfrmRel_Analise_Atendimento_Profissional::MontaSQL(std::string& sql, TCondi
   c.Valor("DATA2", Variant::FromDate(DateOf(periodo_.Fim())));
   if (const std::string m = Trim(edProfissional.Text()); !m.empty()) c.Igual({"A.CD_MEDICO"}, Variant(m));
   if (const std::string e = Trim(edEspecialidade.Text()); !e.empty()) c.Igual({"A.CD_ESPEC"}, Variant(e));
-  const std::string contagens =
-      Contagem("AGENDA", "DATARETORNO", "", porDia, "TOTAL_AGENDAMENTOS") + ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA <> 'S')", porDia, "TOTAL_ABERTO") + ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA + 0 IS NULL)", porDia,
-               "TOTAL_REALIZADOS") +
-      ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_MOTIVO_FALTA + 0 IS NOT NULL)", porDia,
-               "TOTAL_FALTOSOS") +
-      ", " +
-      Contagem("FICHAATENDIMENTO", "DATA", "(X.POSCONSULTA = 'S') AND (X.CD_TIPO_ATEND || '' = '003')", porDia,
-               "TOTAL_RETORNOS");
   // The two differences are kept from going below zero here, so that the Layout's
   // data has them too.
+  const char* contagens =
+      "IIF(N.NULO = 1, 0, N.AG) AS TOTAL_AGENDAMENTOS, IIF(N.NULO = 1, 0, N.AB) AS TOTAL_ABERTO, "
+      "IIF(N.NULO = 1, 0, N.RE) AS TOTAL_REALIZADOS, IIF(N.NULO = 1, 0, N.FA) AS TOTAL_FALTOSOS, "
+      "IIF(N.NULO = 1, 0, N.RT) AS TOTAL_RETORNOS";
   sql =
       "SELECT R.*, CAST(MAXVALUE(R.TOTAL_REALIZADOS - R.TOTAL_RETORNOS, 0) AS INTEGER) AS TOTAL_SEM_RETORNO, "
       "CAST(MAXVALUE(R.TOTAL_AGENDAMENTOS - R.TOTAL_ATENDIMENTOS, 0) AS INTEGER) AS TOTAL_NAO_ATENDIDOS FROM ("
       "SELECT A.*, M.TIPCODIGO, M.NUMEROCR, M.UFCR, " +
-      contagens + (porDia ? " FROM R_PROF_DIAS_TRAB_2(" : " FROM R_PROF_DIAS_TRAB(") +
-      ":UNIDADE, :DATA1, :DATA2) A LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO " + c.Where() +
-      ") R ORDER BY R.CD_MEDICO, R.CD_ESPEC" + (porDia ? ", R.DATA" : "");
+      std::string(contagens) + (porDia ? " FROM R_PROF_DIAS_TRAB_2(" : " FROM R_PROF_DIAS_TRAB(") +
+      ":UNIDADE, :DATA1, :DATA2) A " + Contagens(porDia) + "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO " +
+      c.Where() + ") R ORDER BY R.CD_MEDICO, R.CD_ESPEC" + (porDia ? ", R.DATA" : "");
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "consultation/dental/sessao_odonto.h"
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
+#include "data/u_rotinas_dataset.h"
 #include "documents/sheet/u_dm_ficha_preenchida.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
@@ -31,6 +32,14 @@ const char* const kEstadoOdonto =
     "TRIM(IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'aberta')) || '|' || "
     "COALESCE(CAST(HR_CONCLUIU_CONSULTA AS VARCHAR(24)), '-')";
 const char* const kProcedimentosOdonto = "SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402";
+
+// Cecília's sheet opened with a plan and concluded at once: the message it stops with.
+std::string ConcluiComPlano(SessaoOdonto& s) {
+  s.Abre(3402);
+  s.c->Type("dbmPLANO", "Reavaliar em 6 meses.");
+  s.c->Click("btnConcluir");
+  return s.Msg();
+}
 
 }  // namespace
 
@@ -249,10 +258,7 @@ TEST(ConsultaOdonto, DefaultProceduresByTheirDentalRule) {
 TEST(ConsultaOdonto, TheRequiredDiagnosisAndABadSheet) {
   SessaoOdonto s({"UPDATE DADOSMUNICIPIOS SET FLG_CODO_FORCA_CID = 'S' WHERE CONT = 1"});
   TestClient& c = *s.c;
-  s.Abre(3402);
-  c.Type("dbmPLANO", "Reavaliar em 6 meses.");
-  c.Click("btnConcluir");
-  EXPECT_EQ(s.Msg(), "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!");
+  EXPECT_EQ(ConcluiComPlano(s), "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!");
   EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
   EXPECT_EQ(c.FocusedId(), c.Get("dbgCIDs").id);
   EXPECT_EQ(s.Ficha(kEstadoOdonto), "-|-|-|-");
@@ -354,4 +360,63 @@ TEST(ConsultaOdonto, TheFilledSheetIsPrintedOnlyAfterItsSave) {
   ASSERT_EQ(c.RowCount("dbgCIDs"), 1);
   EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "K05.1");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402"), "2");
+}
+
+// With the municipality asking for the complement: the conclusion on another tab
+// opens the e-SUS tab and stops; on that tab it runs the frame's check, which stops
+// at the first gap; once complete the conclusion goes through with the mark "S".
+TEST(ConsultaOdonto, TheConclusionAsksForTheESUSComplement) {
+  SessaoOdonto s({"UPDATE DADOSMUNICIPIOS SET FLG_CGER_ESUS = 'S' WHERE CONT = 1"});
+  TestClient& c = *s.c;
+  EXPECT_EQ(ConcluiComPlano(s), "Informe a \"Complemento ESUS desse atendimento!");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
+  s.Run([] {
+    TfrmConsulta_Odonto& f = frmConsulta_Odonto();
+    EXPECT_EQ(f.pgcConsulta.ActivePage(), &f.tsESUS);
+    ASSERT_NE(f.fmeESUS_Consulta, nullptr);
+  });
+  EXPECT_EQ(s.Ficha(kEstadoOdonto), "-|-|-|-");
+
+  // The frame's own check, by its button and by the conclusion on its tab.
+  const size_t vistas = c.Messages().size();
+  c.Click("btnValidar_ESUS");
+  s.Msg();
+  ASSERT_EQ(c.Messages().size(), vistas + 1);
+  EXPECT_EQ(c.Messages().back(), "Informe ao menos \"uma\" opção de \"Vigilância em Saúde Bucal\"!");
+  s.Run([] {
+    TClientDataSet& e = dmVel().cdsESUS;
+    EditaRegistro(e);
+    e.FieldByName("FLG_VB_DOR").SetAsString("S");
+  });
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Informe ao menos \"uma\" opção de \"Conduta / Encaminhamento\"!");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
+  EXPECT_EQ(s.Ficha(kEstadoOdonto), "-|-|-|-");
+  c.Check("dbxFLG_COND_AGEN_RET", true);  // where the check put the focus
+  const size_t antes = c.Messages().size();
+  c.Click("btnConcluir");  // complete: the silent check's mark lets it through at once
+  EXPECT_EQ(c.Messages().size(), antes);
+  EXPECT_FALSE(c.IsShown("frmConsulta_Odonto"));
+  EXPECT_EQ(s.Ficha("FLG_ESUS || '|' || " + std::string(kEstadoOdonto)).substr(0, 15), "S|S|S|aberta|20");
+  EXPECT_EQ(s.Um("SELECT FLG_VB_DOR || FLG_COND_AGEN_RET FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA = 3402"),
+            "SS");
+}
+
+// The silent check marks the sheet as the complement stands when "Salvar" stores it.
+TEST(ConsultaOdonto, TheSaveMarksTheComplementSilently) {
+  SessaoOdonto s;
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  c.Click("btnESUS");
+  c.Click("btnConsulta");  // leaving the tab stores the mark of what is there
+  EXPECT_EQ(s.Ficha("FLG_ESUS"), "N");
+  s.Run([] {
+    TClientDataSet& e = dmVel().cdsESUS;
+    EditaRegistro(e);
+    for (const char* campo : {"FLG_VB_DOR", "FLG_COND_AGEN_RET"}) e.FieldByName(campo).SetAsString("S");
+  });
+  c.Type("dbmPLANO", "Reavaliar em 6 meses.");
+  c.Click("btnSalvar");
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(s.Ficha("FLG_ESUS"), "S");
 }

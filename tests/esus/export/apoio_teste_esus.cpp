@@ -4,7 +4,11 @@
 #include <archive_entry.h>
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
+#include <charconv>
 #include <climits>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -106,6 +110,26 @@ ConfiguracaoTesteESUS::~ConfiguracaoTesteESUS() {
   for (auto [k, v] : kConfiguracao) Settings::Process().Set("ESUS", k, "");
 }
 
+LocaleVirgula::LocaleVirgula() {
+  if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8")) {
+    pasta_ = std::filesystem::temp_directory_path() / ("velantrio-test-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta_);
+    const std::string cmd = "localedef -i pt_BR -f UTF-8 '" + (pasta_ / "pt_BR.UTF-8").string() + "' >/dev/null 2>&1";
+    (void)std::system(cmd.c_str());
+    ::setenv("LOCPATH", pasta_.c_str(), 1);
+    std::setlocale(LC_NUMERIC, "pt_BR.UTF-8");
+  }
+}
+
+LocaleVirgula::~LocaleVirgula() {
+  std::setlocale(LC_NUMERIC, "C");
+  ::unsetenv("LOCPATH");
+  std::error_code ec;
+  if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
+}
+
+bool LocaleVirgula::Ativo() const { return std::string(std::localeconv()->decimal_point) == ","; }
+
 FusoHorarioTeste::FusoHorarioTeste(const char* tz) {
   const char* a = std::getenv("TZ");
   tinha_ = a != nullptr;
@@ -133,7 +157,9 @@ TLinhaAtendimentoESUS LinhaTesteESUS(const ColunasTesteESUS& p) {
           },
           [valor](std::string_view k) {
             const std::string s = valor(k);
-            return s.empty() ? 0.0 : std::stod(s);
+            double v = 0;  // with a point, whatever the process's locale
+            if (!s.empty()) std::from_chars(s.data(), s.data() + s.size(), v);
+            return v;
           }};
 }
 

@@ -39,6 +39,20 @@ std::string ArquivoTesteESUS(std::string corpo);
 std::string InicioTesteESUS(std::string_view caminhoRegistro);
 std::string FimTesteESUS(std::string_view sufixo, int major, int minor, int revision);
 
+// The numeric locale of the process with a comma as decimal separator, for the
+// object's lifetime: made from the system's locale sources when it is not installed.
+class LocaleVirgula {
+ public:
+  LocaleVirgula();
+  ~LocaleVirgula();
+  LocaleVirgula(const LocaleVirgula&) = delete;
+  LocaleVirgula& operator=(const LocaleVirgula&) = delete;
+  bool Ativo() const;
+
+ private:
+  std::filesystem::path pasta_;
+};
+
 // The process's time zone for the object's lifetime.
 struct FusoHorarioTeste {
   explicit FusoHorarioTeste(const char* tz);

@@ -11,6 +11,8 @@
 #include <set>
 
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
+#include "esus/export/visitas/f_esus_xml_fa_visita.h"
+#include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
 #include "esus/export/atividade_coletiva/f_esus_xml_fa_coletiva.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
@@ -132,6 +134,9 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Procedimentos", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Consolidados", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Visita_Domiciliar", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Visita_Territorial", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Alimentar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Elegibilidade", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Zika", {});
@@ -156,6 +161,9 @@ struct Hub : ::testing::Test {
     RegistraExportadorAtendimentoDomiciliarESUS();
     RegistraExportadorProcedimentosESUS();
     RegistraExportadorConsolidadosESUS();
+    RegistraExportadorVisitaDomiciliarESUS();
+    RegistraExportadorVisitaTerritorialESUS();
+    RegistraExportadorAlimentarESUS();
     RegistraExportadorElegibilidadeESUS();
     RegistraExportadorVacinacaoESUS();
     RegistraExportadorColetivaESUS();

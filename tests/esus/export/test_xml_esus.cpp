@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "esus/export/apoio_teste_esus.h"
 #include "esus/export/u_xml_esus.h"
 #include "platform/core/errors.h"
 #include "platform/core/format_settings.h"
@@ -35,32 +36,6 @@ constexpr TElementoESUS kTeste[] = {
 };
 constexpr std::span<const TElementoESUS> kTabelas[] = {kTeste};
 constexpr TFormatoESUS kFormato{"teste", "raiz", "raiz", "/teste", kTabelas};
-
-// The numeric locale of the process with a comma as decimal separator: made from
-// the system's locale sources when it is not installed.
-class LocaleVirgula {
- public:
-  LocaleVirgula() {
-    if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8")) {
-      pasta_ = fs::temp_directory_path() / ("velantrio-test-locale-" + std::to_string(::getpid()));
-      fs::create_directories(pasta_);
-      std::string cmd = "localedef -i pt_BR -f UTF-8 '" + (pasta_ / "pt_BR.UTF-8").string() + "' >/dev/null 2>&1";
-      (void)std::system(cmd.c_str());
-      ::setenv("LOCPATH", pasta_.c_str(), 1);
-      std::setlocale(LC_NUMERIC, "pt_BR.UTF-8");
-    }
-  }
-  ~LocaleVirgula() {
-    std::setlocale(LC_NUMERIC, "C");
-    ::unsetenv("LOCPATH");
-    std::error_code ec;
-    if (!pasta_.empty()) fs::remove_all(pasta_, ec);
-  }
-  bool Ativo() const { return std::string(std::localeconv()->decimal_point) == ","; }
-
- private:
-  fs::path pasta_;
-};
 
 std::string Linha(TDocumentoESUS& doc, size_t i) { return doc.Linhas().at(i); }
 

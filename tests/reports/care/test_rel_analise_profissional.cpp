@@ -1,7 +1,8 @@
 // The attendance analysis by professional over June 2019 written by the test:
 // professional 9900001 (Z01, unit 1) on 03/06 a sheet done, a return visit done, one
 // without post-consultation flag, one open and one absence, 2 bookings; on 04/06 one
-// done and sent on, 5 bookings. Professional 9900002 (Z02, unit 2) one sheet done on 05/06.
+// done and sent on, 5 bookings. Professional 9900002 (Z02, unit 2) one sheet done on 05/06,
+// and a return visit without specialty that day.
 #include <gtest/gtest.h>
 
 #include "frame/sessao_main.h"
@@ -40,6 +41,10 @@ std::vector<std::string> FixtureAnalise() {
   ficha(1, "9900001", "Z01", "2019-06-03", "'S'", "002", "1", "NULL");
   ficha(1, "9900001", "Z01", "2019-06-04", "'S'", "002", "NULL", "5");
   ficha(2, "9900002", "Z02", "2019-06-05", "'S'", "002", "NULL", "NULL");
+  // A sheet without specialty is a row of its own that no count matches.
+  v.push_back(
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, POSCONSULTA, CD_TIPO_ATEND) "
+      "VALUES (2, 99100, '2019-06-05', '9900002', 'S', '003')");
   int a = 99000;
   auto agenda = [&](const char* dia, int quantas) {
     for (int i = 0; i < quantas; ++i)
@@ -114,7 +119,8 @@ TEST(RelAnaliseProfissional, TheCountsPerDayAndPerPeriodWithTheUnitAndFilters) {
   // Per period, every unit; then one professional only.
   c.Check(FA + "chDia", false);
   c.Check(FA + "chUnidadeAtual", false);
-  EXPECT_EQ(s.Imprime(), "9900001/Z01: 2 5 1 7 1 3 1 1 2 2 | 9900002/Z02: 1 1 0 0 0 1 0 0 1 0");
+  EXPECT_EQ(s.Imprime(),
+            "9900001/Z01: 2 5 1 7 1 3 1 1 2 2 | 9900002/: 1 1 0 0 0 0 0 0 0 0 | 9900002/Z02: 1 1 0 0 0 1 0 0 1 0");
   pdf = test::TextoUltimaImpressao(c);
   for (const char* want : {"Análise de Produção por Profissional", "Período de: 01/06/2019 à 30/06/2019",
                            "Especialidades:", "ANALISE DOIS", "PEDIATRIA ANALISE"})
@@ -122,7 +128,7 @@ TEST(RelAnaliseProfissional, TheCountsPerDayAndPerPeriodWithTheUnitAndFilters) {
   c.Type(FA + "edProfissional", "9900002");
   c.Post(FA + "edProfissional", "exit", nlohmann::json::object());
   EXPECT_EQ(c.Text(FA + "deProfissional"), "ANALISE DOIS");
-  EXPECT_EQ(s.Imprime(), "9900002/Z02: 1 1 0 0 0 1 0 0 1 0");
+  EXPECT_EQ(s.Imprime(), "9900002/: 1 1 0 0 0 0 0 0 0 0 | 9900002/Z02: 1 1 0 0 0 1 0 0 1 0");
   (void)test::TextoUltimaImpressao(c);
   // An empty period and an inverted one.
   c.Type(FA + "edData1", "2019-05-01");
