@@ -21,15 +21,16 @@ await test('the menu, the advanced panel and the print by professional', async (
          (await f('cbTipo').locator('input').inputValue()) === 'Ambos', 'both kinds by default');
   expect(await f('cbUnidadeAtual').locator('input').isChecked(), 'the current unit only');
 
+  // The panel is waited for: the box's change may reach the server after settle.
   await f('chAvancado').locator('input').check();
-  await settle(page);
-  expect(await f('upFiltroAvancado').isVisible(), 'the advanced panel');
+  await f('upFiltroAvancado').waitFor({ state: 'visible' });
   await f('chAvancado').locator('input').uncheck();
+  await f('upFiltroAvancado').waitFor({ state: 'hidden' });
   await settle(page);
-  expect(!(await f('upFiltroAvancado').isVisible()), 'the panel hidden');
 
   await f('cbAgrupar').locator('input').check();
   await settle(page);
+  expect(await f('cbAgrupar').locator('input').isChecked(), 'grouped by professional');
   await f('btnImprimir').click();
   const frame = page.locator('[data-name=frmImpressao] iframe').first();
   await frame.waitFor();

@@ -1,5 +1,8 @@
 #include "reports/care/f_rel_estatisticas_esus_cadastro.h"
 
+#include <map>
+#include <tuple>
+
 #include "data/utf8.h"
 #include "platform/db/field.h"
 #include "platform/text/encoding.h"
@@ -92,39 +95,62 @@ bool TfrmRel_ESUS_Estatisticas_Cadastros::MontaSQL(std::string& sql, TCondicoesR
   c = valores_;
   cdsRel.SetFiltered(false);
   contagem_ = cbModelo.ItemIndex() != 1 && avancado.Filtros().empty();
-  sql = SqlCadastrosESUS(tipo_, porProfissional_, contagem_, filtro_);
+  // The rows come from one pass over each kind (Completa).
+  sql = SqlColunasCadastroESUS();
   return true;
 }
 
-void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlagIndividual() { AdicionaFlags(false); }
-void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlagDomiciliar() { AdicionaFlags(true); }
-
-// Each flag answered 'S' or 'T' is a row of its question: one per person, or counted,
-// one per unit (and professional) with its people, none for a count of 0.
-void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaFlags(bool domiciliar) {
+void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaCadastros(bool domiciliar) {
+  const std::vector<const TPerguntaCadastroESUS*> perguntas = PerguntasCadastroESUS(domiciliar);
   const std::vector<const TFlagCadastroESUS*> flags = FlagsCadastroESUS(domiciliar);
-  Consulta(SqlFlagsCadastroESUS(domiciliar, porProfissional_, contagem_, filtro_), valores_, cdsAux);
+  Consulta(SqlRegistrosCadastroESUS(domiciliar, porProfissional_, filtro_), valores_, cdsAux);
   std::vector<std::pair<TField*, TField*>> copia;
   for (int i = 0; i < cdsRel.FieldCount(); ++i)
     if (TField* de = cdsAux.FindField(cdsRel.Field(i).FieldName())) copia.emplace_back(de, &cdsRel.Field(i));
-  std::vector<TField*> marcas;
+  std::vector<TField*> respostas, marcas;
+  for (size_t i = 0; i < perguntas.size(); ++i) respostas.push_back(&cdsAux.FieldByName("R" + std::to_string(i)));
   for (size_t i = 0; i < flags.size(); ++i) marcas.push_back(&cdsAux.FieldByName("F" + std::to_string(i)));
   TField& qtd = cdsRel.FieldByName("QTD");
   TField& parametro = cdsRel.FieldByName("PARAMETRO");
   TField& descricao = cdsRel.FieldByName("DESCRICAO");
-  for (cdsAux.First(); !cdsAux.Eof(); cdsAux.Next())
-    for (size_t i = 0; i < flags.size(); ++i) {
-      int n = 0;
-      if (contagem_) n = marcas[i]->AsInteger();
-      else n = marcas[i]->AsString() == "S" || marcas[i]->AsString() == "T" ? 1 : 0;
-      if (n == 0) continue;
-      cdsRel.Append();
-      for (auto& [de, para] : copia) para->SetValue(de->Value());
-      qtd.SetAsInteger(n);
-      parametro.SetAsString(std::string(flags[i]->Parametro));
-      descricao.SetAsString(std::string(flags[i]->Descricao));
-      cdsRel.Post();
-    }
+  // Counted: one row per unit (and professional), question and answer, the common
+  // columns of its first person, the person's own ones left empty.
+  struct Conta {
+    size_t linha;
+    int n;
+  };
+  std::map<std::tuple<std::string, std::string, std::string>, Conta> contas;
+  auto acrescenta = [&](std::string_view p, const std::string& d, int n) {
+    cdsRel.Append();
+    for (auto& [de, para] : copia) para->SetValue(de->Value());
+    if (contagem_)
+      for (const char* c : {"NMATRICULA", "NOME", "SEXO", "DATANASCIMENTO"}) cdsRel.FieldByName(c).Clear();
+    qtd.SetAsInteger(n);
+    parametro.SetAsString(std::string(p));
+    descricao.SetAsString(d);
+    cdsRel.Post();
+  };
+  std::vector<std::tuple<std::string, std::string, std::string>> chaves;
+  for (cdsAux.First(); !cdsAux.Eof(); cdsAux.Next()) {
+    const auto pergunta = [&](std::string_view p, const std::string& d) {
+      if (!contagem_) return acrescenta(p, d, 1);
+      const std::string grupo = cdsAux.FieldByName("CD_UNIDADE").AsString() + "|" + cdsAux.FieldByName("CD_MEDICO").AsString();
+      auto [it, nova] = contas.try_emplace({grupo, std::string(p), d}, Conta{0, 0});
+      if (nova) {
+        it->second.linha = static_cast<size_t>(cdsAux.RecNo());
+        chaves.push_back(it->first);
+      }
+      ++it->second.n;
+    };
+    for (size_t i = 0; i < perguntas.size(); ++i) pergunta(perguntas[i]->Parametro, respostas[i]->AsString());
+    for (size_t i = 0; i < flags.size(); ++i)
+      if (marcas[i]->AsInteger() == 1) pergunta(flags[i]->Parametro, std::string(flags[i]->Descricao));
+  }
+  for (const auto& k : chaves) {
+    const Conta& c = contas.at(k);
+    cdsAux.SetRecNo(static_cast<int>(c.linha));
+    acrescenta(std::get<1>(k), std::get<2>(k), c.n);
+  }
   cdsAux.Close();
 }
 
@@ -132,8 +158,8 @@ void TfrmRel_ESUS_Estatisticas_Cadastros::Completa() {
   if (!cdsRel.Active()) return;
   const bool logava = cdsRel.LogChanges;
   cdsRel.LogChanges = false;
-  if (tipo_ != TTipoCadastroESUS::Domiciliar) AdicionaFlagIndividual();
-  if (tipo_ != TTipoCadastroESUS::Individual) AdicionaFlagDomiciliar();
+  if (tipo_ != TTipoCadastroESUS::Domiciliar) AdicionaCadastros(false);
+  if (tipo_ != TTipoCadastroESUS::Individual) AdicionaCadastros(true);
   cdsRel.LogChanges = logava;
   cdsRel.SetFiltered(!avancado.Filtros().empty());
 }

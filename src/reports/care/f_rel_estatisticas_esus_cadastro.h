@@ -40,9 +40,9 @@ class TfrmRel_ESUS_Estatisticas_Cadastros final : public TfrmRel_Base {
 
 
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
-  // The yes-flag questions of each kind appended to cdsRel.
-  void AdicionaFlagIndividual();
-  void AdicionaFlagDomiciliar();
+  // One kind's registrations read once and turned into cdsRel's rows: one per answer
+  // and per yes-flag of each person, or counted per answer.
+  void AdicionaCadastros(bool domiciliar);
 
  protected:
   std::span<const TModeloRel> Modelos() const override;
@@ -59,9 +59,8 @@ class TfrmRel_ESUS_Estatisticas_Cadastros final : public TfrmRel_Base {
   std::string filtro_;
   TTipoCadastroESUS tipo_ = TTipoCadastroESUS::Ambos;
   bool porProfissional_ = false;
-  // Synthetic without advanced lines: the statements count, no row per person.
+  // Synthetic without advanced lines: counted, no row per person.
   bool contagem_ = false;
-  void AdicionaFlags(bool domiciliar);
 };
 
 TfrmRel_ESUS_Estatisticas_Cadastros& frmRel_ESUS_Estatisticas_Cadastros();

@@ -193,12 +193,12 @@ std::string Chave(bool domiciliar) {
                     : "CAST(P.NMATRICULA AS VARCHAR(20))";
 }
 
-// The columns before FICHA_ESUS: the unit, the person (empty when counted) and the
+// The columns before QTD: the unit, the person (empty for a count) and the
 // professional (empty without grouping, so that the postings of a micro-area do not
 // multiply its people).
-std::string Colunas(bool domiciliar, bool porProfissional, bool contagem) {
+std::string Colunas(bool domiciliar, bool porProfissional, bool semPessoa) {
   std::string s = "UP.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, ";
-  if (contagem)
+  if (semPessoa)
     s += "CAST(NULL AS VARCHAR(20)) AS NMATRICULA, CAST(NULL AS VARCHAR(100)) AS NOME, CAST(NULL AS VARCHAR(1)) AS "
          "SEXO, CAST(NULL AS TIMESTAMP) AS DATANASCIMENTO, ";
   else
@@ -214,11 +214,6 @@ std::string Colunas(bool domiciliar, bool porProfissional, bool contagem) {
   return s;
 }
 
-std::string Grupo(bool porProfissional) {
-  return porProfissional ? " GROUP BY UP.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, UPE.CD_MEDICO, M.NOME"
-                         : " GROUP BY UP.CD_UNIDADE, U.NOMEFANTASIA, U.CNES";
-}
-
 std::string Origem(bool domiciliar, bool porProfissional, std::string_view juncao) {
   std::string s = domiciliar ? "FROM DOMICILIO P " : "FROM CADSOCIAL P ";
   s += "INNER JOIN CADUNI_PSF UP ON UP.SEGMENTO = P.SEGMENTO AND UP.AREA = P.AREA "
@@ -228,17 +223,6 @@ std::string Origem(bool domiciliar, bool porProfissional, std::string_view junca
   s += juncao;
   s += domiciliar ? "WHERE (P.FAMILIA IS NOT NULL AND P.FAMILIA <> '') "
                   : "WHERE (P.FLG_FLUTUANTE IS NULL OR P.FLG_FLUTUANTE <> 'T') ";
-  return s;
-}
-
-// One question: a row per person, or (counted) per answer with its distinct people.
-std::string Pergunta(const TPerguntaCadastroESUS& p, bool porProfissional, bool contagem, const std::string& filtro) {
-  const std::string descricao = "CAST(" + RespostaCadastroESUS(p) + " AS VARCHAR(100))";
-  std::string s = "SELECT " + Colunas(p.Domiciliar, porProfissional, contagem) +
-                  (contagem ? "CAST(COUNT(DISTINCT " + Chave(p.Domiciliar) + ") AS INTEGER)" : "CAST(1 AS INTEGER)") +
-                  " AS QTD, CAST(" + Quoted(p.Parametro) + " AS VARCHAR(30)) AS PARAMETRO, " + descricao +
-                  " AS DESCRICAO " + Origem(p.Domiciliar, porProfissional, p.Juncao) + filtro;
-  if (contagem) s += Grupo(porProfissional) + ", " + descricao;
   return s;
 }
 
@@ -264,17 +248,11 @@ void CondicoesCadastroESUS(const TFiltrosCadastroESUS& f, TCondicoesRel& c) {
   if (!f.Medico.empty()) c.Igual({"UPE.CD_MEDICO"}, Variant(f.Medico));
 }
 
-std::string SqlCadastrosESUS(TTipoCadastroESUS tipo, bool porProfissional, bool contagem, const std::string& filtro) {
-  // Counted, the parts hold different questions: nothing for a UNION to remove.
-  const char* uniao = contagem ? "   UNION ALL " : "   UNION ";
-  std::string sql;
-  const auto junta = [&](bool domiciliar) {
-    for (const TPerguntaCadastroESUS& p : kPerguntas)
-      if (p.Domiciliar == domiciliar) sql += (sql.empty() ? "" : uniao) + Pergunta(p, porProfissional, contagem, filtro);
-  };
-  if (tipo != TTipoCadastroESUS::Domiciliar) junta(false);
-  if (tipo != TTipoCadastroESUS::Individual) junta(true);
-  return sql;
+std::vector<const TPerguntaCadastroESUS*> PerguntasCadastroESUS(bool domiciliar) {
+  std::vector<const TPerguntaCadastroESUS*> r;
+  for (const TPerguntaCadastroESUS& p : kPerguntas)
+    if (p.Domiciliar == domiciliar) r.push_back(&p);
+  return r;
 }
 
 std::vector<const TFlagCadastroESUS*> FlagsCadastroESUS(bool domiciliar) {
@@ -284,21 +262,24 @@ std::vector<const TFlagCadastroESUS*> FlagsCadastroESUS(bool domiciliar) {
   return r;
 }
 
-std::string SqlFlagsCadastroESUS(bool domiciliar, bool porProfissional, bool contagem, const std::string& filtro) {
-  const std::vector<const TFlagCadastroESUS*> flags = FlagsCadastroESUS(domiciliar);
-  std::string s = std::string(contagem ? "SELECT " : "SELECT DISTINCT ") + Colunas(domiciliar, porProfissional, contagem);
-  std::string alguma;
-  for (size_t i = 0; i < flags.size(); ++i) {
-    const std::string sim = "P." + std::string(flags[i]->Coluna) + " IN ('S', 'T')";
-    s += (i ? ", " : "") +
-         (contagem ? "CAST(COUNT(DISTINCT IIF(" + sim + ", " + Chave(domiciliar) + ", NULL)) AS INTEGER)"
-                   : "CAST(P." + std::string(flags[i]->Coluna) + " AS VARCHAR(1))") +
-         " AS F" + std::to_string(i);
-    alguma += (i ? " OR " : "") + sim;
+std::string SqlColunasCadastroESUS() {
+  return "SELECT " + Colunas(false, false, true) +
+         "CAST(1 AS INTEGER) AS QTD, CAST(NULL AS VARCHAR(30)) AS PARAMETRO, CAST(NULL AS VARCHAR(100)) AS DESCRICAO "
+         "FROM CADUNI_PSF UP LEFT JOIN CADUNI U ON U.CD_UNIDADE = UP.CD_UNIDADE WHERE 1 = 0";
+}
+
+std::string SqlRegistrosCadastroESUS(bool domiciliar, bool porProfissional, const std::string& filtro) {
+  std::string s = "SELECT DISTINCT " + Colunas(domiciliar, porProfissional, false) + "CAST(1 AS INTEGER) AS QTD";
+  std::string juncoes;
+  const std::vector<const TPerguntaCadastroESUS*> perguntas = PerguntasCadastroESUS(domiciliar);
+  for (size_t i = 0; i < perguntas.size(); ++i) {
+    s += ", CAST(" + RespostaCadastroESUS(*perguntas[i]) + " AS VARCHAR(100)) AS R" + std::to_string(i);
+    juncoes += perguntas[i]->Juncao;
   }
-  s += " " + Origem(domiciliar, porProfissional, {}) + "AND (" + alguma + ") " + filtro;
-  if (contagem) s += Grupo(porProfissional);
-  return s;
+  const std::vector<const TFlagCadastroESUS*> flags = FlagsCadastroESUS(domiciliar);
+  for (size_t i = 0; i < flags.size(); ++i)
+    s += ", IIF(P." + std::string(flags[i]->Coluna) + " IN ('S', 'T'), 1, 0) AS F" + std::to_string(i);
+  return s + " " + Origem(domiciliar, porProfissional, juncoes) + filtro;
 }
 
 }  // namespace vel

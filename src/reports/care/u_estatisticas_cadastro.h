@@ -1,9 +1,10 @@
 // The e-SUS registration statistics: each answer of an individual (CADSOCIAL) or
 // household (DOMICILIO) registration of a unit's territory is one row (QTD 1) tagged
 // with the record kind (FICHA_ESUS), the question (PARAMETRO) and the answer
-// (DESCRICAO), or, counted, one row per answer with its people in QTD. The answer
-// questions are read by one UNION (identical rows once); the yes-flag questions ('S'
-// or 'T') by one pass over each kind.
+// (DESCRICAO), or, counted, one row per answer with its people in QTD. Each kind's
+// registrations are read once, every answer and flag as a column of their row; the
+// form turns them into rows or counts. A yes-flag ('S' or 'T') counts; no row counts a
+// "no".
 //
 // A person or household counts once per unit; grouped by professional, once per
 // professional posted for its micro-area (without grouping the professional columns
@@ -62,15 +63,14 @@ struct TFiltrosCadastroESUS {
 // The filter's conditions, values bound (UPE.CD_UNIDADE, UPE.CD_MEDICO).
 void CondicoesCadastroESUS(const TFiltrosCadastroESUS& f, TCondicoesRel& c);
 
-// The answer questions of the kind, joined by UNION; `filtro` closes each WHERE.
-// Counted (`contagem`, the synthetic print): one row per unit, professional, kind,
-// question and answer with its distinct people or households in QTD.
-std::string SqlCadastrosESUS(TTipoCadastroESUS tipo, bool porProfissional, bool contagem, const std::string& filtro);
-// The yes-flag questions of one kind, in the table's order.
+// The questions and the yes-flag questions of one kind, in the tables' order.
+std::vector<const TPerguntaCadastroESUS*> PerguntasCadastroESUS(bool domiciliar);
 std::vector<const TFlagCadastroESUS*> FlagsCadastroESUS(bool domiciliar);
-// One pass over the kind's registrations with any yes-flag: a row per person with the
-// flags as F0, F1 ... (the table's order), or counted, a row per unit (and professional)
-// with each flag's people in F0, F1 ...
-std::string SqlFlagsCadastroESUS(bool domiciliar, bool porProfissional, bool contagem, const std::string& filtro);
+// The report's columns, no row.
+std::string SqlColunasCadastroESUS();
+// One pass over a kind's registrations: a row per person or household, once per unit
+// (or per professional when grouped: identical rows once), with each answer as R0,
+// R1 ... and each yes-flag as F0, F1 ... (1 for 'S' or 'T'); `filtro` closes the WHERE.
+std::string SqlRegistrosCadastroESUS(bool domiciliar, bool porProfissional, const std::string& filtro);
 
 }  // namespace vel
