@@ -1,6 +1,7 @@
 #include "reports/care/f_rel_estatisticas_esus_cadastro.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "data/utf8.h"
@@ -131,10 +132,18 @@ void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaCadastros(bool domiciliar) {
     cdsRel.Post();
   };
   std::vector<std::tuple<std::string, std::string, std::string>> chaves;
+  // Grouped, a professional posted with two specialties reads a person twice.
+  std::set<std::string> lidos;
+  TField& unidade = cdsAux.FieldByName("CD_UNIDADE");
+  TField& medico = cdsAux.FieldByName("CD_MEDICO");
+  TField& pessoa = cdsAux.FieldByName("NMATRICULA");
   for (cdsAux.First(); !cdsAux.Eof(); cdsAux.Next()) {
+    if (porProfissional_ &&
+        !lidos.insert(unidade.AsString() + "|" + medico.AsString() + "|" + pessoa.AsString()).second)
+      continue;
     const auto pergunta = [&](std::string_view p, const std::string& d) {
       if (!contagem_) return acrescenta(p, d, 1);
-      const std::string grupo = cdsAux.FieldByName("CD_UNIDADE").AsString() + "|" + cdsAux.FieldByName("CD_MEDICO").AsString();
+      const std::string grupo = unidade.AsString() + "|" + medico.AsString();
       auto [it, nova] = contas.try_emplace({grupo, std::string(p), d}, Conta{0, 0});
       if (nova) {
         it->second.linha = static_cast<size_t>(cdsAux.RecNo());

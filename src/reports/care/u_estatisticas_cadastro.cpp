@@ -214,16 +214,21 @@ std::string Colunas(bool domiciliar, bool porProfissional, bool semPessoa) {
   return s;
 }
 
-std::string Origem(bool domiciliar, bool porProfissional, std::string_view juncao) {
+// Without grouping a posting for the micro-area only has to exist (the filter is on
+// it), so each person is read once per unit; grouped, once per posting.
+std::string Origem(bool domiciliar, bool porProfissional, std::string_view juncao, const std::string& filtro) {
   std::string s = domiciliar ? "FROM DOMICILIO P " : "FROM CADSOCIAL P ";
-  s += "INNER JOIN CADUNI_PSF UP ON UP.SEGMENTO = P.SEGMENTO AND UP.AREA = P.AREA "
-       "INNER JOIN UNIDADE_PROF_ESPEC UPE ON UPE.CD_UNIDADE = UP.CD_UNIDADE AND UPE.MICROAREA = P.MICROAREA "
-       "LEFT JOIN CADUNI U ON U.CD_UNIDADE = UP.CD_UNIDADE ";
+  s += "INNER JOIN CADUNI_PSF UP ON UP.SEGMENTO = P.SEGMENTO AND UP.AREA = P.AREA ";
+  if (porProfissional)
+    s += "INNER JOIN UNIDADE_PROF_ESPEC UPE ON UPE.CD_UNIDADE = UP.CD_UNIDADE AND UPE.MICROAREA = P.MICROAREA ";
+  s += "LEFT JOIN CADUNI U ON U.CD_UNIDADE = UP.CD_UNIDADE ";
   if (porProfissional) s += "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = UPE.CD_MEDICO ";
   s += juncao;
   s += domiciliar ? "WHERE (P.FAMILIA IS NOT NULL AND P.FAMILIA <> '') "
                   : "WHERE (P.FLG_FLUTUANTE IS NULL OR P.FLG_FLUTUANTE <> 'T') ";
-  return s;
+  if (porProfissional) return s + filtro;
+  return s + "AND EXISTS (SELECT 1 FROM UNIDADE_PROF_ESPEC UPE WHERE UPE.CD_UNIDADE = UP.CD_UNIDADE AND "
+             "UPE.MICROAREA = P.MICROAREA " + filtro + ") ";
 }
 
 }  // namespace
@@ -269,7 +274,7 @@ std::string SqlColunasCadastroESUS() {
 }
 
 std::string SqlRegistrosCadastroESUS(bool domiciliar, bool porProfissional, const std::string& filtro) {
-  std::string s = "SELECT DISTINCT " + Colunas(domiciliar, porProfissional, false) + "CAST(1 AS INTEGER) AS QTD";
+  std::string s = "SELECT " + Colunas(domiciliar, porProfissional, false) + "CAST(1 AS INTEGER) AS QTD";
   std::string juncoes;
   const std::vector<const TPerguntaCadastroESUS*> perguntas = PerguntasCadastroESUS(domiciliar);
   for (size_t i = 0; i < perguntas.size(); ++i) {
@@ -279,7 +284,7 @@ std::string SqlRegistrosCadastroESUS(bool domiciliar, bool porProfissional, cons
   const std::vector<const TFlagCadastroESUS*> flags = FlagsCadastroESUS(domiciliar);
   for (size_t i = 0; i < flags.size(); ++i)
     s += ", IIF(P." + std::string(flags[i]->Coluna) + " IN ('S', 'T'), 1, 0) AS F" + std::to_string(i);
-  return s + " " + Origem(domiciliar, porProfissional, juncoes) + filtro;
+  return s + " " + Origem(domiciliar, porProfissional, juncoes, filtro);
 }
 
 }  // namespace vel

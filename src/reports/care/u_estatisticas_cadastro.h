@@ -69,8 +69,9 @@ std::vector<const TFlagCadastroESUS*> FlagsCadastroESUS(bool domiciliar);
 // The report's columns, no row.
 std::string SqlColunasCadastroESUS();
 // One pass over a kind's registrations: a row per person or household, once per unit
-// (or per professional when grouped: identical rows once), with each answer as R0,
-// R1 ... and each yes-flag as F0, F1 ... (1 for 'S' or 'T'); `filtro` closes the WHERE.
+// (grouped, once per posting of the micro-area: a professional posted with two
+// specialties twice), with each answer as R0, R1 ... and each yes-flag as F0, F1 ...
+// (1 for 'S' or 'T'); `filtro` (on UPE) closes the WHERE.
 std::string SqlRegistrosCadastroESUS(bool domiciliar, bool porProfissional, const std::string& filtro);
 
 }  // namespace vel
