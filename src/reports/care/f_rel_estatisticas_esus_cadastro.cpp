@@ -138,8 +138,7 @@ void TfrmRel_ESUS_Estatisticas_Cadastros::AdicionaCadastros(bool domiciliar) {
   TField& medico = cdsAux.FieldByName("CD_MEDICO");
   TField& pessoa = cdsAux.FieldByName("NMATRICULA");
   for (cdsAux.First(); !cdsAux.Eof(); cdsAux.Next()) {
-    if (porProfissional_ &&
-        !lidos.insert(unidade.AsString() + "|" + medico.AsString() + "|" + pessoa.AsString()).second)
+    if (porProfissional_ && !lidos.insert(unidade.AsString() + "|" + medico.AsString() + "|" + pessoa.AsString()).second)
       continue;
     const auto pergunta = [&](std::string_view p, const std::string& d) {
       if (!contagem_) return acrescenta(p, d, 1);

@@ -38,7 +38,6 @@ class TfrmRel_ESUS_Estatisticas_Cadastros final : public TfrmRel_Base {
   TReport repGeral{this, "repGeral"};
   TReport repProfissional{this, "repProfissional"};
 
-
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
   // One kind's registrations read once and turned into cdsRel's rows: one per answer
   // and per yes-flag of each person, or counted per answer.

@@ -32,12 +32,18 @@ constexpr R kMercado[] = {{"Empregador", "EMPREGADOR"},
                           {"Não trabalha", "NAO TRABALHA"},
                           {"Servidor público/militar", "SERVIDOR PUBLICO/MILITAR"},
                           {"Outro", "OUTRO"}};
-constexpr R kQuemCuida[] = {{"Adulto Responsável", "ADULTO RESPONSAVEL"}, {"Outra(s) Criança(s)", "OUTRA(S) CRIANCA(S)"},
-                            {"Adolescente", "ADOLESCENTE"},               {"Sozinha", "SOZINHA"},
-                            {"Creche", "CRECHE"},                         {"Outro", "OUTRO"}};
-constexpr R kOrientacao[] = {{"Não quis informar", "NAO QUIS INFORMAR"}, {"Heterossexual", "HETEROSSEXUAL"},
-                             {"Homossexual", "HOMOSSEXUAL"},             {"Gay", "HOMOSSEXUAL"},
-                             {"Bissexual", "BISSEXUAL"},                 {"Outro", "OUTRO"}};
+constexpr R kQuemCuida[] = {{"Adulto Responsável", "ADULTO RESPONSAVEL"},
+                            {"Outra(s) Criança(s)", "OUTRA(S) CRIANCA(S)"},
+                            {"Adolescente", "ADOLESCENTE"},
+                            {"Sozinha", "SOZINHA"},
+                            {"Creche", "CRECHE"},
+                            {"Outro", "OUTRO"}};
+constexpr R kOrientacao[] = {{"Não quis informar", "NAO QUIS INFORMAR"},
+                             {"Heterossexual", "HETEROSSEXUAL"},
+                             {"Homossexual", "HOMOSSEXUAL"},
+                             {"Gay", "HOMOSSEXUAL"},
+                             {"Bissexual", "BISSEXUAL"},
+                             {"Outro", "OUTRO"}};
 constexpr R kGenero[] = {{"Não quis informar", "NAO QUIS INFORMAR"},
                          {"Homem Transexual", "HOMEM TRANSEXUAL"},
                          {"Mulher Transexual", "MULHER TRANSEXUAL"},
@@ -58,13 +64,13 @@ constexpr R kImovel[] = {{"Domicílio", "DOMICILIO"},
                          {"Delegacia", "DELEGACIA"},
                          {"Estabelecimento religioso", "ESTABELECIMENTO RELIGIOSO"},
                          {"Outros", "OUTROS"}};
-constexpr R kMoradia[] = {{"75", "PROPRIO"}, {"76", "FINANCIADO"}, {"77", "ALUGADO"},        {"78", "ARRENDADO"},
+constexpr R kMoradia[] = {{"75", "PROPRIO"}, {"76", "FINANCIADO"}, {"77", "ALUGADO"},         {"78", "ARRENDADO"},
                           {"79", "CEDIDO"},  {"80", "INVASAO"},    {"81", "SITUACAO DE RUA"}, {"82", "OUTRA"}};
 constexpr R kLocalizacao[] = {{"83", "URBANA"}, {"84", "RURAL"}};
 constexpr R kDomicilio[] = {{"Casa", "CASA"}, {"Apartamento", "APARTAMENTO"}, {"Cômodo", "COMODO"}, {"Outro", "OUTRO"}};
-constexpr R kPosse[] = {{"Proprietário", "PROPRIETARIO"}, {"Parceiro/Meeiro", "PARCEIRO/MEEIRO"},
-                        {"Assentado", "ASSENTADO"},       {"Posseiro", "POSSEIRO"},
-                        {"Arrendatário", "ARRENDATARIO"}, {"Comodatário", "COMODATARIO"},
+constexpr R kPosse[] = {{"Proprietário", "PROPRIETARIO"},     {"Parceiro/Meeiro", "PARCEIRO/MEEIRO"},
+                        {"Assentado", "ASSENTADO"},           {"Posseiro", "POSSEIRO"},
+                        {"Arrendatário", "ARRENDATARIO"},     {"Comodatário", "COMODATARIO"},
                         {"Banco da Terra", "BANCO DA TERRA"}, {"Não se aplica", "NAO SE APLICA"}};
 constexpr R kAcesso[] = {{"Asfalto", "ASFALTO"}, {"Chão Batido", "CHAO BATIDO"}, {"Fluvial", "FLUVIAL"}, {"Outro", "OUTRO"}};
 constexpr R kEnergia[] = {{"Sim", "SIM"}, {"Não", "NAO"}};
@@ -86,12 +92,9 @@ constexpr R kTratamento[] = {{"Filtração", "FILTRACAO"},
                              {"Cloração", "CLORACAO"},
                              {"Mineral", "MINERAL"},
                              {"Sem tratamento", "SEM TRATAMENTO"}};
-constexpr R kEscoamento[] = {{"Rede pública", "REDE PUBLICA"},
-                             {"Fossa séptica", "FOSSA SEPTICA"},
-                             {"Fossa", "FOSSA RUDIMENTAR"},
-                             {"Direto rio, lago ou mar", "DIRETO RIO/LAGO/MAR"},
-                             {"Céu aberto", "SEM CEU ABERTO"},
-                             {"Outra forma", "OUTRA FORMA"}};
+constexpr R kEscoamento[] = {{"Rede pública", "REDE PUBLICA"}, {"Fossa séptica", "FOSSA SEPTICA"},
+                             {"Fossa", "FOSSA RUDIMENTAR"},    {"Direto rio, lago ou mar", "DIRETO RIO/LAGO/MAR"},
+                             {"Céu aberto", "SEM CEU ABERTO"}, {"Outra forma", "OUTRA FORMA"}};
 constexpr R kLixo[] = {{"Coletado", "COLETADO"},
                        {"Coleto", "COLETADO"},
                        {"Queimado/enterrado", "QUEIMADO/ENTERRADO"},
@@ -105,15 +108,39 @@ using TV = TVazioCadastroESUS;
 const TPerguntaCadastroESUS kPerguntas[] = {
     {false, "Sexo", "SEXO", kSexo},
     {false, "Responsavel Familiar", "ESUS_RESP_FAMILIA", kSimNao},
-    {false, "Raca/Cor", "CD_RACA", {}, TV::NuloOuVazio, false, "COALESCE(R.RACA, 'NAO INFORMADO')",
+    {false,
+     "Raca/Cor",
+     "CD_RACA",
+     {},
+     TV::NuloOuVazio,
+     false,
+     "COALESCE(R.RACA, 'NAO INFORMADO')",
      "LEFT JOIN RACA R ON R.CD_RACA = P.CD_RACA "},
-    {false, "Etnia", "CD_ETNIA", {}, TV::NuloOuVazio, false, "COALESCE(ET.DE_ETNIA, 'NAO INFORMADO')",
+    {false,
+     "Etnia",
+     "CD_ETNIA",
+     {},
+     TV::NuloOuVazio,
+     false,
+     "COALESCE(ET.DE_ETNIA, 'NAO INFORMADO')",
      "LEFT JOIN ETNIAS_INDIGENAS ET ON ET.CD_ETNIA = P.CD_ETNIA "},
     {false, "Nacionalidade", "FLG_NACIONALIDADE", kNacionalidade},
     {false, "Parentesco com o Responsavel", "ESUS_PARENTESCO", kParentesco},
-    {false, "Ocupacao", "CD_CBO_PROFISSAO", {}, TV::NuloOuVazio, false, "COALESCE(CP.DE_CBO, 'NAO INFORMADO')",
+    {false,
+     "Ocupacao",
+     "CD_CBO_PROFISSAO",
+     {},
+     TV::NuloOuVazio,
+     false,
+     "COALESCE(CP.DE_CBO, 'NAO INFORMADO')",
      "LEFT JOIN TU_CBO CP ON CP.CD_CBO = P.CD_CBO_PROFISSAO "},
-    {false, "Escolaridade", "ESCOLARIDADE", {}, TV::NuloOuVazio, false, "COALESCE(TE.DE_TIPOESC, 'NAO INFORMADO')",
+    {false,
+     "Escolaridade",
+     "ESCOLARIDADE",
+     {},
+     TV::NuloOuVazio,
+     false,
+     "COALESCE(TE.DE_TIPOESC, 'NAO INFORMADO')",
      "LEFT JOIN TIPOESCOLARIDADE TE ON TE.CD_TIPOESC = P.ESCOLARIDADE "},
     {false, "Situacao Mercado de Trabalho", "SITUACAO_MERCADO", kMercado},
     {false, "Se crianca, com quem fica?", "ESUS_QUEM_CUIDA", kQuemCuida},
@@ -227,8 +254,10 @@ std::string Origem(bool domiciliar, bool porProfissional, std::string_view junca
   s += domiciliar ? "WHERE (P.FAMILIA IS NOT NULL AND P.FAMILIA <> '') "
                   : "WHERE (P.FLG_FLUTUANTE IS NULL OR P.FLG_FLUTUANTE <> 'T') ";
   if (porProfissional) return s + filtro;
-  return s + "AND EXISTS (SELECT 1 FROM UNIDADE_PROF_ESPEC UPE WHERE UPE.CD_UNIDADE = UP.CD_UNIDADE AND "
-             "UPE.MICROAREA = P.MICROAREA " + filtro + ") ";
+  return s +
+         "AND EXISTS (SELECT 1 FROM UNIDADE_PROF_ESPEC UPE WHERE UPE.CD_UNIDADE = UP.CD_UNIDADE AND "
+         "UPE.MICROAREA = P.MICROAREA " +
+         filtro + ") ";
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ struct SessaoCadastros {
 
 std::string Avalia(test::Modulo& m, const TPerguntaCadastroESUS& p, const char* valor) {
   const std::string tipo = p.Numerica ? "INTEGER" : "VARCHAR(60)";
-  const std::string sql = "SELECT COALESCE(CAST(" + RespostaCadastroESUS(p) + " AS VARCHAR(100)), '<vazio>') FROM (SELECT CAST(" +
+  const std::string sql = "SELECT COALESCE(CAST(" + RespostaCadastroESUS(p) +
+                          " AS VARCHAR(100)), '<vazio>') FROM (SELECT CAST(" +
                           (valor ? "'" + std::string(valor) + "'" : std::string("NULL")) + " AS " + tipo + ") AS " +
                           std::string(p.Coluna) + " FROM RDB$DATABASE) P";
   const auto v = test::Coluna(m.dbs.main, sql);
@@ -171,9 +172,16 @@ TEST(RelEstatisticasCadastros, CountsEachPersonOncePerUnitOrPerProfessional) {
   // Unit 1 covers only the test's territory: ANA, BRUNO and the one household.
   EXPECT_EQ(contagem, "Animais no Domicilio=POSSUI GATO(S):1@1 Sexo=:1@1 Sexo=FEMININO:1@1");
   c.Choose(s.E("cbModelo"), "Analítico");
-  const std::set<std::string> perguntas = {"Sexo", "Orientacao Sexual", "Identidade de Genero", "Saida do Cadastro",
-                                           "Deficiencias", "Condicoes de Saude", "Situacao de Rua", "Destino do Lixo",
-                                           "Situacao Moradia/Posse", "Animais no Domicilio"};
+  const std::set<std::string> perguntas = {"Sexo",
+                                           "Orientacao Sexual",
+                                           "Identidade de Genero",
+                                           "Saida do Cadastro",
+                                           "Deficiencias",
+                                           "Condicoes de Saude",
+                                           "Situacao de Rua",
+                                           "Destino do Lixo",
+                                           "Situacao Moradia/Posse",
+                                           "Animais no Domicilio"};
   // The current unit, no grouping: ANA and BRUNO once each, though micro-area 01 has
   // two professionals (one of them twice); CELIA floats, DIEGO has nobody posted, the
   // household without family number is left out; 'T' is a yes, 'N' is not.
@@ -310,8 +318,12 @@ TEST(RelEstatisticasCadastros, TypedValuesOfTheOtherPrefixes) {
     const char* linha;  // "" refused
   };
   const Caso casos[] = {
-      {'$', "12", " AND (VALOR = 12,00)"}, {'$', "doze", ""},  {'T', "02/03/2024", " AND (VALOR = '03/02/2024')"},
-      {'T', "ontem", ""},                  {'N', "1e", ""},    {'C', "O'NULL", " AND (VALOR = 'O''NULL')"},
+      {'$', "12", " AND (VALOR = 12,00)"},
+      {'$', "doze", ""},
+      {'T', "02/03/2024", " AND (VALOR = '03/02/2024')"},
+      {'T', "ontem", ""},
+      {'N', "1e", ""},
+      {'C', "O'NULL", " AND (VALOR = 'O''NULL')"},
   };
   for (const Caso& k : casos) {
     TFiltroEstatistica f{"VALOR", k.tipo, "=", k.valor};
@@ -359,8 +371,8 @@ TEST(RelEstatisticasCadastros, BothPrintsTheLayoutButtonAndTheBlockedUnit) {
       c.Run([&] {
         TfrmRelatorios& r = frmRelatorios();
         EXPECT_EQ(r._Origem, agrupa ? "RESTPROFESUSC" : "RESTESUSC");
-        EXPECT_EQ(r._Nome, agrupa ? "Relação de Estatísticas de Cadastro Profissional"
-                                  : "Relação de Estatísticas de Cadastro Geral");
+        EXPECT_EQ(r._Nome,
+                  agrupa ? "Relação de Estatísticas de Cadastro Profissional" : "Relação de Estatísticas de Cadastro Geral");
         EXPECT_EQ(r._Relatorio, agrupa ? &s.f->repProfissional : &s.f->repGeral);
         r.Close();
       });
