@@ -86,11 +86,10 @@ void BM_ListaAtendimentosESUS(benchmark::State& state) {
     TClientDataSet cds(&l, "cdsLista");
     cds.PacketRecords = pacote;
     abre(p.Sql, cds);
-    for (auto [sql, n] : {std::pair{&p.SqlLancadas, &lancadas}, {&p.SqlFaltas, &faltas}}) {
-      TClientDataSet c(&l, "cdsConta");
-      abre(*sql, c);
-      *n = c.Fields()[0]->AsInteger();
-    }
+    TClientDataSet c(&l, "cdsConta");
+    abre(p.SqlContagens, c);
+    lancadas = c.Fields()[0]->AsInteger();
+    faltas = c.Fields()[1]->AsInteger();
     if (pacote < 0) linhas = cds.RecordCount();
     benchmark::DoNotOptimize(linhas);
   };

@@ -71,22 +71,22 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "edNFicha", .Parent = "pnFiltros", .Bounds = {8, 2, 90, 56}, .Tag = 3},
     {.Name = "edData1", .Parent = "pnFiltros", .Bounds = {104, 2, 110, 56}, .Tag = 3},
     {.Name = "edData2", .Parent = "pnFiltros", .Bounds = {218, 2, 110, 56}, .Tag = 3},
-    {.Name = "edHora1", .Parent = "pnFiltros", .Bounds = {334, 2, 90, 56}, .Tag = 3},
-    {.Name = "edHora2", .Parent = "pnFiltros", .Bounds = {428, 2, 50, 56}, .Tag = 3},
-    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {484, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {576, 28, 26, 26}, .Tag = 88},
-    {.Name = "edProfissional", .Parent = "pnFiltros", .Bounds = {608, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {700, 28, 26, 26}, .Tag = 88},
-    {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {732, 2, 170, 56}, .Tag = 3},
-    {.Name = "edEspec", .Parent = "pnFiltros", .Bounds = {8, 62, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Especialidade", .Parent = "pnFiltros", .Bounds = {100, 88, 26, 26}, .Tag = 88},
-    {.Name = "edTipo", .Parent = "pnFiltros", .Bounds = {132, 62, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Tipo", .Parent = "pnFiltros", .Bounds = {224, 88, 26, 26}, .Tag = 88},
-    {.Name = "edConvenio", .Parent = "pnFiltros", .Bounds = {256, 62, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Convenio", .Parent = "pnFiltros", .Bounds = {348, 88, 26, 26}, .Tag = 88},
-    {.Name = "edCarater", .Parent = "pnFiltros", .Bounds = {380, 62, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Carater", .Parent = "pnFiltros", .Bounds = {472, 88, 26, 26}, .Tag = 88},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {510, 86, 110, 28}, .ScreenMask = "Carregando..."},
+    {.Name = "edHora1", .Parent = "pnFiltros", .Bounds = {334, 2, 100, 56}, .Tag = 3},
+    {.Name = "edHora2", .Parent = "pnFiltros", .Bounds = {438, 2, 60, 56}, .Tag = 3},
+    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {504, 2, 90, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {596, 28, 26, 26}, .Tag = 88},
+    {.Name = "edProfissional", .Parent = "pnFiltros", .Bounds = {628, 2, 90, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {720, 28, 26, 26}, .Tag = 88},
+    {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {752, 2, 170, 56}, .Tag = 3},
+    {.Name = "edEspec", .Parent = "pnFiltros", .Bounds = {8, 62, 120, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Especialidade", .Parent = "pnFiltros", .Bounds = {130, 88, 26, 26}, .Tag = 88},
+    {.Name = "edTipo", .Parent = "pnFiltros", .Bounds = {162, 62, 120, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Tipo", .Parent = "pnFiltros", .Bounds = {284, 88, 26, 26}, .Tag = 88},
+    {.Name = "edConvenio", .Parent = "pnFiltros", .Bounds = {316, 62, 100, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Convenio", .Parent = "pnFiltros", .Bounds = {418, 88, 26, 26}, .Tag = 88},
+    {.Name = "edCarater", .Parent = "pnFiltros", .Bounds = {450, 62, 100, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Carater", .Parent = "pnFiltros", .Bounds = {552, 88, 26, 26}, .Tag = 88},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {592, 86, 110, 28}, .ScreenMask = "Carregando..."},
     {.Name = "pnQuantidades", .Parent = "tsVisualizar", .Align = alBottom, .Height = 26},
     {.Name = "lblLancadas", .Parent = "pnQuantidades", .Bounds = {4, 4, 260, 18}, .FontBold = true},
     {.Name = "lblFaltas", .Parent = "pnQuantidades", .Bounds = {270, 4, 260, 18}, .FontBold = true},
@@ -95,20 +95,20 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "pnCabecalho", .Parent = "tsCadastro", .Align = alTop, .Height = 64},
     {.Name = "dbeNFICHA", .Parent = "pnCabecalho", .Bounds = {8, 4, 90, 56}, .Tag = 1},
     {.Name = "dbeDATA", .Parent = "pnCabecalho", .Bounds = {104, 4, 100, 56}, .Tag = 1},
-    {.Name = "dbeHORA", .Parent = "pnCabecalho", .Bounds = {210, 4, 70, 56}, .Tag = 1},
-    {.Name = "dbeTIPOFICHA", .Parent = "pnCabecalho", .Bounds = {286, 4, 220, 56}, .Tag = 1},
-    {.Name = "dbePACIENTE", .Parent = "pnCabecalho", .Bounds = {512, 4, 260, 56}, .Tag = 1},
-    {.Name = "dbeIDADE", .Parent = "pnCabecalho", .Bounds = {778, 4, 50, 56}, .Tag = 1},
-    {.Name = "dbeMEDICO", .Parent = "pnCabecalho", .Bounds = {834, 4, 220, 56}, .Tag = 1},
-    {.Name = "dbeCONVENIO", .Parent = "pnCabecalho", .Bounds = {1060, 4, 150, 56}, .Tag = 1},
+    {.Name = "dbeHORA", .Parent = "pnCabecalho", .Bounds = {210, 4, 84, 56}, .Tag = 1},
+    {.Name = "dbeTIPOFICHA", .Parent = "pnCabecalho", .Bounds = {300, 4, 210, 56}, .Tag = 1},
+    {.Name = "dbePACIENTE", .Parent = "pnCabecalho", .Bounds = {516, 4, 250, 56}, .Tag = 1},
+    {.Name = "dbeIDADE", .Parent = "pnCabecalho", .Bounds = {772, 4, 60, 56}, .Tag = 1},
+    {.Name = "dbeMEDICO", .Parent = "pnCabecalho", .Bounds = {838, 4, 210, 56}, .Tag = 1},
+    {.Name = "dbeCONVENIO", .Parent = "pnCabecalho", .Bounds = {1054, 4, 150, 56}, .Tag = 1},
     {.Name = "pnESUS", .Parent = "tsCadastro", .Align = alClient},
 };
 
 constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 46},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 70},
-    {.Field = "DATA", .Title = "Data", .Width = 84},
-    {.Field = "HORA", .Title = "Hora", .Width = 56},
+    {.Field = "DATA", .Title = "Data", .Width = 96},
+    {.Field = "HORA", .Title = "Hora", .Width = 76},
     {.Field = "NMATRICULA", .Title = "Prontuário", .Width = 80},
     {.Field = "NOME", .Title = "Paciente", .Width = 260},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 220},
@@ -116,7 +116,7 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_FICHA_ESUS", .Title = "Registro", .Width = 64},
     {.Field = "CONVENIO", .Title = "Convênio", .Width = 110},
     {.Field = "DE_RISCO", .Title = "Risco", .Width = 110},
-    {.Field = "DATA1", .Title = "Exportada", .Width = 84},
+    {.Field = "DATA1", .Title = "Exportada", .Width = 96},
 };
 
 std::string TxtAtendimentos(TDataSet& ds, const char* campo) {
@@ -332,6 +332,7 @@ void TfrmESUS_Atendimentos::UniFormShow() {
   d.cdsGet_Values.Close();
 
   ModoConsulta(*this);
+  medicoFixo_ = false;
   chProxima.SetVisible(false);
   Salvo = false;
   switch (Tag) {
@@ -344,9 +345,9 @@ void TfrmESUS_Atendimentos::UniFormShow() {
       edNFicha.SetFocus();
       const std::string medico = Trim(uMM().Us_Usuario_medico);
       edProfissional.SetText(medico);
-      if (!medico.empty()) {
-        edProfissional.SetReadOnly(true);
-        btnPesquisa_Medico.SetEnabled(false);
+      medicoFixo_ = !medico.empty();
+      if (medicoFixo_) {
+        TravaProfissional();
         btnPesquisaClick();
       }
       break;
@@ -402,13 +403,25 @@ void TfrmESUS_Atendimentos::btnPesquisaClick() {
     throw;
   }
   CriaIndicesOrdenacao(cdsLista);
-  lblLancadas.SetCaption("   Quantidade Lançada:   " + std::to_string(ContaPesquisa(p.SqlLancadas, p.Params)));
-  lblFaltas.SetCaption("   Quantidade Faltas:   " + std::to_string(ContaPesquisa(p.SqlFaltas, p.Params)));
+  const TContagensESUS n = ContaPesquisa(p);
+  lblLancadas.SetCaption("   Quantidade Lançada:   " + std::to_string(n.Lancadas));
+  lblFaltas.SetCaption("   Quantidade Faltas:   " + std::to_string(n.Faltas));
   if (Tag != 1 && pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
   pnNavegar.SetVisible(AbertoAtendimentos(cdsLista));
   cdsListaAfterScroll();
+}
+
+// Browse mode keeps the professional filter of a user linked to a professional locked.
+void TfrmESUS_Atendimentos::Consulta() {
+  ModoConsulta(*this);
+  if (medicoFixo_) TravaProfissional();
+}
+
+void TfrmESUS_Atendimentos::TravaProfissional() {
+  edProfissional.SetReadOnly(true);
+  btnPesquisa_Medico.SetEnabled(false);
 }
 
 void TfrmESUS_Atendimentos::CarregaFicha() {
@@ -580,12 +593,12 @@ void TfrmESUS_Atendimentos::btnSalvarClick() {
   }
   Salvo = true;
   if (chProxima.Checked() && AbertoAtendimentos(cdsLista) && cdsLista.RecNo() < cdsLista.RecordCount()) {
-    ModoConsulta(*this);
+    Consulta();
     cdsLista.Next();
     btnAlterarClick();
     return;
   }
-  ModoConsulta(*this);
+  Consulta();
   const Variant ficha = pos.FieldByName("NFICHA").Value(), unidade = pos.FieldByName("CD_UNIDADE").Value();
   if (!AbertoAtendimentos(cdsLista)) edNFicha.SetText(ficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
@@ -604,7 +617,7 @@ void TfrmESUS_Atendimentos::btnCancelarClick() {
     c->Close();
   }
   pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
+  Consulta();
   if (cdsLista.Active()) {
     pnNavegar.SetVisible(!cdsLista.IsEmpty());
     if (!cdsLista.IsEmpty()) {

@@ -123,7 +123,10 @@ class TfrmESUS_Atendimentos : public TForm {
   bool Editando() const;
   void CarregaFicha();
   void Navega(int Para);
+  void Consulta();
+  void TravaProfissional();
   bool Permite_Imprimir = false;
+  bool medicoFixo_ = false;
   bool carregando_ = false;
   std::string ordem_;
   bool ordemAsc_ = true;

@@ -536,9 +536,15 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   rotulo(fv, "Motivo da Visita*", 8, 54, 300);
   y = caixas(kQMotivosVisita, fv, 8, 74, 4, 290, &motivosVisita_);
   int xv = 8;
-  for (const char* c : {"PESO", "ESTATURA", "TEMPERATURA", "PRESSAO1", "PRESSAO2", "GLICEMIA_CAPILAR", "GLICEMIA_TIPO"}) {
+  for (auto [c, titulo] : {std::pair{"PESO", "Peso (kg)"},
+                           {"ESTATURA", "Altura (cm)"},
+                           {"TEMPERATURA", "Temperatura (°C)"},
+                           {"PRESSAO1", "PA Sistólica"},
+                           {"PRESSAO2", "PA Diastólica"},
+                           {"GLICEMIA_CAPILAR", "Glicemia Capilar"},
+                           {"GLICEMIA_TIPO", "Momento da Coleta"}}) {
     auto& e = Create<TDBEdit>(std::string("dbeVD_") + c);
-    rotulo(fv, c, xv, y + 6, 110);
+    rotulo(fv, titulo, xv, y + 6, 110);
     edit(e, dsPos, c, fv, xv, y + 24, 100);
     xv += 112;
   }
@@ -742,6 +748,11 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
     dbeCD_CID_AD.SetFocus();
     PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
   };
+  if (auto* b = Find<TButton>("btnBusca_CID_ESUS"))
+    b->OnClick = [this](TComponent&) {
+      if (auto* e = Find<TDBEdit>("dbeCD_CID_FAE")) e->SetFocus();
+      PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
+    };
   // Nefropatia and Neoplasia refresh the hypertension hint.
   int x = 608;
   for (const TCaixaQ& c : {TCaixaQ{"FLG_PROB_NEFROPATIA", "Nefropatia"}, TCaixaQ{"FLG_PROB_NEOPLASIA", "Neoplasia"}}) {
@@ -757,8 +768,9 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
   }
   // The exam list: Delete and its button take the current row.
   btnBusca_Excluir.SetVisible(true);
-  btnBusca_Excluir.SetParent(dbgExames.Parent());
-  btnBusca_Excluir.SetBounds(dbgExames.Left() + dbgExames.Width() + 6, dbgExames.Top(), 80, 26);
+  btnBusca_Excluir.SetParent(btnIncluir_Exame_ESUS.Parent());
+  btnBusca_Excluir.SetBounds(btnIncluir_Exame_ESUS.Left() + btnIncluir_Exame_ESUS.Width() + 6, btnIncluir_Exame_ESUS.Top(),
+                             80, 26);
   btnBusca_Excluir.OnClick = [this](TComponent&) {
     if (cdsProcESUS.Active() && !cdsProcESUS.IsEmpty()) cdsProcESUS.Delete();
   };
@@ -766,9 +778,18 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
   dbgExames.SetHint("[Setas] - Navegar || [Duplo clique] -Editar");
   dbgExames.OnCellClick = nullptr;
   dbgExames.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::Delete && !dbgExames.ReadOnly()) btnBusca_Excluir.OnClick(btnBusca_Excluir);
+    // The list never edits its cells (always read-only): Delete acts while the sheet is edited.
+    if (Key == vk::Delete && EditandoQ(dmVel().cdsESUS)) btnBusca_Excluir.OnClick(btnBusca_Excluir);
   };
   if (dbgExames.ColumnCount() > 0) dbgExames.Columns(0).Title.Caption = "Exame";
+  // Entering the individual sheet fills a blank CID from the procedures: the outer
+  // page lets its errors through, the inner one swallows them.
+  pgcFichas.OnChanging = [this](TPageControl&, TTabSheet* nova, bool& permite) {
+    if (permite && nova == &tsIndividual) PreencheCID();
+  };
+  pgcIndividual.OnChanging = [this](TPageControl&, TTabSheet* nova, bool& permite) {
+    if (permite && nova == &tsIndividual_Ficha) ESUS_Verifica_CID();
+  };
   // The grids' include buttons open the procedure search for the new row.
   for (TButton* b : {&sbProcedimentos_Incluir, &sbProc_Incluir})
     b->OnClick = [this](TComponent&) {
@@ -844,7 +865,12 @@ void TfraConsulta_Clinica_ESUS::Ajustar(bool Triagem, TOrigem Origem) {
 void TfraConsulta_Clinica_ESUS::Aplica(const TFichaPreparada& r) {
   if (TTabSheet* p = Pagina(r.Pagina)) pgcFichas.SetActivePage(p);
   const bool individual = r.Pagina == "tsIndividual";
-  if (individual) {
+  if (individual && Formulario) {
+    // The form's procedures page stays; a kind the form does not prepare keeps the
+    // pages its list row showed.
+    tsIndividual_Procedimentos.SetTabVisible(true);
+    if (!r.PaginaInterna.empty()) tsIndividual_Ficha.SetTabVisible(r.FichaVisivel);
+  } else if (individual) {
     tsIndividual_Ficha.SetTabVisible(r.FichaVisivel);
     tsIndividual_Procedimentos.SetTabVisible(r.ProcedimentosVisivel);
   }
@@ -965,17 +991,22 @@ void TfraConsulta_Clinica_ESUS::dbgExamesCellClick() {
 
 void TfraConsulta_Clinica_ESUS::ESUS_Verifica_CID() {
   try {
-    TdmVel& v = dmVel();
-    if (!EditandoQ(v.cdsESUS)) return;
-    if (EditandoQ(v.cdsProFic)) v.cdsProFic.Post();
-    if (!TxtQ(v.cdsESUS, "CD_CID").empty() || !v.cdsProFic.Active() || v.cdsProFic.IsEmpty()) return;
-    for (v.cdsProFic.First(); !v.cdsProFic.Eof(); v.cdsProFic.Next()) {
-      const std::string cid = TxtQ(v.cdsProFic, "CD_CID");
-      if (cid.empty()) continue;
-      v.cdsESUS.FieldByName("CD_CID").SetAsString(cid);
-      break;
-    }
+    PreencheCID();
   } catch (const std::exception&) {
+  }
+}
+
+// A blank CID of the complement takes the first filled one of the sheet's procedures.
+void TfraConsulta_Clinica_ESUS::PreencheCID() {
+  TdmVel& v = dmVel();
+  if (!EditandoQ(v.cdsESUS)) return;
+  if (EditandoQ(v.cdsProFic)) v.cdsProFic.Post();
+  if (!TxtQ(v.cdsESUS, "CD_CID").empty() || !v.cdsProFic.Active() || v.cdsProFic.IsEmpty()) return;
+  for (v.cdsProFic.First(); !v.cdsProFic.Eof(); v.cdsProFic.Next()) {
+    const std::string cid = TxtQ(v.cdsProFic, "CD_CID");
+    if (cid.empty()) continue;
+    v.cdsESUS.FieldByName("CD_CID").SetAsString(cid);
+    break;
   }
 }
 

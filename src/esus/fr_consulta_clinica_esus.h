@@ -190,6 +190,7 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
 
  private:
   void LigaFormulario();
+  void PreencheCID();  // ESUS_Verifica_CID without swallowing its errors
   void PesquisaCIDFormulario(TField& Campo);
   TTabSheet* Pagina(const std::string& nome);
   void PesquisaProcedimento(TField& Campo, const std::string& Condicao);

@@ -128,8 +128,8 @@ TPesquisaAtendimentosESUS PesquisaAtendimentosESUS(const TFiltroAtendimentosESUS
     ordem = "ORDER BY F.DATA, F.NFICHA DESC";
   }
   p.Sql = std::string(kColunas) + "FROM (" + kFichas + kOrigem + w + ordem + kJuntas;
-  p.SqlLancadas = std::string("SELECT COUNT(*) ") + kOrigem + w + "AND F.FLG_ESUS = 'S'";
-  p.SqlFaltas = std::string("SELECT COUNT(*) ") + kOrigem + w + "AND F.CD_MOTIVO_FALTA IS NOT NULL";
+  p.SqlContagens =
+      std::string("SELECT COUNT(CASE WHEN F.FLG_ESUS = 'S' THEN 1 END), COUNT(F.CD_MOTIVO_FALTA) ") + kOrigem + w;
   return p;
 }
 
@@ -149,10 +149,11 @@ void AbrePesquisa(TClientDataSet& Destino, const std::string& Sql,
   g.Close();
 }
 
-int ContaPesquisa(const std::string& Sql, const std::vector<std::pair<std::string, Variant>>& Params) {
+TContagensESUS ContaPesquisa(const TPesquisaAtendimentosESUS& p) {
   TClientDataSet c;
-  AbrePesquisa(c, Sql, Params);
-  return c.IsEmpty() ? 0 : c.Fields()[0]->AsInteger();
+  AbrePesquisa(c, p.SqlContagens, p.Params);
+  if (c.IsEmpty()) return {};
+  return {c.Fields()[0]->AsInteger(), c.Fields()[1]->AsInteger()};
 }
 
 std::optional<std::string> GuardaAtendimentoESUS(TAcaoAtendimentoESUS Acao, const TLinhaAtendimentoESUS& l,

@@ -26,8 +26,8 @@ struct TFiltroAtendimentosESUS {
 };
 
 struct TPesquisaAtendimentosESUS {
-  std::string Sql;                     // the list
-  std::string SqlLancadas, SqlFaltas;  // the two counts, same conditions
+  std::string Sql;           // the list
+  std::string SqlContagens;  // its two counts in one pass: complete sheets, absences
   std::vector<std::pair<std::string, Variant>> Params;
   std::string Erro;  // a refused filter's message (then nothing is searched)
   int IconeErro = 2;
@@ -40,7 +40,10 @@ TPesquisaAtendimentosESUS PesquisaAtendimentosESUS(const TFiltroAtendimentosESUS
 // Runs a query of the search with its parameters into the dataset.
 void AbrePesquisa(TClientDataSet& Destino, const std::string& Sql,
                   const std::vector<std::pair<std::string, Variant>>& Params);
-int ContaPesquisa(const std::string& Sql, const std::vector<std::pair<std::string, Variant>>& Params);
+struct TContagensESUS {
+  int Lancadas = 0, Faltas = 0;
+};
+TContagensESUS ContaPesquisa(const TPesquisaAtendimentosESUS& Pesquisa);
 
 // The flags of a list row that steer the record actions.
 struct TLinhaAtendimentoESUS {

@@ -78,4 +78,33 @@ await test('yesterday\'s exported sheet by its number alone', async () => {
   expect(!/\d/.test(data), 'a number alone empties the period: ' + data);
 });
 
+await test('Inserir: the sheet made in the reception register goes straight into its entries', async () => {
+  await page.locator(`${f} [data-name=btnIncluir]`).click();
+  const fa = '[data-name=frmFicha_Atendimento]';
+  await page.locator(`${fa} [data-name=dbeNMATRICULA] input`).waitFor();
+  for (const [campo, valor] of [['dbeNMATRICULA', '16'], ['dbeCD_TIPOFICHA', '004'], ['dbeCD_MEDICO', '0000001'],
+                                ['dbeCD_ESPEC', '004'], ['dbeCD_CARATER_ATEND', '01']]) {
+    const input = page.locator(`${fa} [data-name=${campo}] input`);
+    if ((await input.getAttribute('readonly')) !== null) continue;  // the user's own professional
+    await input.fill(valor);
+    await input.press('Tab');
+    await settle(page);
+    const boxes = await answerBoxes(page);
+    expect(boxes.length === 0, `${campo}: ${boxes}`);
+  }
+  await page.locator(`${fa} [data-name=btnSalvar]`).click();
+  await settle(page);
+  await page.locator('vaadin-button', { hasText: 'Não Imprimir' }).click();
+  await settle(page);
+  await page.waitForFunction((s) => /^\d+$/.test(document.querySelector(`${s} [data-name=dbeNFICHA] input`)?.value ?? '') &&
+    document.querySelector(`${s} [data-name=btnSalvar]`)?.hasAttribute('disabled') === false, f);
+  expect((await page.locator(fa).count()) === 0, 'the register closed');
+  const nova = await page.locator(`${f} [data-name=dbeNFICHA] input`).inputValue();
+  expect(/^\d+$/.test(nova) && nova !== '2384', 'the new sheet in the entries: ' + nova);
+  expect((await page.locator(`${f} [data-name=edNFicha] input`).inputValue()) === nova, 'and in the number filter');
+  if (shot) await page.screenshot({ path: `${shot}-inserir.png` });
+  await page.locator(`${f} [data-name=btnCancelar]`).click();
+  await settle(page);
+});
+
 await finish();

@@ -110,8 +110,9 @@ TEST(AtendimentosESUS, SearchByNumberOrPeriodAndFilters) {
       AbrePesquisa(l, p.Sql, p.Params);
       EXPECT_EQ(Fichas(l), c.fichas);
       if (c.f.NFicha.empty()) {
-        EXPECT_EQ(ContaPesquisa(p.SqlLancadas, p.Params), c.lancadas);
-        EXPECT_EQ(ContaPesquisa(p.SqlFaltas, p.Params), c.faltas);
+        const TContagensESUS n = ContaPesquisa(p);
+        EXPECT_EQ(n.Lancadas, c.lancadas);
+        EXPECT_EQ(n.Faltas, c.faltas);
       }
     }
     // The export date of the list row.

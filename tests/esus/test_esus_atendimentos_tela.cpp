@@ -11,6 +11,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "esus/f_esus_atendimentos.h"
 #include "esus/fr_consulta_clinica_esus.h"
+#include "frame/f_pesq_cid.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
@@ -89,15 +90,22 @@ struct SessaoTela : test::SessaoCadastros {
 TEST(ESUSAtendimentosTela, ACallersSheetOpensInEditingAndClosesOnCancelOrSave) {
   SessaoTela s;
   TestClient& c = *s.c;
-  s.Abre(9501, 3);
+  // What the opener gives back once the form closes.
+  std::vector<std::string> salvos;
+  RegistraTela("frmTeste_Chamador", [&](TPedidoTela&) {
+    TPedidoTela p{"", "frmESUS_Atendimentos", 3};
+    salvos.push_back(AbreTela(p.Com("edNFicha", Variant(9501))).Valor("SALVO").AsString());
+  });
+  c.Run([] { AbreTela(TPedidoTela{"", "frmTeste_Chamador", 0}); });
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
   EXPECT_TRUE(c.Enabled("btnSalvar"));
   s.Run([] { EXPECT_FALSE(frmESUS_Atendimentos().tsVisualizar.TabVisible()); });
   c.Click("btnCancelar");
   EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_EQ(salvos, std::vector<std::string>{"N"});
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 9501"), "0");
 
-  s.Abre(9501, 3);
+  c.Run([] { AbreTela(TPedidoTela{"", "frmTeste_Chamador", 0}); });
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
   c.Choose("dbcESUS_VD_DESFECHO", "Visita Realizada");
   ASSERT_TRUE(c.Enabled("dbxFLG_VD_PERIODICA"));
@@ -105,6 +113,7 @@ TEST(ESUSAtendimentosTela, ACallersSheetOpensInEditingAndClosesOnCancelOrSave) {
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_EQ(salvos, (std::vector<std::string>{"N", "S"}));
   EXPECT_EQ(s.Um("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9501"), "S");
   EXPECT_EQ(s.Um("SELECT ESUS_VD_DESFECHO || FLG_VD_PERIODICA FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND "
                  "NFICHA = 9501"),
@@ -164,6 +173,9 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_TRUE(c.IsShown("frmESUS_Atendimentos"));
   EXPECT_TRUE(c.Enabled("btnAlterar"));
+  // Back in browse mode the linked professional's filter stays locked.
+  EXPECT_TRUE(c.ReadOnly("edProfissional"));
+  EXPECT_FALSE(c.Enabled("btnPesquisa_Medico"));
   EXPECT_EQ(s.Um("SELECT LIST(FLG_ESUS) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA IN (9501, 9502)"), "S,S");
 
   // A number alone, once left, drops the period and the professional.
@@ -171,6 +183,177 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
   c.Post("edNFicha", "exit", nlohmann::json::object());
   EXPECT_EQ(c.Text("edProfissional"), "");
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
+}
+
+// "Inserir": the reception's register makes a new sheet (a stand-in here) and the form
+// goes straight into its entries; nothing made, the list is only searched again.
+TEST(ESUSAtendimentosTela, InserirEntersTheNewSheet) {
+  SessaoTela s;
+  TestClient& c = *s.c;
+  std::vector<int> tags;
+  int gerada = 0;
+  RegistraTela("frmFicha_Atendimento", [&](TPedidoTela& p) {
+    tags.push_back(p.Tag);
+    if (gerada > 0) {
+      test::Executa(s.m.dbs.main, FichaTela(2, gerada, "004", "16:00"));
+      p.Devolve("FichaGerada", Variant(gerada));
+    }
+  });
+  c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+  ASSERT_EQ(c.RowCount("dbgLista"), 3);
+  c.Click("btnIncluir");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.RowCount("dbgLista"), 3);
+  gerada = 9530;
+  c.Click("btnIncluir");
+  EXPECT_EQ(tags, (std::vector<int>{5, 5}));
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_EQ(c.Text("edNFicha"), "9530");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "9530");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  s.Visita();
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_EQ(s.Um("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9530"), "S");
+  RegistraTela("frmFicha_Atendimento", {});
+}
+
+// "Lançamentos" on the individual kinds: the form keeps its procedures page; "PRC"
+// shows it alone; a kind the form does not prepare ("AIS") shows the sheet itself.
+TEST(ESUSAtendimentosTela, TheIndividualPagesByKind) {
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T1', "
+       "'INDIVIDUAL SIMPLES', 'AIS') MATCHING (CD_TIPOFICHA)",
+       "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T2', "
+       "'PROCEDIMENTOS', 'PRC') MATCHING (CD_TIPOFICHA)",
+       FichaTela(2, 9511, "T1", "11:00", "", "", "001"), FichaTela(2, 9512, "T2", "11:10", "", "", "001"),
+       FichaTela(2, 9513, "003", "11:20", "", "", "001")});
+  TestClient& c = *s.c;
+  struct Caso {
+    int nficha;
+    bool ficha;
+    const char* ativa;
+  } casos[] = {{9512, false, "tsIndividual_Procedimentos"},
+               {9511, true, "tsIndividual_Ficha"},
+               {9513, true, "tsIndividual_Ficha"},
+               {9512, false, "tsIndividual_Procedimentos"}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nficha);
+    s.Abre(k.nficha, 3);
+    ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+    s.Run([&] {
+      TfraConsulta_Clinica_ESUS& f = *frmESUS_Atendimentos().fraESUS;
+      EXPECT_EQ(f.pgcFichas.ActivePage(), &f.tsIndividual);
+      EXPECT_EQ(f.tsIndividual_Ficha.TabVisible(), k.ficha);
+      EXPECT_TRUE(f.tsIndividual_Procedimentos.TabVisible());
+      ASSERT_NE(f.pgcIndividual.ActivePage(), nullptr);
+      EXPECT_EQ(f.pgcIndividual.ActivePage()->Name(), k.ativa);
+    });
+    c.Click("btnCancelar");
+    EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  }
+}
+
+// The form's own rules on the sheet pages: the exam editor's messages and the list's
+// Delete, "Nefropatia" refreshing the hypertension hint, "FA" as micro-area, the
+// dental consultation type's and the eligibility conclusion's enables.
+TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T3', "
+       "'ODONTOLOGICA', 'AOI') MATCHING (CD_TIPOFICHA)",
+       "UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T4', "
+       "'ELEGIBILIDADE', 'AEA') MATCHING (CD_TIPOFICHA)",
+       FichaTela(2, 9513, "003", "11:20", "", "", "001"), FichaTela(2, 9514, "T3", "11:30", "", "", "001"),
+       FichaTela(2, 9515, "T4", "11:40", "", "", "001"),
+       "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95001, "
+       "'0202010120', 'UNIFICADA', 'DOSAGEM DE ACIDO URICO', 0, 'S')",
+       "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, VALOR, ATIVO) VALUES (95002, "
+       "'0202010295', 'UNIFICADA', 'DOSAGEM DE COLESTEROL TOTAL', 0, 'S')",
+       "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010120', 'DOSAGEM DE ACIDO URICO') "
+       "MATCHING (CD_PROCED)",
+       "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0202010295', 'DOSAGEM DE COLESTEROL TOTAL') "
+       "MATCHING (CD_PROCED)",
+       "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 9513, 95131, "
+       "'0301010064', 'I10')",
+       "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 9515, 95151, '0301050074')"});
+  TestClient& c = *s.c;
+  s.Abre(9513, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  auto inclui = [&](const char* codigo) {
+    c.Type("edCD_PROCED_FAI", codigo);
+    c.Check("chSolicitado", true);
+    c.Click("btnIncluir_Exame_ESUS");
+    return s.Msg();
+  };
+  EXPECT_EQ(inclui("0202010120"), "");
+  EXPECT_EQ(inclui("0202010120"), "Este procedimento já foi informado anteriormente! Verifique.");
+  EXPECT_EQ(inclui("0202010295"), "Este procedimento deve ser informado no quadro acima!");
+  ASSERT_EQ(c.RowCount("dbgExames"), 1);
+  c.SelectRow("dbgExames", 0);
+  c.Key("dbgExames", vk::Delete);
+  EXPECT_EQ(c.RowCount("dbgExames"), 0);
+  // I6 follows the hypertension box whichever of the three is clicked.
+  c.Check("dbxFLG_PROB_HIPERTENSAO", true);
+  EXPECT_EQ(c.Text("lblI6").rfind("I6: ", 0), 0u) << c.Text("lblI6");
+  s.Run([] { dmVel().cdsESUS.FieldByName("FLG_PROB_HIPERTENSAO").SetAsString("N"); });
+  c.Check("dbxFLG_PROB_NEFROPATIA", true);
+  EXPECT_EQ(c.Text("lblI6"), "");
+  s.Run([] { dmVel().cdsESUS.FieldByName("FLG_PROB_HIPERTENSAO").SetAsString("S"); });
+  c.Check("dbxFLG_PROB_NEOPLASIA", true);
+  EXPECT_EQ(c.Text("lblI6").rfind("I6: ", 0), 0u) << c.Text("lblI6");
+  // Back on the sheet's own page, a blank CID takes the procedures' first.
+  auto cid = [&] {
+    std::string r;
+    s.Run([&] { r = dmVel().cdsESUS.FieldByName("CD_CID").AsString(); });
+    return r;
+  };
+  EXPECT_EQ(cid(), "I10");
+  c.Post("pgcIndividual", "tab", nlohmann::json{{"i", 1}});
+  s.Run([] { dmVel().cdsESUS.FieldByName("CD_CID").Clear(); });
+  c.Post("pgcIndividual", "tab", nlohmann::json{{"i", 0}});
+  EXPECT_EQ(cid(), "I10");
+  c.Click("btnCancelar");
+
+  s.Abre(9501, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  for (auto [typed, kept, msg] : {std::tuple{"FA", "FA", ""}, {"7", "07", ""}, {"X1", "", "Código inválido!"}}) {
+    c.Type("dbeFLG_VD_MICROAREA", typed);
+    c.Post("dbeFLG_VD_MICROAREA", "exit", nlohmann::json::object());
+    EXPECT_EQ(s.Msg(), msg) << typed;
+    s.Run([&] { EXPECT_EQ(dmVel().cdsESUS.FieldByName("FLG_VD_MICROAREA").AsString(), kept) << typed; });
+  }
+  c.Click("btnCancelar");
+
+  s.Abre(9514, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  for (auto [tipo, alta, concluido] : {std::tuple{"Primeira Consulta Programada", false, true},
+                                       {"Consulta de Retorno", false, true},
+                                       {"Consulta de Manutenção", true, false}}) {
+    c.Choose("dbrFLG_TIPO_CONSULTA_ODONTO", tipo);
+    EXPECT_EQ(c.Enabled("dbxFLG_COND_ALTA_FAO"), alta) << tipo;
+    EXPECT_EQ(c.Enabled("dbxFLG_COND_TRAT_CONC"), concluido) << tipo;
+  }
+  c.Click("btnCancelar");
+
+  s.Abre(9515, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  for (auto [conclusao, destino] : {std::pair{"AD3", true}, {"Inelegível", false}, {"AD1", true}}) {
+    c.Choose("dbrFAE_CONCLUSAO", conclusao);
+    EXPECT_EQ(c.Enabled("dbcFAE_DEST_ELEGIVEL"), destino) << conclusao;
+    EXPECT_EQ(c.Enabled("dbxFAE_FLG_INSTABILIDADE"), !destino) << conclusao;
+    EXPECT_EQ(c.Enabled("dbxFAE_FLG_OUTRO"), !destino) << conclusao;
+  }
+  // The CID search offers the sheet's procedure, without the patient's sex.
+  c.Click("btnBusca_CID_ESUS");
+  ASSERT_EQ(c.TopForm(), "frmPesq_CID");
+  s.Run([] {
+    EXPECT_EQ(frmPesq_CID().Procedimento, "0301050074");
+    EXPECT_EQ(frmPesq_CID().Sexo, "");
+  });
+  c.Click("btncancel");
+  EXPECT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+  c.Click("btnCancelar");
 }
 
 TEST(ESUSAtendimentosTela, AFailedSaveKeepsTheEntriesAndTheExportHistory) {

@@ -3,7 +3,7 @@
 -- Rosa, Enzo's food markers and zika follow-up, Benedito's eligibility assessment.
 -- Yesterday: Rosa's consultation complete and sent to the national base, Ana Clara's
 -- consultation concluded in the consulting room, and her dental sheet the export sent
--- back for review. (The unit's absences are older sheets.)
+-- back for review. (Today's absence at the end.)
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
   CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, FLG_GESTANTE, FLG_CONSULTORIO)
 SELECT 2, N.NFICHA, CURRENT_DATE - N.DIAS, N.HORA, N.NMATRICULA, N.IDADE, N.TIPO, '01', N.ESPEC, '0000001', 2, 'N',
@@ -37,3 +37,10 @@ INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (
 -- What went out to the national base yesterday.
 INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2384, CURRENT_DATE - 1, '12:00');
 INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2386, CURRENT_DATE - 1, '12:00');
+
+-- Today's absence: Benedito missed his consultation. (The sheets sent, concluded in
+-- the consulting room and marked for review are yesterday's: the signing monitor
+-- lists today's concluded ones.)
+INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
+  CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, FLG_GESTANTE, FLG_CONSULTORIO, CD_MOTIVO_FALTA)
+VALUES (2, 2366, CURRENT_DATE, '08:15', 17, 86, '003', '01', '001', '0000001', 2, 'N', 'N', 'N', 'N', 'N', 1);
