@@ -10,6 +10,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
+#include "indicators/f_painel_indicadores_listas.h"
 #include "indicators/u_dm_indicadores.h"
 #include "model/u_classe_arquivos_previne.h"
 #include "platform/core/errors.h"
@@ -301,6 +302,7 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     a.dbgMestre.SetReadOnly(true);
     a.dbgMestre.SetDataSource(fonte);
   }
+  Listas = std::make_unique<TListasIndicadores>(*this);
   ApplyLayout(*this, kLayoutCarregando);
 
   edAno.OnChange = Handler(this, &TfrmESUS_Painel_Indicadores::edAnoChange);
@@ -479,6 +481,8 @@ void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
                             &d.cdsContAux3, &d.cdsContAux4, &d.cdsContAux5, &d.cdsCitopatologicos})
     c->Close();
   for (int n = 1; n <= 7; ++n) {
+    d.Mestre(n)->SetFilter("");
+    d.Mestre(n)->SetFiltered(false);
     d.Mestre(n)->Close();
     d.Detalhe(n)->Close();
     Quadro(n).pnl.SetCaption(kCalcular);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@
 #include "indicators/u_avaliacao_gestantes.h"
 
 namespace vel {
+
+class TListasIndicadores;
 
 // A year between Minimo and Maximo. Digits are taken while the year is being typed;
 // a text, a fifth digit or a whole year outside the bounds is refused.
@@ -103,6 +106,8 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   TLabel lblIndicador{this, "lblIndicador"}, lblProgresso{this, "lblProgresso"};
   TProgressBar pbProcesso{this, "pbProcesso"};
   TTimer tmCache{this, "tmCache"};
+  // The tabs' filter rows, coloured grids, search, prints and about panels.
+  std::unique_ptr<TListasIndicadores> Listas;
 
   // Of a computation: when it started and ended, the last SELECT it ran.
   TDateTime Inicio = 0, Fim = 0;

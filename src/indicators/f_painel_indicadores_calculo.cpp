@@ -10,6 +10,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "indicators/f_painel_indicadores.h"
+#include "indicators/f_painel_indicadores_listas.h"
 #include "indicators/u_classe_previne_brasil.h"
 #include "indicators/u_dm_indicadores.h"
 #include "platform/core/variant.h"
@@ -89,6 +90,7 @@ void TfrmESUS_Painel_Indicadores::CalculaIndicador(int n) {
   }
   Fim = Now();
   GravaCache(NomeArquivoCache("I" + std::to_string(n)), *dmInd().Mestre(n));
+  Listas->CarregaFiltros(n);
   MostraResultado(n);
   Aba(n).ts.SetTabVisible(true);
   pgcDetalhes.SetActivePage(&Aba(n).ts);

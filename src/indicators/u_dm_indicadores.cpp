@@ -3,6 +3,8 @@
 #include "data/u_classe_base.h"
 #include "frame/u_dm.h"
 #include "indicators/u_classe_previne_brasil.h"
+#include "indicators/u_cores_indicadores.h"
+#include "indicators/u_definicoes_listas.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
 #include "platform/ui/panel.h"
@@ -41,6 +43,7 @@ TdmInd::TdmInd(TComponent* owner) : TDataModule(owner, "dmInd") {
   for (int i = 0; i < 7; ++i) {
     relatorios[i]->AddPipeline(*pipelines[i]);
     relatorios[i]->AddPipeline(dm().ppCabMun);
+    relatorios[i]->SetTemplateOriginal(ModeloIndicador(i + 1));
   }
 }
 
@@ -90,6 +93,8 @@ void TdmInd::DefinePeriodo(int Quadrimestre, int AnoPeriodo) {
   DataDesde3 = p.DataDesde3;
   Semestre1 = p.Semestre1;
   Semestre2 = p.Semestre2;
+  // The early-consultation limit of the first indicator's detail colours.
+  Semanas = SemanasIndicador(AnoPeriodo);
 }
 
 void TdmInd::AtualizaDetalhe(int n) {

@@ -53,7 +53,7 @@ class TdmInd : public TDataModule {
   report::DataSetPipeline ppCab{"Cab", cdsCab};
 
   int Ano = 0;
-  int Semanas = 0;  // read by the colouring of indicator 1's detail
+  int Semanas = 0;  // the week limit of indicator 1's detail colours, set with the period
   std::string DataDe, DataAte, DataDesde, DataDesde3, Semestre1, Semestre2;
   // Where the record counters of the indicator on screen go (set by the panel).
   TPanel* pnReg_Org = nullptr;

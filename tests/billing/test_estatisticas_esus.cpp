@@ -2,6 +2,10 @@
 // conditions, the counting over a small month, the advanced filter and both prints.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
+#include <set>
+#include <span>
 #include <string>
 
 #include "billing/f_pesquisa_equipe_esf.h"
@@ -15,6 +19,7 @@
 #include "platform/db/field.h"
 #include "platform/ui/session.h"
 #include "reports/care/linhas_rel.h"
+#include "reports/framework/relatorio_teste.h"
 
 using namespace vel;
 
@@ -143,19 +148,7 @@ const char* const kFichasEstatistica[] = {
     "'2020-04-08', '0000001', '001', 'S')",
 };
 
-// The print's words with one blank between them.
-std::string Compacto(const std::string& t) {
-  std::string r;
-  for (char ch : t) {
-    const bool branco = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\f' || ch == '\r';
-    if (branco) {
-      if (!r.empty() && r.back() != ' ') r += ' ';
-    } else {
-      r += ch;
-    }
-  }
-  return r;
-}
+using test::Compacto;
 
 constexpr const char* kEst = "frmRel_ESUS_Estatisticas_Atendimentos.";
 
@@ -164,21 +157,24 @@ struct SessaoEstatisticas {
   test::Modulo m;
   std::unique_ptr<TestClient> c;
   TfrmRel_ESUS_Estatisticas_Atendimentos* f = nullptr;
-  SessaoEstatisticas() {
-    for (const char* sql : kFichasEstatistica) test::Executa(m.dbs.main, sql);
+  // The rows of a fixture and its month (April 2020 unless told).
+  explicit SessaoEstatisticas(std::span<const char* const> fixture = kFichasEstatistica, const char* de = "2020-04-01",
+                              const char* ate = "2020-04-30") {
+    for (const char* sql : fixture) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Atendimentos", 0}); });
     c->Run([&] { f = &frmRel_ESUS_Estatisticas_Atendimentos(); });
-    c->Type(std::string(kEst) + "edDATA_DE", "2020-04-01");
-    c->Type(std::string(kEst) + "edDATA_ATE", "2020-04-30");
+    c->Type(std::string(kEst) + "edDATA_DE", de);
+    c->Type(std::string(kEst) + "edDATA_ATE", ate);
   }
   std::string E(const char* n) const { return std::string(kEst) + n; }
-  // "record:parameter=value", sorted; the kind by its first letters after "Ficha de ".
-  std::string Linhas() {
+  // "record:parameter=value", sorted; the kind by its first letters after "Ficha de "
+  // (all of them when told).
+  std::string Linhas(size_t letras = 6) {
     return test::LinhasRel(
         *c, *f,
-        [](TClientDataSet& d) {
-          const std::string k = d.FieldByName("FICHA_ESUS").AsString().substr(9, 6);
+        [letras](TClientDataSet& d) {
+          const std::string k = d.FieldByName("FICHA_ESUS").AsString().substr(9, letras);
           return k + "#" + d.FieldByName("NFICHA").AsString() + ":" + d.FieldByName("PARAMETRO").AsString() + "=" +
                  d.FieldByName("DESCRICAO").AsString();
         },
@@ -277,8 +273,8 @@ TEST(EstatisticasESUS, CountsEachInformedAnswerByBatchAndFlagWithTheFilters) {
       "Atendi#9702:Local do Atendimento=UBS Atendi#9702:Periodo=MANHA Atendi#9702:Problema/Condicao=DIABETES "
       "Ativid#9701:Atividade=EDUCACAO EM SAUDE Ativid#9701:Publico Alvo=GESTANTE Ativid#9701:Publico Alvo=IDOSO "
       "Avalia#9706:Destino quando Inelegivel=OUTRAS CONDICOES SOCIAIS "
-      "Vacina#9705:Local do Atendimento= Vacina#9705:Se feminino=GESTANTE "
-      "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Motivo da Visita=VISITA PERIODICA "
+      "Vacina#9705:Local do Atendimento= Vacina#9705:Periodo=MANHA Vacina#9705:Se feminino=GESTANTE "
+      "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Microárea= Visita#9701:Motivo da Visita=VISITA PERIODICA "
       "Visita#9701:Tipo de Imovel=DOMICILIO";
   EXPECT_EQ(s.Linhas(), unidade1);
   c.Check(s.E("cbUnidadeAtual"), false);
@@ -291,7 +287,7 @@ TEST(EstatisticasESUS, CountsEachInformedAnswerByBatchAndFlagWithTheFilters) {
   c.Type(s.E("edPaciente"), "9702");
   EXPECT_EQ(s.Linhas(),
             "Atendi#9702:Local do Atendimento=UBS Atendi#9702:Periodo=MANHA Atendi#9702:Problema/Condicao=DIABETES "
-            "Vacina#9705:Local do Atendimento=");
+            "Vacina#9705:Local do Atendimento= Vacina#9705:Periodo=MANHA");
   c.Type(s.E("edPaciente"), "97x");
   c.Click(s.E("btnImprimir"));
   EXPECT_EQ(test::MensagemRel(c), "Código inválido!");
@@ -320,7 +316,7 @@ TEST(EstatisticasESUS, CountsEachInformedAnswerByBatchAndFlagWithTheFilters) {
   c.Type(s.E("edEquipe"), "0009999999");
   EXPECT_EQ(s.Linhas(),
             "Ativid#9701:Atividade=EDUCACAO EM SAUDE Ativid#9701:Publico Alvo=GESTANTE Ativid#9701:Publico Alvo=IDOSO "
-            "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Motivo da Visita=VISITA PERIODICA "
+            "Visita#9701:Desfecho=VISITA REALIZADA Visita#9701:Microárea= Visita#9701:Motivo da Visita=VISITA PERIODICA "
             "Visita#9701:Tipo de Imovel=DOMICILIO");
   c.Type(s.E("edEquipe"), "");
   // An empty period runs nothing.
@@ -363,7 +359,7 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
   EXPECT_EQ(s.Linhas(),
             "Atendi#9702:Local do Atendimento=UBS Atendi#9702:Periodo=MANHA Atendi#9702:Problema/Condicao=DIABETES "
             "Avalia#9706:Destino quando Inelegivel=OUTRAS CONDICOES SOCIAIS "
-            "Vacina#9705:Local do Atendimento= Vacina#9705:Se feminino=GESTANTE");
+            "Vacina#9705:Local do Atendimento= Vacina#9705:Periodo=MANHA Vacina#9705:Se feminino=GESTANTE");
   // Deleting the first entry: SEXO alone, now first.
   c.Run([&] { s.f->avancado.cdsFiltros.First(); });
   c.Click(s.E("btnExcluir"));
@@ -398,7 +394,7 @@ TEST(EstatisticasESUS, BothPrintsCountEachValueOnItsHeaderAndPatientsOfOneNameSt
   EXPECT_NE(pdf.find("Estatísticas do complemento ESUS - Período: 01/04/2020 à 30/04/2020"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("Problema/Condicao"), std::string::npos);
   EXPECT_NE(pdf.find("DIABETES 2"), std::string::npos) << pdf;
-  EXPECT_NE(pdf.find("Total Geral: 18"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total Geral: 20"), std::string::npos) << pdf;
   EXPECT_EQ(pdf.find("09701"), std::string::npos);
   EXPECT_EQ(pdf.find("02/04/2020"), std::string::npos);  // synthetic: no occurrences
   c.Choose(s.E("cbModelo"), "Analítico");
@@ -412,7 +408,7 @@ TEST(EstatisticasESUS, BothPrintsCountEachValueOnItsHeaderAndPatientsOfOneNameSt
   EXPECT_NE(pdf.find("1 JOSE HOMONIMO 9701 Ficha de Atendimento Individual"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("1 JOSE HOMONIMO 9702 Ficha de Atendimento Individual"), std::string::npos) << pdf;
   EXPECT_NE(pdf.find("02/04/2020 9701 UBS CENTRO"), std::string::npos) << pdf;
-  EXPECT_NE(pdf.find("Total Geral: 18"), std::string::npos);
+  EXPECT_NE(pdf.find("Total Geral: 20"), std::string::npos);
 }
 
 TEST(EstatisticasESUS, TheLayoutButtonFollowsTheGroupingAndABlockedUserKeepsTheCurrentUnit) {
@@ -442,4 +438,436 @@ TEST(EstatisticasESUS, TheLayoutButtonFollowsTheGroupingAndABlockedUserKeepsTheC
   c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Atendimentos", 0}); });
   EXPECT_TRUE(c->Checked(std::string(kEst) + "cbUnidadeAtual"));
   EXPECT_FALSE(c->Enabled(std::string(kEst) + "cbUnidadeAtual"));
+}
+
+// ---------------------------------------------------------------------------------
+// The catalogue of what is counted, kind by kind.
+
+namespace {
+
+const char* Sigla(const TFichaESUS* k) {
+  const std::pair<const TFichaESUS*, const char*> siglas[] = {
+      {&kFichaIndividual, "AI"},     {&kFichaOdonto, "AOI"},           {&kFichaVisitaDomiciliar, "VD"},
+      {&kFichaDomiciliar, "AD"},     {&kFichaConsumoAlimentar, "MCA"}, {&kFichaProcedimentos, "PRC"},
+      {&kFichaElegibilidade, "AEA"}, {&kFichaVacinacao, "V"},          {&kFichaColetiva, "COL"},
+      {&kFichaTerritorial, "VT"}};
+  for (const auto& [k2, s] : siglas)
+    if (k2 == k) return s;
+  return "?";
+}
+
+}  // namespace
+
+// Written out by hand from the sheets' lists: the value items of each batch in order,
+// and per kind the flag groups in order with their size and first and last labels.
+TEST(EstatisticasESUS, TheCatalogueHoldsEveryItemInItsOrderBatchAndKind) {
+  const char* const lotes[] = {
+      "AI:Local do Atendimento|AI:Periodo|AI:Tipo do Atendimento|AI:Modalidade AD|AI:Racionalidade em Saude|"
+      "AI:Aleitamento Materno|AI:Problema/Condicao|AI:Problema/Condicao|AI:Problema/Condicao|AI:Problema/Condicao|"
+      "AI:Exames Solicitados",
+      "AI:Exames Avaliados|AOI:Local do Atendimento|AOI:Periodo|AOI:Tipo do Atendimento|AOI:Tipo de Consulta|"
+      "VD:Tipo de Imovel|VD:Desfecho|AD:Local do Atendimento|AD:Periodo|AD:Modalidade AD|AD:Tipo de Atendimento|"
+      "AD:Condicao Avaliada",
+      "AD:Condicao Avaliada|AD:Conduta/Desfecho|MCA:Local do Atendimento|MCA:Periodo|PRC:Local do Atendimento|"
+      "PRC:Periodo|AEA:Procedência|AEA:Conclusão|AEA:Destino quando Elegível|AEA:Problema/Condicao|"
+      "AEA:Problema/Condicao|V:Local do Atendimento|V:Periodo|V:Vacina|V:Grupo",
+      "COL:Atividade|VT:Desfecho|VT:Microárea|VT:Tipo de Imovel",
+  };
+  std::string lidos[4];
+  int ultimo = 1;
+  for (const TItemValorESUS& i : ItensValorESUS()) {
+    ASSERT_TRUE(i.Lote >= ultimo && i.Lote <= 4) << i.Parametro;  // batches in order
+    ultimo = i.Lote;
+    std::string& l = lidos[i.Lote - 1];
+    l += (l.empty() ? "" : "|") + std::string(Sigla(i.Ficha)) + ":" + std::string(i.Parametro);
+  }
+  for (int l = 0; l < 4; ++l) EXPECT_EQ(lidos[l], lotes[l]) << "lote " << l + 1;
+
+  struct Grupo {
+    const char* ficha;
+    const char* parametro;
+    size_t n;
+    const char *primeiro, *ultimo;
+  };
+  const Grupo grupos[] = {
+      {"AI", "Vacinacao em Dia", 1, "SIM", "SIM"},
+      {"AI", "Problema/Condicao", 22, "ASMA", "RAST. RISCO CARDIOVASCULAR"},
+      {"AI", "Exames Solicitados", 24, "COLESTEROL TOTAL", "CITOPATOLOGICO"},
+      {"AI", "Exames Avaliados", 24, "COLESTEROL TOTAL", "CITOPATOLOGICO"},
+      {"AI", "NASF/Polo", 3, "AVALIACAO/DIAGNOSTICO", "PRESCRICAO TERAPEUTICA"},
+      {"AI", "Conduta", 12, "RETORNO AGENDADO", "ENCAM. INTERSETORIAL"},
+      {"AOI", "Pac. Necessidades Especiais", 1, "SIM", "SIM"},
+      {"AOI", "Pac. Gestantes", 1, "SIM", "SIM"},
+      {"AOI", "Vigilancia em Saude Bucal", 7, "ABCESSO DENTOALVEOLAR", "NAO IDENTIFICADO"},
+      {"AOI", "Fornecimento", 3, "ESCOVA DENTAL", "FIO DENTAL"},
+      {"AOI", "Conduta/Encaminhamento", 17, "RETORNO AGENDADO", "OUTROS"},
+      {"VD", "Visita Compartilhada", 1, "SIM", "SIM"},
+      {"VD", "Motivo da Visita", 36, "CADASTRO/ATUALIZACAO", "OUTROS"},
+      {"AD", "Condicao Avaliada", 24, "ACAMADO", "MEDICACAO PARENTERAL"},
+      {"MCA", "Refeições no dia", 6, "CAFE DA MANHA", "CEIA"},
+      {"MCA", "Tomou Leite no Peito", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Mingau", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Agua/Chá", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Leite de Vaca", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fórmula Infantil", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Suco de Fruta", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fruta", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Comida de Sal", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Outros Alimentos/Bebidas", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fruta - Vezes", 4, "UMA", "NAO SABE"},
+      {"MCA", "Consumiu Comida de Sal - Vezes", 4, "UMA", "NAO SABE"},
+      {"MCA", "Consumiu Comida de Sal - Forma", 6, "PEDACOS", "NAO SABE"},
+      {"MCA", "Consumiu Iogurte", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Legumes", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Vegetais Alaranjados", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Verduras", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Carne", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Fígado", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Feijão", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Arroz/Batata/Mandioca/Macarrão", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Hamburguer/Embutidos", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Bebidas Adoçadas", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Macarrão Inst./Biscoito Salgado", 3, "SIM", "NAO SABE"},
+      {"MCA", "Consumiu Guloseima/Biscoito Doce", 3, "SIM", "NAO SABE"},
+      {"MCA", "Costuma Comer vendo TV/Computador/Celular", 3, "SIM", "NAO SABE"},
+      {"AEA", "Condicao Avaliada", 24, "ACAMADO", "MEDICACAO PARENTERAL"},
+      {"AEA", "Destino quando Inelegivel", 5, "INSTABILIDADE CLINICA", "OUTRAS CONDICOES SOCIAIS"},
+      {"V", "Se feminino", 2, "GESTANTE", "PUERPERA"},
+      {"V", "Origem", 1, "VIAJANTE", "VIAJANTE"},
+      {"COL", "Tema para Reuniao", 7, "QUESTOES ADMINISTRATIVAS", "OUTROS"},
+      {"COL", "Publico Alvo", 17, "COMUNIDADE EM GERAL", "OUTROS"},
+      {"COL", "Temas para Saude", 16, "COMBATE AEDES AEGYPTI", "OUTROS"},
+      {"COL", "Praticas em Saude", 14, "ANTROPOMETRIA", "OUTRO PROCEDIMENTO COLETIVO"},
+      {"VT", "Motivo da Visita", 6, "VISITA PERIODICA", "OUTROS"},
+  };
+  // The flat list cut where the kind or the parameter changes, "kind:parameter n first..last".
+  auto texto = [](std::string_view k, std::string_view p, size_t n, std::string_view a, std::string_view z) {
+    return std::string(k) + ":" + std::string(p) + " " + std::to_string(n) + " " + std::string(a) + ".." + std::string(z);
+  };
+  const auto marcas = ItensMarcaESUS();
+  std::vector<std::string> lido;
+  std::map<std::string, size_t> porFicha;
+  std::set<std::string> chaves;
+  for (size_t i = 0, ini = 0; i < marcas.size(); ++i) {
+    const char* k = Sigla(marcas[i].Ficha);
+    ++porFicha[k];
+    EXPECT_TRUE(
+        chaves.insert(std::string(k) + " " + std::string(marcas[i].Coluna) + "=" + std::string(marcas[i].Valor)).second)
+        << k << " " << marcas[i].Coluna << " counted twice";
+    const bool fim =
+        i + 1 == marcas.size() || marcas[i + 1].Ficha != marcas[i].Ficha || marcas[i + 1].Parametro != marcas[i].Parametro;
+    if (!fim) continue;
+    lido.push_back(texto(k, marcas[i].Parametro, i + 1 - ini, marcas[ini].Descricao, marcas[i].Descricao));
+    ini = i + 1;
+  }
+  std::vector<std::string> esperado;
+  for (const Grupo& g : grupos) esperado.push_back(texto(g.ficha, g.parametro, g.n, g.primeiro, g.ultimo));
+  EXPECT_EQ(lido, esperado);
+  EXPECT_EQ(marcas.size(), 354u);
+  EXPECT_EQ(
+      porFicha,
+      (std::map<std::string, size_t>{
+          {"AI", 86}, {"AOI", 29}, {"VD", 37}, {"AD", 24}, {"MCA", 86}, {"AEA", 29}, {"V", 3}, {"COL", 54}, {"VT", 6}}));
+  // The labels as the sheets print them, misspellings and the trailing blank kept.
+  std::set<std::string> rotulos;
+  for (const TItemMarcaESUS& i : marcas)
+    rotulos.insert(std::string(Sigla(i.Ficha)) + "|" + std::string(i.Parametro) + "|" + std::string(i.Coluna) + "|" +
+                   std::string(i.Descricao));
+  for (const char* r :
+       {"AI|Exames Solicitados|ESUS_S_GRAVIDEZ|TESDE DE GRAVIDEZ", "AI|Exames Avaliados|ESUS_A_GRAVIDEZ|TESDE DE GRAVIDEZ",
+        "AI|Problema/Condicao|FLG_PROB_HANSENISASE|HANSENIASE", "AI|Problema/Condicao|FLG_TRAN_TUBERCULOSE|TUBERCULOSE",
+        "AD|Condicao Avaliada|FLG_AD_COND_NONCOL|CUID. PALEAT. NAO ONCOLOGICOS ",
+        "AEA|Condicao Avaliada|FLG_AD_COND_NONCOL|CUID. PALEAT. NAO ONCOLOGICOS ",
+        "AD|Condicao Avaliada|FLG_AD_COND_DIALIS|DIALISE PERITORIAL",
+        "AD|Condicao Avaliada|FLG_AD_COND_CISTOS|USO DE SISTOSTOMIA",
+        "COL|Temas para Saude|FLG_PT_AUTOCUIDADO|AUTOCUIDADE DE CRONICOS",
+        "COL|Temas para Saude|FLG_PT_PREVENCAO|PROMOCAO DA PAZ", "V|Origem|ESUS_PAC_ESPECIAL|VIAJANTE",
+        "VD|Motivo da Visita|FLG_VT_TT_FOCAL|VETOR - TRATAMENTO FOCAL",
+        "MCA|Consumiu Comida de Sal - Forma|FLG_SAL_FORMA|LIQUIDIFICADA"})
+    EXPECT_EQ(rotulos.count(r), 1u) << r;
+}
+
+// Every flag column exists in its kind's table (the value items' columns and joins run
+// in the counting tests below).
+TEST(EstatisticasESUS, EveryCataloguedColumnAndTableIsInTheSchema) {
+  test::Modulo m;
+  std::set<std::string> campos;
+  for (const std::string& l : test::Coluna(m.dbs.main,
+                                           "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM "
+                                           "RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME IN ('FICHAATENDIMENTO_ESUS', "
+                                           "'COLETIVA', 'VISITA_ESUS')"))
+    campos.insert(l);
+  for (const TItemMarcaESUS& i : ItensMarcaESUS()) {
+    const char* tabela = i.Ficha->Fonte == TFonteESUS::Ficha      ? "FICHAATENDIMENTO_ESUS."
+                         : i.Ficha->Fonte == TFonteESUS::Coletiva ? "COLETIVA."
+                                                                  : "VISITA_ESUS.";
+    EXPECT_EQ(campos.count(tabela + std::string(i.Coluna)), 1u) << tabela << i.Coluna;
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// Each kind counted on a small month of its own (May to September 2020).
+
+namespace {
+
+constexpr const char* kSheet =
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES ";
+
+const char* const kIndividuais[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9711, 'MARIA EXEMPLO', 'F', '1970-03-04')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9712, 'ANA VARIANTE', 'F', '1980-05-06')",
+    // The worked example: an AI sheet at 09:30, place 1, hypertension and diabetes, one requested exam.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9711, '2020-05-04', '09:30:00', 9711, '0000001', '001', '003', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_PROB_HIPERTENSAO, FLG_PROB_DIABETES) "
+    "VALUES (1, 9711, '1', 'S', 'S')",
+    "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO) VALUES (1, 9711, '0214010015', "
+    "1, 'S')",
+    // An AIS sheet with every value item, an exam both as procedure and as flag, a
+    // procedure missing from the register, equal CIAP codes and a CID missing from its register.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9712, '2020-05-05', '18:00:01', 9712, '0000001', '001', '012', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, ESUS_MODALIDADE_AD, "
+    "ESUS_RACIONALIDADE, ESUS_ALEIT, CD_CIAP1, CD_CIAP2, CD_CID, CD_CID2, ESUS_FLG_VACINA_OK, FLG_PROB_HANSENISASE, "
+    "FLG_RAST_CARDIO, ESUS_S_GLICEMIA, ESUS_A_GRAVIDEZ, ESUS_NASF_PRES_TER, FLG_ENCA_INTER_SETOR) VALUES (1, 9712, "
+    "'05', 'E', '02', '02', 'Exclusivo', 3, 3, 'A90.', 'Z99.9', 'S', 'S', 'N', 'S', 'S', 'S', 'S')",
+    "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO, FLG_AVALIADO) VALUES (1, 9712, "
+    "'0214010015', 1, 'S', 'S')",
+    "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO) VALUES (1, 9712, '0299999999', "
+    "1, 'S')",
+};
+
+const char* const kOdontoVisitas[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9721, 'JOANA SORRISO', 'F', '1990-01-02')",
+    // Dental: origin 'P' is none of the dental list; a second one at the emergency.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9721, '2020-06-02', '14:00:00', 9721, '0000001', '001', '006', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, FLG_TIPO_CONSULTA_ODONTO, "
+    "ESUS_PAC_GESTANTE, FLG_VB_DOR, ESUS_FN_FIO, FLG_ENCA_OUTROS, FLG_COND_AGEN_RET) VALUES (1, 9721, '2', 'P', 'R', "
+    "'S', 'S', 'S', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9722, '2020-06-03', '23:10:00', 9721, '0000001', '001', '006', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, FLG_TIPO_CONSULTA_ODONTO) "
+    "VALUES (1, 9722, '12', 'U', 'M')",
+    // Home visits: a refused one at a religious building, one of an unlisted property and no outcome.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9723, '2020-06-04', '08:00:00', 9721, '0000001', '001', '004', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FLG_VD_TIPO_IMOVEL, ESUS_VD_DESFECHO, ESUS_VD_COMPART, "
+    "FLG_VD_BOLSA_FAMILIA, FLG_VT_TT_FOCAL, FLG_VD_OUTRO) VALUES (1, 9723, '12', '2', 'S', 'S', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9724, '2020-06-05', '08:00:00', 9721, '0000001', '001', '004', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FLG_VD_TIPO_IMOVEL, FLG_VD_CADASTRO) VALUES (1, 9724, '13', "
+    "'S')",
+    // Procedures: a night one at the hospital, one without place.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9725, '2020-06-06', '19:00:00', 9721, '0000001', '001', '005', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL) VALUES (1, 9725, '11')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9726, '2020-06-06', '19:00:00', 9721, '0000001', '001', '005', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA) VALUES (1, 9726)",
+};
+
+const char* const kDomiciliares[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9731, 'LUIZA ACAMADA', 'F', '1940-01-02')",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9732, 'CLARA VACINADA', 'F', '1995-01-02')",
+    // Home care: a modality without care type, a care type without modality, '7' and 'P'
+    // both programmed, a post-death visit with its CIAP, CID and conduct.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9731, '2020-07-01', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_MODALIDADE_AD, FLG_AD_COND_NONCOL, "
+    "FLG_AD_COND_DIALIS) VALUES (1, 9731, '4', '01', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9732, '2020-07-02', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FLG_AD_TIPO) VALUES (1, 9732, '8')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9733, '2020-07-03', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_MODALIDADE_AD, FLG_AD_TIPO) VALUES (1, 9733, '02', '7')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9734, '2020-07-04', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_MODALIDADE_AD, FLG_AD_TIPO) VALUES (1, 9734, '02', 'P')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9735, '2020-07-05', '10:00:00', 9731, '0000001', '001', '007', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_MODALIDADE_AD, FLG_AD_TIPO, CD_CIAP1, CD_CID, "
+    "FLG_AD_CONDUTA) VALUES (1, 9735, '03', '9', 2, 'A91.', '3')",
+    // Eligibility: every value item and two flags.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9736, '2020-07-06', '10:00:00', 9731, '0000001', '001', '010', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, FAE_PROCEDENCIA, FAE_CONCLUSAO, FAE_DEST_ELEGIVEL, CD_CID, "
+    "CD_CID2, FLG_AD_COND_CPAP, FAE_FLG_SEM_CUIDADOR) VALUES (1, 9736, '16', '4', '2', 'A91.', 'A51.0', 'S', 'S')",
+    // Vaccination: two vaccines of one group and one of no registered group, a pregnant traveller.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9737, '2020-07-07', '15:00:00', 9732, '0000001', '001', '011', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, ESUS_PAC_GESTANTE, ESUS_PAC_ESPECIAL) VALUES "
+    "(1, 9737, '1', 'S', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, CD_GRUPO) VALUES (1, "
+    "9737, 57, 1, 1, 2)",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, CD_GRUPO) VALUES (1, "
+    "9737, 24, 1, 1, 2)",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, CD_GRUPO) VALUES (1, "
+    "9737, 9999, 1, 1, 99)",
+};
+
+const char* const kAlimentares[] = {
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO) VALUES (9741, 'PEDRO LACTENTE', 'M', '2019-10-02')",
+    // 'N', 'X' and a stray 'Z' (counted nowhere) among the answers.
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+    "FLG_ESUS) VALUES (1, 9741, '2020-08-03', '07:00:00', 9741, '0000001', '001', '008', 'S')",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_CAFE_MANHA, FLG_CEIA, FLG_ALMOCO, "
+    "FLG_LEITE_PEITO, FLG_MINGAU, FLG_AGUA_CHA, FLG_FRUTA_QTD, FLG_SAL_QTD, FLG_SAL_FORMA, FLG_REFEICAO_TV) VALUES (1, "
+    "9741, '1', 'S', 'S', 'N', 'N', 'X', 'Z', '2', 'Z', 'L', 'S')",
+};
+
+const char* const kColetivasTerritoriais[] = {
+    // An evaluation for toddlers and families; an activity of an unknown code.
+    "INSERT INTO COLETIVA (CD_UNIDADE, NCOLETIVA, DATA, CD_MEDICO, FLG_ATIVIDADE, FLG_PA_0A3ANOS, FLG_PA_FAMILIA, "
+    "FLG_PT_AUTOCUIDADO, FLG_PT_PNCT2, FLG_TM_OUTROS) VALUES (1, 9751, '2020-09-01', '0000001', '06', 'S', 'S', 'S', "
+    "'S', 'S')",
+    "INSERT INTO COLETIVA (CD_UNIDADE, NCOLETIVA, DATA, CD_MEDICO, FLG_ATIVIDADE) VALUES (1, 9752, '2020-09-02', "
+    "'0000001', '09')",
+    // Visits: absent at a property of no type, one without outcome, one of another specialty.
+    "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_DESFECHO, MICROAREA, FLG_AC_EDUCATIVA, "
+    "FLG_OUTRO) VALUES (1, 9751, '2020-09-03', '0000001', '001', '3', '03', 'S', 'S')",
+    "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_TIPO_IMOVEL, FLG_PERIODICA) VALUES (1, "
+    "9752, '2020-09-03', '0000001', '001', '01', 'S')",
+    "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_DESFECHO, MICROAREA, FLG_TIPO_IMOVEL, "
+    "FLG_IM_FOCO) VALUES (1, 9753, '2020-09-04', '0000001', '002', '1', '05', '04', 'S')",
+};
+
+}  // namespace
+
+TEST(EstatisticasESUS, IndividualAttendanceTheWorkedExampleAndAVariantWithEveryValue) {
+  SessaoEstatisticas s(kIndividuais, "2020-05-01", "2020-05-31");
+  TestClient& c = *s.c;
+  c.Type(s.E("edPaciente"), "9711");
+  EXPECT_EQ(s.Linhas(),
+            "Atendi#9711:Exames Solicitados=OUT 0214010015-GLICEMIA CAPILAR Atendi#9711:Local do Atendimento=UBS "
+            "Atendi#9711:Periodo=MANHA Atendi#9711:Problema/Condicao=DIABETES "
+            "Atendi#9711:Problema/Condicao=HIPERTENSAO ARTERIAL");
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Local do Atendimento UBS 1 Periodo MANHA 1"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Total Geral: 5"), std::string::npos) << pdf;
+  // The variant counts by its value items and its flags alike.
+  c.Type(s.E("edPaciente"), "9712");
+  EXPECT_EQ(s.Linhas(),
+            "Atendi#9712:Aleitamento Materno=EXCLUSIVO Atendi#9712:Conduta=ENCAM. INTERSETORIAL "
+            "Atendi#9712:Exames Avaliados=OUT 0214010015-GLICEMIA CAPILAR Atendi#9712:Exames Avaliados=TESDE DE GRAVIDEZ "
+            "Atendi#9712:Exames Solicitados= Atendi#9712:Exames Solicitados=GLICEMIA "
+            "Atendi#9712:Exames Solicitados=OUT 0214010015-GLICEMIA CAPILAR "
+            "Atendi#9712:Local do Atendimento=ESCOLA/CRECHE Atendi#9712:Modalidade AD=AD 02 "
+            "Atendi#9712:NASF/Polo=PRESCRICAO TERAPEUTICA Atendi#9712:Periodo=NOITE "
+            "Atendi#9712:Problema/Condicao=CIAP T90-DIABETES NÃO INSULINO-DEPENDENTE "
+            "Atendi#9712:Problema/Condicao=CID A90.-DENGUE [DENGUE CLÁSSICO] Atendi#9712:Problema/Condicao=HANSENIASE "
+            "Atendi#9712:Racionalidade em Saude=ANTROFOSIA APLICADA A SAUDE "
+            "Atendi#9712:Tipo do Atendimento=ESCUTA INICIAL Atendi#9712:Vacinacao em Dia=SIM");
+}
+
+TEST(EstatisticasESUS, DentalHomeVisitAndProceduresSheets) {
+  SessaoEstatisticas s(kOdontoVisitas, "2020-06-01", "2020-06-30");
+  EXPECT_EQ(s.Linhas(std::string::npos),
+            "Atendimento Odontologico#9721:Conduta/Encaminhamento=OUTROS "
+            "Atendimento Odontologico#9721:Conduta/Encaminhamento=RETORNO AGENDADO "
+            "Atendimento Odontologico#9721:Fornecimento=FIO DENTAL "
+            "Atendimento Odontologico#9721:Local do Atendimento=UNIDADE MOVEL "
+            "Atendimento Odontologico#9721:Pac. Gestantes=SIM Atendimento Odontologico#9721:Periodo=TARDE "
+            "Atendimento Odontologico#9721:Tipo de Consulta=CONSULTA DE RETORNO "
+            "Atendimento Odontologico#9721:Tipo do Atendimento= "
+            "Atendimento Odontologico#9721:Vigilancia em Saude Bucal=DOR DE DENTE "
+            "Atendimento Odontologico#9722:Local do Atendimento=UNIDADE DE PRONTO ATENDIMENTO "
+            "Atendimento Odontologico#9722:Periodo=MADRUGADA "
+            "Atendimento Odontologico#9722:Tipo de Consulta=CONSULTA DE MANUTENCAO "
+            "Atendimento Odontologico#9722:Tipo do Atendimento=URGENCIA "
+            "Procedimentos#9725:Local do Atendimento=HOSPITAL Procedimentos#9725:Periodo=NOITE "
+            "Visita Domiciliar#9723:Desfecho=VISITA RECUSADA "
+            "Visita Domiciliar#9723:Motivo da Visita=CONDIC. BOLSA FAMILIA "
+            "Visita Domiciliar#9723:Motivo da Visita=OUTROS "
+            "Visita Domiciliar#9723:Motivo da Visita=VETOR - TRATAMENTO FOCAL "
+            "Visita Domiciliar#9723:Tipo de Imovel=ESTABELECIMENTO RELIGIOSO "
+            "Visita Domiciliar#9723:Visita Compartilhada=SIM "
+            "Visita Domiciliar#9724:Motivo da Visita=CADASTRO/ATUALIZACAO Visita Domiciliar#9724:Tipo de Imovel=");
+}
+
+TEST(EstatisticasESUS, HomeCareEligibilityAndVaccinationWithAndWithoutAPatient) {
+  SessaoEstatisticas s(kDomiciliares, "2020-07-01", "2020-07-31");
+  TestClient& c = *s.c;
+  // The vaccination's lines, its flags (sorted among its value items) when told.
+  auto vacinacao = [](bool marcas) {
+    return std::string("Vacinação#9737:Grupo=GESTANTES Vacinação#9737:Local do Atendimento=UBS ") +
+           (marcas ? "Vacinação#9737:Origem=VIAJANTE " : "") + "Vacinação#9737:Periodo=TARDE " +
+           (marcas ? "Vacinação#9737:Se feminino=GESTANTE " : "") +
+           "Vacinação#9737:Vacina= Vacinação#9737:Vacina=VACINA MENINGOCÓCICA C CONJUGADA "
+           "Vacinação#9737:Vacina=VACINA TRÍPLICE VIRAL";
+  };
+  auto elegibilidade = [](bool marcas) {
+    return std::string("Avaliação de Elegibilidade#9736:Conclusão=INELEGIVEL ") +
+           (marcas ? "Avaliação de Elegibilidade#9736:Condicao Avaliada=CPAP " : "") +
+           "Avaliação de Elegibilidade#9736:Destino quando Elegível=ENCAMINHADO OUTRA EMAD " +
+           (marcas ? "Avaliação de Elegibilidade#9736:Destino quando Inelegivel=AUSENCIA DE CUIDADOR " : "") +
+           "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A51.0-SÍFILIS GENITAL PRIMÁRIA "
+           "Avaliação de Elegibilidade#9736:Problema/Condicao=CID A91.-DENGUE HEMORRÁGICO "
+           "Avaliação de Elegibilidade#9736:Procedência=INICIATIVA DO PACIENTE OU TERCEIRO";
+  };
+  // The trailing blank of a label stays (two blanks before the next row).
+  const std::string domiciliar =
+      "Atendimento Domiciliar#9731:Condicao Avaliada=CUID. PALEAT. NAO ONCOLOGICOS  "
+      "Atendimento Domiciliar#9731:Condicao Avaliada=DIALISE PERITORIAL "
+      "Atendimento Domiciliar#9731:Local do Atendimento=DOMICILIO Atendimento Domiciliar#9731:Modalidade AD=AD 01 "
+      "Atendimento Domiciliar#9731:Periodo=MANHA Atendimento Domiciliar#9731:Tipo de Atendimento= "
+      "Atendimento Domiciliar#9733:Modalidade AD=AD 02 Atendimento Domiciliar#9733:Tipo de Atendimento=PROGRAMADO "
+      "Atendimento Domiciliar#9734:Modalidade AD=AD 02 Atendimento Domiciliar#9734:Tipo de Atendimento=PROGRAMADO "
+      "Atendimento Domiciliar#9735:Condicao Avaliada=CIAP K86-HIPERTENSÃO SEM COMPLICAÇÕES "
+      "Atendimento Domiciliar#9735:Condicao Avaliada=CID A91.-DENGUE HEMORRÁGICO "
+      "Atendimento Domiciliar#9735:Conduta/Desfecho=ALTA ADMINISTRATIVA Atendimento Domiciliar#9735:Modalidade AD=AD 03 "
+      "Atendimento Domiciliar#9735:Tipo de Atendimento=VISITA PÓS ÓBITO ";
+  EXPECT_EQ(s.Linhas(std::string::npos), domiciliar + elegibilidade(true) + " " + vacinacao(true));
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  for (const char* t : {"PROGRAMADO 2 VISITA PÓS ÓBITO 1", "CUID. PALEAT. NAO ONCOLOGICOS 1",
+                        "Procedência INICIATIVA DO PACIENTE OU TERCEIRO 1", "Grupo GESTANTES 1"})
+    EXPECT_NE(pdf.find(t), std::string::npos) << t << " in " << pdf;
+  // With a patient: the value items of the eligibility and vaccination sheets, none of their flags.
+  c.Type(s.E("edPaciente"), "9731");
+  EXPECT_EQ(s.Linhas(std::string::npos), domiciliar + elegibilidade(false));
+  c.Type(s.E("edPaciente"), "9732");
+  EXPECT_EQ(s.Linhas(std::string::npos), vacinacao(false));
+}
+
+TEST(EstatisticasESUS, FoodConsumptionCountsEachAnswerOfItsQuestionOnly) {
+  SessaoEstatisticas s(kAlimentares, "2020-08-01", "2020-08-31");
+  TestClient& c = *s.c;
+  EXPECT_EQ(s.Linhas(std::string::npos),
+            "Consumo Alimentar#9741:Consumiu Comida de Sal - Forma=LIQUIDIFICADA "
+            "Consumo Alimentar#9741:Consumiu Fruta - Vezes=DUAS Consumo Alimentar#9741:Consumiu Mingau=NAO SABE "
+            "Consumo Alimentar#9741:Costuma Comer vendo TV/Computador/Celular=SIM "
+            "Consumo Alimentar#9741:Local do Atendimento=UBS Consumo Alimentar#9741:Periodo=MANHA "
+            "Consumo Alimentar#9741:Refeições no dia=CAFE DA MANHA Consumo Alimentar#9741:Refeições no dia=CEIA "
+            "Consumo Alimentar#9741:Tomou Leite no Peito=NAO");
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Costuma Comer vendo TV/Computador/Celular SIM 1"), std::string::npos) << pdf;
+}
+
+TEST(EstatisticasESUS, CollectiveActivitiesAndTerritorialVisitsWithTheSpecialtyFilter) {
+  SessaoEstatisticas s(kColetivasTerritoriais, "2020-09-01", "2020-09-30");
+  TestClient& c = *s.c;
+  const std::string atividades =
+      "Atividade Coletiva#9751:Atividade=AVALIACAO/PROCEDIMENTO COLETIVO Atividade Coletiva#9751:Praticas em Saude=PNCT2 "
+      "Atividade Coletiva#9751:Publico Alvo=CRIANCA DE 0 A 3 ANOS Atividade Coletiva#9751:Publico Alvo=FAMILIARES "
+      "Atividade Coletiva#9751:Tema para Reuniao=OUTROS "
+      "Atividade Coletiva#9751:Temas para Saude=AUTOCUIDADE DE CRONICOS Atividade Coletiva#9752:Atividade= "
+      "Visita Territorial#9751:Desfecho=AUSENTE Visita Territorial#9751:Microárea=03 "
+      "Visita Territorial#9751:Motivo da Visita=OUTROS Visita Territorial#9751:Motivo da Visita=VETOR - ACAO EDUCATIVA "
+      "Visita Territorial#9751:Tipo de Imovel=";
+  EXPECT_EQ(s.Linhas(std::string::npos),
+            atividades +
+                " Visita Territorial#9753:Desfecho=VISITA REALIZADA Visita Territorial#9753:Microárea=05 "
+                "Visita Territorial#9753:Motivo da Visita=VETOR - IMOVEL COM FOCO "
+                "Visita Territorial#9753:Tipo de Imovel=PONTO ESTRATEGICO");
+  c.Click(s.E("btnImprimir"));
+  const std::string pdf = Compacto(test::TextoUltimaImpressao(c));
+  EXPECT_NE(pdf.find("Atividade 1 AVALIACAO/PROCEDIMENTO COLETIVO 1"), std::string::npos) << pdf;
+  // A specialty drops the other specialties' visits, no activity.
+  c.Type(s.E("edEspecialidade"), "001");
+  EXPECT_EQ(s.Linhas(std::string::npos), atividades);
 }

@@ -1,6 +1,7 @@
 // The e-SUS attendance statistics in a real browser on the embedded demo, at the
 // family-health unit: the team search writes the chosen team, the advanced filter
-// panel opens and closes, and the synthetic print of the last month by unit.
+// panel opens and closes, and the synthetic print of the last weeks by unit counts
+// every record kind of the demo.
 // Usage: node estatisticas_esus.e2e.mjs <velantrio program>
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -58,9 +59,24 @@ await test('the team search, the advanced panel and the synthetic print', async 
   writeFileSync(arquivo, await r.body());
   if (process.env.VEL_SHOTS) writeFileSync(`${process.env.VEL_SHOTS}-estatisticas.pdf`, await r.body());
   const texto = execFileSync('pdftotext', ['-layout', arquivo, '-']).toString();
-  for (const t of ['Estatísticas do complemento ESUS - Período: ', 'ESF VILA NOVA', 'Ficha de Atendimento Individual',
-                   'Local do Atendimento', 'Total Geral:'])
+  // Words with one blank between them: a value and its count stand side by side.
+  const compacto = texto.replace(/\s+/g, ' ');
+  for (const t of ['Estatísticas do complemento ESUS - Período: ', 'ESF VILA NOVA', 'Total Geral:'])
     expect(texto.includes(t), t + ' in ' + texto.slice(0, 1500));
+  // Every record kind of the demo and some of its parameters.
+  for (const t of ['Ficha de Atendimento Individual', 'Ficha de Atendimento Odontologico', 'Ficha de Visita Domiciliar',
+                   'Ficha de Atendimento Domiciliar', 'Ficha de Consumo Alimentar', 'Ficha de Procedimentos',
+                   'Ficha de Avaliação de Elegibilidade', 'Ficha de Vacinação', 'Ficha de Atividade Coletiva',
+                   'Ficha de Visita Territorial', 'Exames Solicitados', 'Publico Alvo', 'Temas para Saude',
+                   'Motivo da Visita', 'Costuma Comer vendo TV/Computador/Celular', 'Visita Compartilhada',
+                   'Se feminino', 'Microárea', 'Ficha de Procedimentos Local do Atendimento'])
+    expect(compacto.includes(t), t + ' in ' + compacto);
+  // Values of each kind followed by their counts, the long labels whole.
+  const contado = (t) => new RegExp(t.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&') + ' [0-9]+ ').test(compacto);
+  for (const t of ['OUT 0202020380-HEMOGRAMA COMPLETO', 'HIPERTENSAO ARTERIAL', 'HOMEOPATIA', 'PRIMEIRA CONSULTA PROGRAMADA',
+                   'ACOMP. PESSOA ACAMADA', 'CUID. PALEAT. NAO ONCOLOGICOS', 'PERMANENCIA', 'LANCHE DA TARDE',
+                   'INTERNACAO HOSPITALAR', 'VACINA DTPA ADULTO', 'AUTOCUIDADE DE CRONICOS', 'VETOR - ACAO EDUCATIVA'])
+    expect(contado(t), t + ' counted in ' + compacto);
   await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
   await settle(page);
 });

@@ -2,7 +2,7 @@
 // encounter sheets paints each row of today with its risk colour or, for an absence,
 // grey text, and a row's colour stays in that row.
 // Usage: node grade_cores.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { cellLook, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -11,19 +11,7 @@ const link = await startServer(process.argv[2], {
 const { page } = await openBrowser({ width: 1366, height: 860 });
 const grid = '[data-name=frmFicha_Atendimento] [data-name=dbgLista]';
 
-// What the user sees of one cell: the background painted behind its text (the
-// nearest element with a colour of its own, up to the grid) and the text colour.
-const look = (row, col) =>
-  page.$eval(`${grid} .vel-cell[data-row="${row}"][data-col="${col}"]`, (span) => {
-    let bg = 'rgba(0, 0, 0, 0)';
-    for (let e = span; e && e.tagName !== 'VAADIN-GRID'; e = e.parentElement) {
-      const b = getComputedStyle(e).backgroundColor;
-      if (b !== 'rgba(0, 0, 0, 0)') { bg = b; break; }
-    }
-    const r = span.getBoundingClientRect();
-    const hit = document.elementFromPoint(r.left + 2, r.top + r.height / 2);
-    return { text: span.textContent, bg, fg: getComputedStyle(span).color, hit: !!hit && span.parentElement.contains(hit) };
-  });
+const look = (row, col) => cellLook(page, grid, row, col);
 
 await test('each row of the sheets of today shows its own colour', async () => {
   await page.goto(link);

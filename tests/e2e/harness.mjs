@@ -182,6 +182,22 @@ export async function settle(page) {
 
 // The report viewer's PDF of the print named `impressao` (its file name begins with
 // it): fetched and checked to be a PDF of some size; then the viewer is closed.
+// What the user sees of one cell of a grid: the background painted behind its text
+// (the nearest element with a colour of its own, up to the grid), the text colour and
+// weight, and whether the coloured element is the one under the text.
+export const cellLook = (page, grid, row, col) =>
+  page.$eval(`${grid} .vel-cell[data-row="${row}"][data-col="${col}"]`, (span) => {
+    let bg = 'rgba(0, 0, 0, 0)';
+    for (let e = span; e && e.tagName !== 'VAADIN-GRID'; e = e.parentElement) {
+      const b = getComputedStyle(e).backgroundColor;
+      if (b !== 'rgba(0, 0, 0, 0)') { bg = b; break; }
+    }
+    const r = span.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + 2, r.top + r.height / 2);
+    const st = getComputedStyle(span);
+    return { text: span.textContent, bg, fg: st.color, bold: st.fontWeight, hit: !!hit && span.parentElement.contains(hit) };
+  });
+
 export async function viewerPdf(page, impressao) {
   const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
   await frame.waitFor({ state: 'visible' });

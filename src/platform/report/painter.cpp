@@ -40,15 +40,29 @@ std::string ResolvePageText(const std::string& text, int page, int pages) {
   return out;
 }
 
+Painter::Painter(const Document& doc, TextEngine& text) : doc_(doc), text_(text), batch_(std::make_unique<GlyphBatch>()) {}
+
+Painter::~Painter() = default;
+
 void Painter::DrawPage(cairo_t* cr, int page) {
   text_.PrepareFor(cr);
-  for (const Command& c : doc_.pages.at(page).cmds) Draw(cr, c, page);
+  for (const Command& c : doc_.pages.at(page).cmds) DrawCommand(cr, c, page);
+  batch_->Flush(cr);
 }
 
 void Painter::Draw(cairo_t* cr, const Command& c, int page) {
+  DrawCommand(cr, c, page);
+  batch_->Flush(cr);
+}
+
+void Painter::DrawCommand(cairo_t* cr, const Command& c, int page) {
   if (auto* t = std::get_if<TextCmd>(&c)) {
     Text(cr, *t, page);
-  } else if (auto* l = std::get_if<LineCmd>(&c)) {
+    return;
+  }
+  // In the order of the page: the texts before it first.
+  batch_->Flush(cr);
+  if (auto* l = std::get_if<LineCmd>(&c)) {
     cairo_save(cr);
     ApplyPen(cr, l->pen);
     cairo_move_to(cr, l->x1, l->y1);
@@ -81,6 +95,7 @@ void Painter::Draw(cairo_t* cr, const Command& c, int page) {
 void Painter::Text(cairo_t* cr, const TextCmd& t, int page) {
   const Box& b = t.box;
   if (t.background) {
+    batch_->Flush(cr);
     SetSourceColor(cr, *t.background);
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
     cairo_fill(cr);
@@ -107,6 +122,8 @@ void Painter::Text(cairo_t* cr, const TextCmd& t, int page) {
   else if (t.valign == VAlign::Bottom) y += b.h - lh;
   // Clip only what overflows: a clip per text would double the page's size.
   bool clip = t.clip && (lw > b.w + 0.5 || lh > b.h + 0.5 || x < b.x - 0.5);
+  if (line && !clip && batch_->Add(cr, *line, x, y, f.color)) return;
+  batch_->Flush(cr);
   if (clip) {
     cairo_save(cr);
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);

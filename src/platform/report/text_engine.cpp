@@ -142,7 +142,41 @@ ShapedLine::~ShapedLine() {
   }
 }
 
+void ShapedLine::PrepareGlyphs() {
+  // Only runs the renderer draws as plain glyphs: left to right, no empty or
+  // unknown glyph (those it skips or draws as boxes), a font that loaded.
+  std::vector<Glyphs> out;
+  for (const PangoGlyphItem& r : runs_) {
+    if (r.item->analysis.level % 2 != 0 || !r.item->analysis.font) return;
+    cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(r.item->analysis.font));
+    if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return;
+    Glyphs g;
+    g.font = font;
+    int x = 0;
+    for (int i = 0; i < r.glyphs->num_glyphs; ++i) {
+      const PangoGlyphInfo& gi = r.glyphs->glyphs[i];
+      if (gi.glyph == PANGO_GLYPH_EMPTY || (gi.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) return;
+      g.glyphs.push_back({gi.glyph, static_cast<double>(x + gi.geometry.x_offset) / PANGO_SCALE,
+                          static_cast<double>(gi.geometry.y_offset) / PANGO_SCALE});
+      x += gi.geometry.width;
+    }
+    PangoGlyphItemIter it;
+    PangoGlyphItem item = r;
+    for (gboolean more = pango_glyph_item_iter_init_start(&it, &item, text_.c_str()); more;
+         more = pango_glyph_item_iter_next_cluster(&it))
+      g.clusters.push_back({it.end_index - it.start_index, it.end_glyph - it.start_glyph});
+    out.push_back(std::move(g));
+  }
+  glyphs_ = std::move(out);
+}
+
 void ShapedLine::Show(cairo_t* cr, double x, double y) const {
+  if (!glyphs_.empty()) {
+    GlyphBatch one(false);
+    one.Add(cr, *this, x, y, {});
+    one.Flush(cr);
+    return;
+  }
   // As a layout draws its line: runs side by side, at the baseline.
   int left = 0;
   for (const PangoGlyphItem& r : runs_) {
@@ -150,6 +184,46 @@ void ShapedLine::Show(cairo_t* cr, double x, double y) const {
     pango_cairo_show_glyph_item(cr, text_.c_str(), const_cast<PangoGlyphItem*>(&r));
     left += pango_glyph_string_get_width(r.glyphs);
   }
+}
+
+bool GlyphBatch::Add(cairo_t* cr, const ShapedLine& line, double x, double y, Color color) {
+  if (line.glyphs_.empty()) {
+    Flush(cr);
+    return false;
+  }
+  int left = 0;
+  for (size_t n = 0; n < line.runs_.size(); ++n) {
+    const PangoGlyphItem& r = line.runs_[n];
+    const ShapedLine::Glyphs& g = line.glyphs_[n];
+    if (!glyphs_.empty() && (g.font != font_ || !(color == color_))) Flush(cr);
+    font_ = g.font;
+    color_ = color;
+    // As pango's renderer places the run's glyphs: from the current point, as
+    // cairo rounds it.
+    cairo_move_to(cr, x + static_cast<double>(left) / PANGO_SCALE, y + static_cast<double>(line.baseline_) / PANGO_SCALE);
+    left += pango_glyph_string_get_width(r.glyphs);
+    double bx, by;
+    cairo_get_current_point(cr, &bx, &by);
+    for (size_t i = 0; i < g.glyphs.size(); ++i)
+      glyphs_.push_back({g.glyphs[i].index, bx + g.glyphs[i].x, by + g.glyphs[i].y});
+    clusters_.insert(clusters_.end(), g.clusters.begin(), g.clusters.end());
+    text_.append(line.text_, static_cast<size_t>(r.item->offset), static_cast<size_t>(r.item->length));
+  }
+  return true;
+}
+
+void GlyphBatch::Flush(cairo_t* cr) {
+  if (glyphs_.empty()) return;
+  if (setsColor_) cairo_set_source_rgb(cr, color_.r / 255.0, color_.g / 255.0, color_.b / 255.0);
+  cairo_set_scaled_font(cr, font_);
+  int count = static_cast<int>(glyphs_.size());
+  if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr)))
+    cairo_show_text_glyphs(cr, text_.data(), static_cast<int>(text_.size()), glyphs_.data(), count, clusters_.data(),
+                           static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t(0));
+  else cairo_show_glyphs(cr, glyphs_.data(), count);
+  glyphs_.clear();
+  clusters_.clear();
+  text_.clear();
 }
 
 const ShapedLine* TextEngine::Line(std::string_view text, const Font& font) {
@@ -205,6 +279,7 @@ std::unique_ptr<ShapedLine> TextEngine::Shape(std::string_view text, const Font&
   line->width = static_cast<double>(width) / PANGO_SCALE;
   line->height = static_cast<double>(bottom - top) / PANGO_SCALE;
   line->baseline_ = -top;
+  line->PrepareGlyphs();
   return line;
 }
 

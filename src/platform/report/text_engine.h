@@ -40,9 +40,46 @@ class ShapedLine {
 
  private:
   friend class TextEngine;
+  friend class GlyphBatch;
+  // A run as pango's renderer hands it to cairo: the glyphs at their offsets from
+  // the run's origin and their clusters, so that a draw is one cairo call instead
+  // of a pass of the renderer (which saved and restored the cairo state and set
+  // the font anew for every text of every page).
+  struct Glyphs {
+    cairo_scaled_font_t* font = nullptr;  // the run's font's, not owned (its PangoFont holds it)
+    std::vector<cairo_glyph_t> glyphs;    // x, y: from the run's origin
+    std::vector<cairo_text_cluster_t> clusters;
+  };
+  void PrepareGlyphs();
+
   std::string text_;
   std::vector<PangoGlyphItem> runs_;  // owns their items and glyphs
+  std::vector<Glyphs> glyphs_;        // one per run, or none: drawn through pango
   int baseline_ = 0;                  // pango units from the top
+};
+
+// Consecutive lines of one font and colour drawn by one cairo call: a page of a
+// list draws hundreds of short texts, and cairo's PDF output paid per call
+// (recording, checking and writing each) more than for its glyphs. The glyphs
+// and their text are those Show would draw, at the same positions.
+class GlyphBatch {
+ public:
+  // setsColor false: drawn in the context's source, whatever colour is added.
+  explicit GlyphBatch(bool setsColor = true) : setsColor_(setsColor) {}
+  // Adds the line at (x, y) in the colour, drawing what is pending first when
+  // the font or colour differ; false, with nothing pending, when the line must
+  // be drawn by Show.
+  bool Add(cairo_t* cr, const ShapedLine& line, double x, double y, Color color);
+  // Draws what is pending: before anything else is drawn, and at the page's end.
+  void Flush(cairo_t* cr);
+
+ private:
+  bool setsColor_;
+  cairo_scaled_font_t* font_ = nullptr;
+  Color color_;
+  std::string text_;
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
 };
 
 // The family printed when a template names one that is not installed.

@@ -130,6 +130,7 @@ void TDBGrid::Render(Props p) const {
     Json j = {{"f", c->FieldName}, {"t", c->Title.Caption.empty() ? c->FieldName : c->Title.Caption}, {"w", c->Width}};
     if (c->Alignment != taLeftJustify) j["a"] = static_cast<int>(c->Alignment);
     if (c->Title.Alignment != taLeftJustify) j["ta"] = static_cast<int>(c->Title.Alignment);
+    if (c->Title.Italic) j["ti"] = true;
     if (!c->Visible) j["vis"] = false;
     if (!c->Sortable) j["s"] = false;
     if (Editable() && !EditableField(*c)) j["ro"] = true;

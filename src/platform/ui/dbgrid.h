@@ -17,6 +17,7 @@ class TDBGrid;
 struct TColumnTitle {
   std::string Caption;
   TAlignment Alignment = taLeftJustify;
+  bool Italic = false;  // the title's font style (the column a list is ordered by)
 };
 
 class TColumn {

@@ -6,6 +6,7 @@
 #include "platform/core/datetime.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/gfx.h"
+#include "platform/report/painter.h"
 #include "platform/report/report.h"
 #include "platform/report/text_engine.h"
 #include "report_test_util.h"
@@ -140,4 +141,76 @@ TEST(DrawnText, KeptLineOutlivesThePage) {
   // Another text first: a line shaped anew would not take the freed one's place.
   ASSERT_NE(te.Line("Total de Atendimentos:", f), nullptr);
   EXPECT_EQ(te.Line("Paciente: 100001", f), line);
+}
+
+namespace {
+
+// The page's pixels, drawn whole (consecutive texts of one font and colour
+// together) or a command at a time.
+std::vector<unsigned char> Pixels(const Document& doc, bool whole) {
+  TextEngine te;
+  Painter painter(doc, te);
+  SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 120));
+  CairoPtr cr(cairo_create(s.get()));
+  cairo_set_source_rgb(cr.get(), 1, 1, 1);
+  cairo_paint(cr.get());
+  if (whole) {
+    painter.DrawPage(cr.get(), 0);
+  } else {
+    te.PrepareFor(cr.get());
+    for (const Command& c : doc.pages[0].cmds) painter.Draw(cr.get(), c, 0);
+  }
+  cairo_surface_flush(s.get());
+  const unsigned char* p = cairo_image_surface_get_data(s.get());
+  return {p, p + cairo_image_surface_get_stride(s.get()) * 120};
+}
+
+}  // namespace
+
+// Texts drawn together land where each drawn alone does, in their order against
+// what else the page draws: fonts and colours that change, a text clipped to its
+// box, a background over a text, a line across one, the page number.
+TEST(DrawnText, TextsDrawnTogetherAsEachAlone) {
+  Document doc;
+  doc.width = 300;
+  doc.height = 120;
+  Font plain, bold;
+  plain.size = 8;
+  bold.size = 10;
+  bold.bold = true;
+  bold.color = {200, 0, 0};
+  Font green = plain;
+  green.color = {0, 150, 0};
+  doc.styles = {plain, bold, green};
+  Page page;
+  auto text = [&](std::string s, double x, double y, double w, uint16_t style) {
+    TextCmd t;
+    t.box = {x, y, w, 12};
+    t.text = std::move(s);
+    t.style = style;
+    page.cmds.push_back(t);
+    return &std::get<TextCmd>(page.cmds.back());
+  };
+  text("Paciente: ", 5, 5, 60, 1);
+  text("MARIA DA CONCEIÇÃO ARAÚJO", 60, 5, 200, 1);
+  text("Profissional", 5, 20, 60, 0);
+  text("12/03/2025", 70, 20, 50, 0);
+  text("120x80", 120, 20, 40, 0)->align = HAlign::Right;
+  text("Total de Atendimentos:", 5, 35, 100, 1);
+  text("7", 110, 35, 20, 0);
+  text("UNIDADE BÁSICA DE SAÚDE CENTRAL DE ATENDIMENTO", 5, 50, 60, 0);  // clipped
+  text("sob a linha", 40, 52, 100, 0);
+  page.cmds.push_back(LineCmd{0, 58, 300, 58, {1, {0, 0, 220}, PenStyle::Solid}, BandKind::Detail});
+  text("sob o fundo", 155, 52, 100, 0);  // hidden by the next one's background
+  text("com fundo", 150, 52, 100, 0)->background = Color{230, 230, 230};
+  text("sobre o fundo", 130, 54, 100, 1);
+  text("preto", 5, 70, 40, 0);
+  text("verde", 30, 70, 40, 2);  // the font of the one before, another colour
+  TextCmd* n = text("Página {page} de {pages}", 200, 90, 90, 0);
+  n->pageVar = PageVar::Resolve;
+  doc.pages.push_back(std::move(page));
+  std::vector<unsigned char> whole = Pixels(doc, true), alone = Pixels(doc, false);
+  EXPECT_TRUE(whole == alone);
+  // And something was drawn.
+  EXPECT_NE(std::count(whole.begin(), whole.end(), 0xFF), static_cast<long>(whole.size()));
 }

@@ -103,4 +103,18 @@ inline std::string TextoPdf(const std::string& pdf) {
   return out;
 }
 
+// A print's words with one blank between them (lines and columns run together).
+inline std::string Compacto(const std::string& texto) {
+  std::string r;
+  for (char ch : texto) {
+    const bool branco = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\f' || ch == '\r';
+    if (branco) {
+      if (!r.empty() && r.back() != ' ') r += ' ';
+    } else {
+      r += ch;
+    }
+  }
+  return r;
+}
+
 }  // namespace vel::test

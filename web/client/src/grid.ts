@@ -415,6 +415,7 @@ export function updateGrid(c: Comp, h: Host) {
           root.textContent = col.t;
           root.dataset.header = String(i);
           root.style.textAlign = ['left', 'right', 'center'][col.ta ?? 0];
+          root.style.fontStyle = col.ti ? 'italic' : '';
           root.style.cursor = p.opt & 8 && col.s !== false ? 'pointer' : '';
           root.onclick = () => p.opt & 8 && col.s !== false && h.send(c, 'title', { col: i });
         };
