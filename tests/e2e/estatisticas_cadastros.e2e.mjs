@@ -1,6 +1,7 @@
 // The e-SUS registration statistics in a real browser on the embedded demo, at the
 // family-health unit: the menu opens the form, the advanced panel opens and closes,
-// and the print grouped by professional reaches the viewer with the demo's counts.
+// and the print grouped by professional reaches the viewer with the demo's counts, the
+// seeded answers counted once under each of the two professionals of micro-area 01.
 // Usage: node estatisticas_cadastros.e2e.mjs <velantrio program>
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -43,6 +44,14 @@ await test('the menu, the advanced panel and the print by professional', async (
                    'Ficha de Cadastro Domiciliar', 'Condicoes de Saude', 'ESTA GESTANTE', 'Animais no Domicilio',
                    'COLETADO', 'Total:'])
     expect(texto.includes(t), t + ' in ' + texto.slice(0, 1500));
+  // The demo's micro-area 01 has two postings: its answers count once under each professional.
+  for (const t of ['MARINA ALVES PEREIRA', 'CARLOS EDUARDO PINTO'])
+    expect(texto.includes(t), t + ' in the print');
+  for (const r of [/TEM HANSENIASE +1\n/g, /TEVE INFARTO +1\n/g, /HOMOSSEXUAL +1\n/g, /MULHER TRANSEXUAL +1\n/g,
+                   /POSSUI OUTRO\(S\) ANIMAL\(IS\) +1\n/g]) {
+    const n = (texto.match(r) || []).length;
+    expect(n === 2, `${r} twice, found ${n}`);
+  }
   await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
   await settle(page);
 });
