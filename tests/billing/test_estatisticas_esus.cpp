@@ -334,18 +334,11 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
   int altura = 0;
   c.Run([&] { altura = s.f->Height(); });
   EXPECT_EQ(altura, 700);
+  auto e = [&](const char* n) { return s.E(n); };
   auto adiciona = [&](const char* campo, const char* operador, const char* valor) {
-    c.Choose(s.E("cbCampo"), campo);
-    c.Choose(s.E("cbOperador"), operador);
-    c.Type(s.E("edValor"), valor);
-    c.Click(s.E("btnAdicionar"));
+    test::AdicionaFiltroAvancado(c, e, campo, operador, valor);
   };
-  auto linhas = [&] {
-    std::string r;
-    for (int i = 0; i < c.RowCount(s.E("lbFiltros")); ++i)
-      r += std::string(r.empty() ? "" : "|") + c.Cell(s.E("lbFiltros"), i, "LINHA");
-    return r;
-  };
+  auto linhas = [&] { return test::LinhasFiltroAvancado(c, e); };
   adiciona("[C] NOME", "Começando com", "JOSE");
   adiciona("[C] SEXO", "=", "F");
   EXPECT_EQ(linhas(), "  (NOME LIKE 'JOSE%')| AND (SEXO = 'F')");

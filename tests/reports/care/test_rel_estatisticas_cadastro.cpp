@@ -247,18 +247,11 @@ TEST(RelEstatisticasCadastros, TheAdvancedFilterIsCheckedWhenAddedAndEvaluatedBy
   c.Run([&] { altura = s.f->Height(); });
   EXPECT_EQ(altura, 483);
   EXPECT_EQ(c.Text(s.E("lbCampo")), "Campos Disponíveis ");
+  auto e = [&](const char* n) { return s.E(n); };
   auto adiciona = [&](const char* campo, const char* operador, const char* valor) {
-    if (*campo) c.Choose(s.E("cbCampo"), campo);
-    if (*operador) c.Choose(s.E("cbOperador"), operador);
-    c.Type(s.E("edValor"), valor);
-    c.Click(s.E("btnAdicionar"));
+    test::AdicionaFiltroAvancado(c, e, campo, operador, valor);
   };
-  auto linhas = [&] {
-    std::string r;
-    for (int i = 0; i < c.RowCount(s.E("lbFiltros")); ++i)
-      r += std::string(r.empty() ? "" : "|") + c.Cell(s.E("lbFiltros"), i, "LINHA");
-    return r;
-  };
+  auto linhas = [&] { return test::LinhasFiltroAvancado(c, e); };
   const std::set<std::string> sexo = {"Sexo"};
   c.Choose(s.E("cbModelo"), "Analítico");
   // Nothing without a field and an operator.
