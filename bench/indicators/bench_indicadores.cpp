@@ -4,7 +4,8 @@
 // count statement through the session's read road (cdsGet_Data and OpenSetDataTo)
 // beside the same statement through the plain client loop (support/laco_simples.h);
 // and the pregnancy population with indicator 1's counts and filter sources together;
-// indicator 1 computed from its tile in a session, and the walk over its rows alone.
+// indicator 1 computed from its tile in a session, and the walk over its rows alone;
+// seven stored results loaded at a period change, and one patient evaluated again.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "data/u_uniclientdataset.h"
 #include "frame/sessao_main.h"
+#include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "indicators/f_painel_indicadores.h"
 #include "indicators/u_classe_previne_brasil.h"
@@ -223,6 +225,60 @@ void BM_Indicador1_Avaliacao(benchmark::State& state) {
   state.SetLabel("walk over the rows: target under 0.5 s");
 }
 BENCHMARK(BM_Indicador1_Avaliacao)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Seven stored results of 15,000 rows, loaded with their filter lists by a period change.
+void BM_UltimasPrevias(benchmark::State& state) {
+  Painel p;
+  p.c->Run([] {
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    for (int n = 1; n <= 7; ++n) {
+      TClientDataSet& m = *dmInd().Mestre(n);
+      dm().cdsGet_Data.Close();
+      dm().cdsGet_Data.SetCommandText(
+          "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_GESTANTES, CAST(1 AS INTEGER) AS QTD_MULHERES, "
+          "CAST(1 AS INTEGER) AS QTD_CRIANCAS, CAST(1 AS INTEGER) AS QTD_HIPERTENSOS, CAST(1 AS INTEGER) AS "
+          "QTD_DIABETICOS, CAST(MOD(NMATRICULA, 2) AS INTEGER) AS QTD_CONTAR, CAST(100 + MOD(NMATRICULA, 20) AS INTEGER) "
+          "AS CD_UNIDADE, CAST('UNIDADE ' || MOD(NMATRICULA, 20) AS VARCHAR(60)) AS NM_UNIDADE, CAST(MOD(NMATRICULA, "
+          "400) AS VARCHAR(10)) AS CD_AGENTE, CAST('AGENTE ' || MOD(NMATRICULA, 400) AS VARCHAR(60)) AS NM_AGENTE, "
+          "CAST(LPAD(MOD(NMATRICULA, 20), 10, '0') AS VARCHAR(10)) AS INE_AGENTE, CAST(100 + MOD(NMATRICULA, 20) AS "
+          "INTEGER) AS CD_UNIDADE_FA, CAST('UNIDADE ' || MOD(NMATRICULA, 20) AS VARCHAR(60)) AS NM_UNIDADE_FA, "
+          "CAST(MOD(NMATRICULA, 50) AS VARCHAR(10)) AS CD_MEDICO_FA, CAST('PROFISSIONAL ' || MOD(NMATRICULA, 50) AS "
+          "VARCHAR(60)) AS NM_MEDICO_FA, CAST(LPAD(MOD(NMATRICULA, 20), 10, '0') AS VARCHAR(10)) AS INE_MEDICO_FA, "
+          "CAST(LPAD(MOD(NMATRICULA, 20), 10, '0') AS VARCHAR(10)) AS INE_PREDOMINANTE, CAST('Numerador Ok' AS "
+          "VARCHAR(200)) AS DE_PLANO FROM CADSOCIAL ROWS 15000");
+      dm().cdsGet_Data.OpenSetDataTo(m);
+      f.GravaCache(f.NomeArquivoCache("I" + std::to_string(n)), m);
+    }
+  });
+  int linhas = 0;
+  for (auto _ : state) {
+    p.Esquece();
+    p.c->Run([&] {
+      linhas = 0;
+      for (int n = 1; n <= 7; ++n) linhas += dmInd().Mestre(n)->RecordCount();
+    });
+  }
+  state.counters["linhas"] = linhas;
+  state.SetLabel("seven stored results with their lists: target under 3 s");
+}
+BENCHMARK(BM_UltimasPrevias)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One patient of indicator 1 evaluated again after a sheet was edited: its own counts
+// read for that patient, the team and filter lists as the computation left them.
+void BM_RecalculaPaciente(benchmark::State& state) {
+  // Computed, not the stored rows of the loading benchmark.
+  test::Leitura(Bancos().main).Executa("DELETE FROM ARQUIVOS_PREVINE");
+  Painel p;
+  p.c->Click("pnl1");
+  for (auto _ : state) {
+    p.c->Run([] { frmESUS_Painel_Indicadores().RecalculaPaciente(1); });
+  }
+  int erros = 0;
+  p.c->Run([&] { erros = dmInd().cdsI1.FindField("DUM") ? 0 : 1; });
+  state.counters["erros"] = erros;
+  state.SetLabel("one patient evaluated again: target under 1 s");
+}
+BENCHMARK(BM_RecalculaPaciente)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

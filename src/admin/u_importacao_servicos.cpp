@@ -123,6 +123,11 @@ void TfrmImporta_Servicos::btnIniciarClick() {
   // browser.
   const int passo = std::max(1, total / 100);
   try {
+    // The rows' reads (the service's lookup, its structure, the checks its columns
+    // run) share one attachment and one read-only transaction for the whole run,
+    // instead of taking one of each per statement; each row's save still has its
+    // own transaction.
+    TReadBatch leituras(dm().Conexao);
     int n = 0;
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
       if (++n % passo == 0 || n == total) MostraProgresso(this, true, kAguarde, n, total);

@@ -297,10 +297,12 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     a.dbgDetalhe.SetHeight(180);
     a.dbgDetalhe.SetReadOnly(true);
     a.dbgDetalhe.SetDataSource(d.Find<TDataSource>("dsI" + std::to_string(n) + "_Detalhe"));
+    a.dbgDetalhe.OnDblClick = [this, n](TComponent&) { DetalheDblClick(n); };
     a.dbgMestre.SetParent(&a.ts);
     a.dbgMestre.SetAlign(alClient);
     a.dbgMestre.SetReadOnly(true);
     a.dbgMestre.SetDataSource(fonte);
+    if (n >= 6) a.dbgMestre.OnDblClick = [this, n](TComponent&) { MestreDblClick(n); };
   }
   Listas = std::make_unique<TListasIndicadores>(*this);
   ApplyLayout(*this, kLayoutCarregando);
@@ -446,17 +448,7 @@ void TfrmESUS_Painel_Indicadores::tmCacheTimer() {
   tmCache.SetEnabled(false);
   Session& s = Session::Current();
   s.FlushNow();
-  TdmInd& d = dmInd();
-  for (int n = 7; n >= 1; --n) {
-    TClientDataSet& m = *d.Mestre(n);
-    if (!m.Active() || m.IsEmpty()) continue;
-    tsPainel.SetTabVisible(false);
-    TAbaIndicador& a = Aba(n);
-    a.ts.SetTabVisible(true);
-    pgcDetalhes.SetActivePage(&a.ts);
-    a.dbgMestre.Refresh();
-    s.FlushNow();
-  }
+  for (int n = 7; n >= 1; --n) MostraIndicadorCache(n);
   s.HideMask();
   s.FlushNow();
 }
@@ -472,7 +464,6 @@ void TfrmESUS_Painel_Indicadores::edAnoExit() {
 }
 
 // A new period, year or export choice: what was shown belongs to the one before.
-// The stored results of the new one come with the last-results loader.
 void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
   CalculaPeriodo();
   TdmInd& d = dmInd();
@@ -492,6 +483,7 @@ void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
   }
   tsPainel.SetTabVisible(true);
   pgcDetalhes.SetActivePage(&tsPainel);
+  CarregaUltimasPrevias();
   tmCache.SetEnabled(true);
 }
 

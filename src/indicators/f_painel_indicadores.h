@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,37 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void MostraResultado(int n);
   // A tile's click: computes the indicator when it is not loaded, then shows its tab.
   void pnlClick(int n);
+  // The last stored result of each indicator, 7 down to 1, straight from its bytes.
+  void CarregaUltimasPrevias();
+  // One indicator's stored result; false when there is none or it could not be read
+  // (its master is closed then and the introduction shown).
+  bool CarregaUltimaPrevia(int n);
+  // An indicator's filter lists rebuilt from its master's rows (its own lists only).
+  void CarregaFiltros(int n);
+  void I1_CarregaFiltros() { CarregaFiltros(1); }
+  void I2_CarregaFiltros() { CarregaFiltros(2); }
+  void I3_CarregaFiltros() { CarregaFiltros(3); }
+  // The tab of a loaded indicator in front; nothing when its master is closed or empty.
+  void MostraIndicadorCache(int n);
+  static std::string PassoCarga(int n);
+  // The encounter sheet of the detail's current row opened for editing; false when
+  // there is none, it is another unit's, or an exported one was not confirmed.
+  bool AbreFichaAtendimento(TDBGrid& Grade);
+  // A detail's double click: the sheet opened, then the patient's row evaluated again,
+  // the tile, the detail and the indicator marked changed (stored on closing).
+  void DetalheDblClick(int n);
+  void dbgI1_DetalheDblClick() { DetalheDblClick(1); }
+  void dbgI2_DetalheDblClick() { DetalheDblClick(2); }
+  void dbgI3_DetalheDblClick() { DetalheDblClick(3); }
+  // A master's double click on indicator 6 or 7: the reasons the patient is in the
+  // denominator; nothing on an empty list.
+  void MestreDblClick(int n);
+  void dbgI6_MestreDblClick() { MestreDblClick(6); }
+  void dbgI7_MestreDblClick() { MestreDblClick(7); }
+  // The current patient's row evaluated again with the indicator's own counts for
+  // that patient. Indicators 4 to 7 evaluate through RecalculaOutroIndicador.
+  void RecalculaPaciente(int n);
+  std::function<void(int Indicador, TClientDataSet& Mestre)> RecalculaOutroIndicador;
   // What the last-attendance, team count and dental lists give of a patient.
   struct TAtendimento {
     int64_t CdUnidade = 0;

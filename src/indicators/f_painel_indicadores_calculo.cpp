@@ -14,6 +14,7 @@
 #include "indicators/u_classe_previne_brasil.h"
 #include "indicators/u_dm_indicadores.h"
 #include "platform/core/variant.h"
+#include "platform/text/format.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -99,14 +100,26 @@ void TfrmESUS_Painel_Indicadores::CalculaIndicador(int n) {
 void TfrmESUS_Painel_Indicadores::pnlClick(int n) {
   TClientDataSet* m = dmInd().Mestre(n);
   if (!m) return;
+  Session::Current().FlushNow();
+  Inicio = Now();
+  const TDateTime inicio = Inicio;
+  lblIntervalo.SetCaption(FormatDateTime("hh:nn:ss", inicio));
   if (!m->Active()) {
     if (n > 3) return;  // the other indicators are computed by their own routines
+    MostraCarregando();
+    Session::Current().FlushNow();
     CalculaIndicador(n);
+  }
+  if (n > 3) {
+    dmInd().cdsAux.Close();
+    dmInd().cdsUltAtend.Close();
   }
   if (!m->Active()) return;
   tsPainel.SetTabVisible(false);
   Aba(n).ts.SetTabVisible(true);
   pgcDetalhes.SetActivePage(&Aba(n).ts);
+  Fim = Now();
+  lblIntervalo.SetCaption("I" + std::to_string(n) + ": " + FormatDateTime("hh:nn:ss", Fim - inicio));
 }
 
 void TfrmESUS_Painel_Indicadores::ProcessaGestantes(int n, const std::string& Inicio,

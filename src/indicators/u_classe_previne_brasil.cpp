@@ -224,7 +224,12 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
 std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std::string& Matricula,
                                     const std::string& PeriodoDe, const std::string& PeriodoAte,
                                     const std::string& PeriodoDesde, bool SomenteExportados) {
-  const string janelaAno = Janela(PeriodoDesde, PeriodoAte);
+  // A patient's code ("0" or empty: the whole population) narrows the pregnancy counts
+  // to that patient, as a row is evaluated again after its sheet was edited.
+  const string paciente = Chave(Matricula);
+  const string janelaAno =
+      Janela(PeriodoDesde, PeriodoAte) +
+      (Indicador <= 3 && !paciente.empty() && paciente != "0" ? " AND (F.NMATRICULA = " + paciente + ")" : "");
   const string janela = Janela(PeriodoDe, PeriodoAte);
   const string portao = PortaoUnidade("U");
   const string ficha = string(kComplemento) + kTipo;

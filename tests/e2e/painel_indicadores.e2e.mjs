@@ -2,9 +2,13 @@
 // the seven indicators drawn as tiles (title, "Calcular", the legend of their
 // colours, N and D) with their own backgrounds, and the introduction in front; a
 // click on the first tile computes it: its percentage on the colour of its band and
-// its tab with the pregnancies.
+// its tab with the pregnancies. A second tile computed, the panel closed and opened
+// again in a session at the unit of the sheets: both load from their stored results
+// with their bands, a period change goes back to the tiles to compute and returning
+// loads them again, and a detail's double click opens the sheet in the e-SUS form,
+// the tile shown again when it closes.
 // Usage: node painel_indicadores.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, otherContext, settle, startServer, tempDir, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -30,6 +34,16 @@ const tile = (n) =>
       shown: r.width > 100 && r.height > 100,
     };
   }, n);
+
+// A tile clicked, until its percentage replaces "Calcular".
+const compute = async (n) => {
+  await page.locator(`${f} [data-name=pnl${n}]`).click({ position: { x: 90, y: 60 } });
+  await page.waitForFunction(([s, n]) => {
+    const cap = document.querySelector(`${s} [data-name=pnl${n}] > .vel-panel-cap`)?.textContent;
+    return cap && cap !== 'Calcular     ';
+  }, [f, n], { timeout: 60000 });
+  await settle(page);
+};
 
 await test('the panel opens from its menu with seven tiles to compute', async () => {
   await page.goto(url);
@@ -69,12 +83,7 @@ await test('the introduction is in front and the indicators have no tab yet', as
 });
 
 await test('a click on tile 1 computes it and shows its tab', async () => {
-  await page.locator(`${f} [data-name=pnl1]`).click({ position: { x: 90, y: 60 } });
-  await page.waitForFunction((s) => {
-    const cap = document.querySelector(`${s} [data-name=pnl1] > .vel-panel-cap`)?.textContent;
-    return cap && cap !== 'Calcular     ';
-  }, f, { timeout: 60000 });
-  await settle(page);
+  await compute(1);
   const t = await tile(1);
   const value = (name) => page.locator(`${f} [data-name=${name}] input`).inputValue();
   const [n, d] = [Number(await value('edI1_Numerador')), Number(await value('edI1_Denominador'))];
@@ -90,6 +99,83 @@ await test('a click on tile 1 computes it and shows its tab', async () => {
   await page.waitForFunction((sel) => [...document.querySelectorAll(sel)].some((c) => c.textContent === 'LARISSA MONTEIRO CARVALHO'), grid, { timeout: 20000 }).catch(() => {});
   const names = await page.$$eval(grid, (cs) => cs.map((c) => c.textContent));
   expect(names.includes('LARISSA MONTEIRO CARVALHO'), 'the rows of the tab: ' + JSON.stringify(names.slice(0, 40)));
+});
+
+await test('tile 2 is computed and the panel closes', async () => {
+  await compute(2);
+  // The maximised panel draws no title bar: the close its button sends.
+  await page.$eval(`${f} .vel-close`, (b) => b.click());
+  await page.locator(f).waitFor({ state: 'detached' });
+});
+
+// The sheets of the demo's pregnancies are kept at ESF VILA NOVA.
+const outra = await (await otherContext()).newPage();
+outra.setDefaultTimeout(60000);
+const caption = (n) => outra.$eval(`${f} [data-name=pnl${n}] > .vel-panel-cap`, (e) => e.textContent);
+const visibleTabs = () =>
+  outra.$$eval(`${f} [data-name=pgcDetalhes] vaadin-tab`, (ts) =>
+    ts.filter((t) => !t.hidden && t.offsetParent !== null).map((t) => [t.textContent.trim(), t.hasAttribute('selected')]));
+const band = (n) => outra.$eval(`${f} [data-name=lblI${n}_Cache]`, (e) => [e.textContent, e.offsetParent !== null]);
+const loaded = async () => {
+  await outra.waitForFunction((s) => {
+    const tabs = [...document.querySelectorAll(`${s} [data-name=pgcDetalhes] vaadin-tab`)];
+    return tabs.some((t) => t.hasAttribute('selected') && t.textContent.trim().startsWith('1 - Gestantes'));
+  }, f);
+  await settle(outra);
+};
+
+await test('opened again, the stored results of 1 and 2 load with their bands and tab 1 in front', async () => {
+  await outra.goto(url);
+  await outra.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
+  await outra.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  await outra.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '04. ESUS' }).click();
+  await outra.locator('vaadin-menu-bar-item', { hasText: '04.07. Monitor de Indicadores' }).click();
+  await loaded();
+  for (const n of [1, 2]) {
+    const [text, shown] = await band(n).catch(() => ['', false]);
+    expect(/^ {5}Indicador calculado em \d\d\/\d\d\/\d{4} \d\d:\d\d:\d\d$/.test(text), `band ${n}: ${text}`);
+    if (n === 1) expect(shown, 'the band of tab 1 is shown');
+    expect(/^\d+,\d\d$/.test(await caption(n)), `tile ${n}: ` + (await caption(n)));
+  }
+  expect((await caption(3)) === 'Calcular     ', 'tile 3: ' + (await caption(3)));
+  const tabs = await visibleTabs();
+  expect(tabs.length === 2 && tabs[0][0].startsWith('1 - ') && tabs[1][0].startsWith('2 - '), 'tabs: ' + JSON.stringify(tabs));
+});
+
+await test('a period change shows the tiles to compute and coming back loads the stored results', async () => {
+  const combo = outra.locator(`${f} [data-name=cbQuadrimestre]`);
+  const period = await combo.locator('input').inputValue();
+  const other = period.startsWith('Q1') ? 'Q2 - 01/05 até 31/08' : 'Q1 - 01/01 até 30/04';
+  const choose = async (item) => {
+    await combo.locator('input').click();
+    await outra.locator('vaadin-combo-box-item', { hasText: item }).first().click();
+    await settle(outra);
+  };
+  await choose(other);
+  await outra.waitForFunction((s) => document.querySelector(`${s} [data-name=pnl1] > .vel-panel-cap`)?.textContent === 'Calcular     ', f);
+  const tabs = await visibleTabs();
+  expect(JSON.stringify(tabs) === JSON.stringify([['Introdução', true]]), 'tabs of the other period: ' + JSON.stringify(tabs));
+  await choose(period);
+  await loaded();
+  expect(/^\d+,\d\d$/.test(await caption(1)), 'tile 1 again: ' + (await caption(1)));
+});
+
+await test('a double click on a sheet of the detail opens it in the e-SUS form; closing shows the tile again', async () => {
+  const det = `${f} [data-name=dbgI1_Detalhe] .vel-cell`;
+  await outra.waitForFunction((s) => document.querySelectorAll(s).length > 0, det);
+  await outra.locator(det).first().dblclick();
+  // The demo's sheets were exported: the question first.
+  const asked = await answerBoxes(outra, { button: 'btnSim', max: 1 });
+  expect(asked.length === 0 || asked[0].endsWith('Deseja visualizar/alterar mesmo assim?'), 'question: ' + JSON.stringify(asked));
+  const frm = outra.locator('[data-name=frmESUS_Atendimentos]');
+  await frm.waitFor();
+  await settle(outra);
+  await frm.locator('.vel-close').first().click();
+  await answerBoxes(outra, { button: 'btnSim' });
+  await frm.waitFor({ state: 'detached' });
+  await settle(outra);
+  expect(/^\d+,\d\d$/.test(await caption(1)), 'tile 1 after the sheet: ' + (await caption(1)));
+  await outra.waitForFunction((s) => document.querySelectorAll(s).length > 0, det);
 });
 
 await finish();

@@ -53,6 +53,8 @@
 #include "reports/care/f_rel_resumo_solicitacoes.h"
 #include "reports/care/f_rel_vacinacao.h"
 #include "reports/care/f_rel_vacinacao_anual.h"
+#include "reports/care/f_rel_viagens.h"
+#include "reports/care/f_rel_pacientes_samu.h"
 
 namespace vel {
 
@@ -247,6 +249,10 @@ void RegistraTelasRelatoriosCare() {
   RegisterForm("frmRel_Resumo_Atendimento_Bairro", []() -> TForm& { return frmRel_Resumo_Atendimento_Bairro(); });
   RegistraTela("frmRel_Resumo_Atendimento_Bairro",
                [](TPedidoTela& p) { MostraTela(frmRel_Resumo_Atendimento_Bairro(), p); });
+  RegisterForm("frmRel_Viagens", []() -> TForm& { return frmRel_Viagens(); });
+  RegistraTela("frmRel_Viagens", [](TPedidoTela& p) { MostraTela(frmRel_Viagens(), p); });
+  RegisterForm("frmRel_Pacientes_SAMU", []() -> TForm& { return frmRel_Pacientes_SAMU(); });
+  RegistraTela("frmRel_Pacientes_SAMU", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_SAMU(), p); });
 }
 
 }  // namespace vel

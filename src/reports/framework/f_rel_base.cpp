@@ -99,12 +99,7 @@ void TfrmRel_Base::btnImprimirClick() {
 
   std::string sql;
   TCondicoesRel c;
-  try {
-    if (!MontaSQL(sql, c)) return;
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return;
-  }
+  if (!MontaComMensagem(sql, c)) return;
   Consulta(sql, c, cdsRel);
   Completa();
   if (const std::string ordem = OrdemCliente(); !ordem.empty()) cdsRel.SetIndexFieldNames(ordem);
@@ -125,6 +120,15 @@ void TfrmRel_Base::btnImprimirClick() {
   Passes(rep);
   ImprimeRelatorio(std::string(m.Impressao), rep);
   if (FechaAposImprimir) cdsRel.Close();
+}
+
+bool TfrmRel_Base::MontaComMensagem(std::string& sql, TCondicoesRel& c) {
+  try {
+    return MontaSQL(sql, c);
+  } catch (const EConvertError& e) {
+    Mensagem(e.Message(), 1);
+    return false;
+  }
 }
 
 void TfrmRel_Base::Consulta(const std::string& sql, const TCondicoesRel& c, TClientDataSet& destino) {

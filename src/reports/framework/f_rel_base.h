@@ -96,6 +96,8 @@ class TfrmRel_Base : public TForm {
   bool ModoLayout() const { return const_cast<TfrmRel_Base*>(this)->DadosRel().Tag == 1; }
   // The dataset whose Tag marks a Layout-button run (cdsRel unless the form says).
   virtual TClientDataSet& DadosRel() { return cdsRel; }
+  // MontaSQL with a refused value's EConvertError shown (false).
+  bool MontaComMensagem(std::string& sql, TCondicoesRel& c);
   // The statement with its values through cdsGet_Data into `destino`.
   static void Consulta(const std::string& sql, const TCondicoesRel& c, TClientDataSet& destino);
   // The rows of `origem` appended to `destino`, column by column of the same name

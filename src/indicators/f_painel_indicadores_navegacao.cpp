@@ -1,0 +1,138 @@
+// Opening an encounter sheet from an indicator's detail: the checks of the row (a
+// sheet there, of the working unit, not exported or confirmed) before the e-SUS
+// attendance form opens it for editing; afterwards the patient's row is evaluated
+// again with the indicator's own counts, read for that patient alone.
+#include <utility>
+
+#include "data/u_funcoes_data.h"
+#include "data/u_mensagens.h"
+#include "esus/export/u_editores_esus.h"
+#include "frame/u_dm.h"
+#include "indicators/f_painel_indicadores.h"
+#include "indicators/f_painel_indicadores_motivo.h"
+#include "indicators/u_classe_previne_brasil.h"
+#include "indicators/u_dm_indicadores.h"
+
+namespace vel {
+
+bool TfrmESUS_Painel_Indicadores::AbreFichaAtendimento(TDBGrid& Grade) {
+  TDataSet* ds = Grade.DataSource() ? Grade.DataSource()->DataSet() : nullptr;
+  if (!ds || !ds->Active() || ds->IsEmpty()) {
+    Mensagem("Primeiro localize a ficha de atendimento!", 2);
+    return false;
+  }
+  Tdm& d = dm();
+  const bool daUnidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() &&
+                         ds->FieldByName("CD_UNIDADE").AsString() == d.cdsUA.FieldByName("CD_UNIDADE").AsString();
+  if (!daUnidade) {
+    Mensagem("Este atendimento pertence a outra unidade!", 2);
+    return false;
+  }
+  TField* exportada = ds->FindField("DATA1");
+  if (exportada && DataPreenchida(exportada->AsString()) &&
+      MensagemConfirmacao("Esta ficha já foi exportada para o ESUS e a sua alteração NÃO deve atualizar a ficha "
+                          "importada no mesmo!\r\rConsidere lançar uma nova ficha com as alterações.\r\rDeseja "
+                          "visualizar/alterar mesmo assim?",
+                          mtConfirmation, mbYesNo) != mrYes)
+    return false;
+  return esus::AbreEditorESUS(esus::TEditorESUS::Atendimento, ds->FieldByName("CD_UNIDADE").Value(),
+                              ds->FieldByName("NFICHA").Value());
+}
+
+namespace {
+
+// The count statements each pregnancy indicator evaluates with: part of the
+// numerator statement and the column it counts.
+struct TContagemIndicador {
+  int Parte;
+  const char* Coluna;
+};
+struct TContagensIndicador {
+  TContagemIndicador Lista1, Lista2;
+};
+constexpr TContagensIndicador kContagens[] = {{{1, "QTD_ATE_20"}, {2, "QTD_CONSULTAS"}},
+                                              {{1, "QTD_AVALIADOS"}, {2, "QTD_TESTADOS"}},
+                                              {{0, "QTD_ODONTOLOGICAS"}, {-1, nullptr}}};
+
+}  // namespace
+
+void TfrmESUS_Painel_Indicadores::RecalculaPaciente(int n) {
+  TdmInd& d = dmInd();
+  TClientDataSet& m = *d.Mestre(n);
+  if (!m.Active() || m.IsEmpty()) return;
+  if (n > 3) {
+    if (RecalculaOutroIndicador) RecalculaOutroIndicador(n, m);
+    return;
+  }
+  // The work lists open now may be another indicator's: this one's counts are read
+  // again, bound to the patient, into lists of its own.
+  const std::string matricula = m.FieldByName("NMATRICULA").AsString();
+  const bool exp = chSomenteExportados.Checked();
+  const TContagensIndicador& k = kContagens[n - 1];
+  TClientDataSet lista(nullptr, "cdsRecalculo");
+  TContagens l1, l2;
+  AbreLista(lista, TIndicadores::Numerador(n, d.Ano, k.Lista1.Parte, matricula, d.DataDe, d.DataAte, d.DataDesde, exp));
+  l1 = LeContagens(lista, k.Lista1.Coluna);
+  if (k.Lista2.Coluna) {
+    AbreLista(lista, TIndicadores::Numerador(n, d.Ano, k.Lista2.Parte, matricula, d.DataDe, d.DataAte, d.DataDesde, exp));
+    l2 = LeContagens(lista, k.Lista2.Coluna);
+  }
+  lista.Close();
+  // A result loaded from storage comes without the team and dental lists.
+  CarregaFiltrosGestantes();
+  if (n == 3) {
+    AbreLista(lista, TIndicadores::Filtro(3, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
+    odonto_.clear();
+    TField &mat = lista.FieldByName("NMATRICULA"), &uni = lista.FieldByName("CD_UNIDADE"),
+           &nome = lista.FieldByName("NOMEFANTASIA");
+    for (lista.First(); !lista.Eof(); lista.Next())
+      odonto_.try_emplace(mat.AsLargeInt(), TAtendimento{uni.AsLargeInt(), uni.AsString(), nome.AsString(), {}, {}, {}});
+    lista.Close();
+  }
+  std::swap(lista1_, l1);
+  std::swap(lista2_, l2);
+  try {
+    if (n == 1) I1_AvaliaPaciente(m);
+    else if (n == 2) I2_AvaliaPaciente(m);
+    else I3_AvaliaPaciente(m);
+  } catch (...) {
+    std::swap(lista1_, l1);
+    std::swap(lista2_, l2);
+    throw;
+  }
+  std::swap(lista1_, l1);
+  std::swap(lista2_, l2);
+}
+
+void TfrmESUS_Painel_Indicadores::DetalheDblClick(int n) {
+  if (!AbreFichaAtendimento(Aba(n).dbgDetalhe)) return;
+  Alterado(n) = true;
+  TdmInd& d = dmInd();
+  TClientDataSet& m = *d.Mestre(n);
+  if (!m.Active() || m.IsEmpty()) return;
+  RecalculaPaciente(n);
+  MostraResultado(n);
+  void (TdmInd::*atualiza[])() = {&TdmInd::I1_AtualizaDetalhe, &TdmInd::I2_AtualizaDetalhe, &TdmInd::I3_AtualizaDetalhe,
+                                  &TdmInd::I4_AtualizaDetalhe, &TdmInd::I5_AtualizaDetalhe, &TdmInd::I6_AtualizaDetalhe,
+                                  &TdmInd::I7_AtualizaDetalhe};
+  (d.*atualiza[n - 1])();
+}
+
+void TfrmESUS_Painel_Indicadores::MestreDblClick(int n) {
+  if (n != 6 && n != 7) return;
+  TdmInd& d = dmInd();
+  TClientDataSet& m = *d.Mestre(n);
+  if (!m.Active() || m.IsEmpty()) return;
+  Comando = TIndicadores::Motivo(n, d.Ano, m.FieldByName("NMATRICULA").AsString(), d.DataDe, d.DataAte, d.DataDesde3);
+  TfrmIndicadores_Motivo& f = frmIndicadores_Motivo();
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText(Comando);
+  g.OpenSetDataTo(n == 6 ? f.cdsI6 : f.cdsI7);
+  f.tsI6.SetTabVisible(n == 6);
+  f.tsI7.SetTabVisible(n == 7);
+  f.pgcIndicador.SetActivePage(n == 6 ? &f.tsI6 : &f.tsI7);
+  f.ShowModal();
+}
+
+}  // namespace vel

@@ -1,0 +1,253 @@
+// A detail's double click on the panel: the checks before a sheet opens (none there,
+// another unit's, an exported one answered No), the e-SUS form opened in its editing
+// mode on the sheet, and the patient's row evaluated again with indicator 1's own
+// counts although indicator 2 was computed last, stored again on closing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/sessao_main.h"
+#include "frame/sessao_regras_vel.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
+#include "indicators/f_painel_indicadores.h"
+#include "indicators/f_painel_indicadores_motivo.h"
+#include "indicators/u_classe_previne_brasil.h"
+#include "indicators/u_dm_indicadores.h"
+#include "platform/core/clock.h"
+#include "platform/text/format.h"
+#include "platform/db/data_packet_stream.h"
+#include "platform/ui/messagebox.h"
+
+using namespace vel;
+
+namespace {
+
+constexpr const char* kExportada =
+    "Esta ficha já foi exportada para o ESUS e a sua alteração NÃO deve atualizar a ficha importada no mesmo!\n\n"
+    "Considere lançar uma nova ficha com as alterações.\n\nDeseja visualizar/alterar mesmo assim?";
+
+int LinhaDaGrade(TestClient& c, const std::string& grade, const std::string& campo, const std::string& valor) {
+  for (int i = 0; i < c.RowCount(grade); ++i)
+    if (c.Cell(grade, i, campo) == valor) return i;
+  return -1;
+}
+
+TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePatientAgain) {
+  // The e-SUS form is opened with the right to change a sheet.
+  struct {
+    test::Modulo m;
+    std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m, "2");
+  } s;
+  TestClock relogio(StrToDate(test::Um(s.m.dbs, "SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  std::vector<std::string> vistos;
+  // The form stands in for the user: it adds a sixth prenatal sheet to the patient.
+  RegistraTela("frmESUS_Atendimentos", [&](TPedidoTela& p) {
+    vistos.push_back(std::to_string(p.Tag) + " edNFicha=" + p.Valor("edNFicha").AsString() +
+                     " cdsPos=" + dmVel().cdsPos.FieldByName("NFICHA").AsString());
+    test::Executa(s.m.dbs.main,
+                  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+                  "CD_ESPEC, CD_MEDICO, FLG_ESUS, FLG_GESTANTE) SELECT 2, 91949, DATA - 20, HORA, NMATRICULA, IDADE, "
+                  "CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, FLG_ESUS, FLG_GESTANTE FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
+                  "AND NFICHA = 1944");
+    test::Executa(s.m.dbs.main,
+                  "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CIAP1, ESUS_DUM, ESUS_SEM_GESTACAO, "
+                  "FLG_PROB_PRENATAL) SELECT 2, 91949, CD_CIAP1, ESUS_DUM, ESUS_SEM_GESTACAO, FLG_PROB_PRENATAL FROM "
+                  "FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 1944");
+    p.Resultado.ModalResult = mrOk;
+  });
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  s.c->Click("pnl1");
+  const std::string antes = s.c->Text("edI1_Numerador");
+  // The work lists now hold indicator 2's counts.
+  s.c->Click("pnl2");
+  s.c->Click("pnl1");
+  const int linha = LinhaDaGrade(*s.c, "dbgI1_Mestre", "NMATRICULA", "6227");
+  ASSERT_GE(linha, 0);
+  s.c->SelectRow("dbgI1_Mestre", linha);
+  EXPECT_EQ(s.c->Cell("dbgI1_Mestre", linha, "QTD_CONSULTAS"), "5");
+  ASSERT_EQ(s.c->RowCount("dbgI1_Detalhe"), 5);
+
+  auto reabreDetalhe = [&](const std::string& sql) {
+    s.c->Run([&] {
+      dm().cdsGet_Data.Close();
+      dm().cdsGet_Data.SetCommandText(sql);
+      dm().cdsGet_Data.OpenSetDataTo(dmInd().cdsI1_Detalhe);
+    });
+  };
+  struct Caso {
+    const char* nome;
+    const char* detalhe;  // empty: the detail is closed
+    const char* mensagem;
+  } casos[] = {
+      {"no sheet", "", "Primeiro localize a ficha de atendimento!"},
+      {"another unit",
+       "SELECT CAST(1 AS INTEGER) AS CD_UNIDADE, CAST(1944 AS INTEGER) AS NFICHA, CAST(NULL AS DATE) AS DATA1 FROM "
+       "RDB$DATABASE",
+       "Este atendimento pertence a outra unidade!"},
+      {"exported, answered No",
+       "SELECT CAST(2 AS INTEGER) AS CD_UNIDADE, CAST(1944 AS INTEGER) AS NFICHA, CURRENT_DATE AS DATA1 FROM "
+       "RDB$DATABASE",
+       kExportada},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    if (*k.detalhe) reabreDetalhe(k.detalhe);
+    else s.c->Run([] { dmInd().cdsI1_Detalhe.Close(); });
+    if (k.mensagem == kExportada) s.c->AnswerNext(mrNo);
+    s.c->DblClick("dbgI1_Detalhe");
+    ASSERT_FALSE(s.c->Messages().empty());
+    EXPECT_EQ(s.c->Messages().back(), k.mensagem);
+    test::FechaMensagens(*s.c);
+    EXPECT_TRUE(vistos.empty());
+    bool alterado = true;
+    s.c->Run([&] { alterado = frmESUS_Painel_Indicadores().I1_Alterado; });
+    EXPECT_FALSE(alterado);
+  }
+  EXPECT_EQ(s.c->Text("edI1_Numerador"), antes);
+
+  // The patient's own detail again; her sheets were exported: answered Yes.
+  s.c->SelectRow("dbgI1_Mestre", linha == 0 ? 1 : 0);
+  s.c->SelectRow("dbgI1_Mestre", linha);
+  int ficha = -1;
+  s.c->Run([&] {
+    TClientDataSet& d = dmInd().cdsI1_Detalhe;
+    if (d.Locate("NFICHA", Variant(1944))) ficha = d.RecNo() - 1;
+  });
+  ASSERT_GE(ficha, 0);
+  s.c->SelectRow("dbgI1_Detalhe", ficha);
+  s.c->AnswerNext(mrYes);
+  s.c->DblClick("dbgI1_Detalhe");
+  test::FechaMensagens(*s.c);
+  EXPECT_EQ(vistos, (std::vector<std::string>{"3 edNFicha=1944 cdsPos=1944"}));
+  const int depois = LinhaDaGrade(*s.c, "dbgI1_Mestre", "NMATRICULA", "6227");
+  ASSERT_GE(depois, 0);
+  EXPECT_EQ(s.c->Cell("dbgI1_Mestre", depois, "QTD_CONSULTAS"), "6");
+  // The detail is read again: the new sheet is listed.
+  EXPECT_EQ(s.c->RowCount("dbgI1_Detalhe"), 6);
+  bool alterado = false;
+  std::string comando;
+  s.c->Run([&] {
+    alterado = frmESUS_Painel_Indicadores().I1_Alterado;
+    comando = frmESUS_Painel_Indicadores().Comando;
+  });
+  EXPECT_TRUE(alterado);
+  // Her counts alone were read again.
+  EXPECT_NE(comando.find("(F.NMATRICULA = 6227)"), std::string::npos) << comando;
+
+  // Closing stores the changed indicator again, with the patient's new count.
+  s.c->CloseForm("frmESUS_Painel_Indicadores");
+  s.c->Run([&] {
+    dm().cdsGet_Data.Close();
+    dm().cdsGet_Data.SetCommandText("SELECT ARQUIVO FROM ARQUIVOS_PREVINE WHERE ARQ_NOME LIKE 'Q_-____-I1-CACHE.XML'");
+    dm().cdsGet_Data.Open();
+    TClientDataSet lido(nullptr, "cdsLido");
+    LoadDataPacket(lido, dm().cdsGet_Data.FieldByName("ARQUIVO").Value().View());
+    dm().cdsGet_Data.Close();
+    ASSERT_TRUE(lido.Locate("NMATRICULA", Variant(6227)));
+    EXPECT_EQ(lido.FieldByName("QTD_CONSULTAS").AsString(), "6");
+  });
+}
+
+// A tile click shows its start and then its duration; a computed tile only shows its
+// tab. The export box resets the tiles, the filters and the tabs.
+TEST(NavegacaoIndicadores, TileClicksShowTheirTimesAndThePeriodChangeResetsThePanel) {
+  test::SessaoUnidade s;
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  const size_t antes = s.c->Received().size();
+  s.c->Click("pnl1");
+  bool inicio = false;
+  for (size_t i = antes; i < s.c->Received().size(); ++i)
+    inicio = inicio || s.c->Received()[i].find("\"10:00:00\"") != std::string::npos;
+  EXPECT_TRUE(inicio);
+  EXPECT_EQ(s.c->Text("lblIntervalo"), "I1: 00:00:00");
+  const std::string tile = s.c->Text("pnl1");
+  // Computed already: no statement runs, the tab comes forward.
+  s.c->Run([&] {
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    f.Comando.clear();
+    f.pgcDetalhes.SetActivePage(&f.tsPainel);
+    dmInd().cdsI1.SetFilter("QTD_CONTAR = 1");
+    dmInd().cdsI1.SetFiltered(true);
+  });
+  AdvanceTestClock(1.0 / 86400 * 97);
+  s.c->Click("pnl1");
+  std::string comando, frente;
+  s.c->Run([&] {
+    comando = frmESUS_Painel_Indicadores().Comando;
+    frente = frmESUS_Painel_Indicadores().pgcDetalhes.ActivePage()->Name();
+  });
+  EXPECT_EQ(comando, "");
+  EXPECT_EQ(frente, "tsI1");
+  EXPECT_EQ(s.c->Text("lblIntervalo"), "I1: 00:00:00");
+  EXPECT_EQ(s.c->Text("pnl1"), tile);
+
+  s.c->Check("chSomenteExportados", true);
+  EXPECT_EQ(s.c->Text("pnl1"), "Calcular     ");
+  bool aberto = true, filtrado = true, aba = true;
+  s.c->Run([&] {
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    aberto = dmInd().cdsI1.Active() || dmInd().cdsGestantes.Active() || dmInd().cdsContAux1.Active();
+    filtrado = dmInd().cdsI1.Filtered() || !dmInd().cdsI1.Filter().empty();
+    aba = f.Aba(1).ts.TabVisible();
+    frente = f.pgcDetalhes.ActivePage()->Name();
+  });
+  EXPECT_FALSE(aberto);
+  EXPECT_FALSE(filtrado);
+  EXPECT_FALSE(aba);
+  EXPECT_EQ(frente, "tsPainel");
+}
+
+// A master's double click on indicator 6 or 7 shows the patient's reasons on that
+// indicator's page, read from three years back; an empty list does nothing.
+TEST(NavegacaoIndicadores, MasterDoubleClickShowsTheDenominatorReasons) {
+  test::SessaoUnidade s;
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  for (int n : {6, 7}) {
+    SCOPED_TRACE(n);
+    const std::string grade = "dbgI" + std::to_string(n) + "_Mestre";
+    auto carrega = [&](const char* onde) {
+      s.c->Run([&] {
+        dm().cdsGet_Data.Close();
+        dm().cdsGet_Data.SetCommandText(
+            "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_HIPERTENSOS, CAST(1 AS INTEGER) AS QTD_DIABETICOS, "
+            "CAST(0 AS INTEGER) AS QTD_CONTAR FROM CADSOCIAL WHERE " +
+            std::string(onde));
+        dm().cdsGet_Data.OpenSetDataTo(*dmInd().Mestre(n));
+      });
+    };
+    carrega("NMATRICULA = -1");
+    s.c->DblClick(grade);
+    EXPECT_EQ(s.c->TopForm(), "frmESUS_Painel_Indicadores");
+    carrega("NMATRICULA = 6212");
+    s.c->DblClick(grade);
+    ASSERT_EQ(s.c->TopForm(), "frmIndicadores_Motivo");
+    std::string comando, esperado, frente;
+    int linhas = -1;
+    bool ts6 = false, ts7 = false;
+    s.c->Run([&] {
+      TdmInd& d = dmInd();
+      comando = frmESUS_Painel_Indicadores().Comando;
+      esperado = TIndicadores::Motivo(n, d.Ano, "6212", d.DataDe, d.DataAte, d.DataDesde3);
+      TfrmIndicadores_Motivo& f = frmIndicadores_Motivo();
+      linhas = (n == 6 ? f.cdsI6 : f.cdsI7).RecordCount();
+      ts6 = f.tsI6.TabVisible();
+      ts7 = f.tsI7.TabVisible();
+      frente = f.pgcIndicador.ActivePage()->Name();
+    });
+    EXPECT_EQ(comando, esperado);
+    EXPECT_GT(linhas, 0);
+    EXPECT_EQ(ts6, n == 6);
+    EXPECT_EQ(ts7, n == 7);
+    EXPECT_EQ(frente, "tsI" + std::to_string(n));
+    s.c->CloseForm("frmIndicadores_Motivo");
+  }
+}
+
+}  // namespace
