@@ -39,9 +39,9 @@ constexpr int kAltura = 305, kAlturaAvancado = 483;
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbTipo", .Parent = "UniPanel2", .Bounds = {12, 8, 160, 17}},
     {.Name = "cbTipo", .Parent = "UniPanel2", .Bounds = {12, 26, 160, 24}},
-    {.Name = "edProfissional", .Parent = "UniPanel2", .Bounds = {12, 56, 70, 52}},
-    {.Name = "btnPesquisa_Medico", .Parent = "UniPanel2", .Bounds = {84, 82, 26, 26}},
-    {.Name = "deProfissional", .Parent = "UniPanel2", .Bounds = {114, 56, 370, 52}},
+    {.Name = "edProfissional", .Parent = "UniPanel2", .Bounds = {12, 56, 100, 52}},
+    {.Name = "btnPesquisa_Medico", .Parent = "UniPanel2", .Bounds = {114, 82, 26, 26}},
+    {.Name = "deProfissional", .Parent = "UniPanel2", .Bounds = {144, 56, 340, 52}},
     {.Name = "lbModelo", .Parent = "UniPanel2", .Bounds = {12, 114, 160, 17}},
     {.Name = "cbModelo", .Parent = "UniPanel2", .Bounds = {12, 132, 160, 24}},
     {.Name = "cbUnidadeAtual", .Parent = "UniPanel2", .Bounds = {200, 114, 220, 22}},
