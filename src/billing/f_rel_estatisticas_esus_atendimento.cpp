@@ -72,101 +72,15 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbUnidadeAtual", .Parent = "UniPanel2", .Bounds = {200, 356, 200, 22}},
     {.Name = "chPaciente", .Parent = "UniPanel2", .Bounds = {200, 380, 200, 22}},
     {.Name = "chAvancado", .Parent = "UniPanel2", .Bounds = {200, 404, 200, 22}},
-    {.Name = "upFiltroAvancado", .Align = alBottom, .Height = 182, .Visible = false},
-    {.Name = "lbAvancado", .Parent = "upFiltroAvancado", .Bounds = {12, 4, 200, 17}},
-    {.Name = "lbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 24, 160, 17}},
-    {.Name = "cbCampo", .Parent = "upFiltroAvancado", .Bounds = {12, 42, 160, 24}},
-    {.Name = "lbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 24, 120, 17}},
-    {.Name = "cbOperador", .Parent = "upFiltroAvancado", .Bounds = {178, 42, 120, 24}},
-    {.Name = "lbValor", .Parent = "upFiltroAvancado", .Bounds = {304, 24, 100, 17}},
-    {.Name = "edValor", .Parent = "upFiltroAvancado", .Bounds = {304, 42, 100, 24}},
-    {.Name = "btnAdicionar", .Parent = "upFiltroAvancado", .Bounds = {408, 41, 76, 26}},
-    {.Name = "lbFiltros", .Parent = "upFiltroAvancado", .Bounds = {12, 72, 440, 104}},
-    {.Name = "btnExcluir", .Parent = "upFiltroAvancado", .Bounds = {456, 72, 28, 26}, .Hint = "Excluir filtro"},
 };
 
 constexpr const char* kCampos[] = {"[N] NFICHA",    "[C] NOME",   "[C] SEXO",      "[D] DATANASCIMENTO",
                                    "[C] CD_MEDICO", "[C] MEDICO", "[C] PARAMETRO", "[C] DESCRICAO"};
-constexpr const char* kOperadores[] = {"=", "<>", ">", "<", ">=", "<=", "Começando com", "Contendo", "Em branco"};
-
-bool Compara(int cmp, const std::string& op) {
-  if (op == "=") return cmp == 0;
-  if (op == "<>") return cmp != 0;
-  if (op == ">") return cmp > 0;
-  if (op == "<") return cmp < 0;
-  if (op == ">=") return cmp >= 0;
-  if (op == "<=") return cmp <= 0;
-  return false;
-}
-
-double Numero(const std::string& v) {
-  double d = 0;
-  if (!TryStrToFloat(v, d)) throw EConvertError("'" + v + "' não é um número válido");
-  return d;
-}
-
 }  // namespace
-
-bool CampoFiltroEstatistica(const std::string& item, TFiltroEstatistica& f) {
-  for (const char* c : kCampos)
-    if (item == c) {
-      f.Tipo = item[1];
-      f.Campo = Trim(item.substr(4));
-      return true;
-    }
-  return false;
-}
-
-std::string TFiltroEstatistica::Linha(bool primeira) const {
-  const std::string junta = primeira ? "" : "AND";
-  if (Operador == "Em branco") return " " + junta + " (" + Campo + " IS NULL)";
-  std::string op = Operador, valor = Valor;
-  if (Operador == "Começando com") op = "LIKE", valor += "%";
-  else if (Operador == "Contendo") op = "LIKE", valor = "%" + valor + "%";
-  const bool like = op == "LIKE";
-  std::string texto;
-  if (like || Tipo == 'C') texto = QuotedStr(valor);
-  else if (Tipo == 'N') {
-    Numero(Valor);
-    texto = Valor;
-  } else texto = "'" + FormatDateTime("mm/dd/yyyy", StrToDate(Valor)) + "'";
-  return " " + junta + " (" + Campo + " " + op + " " + texto + ")";
-}
-
-// LIKE with "%" for any text, compared on the column's text; the others on its type; a
-// comparison with an empty column fails, as in SQL.
-bool PassaFiltros(TDataSet& ds, const std::vector<TFiltroEstatistica>& filtros) {
-  for (const TFiltroEstatistica& f : filtros) {
-    TField& campo = ds.FieldByName(f.Campo);
-    const bool vazio = campo.IsNull() || (f.Tipo == 'C' && campo.AsString().empty());
-    if (f.Operador == "Em branco") {
-      if (!vazio) return false;
-      continue;
-    }
-    if (vazio) return false;
-    if (f.Operador == "Começando com" || f.Operador == "Contendo") {
-      const std::string t = campo.AsString();
-      const size_t p = t.find(f.Valor);
-      if (p == std::string::npos || (f.Operador == "Começando com" && p != 0)) return false;
-      continue;
-    }
-    int cmp = 0;
-    if (f.Tipo == 'N') {
-      const double a = campo.AsFloat(), b = Numero(f.Valor);
-      cmp = a < b ? -1 : a > b ? 1 : 0;
-    } else if (f.Tipo == 'D') {
-      const double a = std::floor(campo.AsDateTime()), b = std::floor(StrToDate(f.Valor));
-      cmp = a < b ? -1 : a > b ? 1 : 0;
-    } else {
-      cmp = campo.AsString().compare(f.Valor);
-    }
-    if (!Compara(cmp, f.Operador)) return false;
-  }
-  return true;
-}
 
 TfrmRel_ESUS_Estatisticas_Atendimentos::TfrmRel_ESUS_Estatisticas_Atendimentos(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_ESUS_Estatisticas_Atendimentos", ".: Estatísticas de Atendimento (Complementos ESUS)"),
+      avancado(*this, chAvancado, kCampos, kAltura, kAlturaAvancado),
       periodo_(edDATA_DE, edDATA_ATE, {.Vazio = "Digite o período do atendimento!", .Invertido = false}) {
   SetBounds(0, 0, 500, kAltura);
   ApplyLayout(*this, kLayout);
@@ -188,22 +102,8 @@ TfrmRel_ESUS_Estatisticas_Atendimentos::TfrmRel_ESUS_Estatisticas_Atendimentos(T
   PreparaRelatorio(repGeral, rel_estatisticas_esus_geral_template());
   PreparaRelatorio(repPaciente, rel_estatisticas_esus_paciente_template());
 
-  cbCampo.SetStyle(csDropDownList);
-  cbCampo.SetItems(std::vector<std::string>(std::begin(kCampos), std::end(kCampos)));
-  cbOperador.SetStyle(csDropDownList);
-  cbOperador.SetItems(std::vector<std::string>(std::begin(kOperadores), std::end(kOperadores)));
-  cdsFiltros.FieldDefs.push_back(FieldDef("LINHA", ftString, 300));
-  cdsFiltros.CreateDataSet();
-  dsFiltros.SetDataSet(&cdsFiltros);
-  lbFiltros.SetDataSource(&dsFiltros);
-  lbFiltros.SetReadOnly(true);
-  lbFiltros.SetOptions(dgRowSelect | dgRowLines);
-  lbFiltros.AddColumn("LINHA", "Filtros", 420);
-  chAvancado.OnClick = [this](TComponent&) { chAvancadoChange(); };
-  btnAdicionar.OnClick = [this](TComponent&) { btnAdicionarClick(); };
-  btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnBusca_Equipe.OnClick = [this](TComponent&) { btnBusca_EquipeClick(); };
-  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, filtros_); };
+  cdsRel.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) { aceita = PassaFiltros(ds, avancado.Filtros()); };
 }
 
 TfrmRel_ESUS_Estatisticas_Atendimentos::~TfrmRel_ESUS_Estatisticas_Atendimentos() = default;
@@ -248,19 +148,7 @@ bool TfrmRel_ESUS_Estatisticas_Atendimentos::MontaSQL(std::string& sql, TCondico
   return true;
 }
 
-void TfrmRel_ESUS_Estatisticas_Atendimentos::CopiaDados() {
-  if (!cdsAux.Active() || cdsAux.IsEmpty()) return;
-  std::vector<std::pair<TField*, TField*>> copia;
-  for (int i = 0; i < cdsRel.FieldCount(); ++i) {
-    TField& para = cdsRel.Field(i);
-    if (TField* de = cdsAux.FindField(para.FieldName())) copia.emplace_back(de, &para);
-  }
-  for (cdsAux.First(); !cdsAux.Eof(); cdsAux.Next()) {
-    cdsRel.Append();
-    for (auto& [de, para] : copia) para->SetValue(de->Value());
-    cdsRel.Post();
-  }
-}
+void TfrmRel_ESUS_Estatisticas_Atendimentos::CopiaDados() { AcrescentaLinhas(cdsAux, cdsRel); }
 
 // One pass per kind over the records carrying any of its flags; each flag set is a row.
 void TfrmRel_ESUS_Estatisticas_Atendimentos::ContaMarcas() {
@@ -309,7 +197,7 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::Completa() {
   }
   ContaMarcas();
   cdsRel.LogChanges = logava;
-  cdsRel.SetFiltered(!filtros_.empty());
+  cdsRel.SetFiltered(!avancado.Filtros().empty());
 }
 
 void TfrmRel_ESUS_Estatisticas_Atendimentos::Legendas(TReport& rep) {
@@ -324,52 +212,6 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::Legendas(TReport& rep) {
   for (const char* l : {"lblData", "lblFicha"})
     if (report::Item* i = t.FindItem(l + n)) i->visible = analitico;
   if (report::Item* i = t.FindItem(paciente ? "lblUnidade2" : "lblNome1")) i->visible = analitico;
-}
-
-void TfrmRel_ESUS_Estatisticas_Atendimentos::chAvancadoChange() {
-  const bool v = chAvancado.Checked();
-  upFiltroAvancado.SetVisible(v);
-  SetHeight(v ? kAlturaAvancado : kAltura);
-  if (v) return;
-  cdsFiltros.EmptyDataSet();
-  filtros_.clear();
-}
-
-void TfrmRel_ESUS_Estatisticas_Atendimentos::btnAdicionarClick() {
-  TFiltroEstatistica f;
-  if (cbOperador.ItemIndex() < 0 || !CampoFiltroEstatistica(cbCampo.Text(), f)) return;
-  f.Operador = cbOperador.Text();
-  f.Valor = Trim(edValor.Text());
-  std::string linha;
-  try {
-    linha = f.Linha(filtros_.empty());
-  } catch (const EConvertError&) {
-    Mensagem("Valor inválido para o campo " + f.Campo + "!", 2);
-    edValor.SetFocus();
-    return;
-  }
-  filtros_.push_back(f);
-  cdsFiltros.Append();
-  cdsFiltros.FieldByName("LINHA").SetAsString(linha);
-  cdsFiltros.Post();
-  cbCampo.SetItemIndex(-1);
-  cbOperador.SetItemIndex(-1);
-  edValor.SetText({});
-}
-
-// The list shows what the entries are: the first one left leads without a joiner.
-void TfrmRel_ESUS_Estatisticas_Atendimentos::btnExcluirClick() {
-  if (cdsFiltros.IsEmpty()) return;
-  const int n = cdsFiltros.RecNo() - 1;
-  if (n < 0 || n >= static_cast<int>(filtros_.size())) return;
-  filtros_.erase(filtros_.begin() + n);
-  cdsFiltros.EmptyDataSet();
-  for (size_t i = 0; i < filtros_.size(); ++i) {
-    cdsFiltros.Append();
-    cdsFiltros.FieldByName("LINHA").SetAsString(filtros_[i].Linha(i == 0));
-    cdsFiltros.Post();
-  }
-  cdsFiltros.First();
 }
 
 void TfrmRel_ESUS_Estatisticas_Atendimentos::btnBusca_EquipeClick() {

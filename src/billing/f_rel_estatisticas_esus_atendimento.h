@@ -15,24 +15,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "reports/framework/f_rel_base.h"
+#include "reports/framework/u_filtro_estatistica.h"
 
 namespace vel {
-
-// One entry of the advanced filter: a column of the result, its type letter (N, C,
-// D), an operator of the list and the value checked against the type.
-struct TFiltroEstatistica {
-  std::string Campo;
-  char Tipo = 'C';
-  std::string Operador;  // "=", "<>", ">", "<", ">=", "<=", "Começando com", "Contendo", "Em branco"
-  std::string Valor;     // as typed, trimmed
-  // The entry as the list shows it (" AND (SEXO = 'F')"); EConvertError for a value
-  // that is not of the column's type.
-  std::string Linha(bool primeira) const;
-};
-// Whether the current row of `ds` passes every entry.
-bool PassaFiltros(TDataSet& ds, const std::vector<TFiltroEstatistica>& filtros);
-// "[C] NOME" -> the entry's column and type; false for an item not of the list.
-bool CampoFiltroEstatistica(const std::string& item, TFiltroEstatistica& f);
 
 class TfrmRel_ESUS_Estatisticas_Atendimentos final : public TfrmRel_Base {
  public:
@@ -67,29 +52,14 @@ class TfrmRel_ESUS_Estatisticas_Atendimentos final : public TfrmRel_Base {
   TCheckBox chPaciente{this, "chPaciente", "Agrupar por Paciente"};
   TCheckBox chAvancado{this, "chAvancado", "Filtros Avançados"};
 
-  TPanel upFiltroAvancado{this, "upFiltroAvancado"};
-  TLabel lbAvancado{this, "lbAvancado", "Filtros Avançados"};
-  TLabel lbCampo{this, "lbCampo", "Campos Disponíveis "};
-  TComboBox cbCampo{this, "cbCampo"};
-  TLabel lbOperador{this, "lbOperador", "Operador"};
-  TComboBox cbOperador{this, "cbOperador"};
-  TLabel lbValor{this, "lbValor", "Valor"};
-  TEdit edValor{this, "edValor"};
-  TButton btnAdicionar{this, "btnAdicionar", "Adicionar"};
-  TButton btnExcluir{this, "btnExcluir", ""};
-  TDBGrid lbFiltros{this, "lbFiltros"};
-  TClientDataSet cdsFiltros{this, "cdsFiltros"};
-  TDataSource dsFiltros{this, "dsFiltros"};
+  TPainelFiltroEstatistica avancado;
 
   TClientDataSet cdsAux{this, "cdsAux"};
   TReport repGeral{this, "repGeral"};
   TReport repPaciente{this, "repPaciente"};
 
-  void chAvancadoChange();
-  void btnAdicionarClick();
-  void btnExcluirClick();
   void btnBusca_EquipeClick();
-  const std::vector<TFiltroEstatistica>& Filtros() const { return filtros_; }
+  const std::vector<TFiltroEstatistica>& Filtros() const { return avancado.Filtros(); }
 
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
   // The rows of cdsAux appended to cdsRel.
@@ -109,7 +79,6 @@ class TfrmRel_ESUS_Estatisticas_Atendimentos final : public TfrmRel_Base {
   TEscopoUnidade escopo_{cbUnidadeAtual};
   TCondicoesESUS condicoes_;
   TCondicoesRel valores_;
-  std::vector<TFiltroEstatistica> filtros_;
   void ContaMarcas();
 };
 

@@ -334,18 +334,11 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
   int altura = 0;
   c.Run([&] { altura = s.f->Height(); });
   EXPECT_EQ(altura, 700);
+  auto e = [&](const char* n) { return s.E(n); };
   auto adiciona = [&](const char* campo, const char* operador, const char* valor) {
-    c.Choose(s.E("cbCampo"), campo);
-    c.Choose(s.E("cbOperador"), operador);
-    c.Type(s.E("edValor"), valor);
-    c.Click(s.E("btnAdicionar"));
+    test::AdicionaFiltroAvancado(c, e, campo, operador, valor);
   };
-  auto linhas = [&] {
-    std::string r;
-    for (int i = 0; i < c.RowCount(s.E("lbFiltros")); ++i)
-      r += std::string(r.empty() ? "" : "|") + c.Cell(s.E("lbFiltros"), i, "LINHA");
-    return r;
-  };
+  auto linhas = [&] { return test::LinhasFiltroAvancado(c, e); };
   adiciona("[C] NOME", "Começando com", "JOSE");
   adiciona("[C] SEXO", "=", "F");
   EXPECT_EQ(linhas(), "  (NOME LIKE 'JOSE%')| AND (SEXO = 'F')");
@@ -361,7 +354,7 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
             "Avalia#9706:Destino quando Inelegivel=OUTRAS CONDICOES SOCIAIS "
             "Vacina#9705:Local do Atendimento= Vacina#9705:Periodo=MANHA Vacina#9705:Se feminino=GESTANTE");
   // Deleting the first entry: SEXO alone, now first.
-  c.Run([&] { s.f->cdsFiltros.First(); });
+  c.Run([&] { s.f->avancado.cdsFiltros.First(); });
   c.Click(s.E("btnExcluir"));
   EXPECT_EQ(linhas(), "  (SEXO = 'F')");
   adiciona("[D] DATANASCIMENTO", "<", "01/01/1960");
@@ -370,7 +363,7 @@ TEST(EstatisticasESUS, TheAdvancedFilterKeepsCheckedEntriesAndFiltersTheRows) {
   EXPECT_EQ(s.Linhas(), "");
   c.Click(s.E("btnImprimir"));
   EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
-  c.Run([&] { s.f->cdsFiltros.First(); });
+  c.Run([&] { s.f->avancado.cdsFiltros.First(); });
   c.Click(s.E("btnExcluir"));
   c.Click(s.E("btnExcluir"));
   c.Click(s.E("btnExcluir"));

@@ -28,6 +28,7 @@
 #include "reports/care/f_rel_estatistica_atendimento.h"
 #include "reports/care/f_rel_estatistica_epidemia.h"
 #include "reports/care/f_rel_exames_outros.h"
+#include "reports/care/f_rel_estatisticas_esus_cadastro.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_morbidade_sexo_fxeta.h"
 #include "reports/care/f_rel_indicadores_atendimentos.h"
@@ -199,6 +200,9 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Exames_Outros", [](TPedidoTela& p) { MostraTela(frmRel_Exames_Outros(), p); });
   RegisterForm("frmRel_Proxima_Vacina", []() -> TForm& { return frmRel_Proxima_Vacina(); });
   RegistraTela("frmRel_Proxima_Vacina", [](TPedidoTela& p) { MostraTela(frmRel_Proxima_Vacina(), p); });
+  RegisterForm("frmRel_ESUS_Estatisticas_Cadastros", []() -> TForm& { return frmRel_ESUS_Estatisticas_Cadastros(); });
+  RegistraTela("frmRel_ESUS_Estatisticas_Cadastros",
+               [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Estatisticas_Cadastros(), p); });
   // In (the registrations browser, Tag 1): SEGMENTO, AREA, MICROAREA of a household
   // into both edits of each range.
   RegisterForm("frmRel_Familias", []() -> TForm& { return frmRel_Familias(); });

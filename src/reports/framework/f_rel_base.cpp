@@ -1,9 +1,13 @@
 #include "reports/framework/f_rel_base.h"
 
 #include "data/u_mensagens.h"
+#include <utility>
+#include <vector>
+
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
 #include "platform/core/errors.h"
+#include "platform/db/field.h"
 #include "platform/ui/layout.h"
 #include "reports/framework/u_mm_relatorio.h"
 
@@ -136,6 +140,20 @@ void TfrmRel_Base::Consulta(const std::string& sql, const TCondicoesRel& c, TCli
   destino.SetIndexFieldNames({});
   d.cdsGet_Data.OpenSetDataTo(destino);
   d.cdsGet_Data.Close();
+}
+
+void TfrmRel_Base::AcrescentaLinhas(TClientDataSet& origem, TClientDataSet& destino) {
+  if (!origem.Active() || origem.IsEmpty()) return;
+  std::vector<std::pair<TField*, TField*>> copia;
+  for (int i = 0; i < destino.FieldCount(); ++i) {
+    TField& para = destino.Field(i);
+    if (TField* de = origem.FindField(para.FieldName())) copia.emplace_back(de, &para);
+  }
+  for (origem.First(); !origem.Eof(); origem.Next()) {
+    destino.Append();
+    for (auto& [de, para] : copia) para->SetValue(de->Value());
+    destino.Post();
+  }
 }
 
 TReport& TfrmRel_Base::ResolveLayout(const TModeloRel& m) {

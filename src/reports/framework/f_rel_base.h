@@ -100,6 +100,9 @@ class TfrmRel_Base : public TForm {
   bool MontaComMensagem(std::string& sql, TCondicoesRel& c);
   // The statement with its values through cdsGet_Data into `destino`.
   static void Consulta(const std::string& sql, const TCondicoesRel& c, TClientDataSet& destino);
+  // The rows of `origem` appended to `destino`, column by column of the same name
+  // (a form's further statements added to cdsRel).
+  static void AcrescentaLinhas(TClientDataSet& origem, TClientDataSet& destino);
   // The stored default layout of the row, else the built-in template.
   TReport& ResolveLayout(const TModeloRel& m);
 

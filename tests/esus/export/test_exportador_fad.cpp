@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/janela_teste_esus.h"
 #include "esus/export/atendimento_domiciliar/f_esus_xml_fa_domiciliar.h"
 #include "esus/export/atendimento_domiciliar/u_mapeamento_fad.h"
 #include "esus/export/u_dadotransporte.h"
@@ -181,27 +182,15 @@ struct ExportadorFAD : ::testing::Test {
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
 
-  static TFiltrosESUS Marco(bool somenteNaoEnviadas) {
-    return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", somenteNaoEnviadas, true};
-  }
   void Exporta(bool somenteNaoEnviadas, TExportacaoESUS* hub = nullptr, int lote = 0) {
-    c->Run([&] {
-      TfrmESUS_XML_FA_Domiciliar& f = frmESUS_XML_FA_Domiciliar();
-      f.RecebeFiltros(Marco(somenteNaoEnviadas));
-      f.Exportacao = hub;
-      f.Lote = lote;
-      f.Tag = 1;
-      f.ShowModal();
-    });
+    ExportaTesteESUS(*c, &frmESUS_XML_FA_Domiciliar, somenteNaoEnviadas, hub, lote);
   }
-  void Fecha() {
-    if (c->IsShown("frmESUS_XML_FA_Domiciliar")) c->Post("tmFechar", "timer", Json::object());
-  }
+  void Fecha() { FechaTesteESUS(*c, "frmESUS_XML_FA_Domiciliar"); }
   // The window on its own over March, its list searched.
   void AbreJanela() {
     c->Run([&] {
       TfrmESUS_XML_FA_Domiciliar& f = frmESUS_XML_FA_Domiciliar();
-      f.RecebeFiltros(Marco(true));
+      f.RecebeFiltros(MarcoTesteESUS(true));
       f.ShowModal();
     });
     c->Click("btnPesquisa");

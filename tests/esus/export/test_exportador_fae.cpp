@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/janela_teste_esus.h"
 #include "esus/export/unidade_teste_esus.h"
 #include "esus/export/avaliacao_elegibilidade/f_esus_xml_fa_elegibilidade.h"
 #include "esus/export/avaliacao_elegibilidade/u_mapeamento_fae.h"
@@ -212,29 +213,17 @@ struct ExportadorFAE : ::testing::Test {
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
 
-  static TFiltrosESUS Marco(bool somenteNaoEnviadas) {
-    return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", somenteNaoEnviadas, true};
-  }
   void Exporta(bool somenteNaoEnviadas, TExportacaoESUS* hub = nullptr, int lote = 0) {
-    c->Run([&] {
-      TfrmESUS_XML_FA_Elegibilidade& f = frmESUS_XML_FA_Elegibilidade();
-      f.RecebeFiltros(Marco(somenteNaoEnviadas));
-      f.Exportacao = hub;
-      f.Lote = lote;
-      f.Tag = 1;
-      f.ShowModal();
-    });
+    ExportaTesteESUS(*c, &frmESUS_XML_FA_Elegibilidade, somenteNaoEnviadas, hub, lote);
   }
-  void Fecha() {
-    if (c->IsShown("frmESUS_XML_FA_Elegibilidade")) c->Post("tmFechar", "timer", Json::object());
-  }
+  void Fecha() { FechaTesteESUS(*c, "frmESUS_XML_FA_Elegibilidade"); }
   std::string Marcas(int ficha) { return MarcasFichaTesteESUS(m.dbs.main, 12, ficha); }
 };
 
 TEST_F(ExportadorFAE, TheListWithThePatientsAddress) {
   c->Run([&] {
     TfrmESUS_XML_FA_Elegibilidade& f = frmESUS_XML_FA_Elegibilidade();
-    f.RecebeFiltros(Marco(false));
+    f.RecebeFiltros(MarcoTesteESUS(false));
     f.ShowModal();
   });
   c->Click("btnPesquisa");

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/janela_teste_esus.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual/u_pesquisa_fai.h"
 #include "esus/export/u_dadotransporte.h"
@@ -215,20 +216,8 @@ struct ExportadorFAI : ::testing::Test {
     tzset();
   }
 
-  static TFiltrosESUS Marco(bool somenteNaoEnviadas) {
-    return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", somenteNaoEnviadas, true};
-  }
-  void Exporta(bool somenteNaoEnviadas) {
-    c->Run([&] {
-      TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
-      f.RecebeFiltros(Marco(somenteNaoEnviadas));
-      f.Tag = 1;
-      f.ShowModal();
-    });
-  }
-  void Fecha() {
-    if (c->IsShown("frmESUS_XML_FA_Individual")) c->Post("tmFechar", "timer", Json::object());
-  }
+  void Exporta(bool somenteNaoEnviadas) { ExportaTesteESUS(*c, &frmESUS_XML_FA_Individual, somenteNaoEnviadas); }
+  void Fecha() { FechaTesteESUS(*c, "frmESUS_XML_FA_Individual"); }
   std::vector<int> Pesquisa(const TFiltrosPesquisaFAI& f) {
     std::vector<int> r;
     c->Run([&] {
@@ -326,7 +315,7 @@ TEST_F(ExportadorFAI, TheHubsBatch) {
   TExportacaoESUS hub;
   c->Run([&] {
     TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
-    f.RecebeFiltros(Marco(true));
+    f.RecebeFiltros(MarcoTesteESUS(true));
     f.Exportacao = &hub;
     f.Lote = 77;
     f.Tag = 1;

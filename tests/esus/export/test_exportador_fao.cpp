@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/janela_teste_esus.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
 #include "esus/export/atendimento_odontologico/u_mapeamento_fao.h"
 #include "esus/export/u_dadotransporte.h"
@@ -212,22 +213,10 @@ struct ExportadorFAO : ::testing::Test {
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
 
-  static TFiltrosESUS Marco(bool somenteNaoEnviadas) {
-    return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", somenteNaoEnviadas, true};
-  }
   void Exporta(bool somenteNaoEnviadas, TExportacaoESUS* hub = nullptr, int lote = 0) {
-    c->Run([&] {
-      TfrmESUS_XML_FA_Odontologico& f = frmESUS_XML_FA_Odontologico();
-      f.RecebeFiltros(Marco(somenteNaoEnviadas));
-      f.Exportacao = hub;
-      f.Lote = lote;
-      f.Tag = 1;
-      f.ShowModal();
-    });
+    ExportaTesteESUS(*c, &frmESUS_XML_FA_Odontologico, somenteNaoEnviadas, hub, lote);
   }
-  void Fecha() {
-    if (c->IsShown("frmESUS_XML_FA_Odontologico")) c->Post("tmFechar", "timer", Json::object());
-  }
+  void Fecha() { FechaTesteESUS(*c, "frmESUS_XML_FA_Odontologico"); }
   std::vector<int> Pesquisa(const TFiltrosPesquisaAtendimentoESUS& f) {
     std::vector<int> r;
     c->Run([&] {

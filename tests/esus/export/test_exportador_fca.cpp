@@ -9,6 +9,7 @@
 
 #include "esus/export/alimentar/f_esus_xml_fa_alimentar.h"
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/janela_teste_esus.h"
 #include "esus/export/unidade_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "frame/sessao_main.h"
@@ -117,14 +118,7 @@ struct ExportadorFCA : ::testing::Test {
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
 
-  void Exporta(bool somenteNaoEnviadas) {
-    c->Run([&] {
-      TfrmESUS_XML_FA_Alimentar& f = frmESUS_XML_FA_Alimentar();
-      f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", somenteNaoEnviadas, true});
-      f.Tag = 1;
-      f.ShowModal();
-    });
-  }
+  void Exporta(bool somenteNaoEnviadas) { ExportaTesteESUS(*c, &frmESUS_XML_FA_Alimentar, somenteNaoEnviadas); }
   std::string Marcas(int ficha) { return MarcasFichaTesteESUS(m.dbs.main, 12, ficha); }
 };
 

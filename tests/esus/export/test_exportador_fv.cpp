@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/janela_teste_esus.h"
 #include "esus/export/unidade_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
@@ -138,18 +139,9 @@ struct ExportadorFV : ::testing::Test {
   }
 
   void Exporta(bool somenteNaoEnviadas, TExportacaoESUS* hub = nullptr, int lote = 0) {
-    c->Run([&] {
-      TfrmESUS_XML_FA_Vacinacao& f = frmESUS_XML_FA_Vacinacao();
-      f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", somenteNaoEnviadas, true});
-      f.Exportacao = hub;
-      f.Lote = lote;
-      f.Tag = 1;
-      f.ShowModal();
-    });
+    ExportaTesteESUS(*c, &frmESUS_XML_FA_Vacinacao, somenteNaoEnviadas, hub, lote);
   }
-  void Fecha() {
-    if (c->IsShown("frmESUS_XML_FA_Vacinacao")) c->Post("tmFechar", "timer", Json::object());
-  }
+  void Fecha() { FechaTesteESUS(*c, "frmESUS_XML_FA_Vacinacao"); }
   std::string Marcas(int ficha) { return MarcasFichaTesteESUS(m.dbs.main, 12, ficha); }
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/janela_teste_esus.h"
 #include "esus/export/unidade_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_pesquisa_atendimento_esus.h"
@@ -166,21 +167,11 @@ struct ExportadorFVD : ::testing::Test {
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
 
-  static TFiltrosESUS Marco(bool somenteNaoEnviadas) {
-    return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", somenteNaoEnviadas, true};
-  }
   template <class Janela>
   void Exporta(Janela& (*janela)(), bool somenteNaoEnviadas) {
-    c->Run([&] {
-      Janela& f = janela();
-      f.RecebeFiltros(Marco(somenteNaoEnviadas));
-      f.Tag = 1;
-      f.ShowModal();
-    });
+    ExportaTesteESUS(*c, janela, somenteNaoEnviadas);
   }
-  void Fecha(const char* nome) {
-    if (c->IsShown(nome)) c->Post("tmFechar", "timer", Json::object());
-  }
+  void Fecha(const char* nome) { FechaTesteESUS(*c, nome); }
   std::vector<int> Territoriais(bool somenteNaoEnviadas) {
     std::vector<int> r;
     c->Run([&] {
@@ -302,7 +293,7 @@ TEST_F(ExportadorFVD, TheTerritorialVisitByteForByteWithItsOwnHistory) {
 TEST_F(ExportadorFVD, TheTerritorialListAndF2) {
   c->Run([&] {
     TfrmESUS_XML_FA_Visita_Territorial& f = frmESUS_XML_FA_Visita_Territorial();
-    f.RecebeFiltros(Marco(true));
+    f.RecebeFiltros(MarcoTesteESUS(true));
     f.ShowModal();
   });
   EXPECT_EQ(c->Text("cbSomenteNaoEnviadas"), "Somente Cadastros Não Enviados");

@@ -43,4 +43,22 @@ inline std::string MensagemRel(TestClient& c) {
   return t;
 }
 
+// The statistics forms' advanced panel, its controls named by `e`: one line added (an
+// empty field or operator leaves the choice as it stands) and the list's lines, "|" apart.
+template <typename E>
+void AdicionaFiltroAvancado(TestClient& c, E e, const char* campo, const char* operador, const char* valor) {
+  if (*campo) c.Choose(e("cbCampo"), campo);
+  if (*operador) c.Choose(e("cbOperador"), operador);
+  c.Type(e("edValor"), valor);
+  c.Click(e("btnAdicionar"));
+}
+
+template <typename E>
+std::string LinhasFiltroAvancado(TestClient& c, E e) {
+  std::string r;
+  for (int i = 0; i < c.RowCount(e("lbFiltros")); ++i)
+    r += std::string(r.empty() ? "" : "|") + c.Cell(e("lbFiltros"), i, "LINHA");
+  return r;
+}
+
 }  // namespace vel::test
