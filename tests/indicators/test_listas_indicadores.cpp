@@ -564,3 +564,59 @@ TEST(ListasIndicadores, AboutPanelTogglesAndRecalculationComputesAgain) {
 }
 
 }  // namespace
+
+// Indicators 4 to 7 computed on the demo: each tab's filter kinds, the verdict
+// column's colours, and the print carrying the tab's own counts.
+TEST(ListasIndicadores, TheListsOfFourToSevenOnTheirComputedRows) {
+  Listas s;
+  for (int n = 4; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    const std::string i = "I" + std::to_string(n);
+    s.c->Click("pnl" + std::to_string(n));
+    const std::string mestre = "dbg" + i + "_Mestre";
+    ASSERT_GT(s.c->RowCount(mestre), 0);
+    EXPECT_GT(s.c->Items("cb" + i + "_Filtro").size(), 1u);
+    EXPECT_EQ(s.c->Items("cb" + i + "_Filtro")[0], "Nenhum");
+    // The verdict cell: green for "SIM", red otherwise, text black.
+    const int coluna = s.Coluna(mestre.c_str(), "FLG_OK");
+    ASSERT_GE(coluna, 0);
+    int sim = 0, nao = 0;
+    for (int r = 0; r < s.c->RowCount(mestre); ++r) {
+      const nlohmann::json j = s.c->CellRaw(mestre, r, coluna);
+      ASSERT_TRUE(j.is_object()) << r;
+      const std::string bg = j.value("bg", "");
+      (s.c->Cell(mestre, r, "FLG_OK") == "SIM" ? sim : nao)++;
+      EXPECT_EQ(bg, s.c->Cell(mestre, r, "FLG_OK") == "SIM" ? "#008000" : "#FF0000") << r;
+      EXPECT_EQ(j.value("fg", ""), "#000000") << r;
+    }
+    EXPECT_EQ(sim + nao, s.c->RowCount(mestre));
+    // The first filter kind shows one value list, " Independente" first; its second
+    // value narrows the list, " Independente" gives every row back.
+    const int todas = s.c->RowCount(mestre);
+    s.c->Choose("cb" + i + "_Filtro", s.c->Items("cb" + i + "_Filtro")[1]);
+    std::string lista;
+    s.c->Run([&] {
+      for (TComboBox* l : F().Aba(n).Listas())
+        if (l->Visible()) lista = l->Name();
+    });
+    ASSERT_FALSE(lista.empty());
+    const std::vector<std::string> valores = s.c->Items(lista);
+    ASSERT_GE(valores.size(), 2u);
+    EXPECT_EQ(valores[0], " Independente");
+    s.c->Choose(lista, valores[1]);
+    EXPECT_GT(s.c->RowCount(mestre), 0);
+    EXPECT_LE(s.c->RowCount(mestre), todas);
+    s.c->Choose(lista, " Independente");
+    EXPECT_EQ(s.c->RowCount(mestre), todas);
+    s.ApagaPdfs();
+    s.c->Click("btn" + i + "_Imprimir");
+    ASSERT_EQ(s.c->TopForm(), "frmImpressao") << testing::PrintToString(s.c->Messages());
+    const std::string t = Compacto(s.Pdf("rpt_indicadores_esus_" + i));
+    EXPECT_NE(t.find(std::to_string(n) + " - "), std::string::npos) << t;
+    EXPECT_NE(
+        t.find("Numerador: " + s.c->Text("ed" + i + "_Numerador") + " Denominador: " + s.c->Text("ed" + i + "_Denominador")),
+        std::string::npos)
+        << t;
+    s.c->Click("frmImpressao.btnSair");
+  }
+}
