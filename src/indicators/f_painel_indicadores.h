@@ -206,6 +206,7 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void I5_CarregaNumeradores();
   void I6_CarregaNumeradores();
   void I7_CarregaNumeradores();
+  void CarregaNumeradores47(int n);
   void I4_AvaliaPaciente(TDataSet& DataSet);
   void I5_AvaliaPaciente(TDataSet& DataSet);
   void I6_AvaliaPaciente(TDataSet& DataSet);

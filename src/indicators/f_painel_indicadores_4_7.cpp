@@ -3,6 +3,7 @@
 // the walk with its progress, and the links to the lists of the indicator's own tab.
 // One patient of any of them can be evaluated again with her own counts.
 #include <utility>
+#include <vector>
 
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -132,7 +133,45 @@ constexpr TListaDose kDoses[] = {{"QTD_3D_PENTA", "FLG_3D_PENTA"},
                                  {"QTD_3D_ACE", "FLG_3D_ACE"},
                                  {"QTD_3D_HB", "FLG_3D_HB"}};
 
+// The count lists of indicators 5 to 7 in their order: the part, its count column,
+// and the window's start and look-back start of the date table; part p is read into
+// cdsContAux<p>.
+struct TContagem47 {
+  int Parte;
+  const char* Coluna;
+  std::string De, Desde;
+};
+
+std::vector<TContagem47> Contagens47(int n, const TdmInd& d) {
+  std::vector<TContagem47> v;
+  if (n == 5)
+    for (int i = 0; i < 5; ++i) v.push_back({i + 1, kDoses[i].Contagem, d.DataDe, d.DataDesde});
+  else if (n == 6)
+    v = {{2, "QTD_AFERICOES_SEMESTRE2", d.Semestre2, d.DataDesde}, {3, "QTD_CONSULTAS", d.Semestre2, d.DataDesde}};
+  else if (n == 7) v = {{1, "QTD_SOLICITACOES", d.DataDe, d.Semestre2}, {2, "QTD_CONSULTAS", d.Semestre2, d.DataDesde}};
+  return v;
+}
+
+TClientDataSet& ListaContagem(TdmInd& d, int parte) {
+  TClientDataSet* listas[] = {&d.cdsContAux1, &d.cdsContAux2, &d.cdsContAux3, &d.cdsContAux4, &d.cdsContAux5};
+  return *listas[parte - 1];
+}
+
 }  // namespace
+
+// The whole population's counts of indicator n (5 to 7) and its last attendances.
+void F::CarregaNumeradores47(int n) {
+  TdmInd& d = dmInd();
+  const bool exp = chSomenteExportados.Checked();
+  const std::vector<TContagem47> cs = Contagens47(n, d);
+  for (size_t i = 0; i < cs.size(); ++i) {
+    TClientDataSet& lista = ListaContagem(d, cs[i].Parte);
+    AbreLista(lista, TIndicadores::Numerador(n, d.Ano, cs[i].Parte, "0", cs[i].De, d.DataAte, cs[i].Desde, exp));
+    contagens47_[n][i] = LeContagens(lista, cs[i].Coluna);
+  }
+  AbreLista(d.cdsUltAtend, TIndicadores::Filtro(n, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
+  ultimos47_[n] = LeUltimos(d.cdsUltAtend);
+}
 
 void F::ProcessaIndicador5() {
   TdmInd& d = dmInd();
@@ -162,17 +201,7 @@ void F::ProcessaIndicador5() {
   Passo(pbProcesso.Max());
 }
 
-void F::I5_CarregaNumeradores() {
-  TdmInd& d = dmInd();
-  const bool exp = chSomenteExportados.Checked();
-  TClientDataSet* listas[] = {&d.cdsContAux1, &d.cdsContAux2, &d.cdsContAux3, &d.cdsContAux4, &d.cdsContAux5};
-  for (int parte = 1; parte <= 5; ++parte) {
-    AbreLista(*listas[parte - 1], TIndicadores::Numerador(5, d.Ano, parte, "0", d.DataDe, d.DataAte, d.DataDesde, exp));
-    contagens47_[5][parte - 1] = LeContagens(*listas[parte - 1], kDoses[parte - 1].Contagem);
-  }
-  AbreLista(d.cdsUltAtend, TIndicadores::Filtro(5, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
-  ultimos47_[5] = LeUltimos(d.cdsUltAtend);
-}
+void F::I5_CarregaNumeradores() { CarregaNumeradores47(5); }
 
 void F::I5_AvaliaPaciente(TDataSet& DataSet) {
   DataSet.Edit();
@@ -216,27 +245,9 @@ void F::ProcessaIndicador7() {
 }
 
 // Every count covers the last six months of the window, Semestre2 to DataAte.
-void F::I6_CarregaNumeradores() {
-  TdmInd& d = dmInd();
-  const bool exp = chSomenteExportados.Checked();
-  AbreLista(d.cdsContAux2, TIndicadores::Numerador(6, d.Ano, 2, "0", d.Semestre2, d.DataAte, d.DataDesde, exp));
-  AbreLista(d.cdsContAux3, TIndicadores::Numerador(6, d.Ano, 3, "0", d.Semestre2, d.DataAte, d.DataDesde, exp));
-  contagens47_[6][0] = LeContagens(d.cdsContAux2, "QTD_AFERICOES_SEMESTRE2");
-  contagens47_[6][1] = LeContagens(d.cdsContAux3, "QTD_CONSULTAS");
-  AbreLista(d.cdsUltAtend, TIndicadores::Filtro(6, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
-  ultimos47_[6] = LeUltimos(d.cdsUltAtend);
-}
+void F::I6_CarregaNumeradores() { CarregaNumeradores47(6); }
 
-void F::I7_CarregaNumeradores() {
-  TdmInd& d = dmInd();
-  const bool exp = chSomenteExportados.Checked();
-  AbreLista(d.cdsContAux1, TIndicadores::Numerador(7, d.Ano, 1, "0", d.DataDe, d.DataAte, d.Semestre2, exp));
-  AbreLista(d.cdsContAux2, TIndicadores::Numerador(7, d.Ano, 2, "0", d.Semestre2, d.DataAte, d.DataDesde, exp));
-  contagens47_[7][0] = LeContagens(d.cdsContAux1, "QTD_SOLICITACOES");
-  contagens47_[7][1] = LeContagens(d.cdsContAux2, "QTD_CONSULTAS");
-  AbreLista(d.cdsUltAtend, TIndicadores::Filtro(7, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
-  ultimos47_[7] = LeUltimos(d.cdsUltAtend);
-}
+void F::I7_CarregaNumeradores() { CarregaNumeradores47(7); }
 
 void F::I6_AvaliaPaciente(TDataSet& DataSet) {
   DataSet.Edit();
@@ -272,28 +283,21 @@ void F::RecalculaPaciente47(int n, TDataSet& DataSet) {
   // The work lists open now may be another indicator's: this one's counts are read
   // again, bound to the patient, into lists of its own.
   TClientDataSet lista(nullptr, "cdsRecalculo");
-  auto le = [&](int Parte, const char* Coluna, const std::string& De, const std::string& Desde) {
-    AbreLista(lista, TIndicadores::Numerador(n, d.Ano, Parte, matricula, De, d.DataAte, Desde, exp));
-    TContagens c = LeContagens(lista, Coluna);
-    lista.Close();
-    return c;
-  };
   TContagens novas[5];
-  void (F::*avalia)(TDataSet&) = nullptr;
+  const std::vector<TContagem47> cs = Contagens47(n, d);
+  for (size_t i = 0; i < cs.size(); ++i) {
+    AbreLista(lista, TIndicadores::Numerador(n, d.Ano, cs[i].Parte, matricula, cs[i].De, d.DataAte, cs[i].Desde, exp));
+    novas[i] = LeContagens(lista, cs[i].Coluna);
+    lista.Close();
+  }
+  void (F::*avalia)(TDataSet&) = &F::I7_AvaliaPaciente;
   if (n == 5) {
-    for (int i = 0; i < 5; ++i) novas[i] = le(i + 1, kDoses[i].Contagem, d.DataDe, d.DataDesde);
     // Her doses come from the fresh counts alone, as when the population was read.
     DataSet.Edit();
     for (const TListaDose& k : kDoses) DataSet.FieldByName(k.Flag).SetAsString("N");
     avalia = &F::I5_AvaliaPaciente;
   } else if (n == 6) {
-    novas[0] = le(2, "QTD_AFERICOES_SEMESTRE2", d.Semestre2, d.DataDesde);
-    novas[1] = le(3, "QTD_CONSULTAS", d.Semestre2, d.DataDesde);
     avalia = &F::I6_AvaliaPaciente;
-  } else {
-    novas[0] = le(1, "QTD_SOLICITACOES", d.DataDe, d.Semestre2);
-    novas[1] = le(2, "QTD_CONSULTAS", d.Semestre2, d.DataDesde);
-    avalia = &F::I7_AvaliaPaciente;
   }
   auto troca = [&] {
     for (int i = 0; i < 5; ++i) std::swap(contagens47_[n][i], novas[i]);
