@@ -373,13 +373,17 @@ std::string TfrmESUS_Painel_Indicadores::NomeArquivoCache(std::string_view Tag) 
   return (std::filesystem::path(uMM().CAM_SESSAO) / nome).string();
 }
 
-bool TfrmESUS_Painel_Indicadores::ExisteCache(const std::string& Caminho) {
+bool TfrmESUS_Painel_Indicadores::ExisteCache(const std::string& Caminho) { return LeCache(Caminho, nullptr, nullptr); }
+
+bool TfrmESUS_Painel_Indicadores::LeCache(const std::string& Caminho, std::string* Bytes, std::string* Data) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   g.Close();
   g.SetCommandText(TArquivos_previne.Get_SQL(2));
   g.Params.ParamByName("ARQ_NOME").SetAsString(std::filesystem::path(Caminho).filename().string());
   g.Open();
   const bool existe = !g.IsEmpty() && !g.FieldByName("ARQUIVO").IsNull();
+  if (existe && Bytes) *Bytes = std::string(g.FieldByName("ARQUIVO").Value().View());
+  if (existe && Data) *Data = g.FieldByName("ARQ_DATA").AsString();
   g.Close();
   return existe;
 }

@@ -125,6 +125,9 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void CalculaPeriodo();
   std::string NomeArquivoCache(std::string_view Tag) const;
   bool ExisteCache(const std::string& Caminho);
+  // The stored result of that name: false when there is none or it is empty, else
+  // its bytes and storage time where asked.
+  bool LeCache(const std::string& Caminho, std::string* Bytes, std::string* Data);
   void GravaCache(const std::string& Caminho, TClientDataSet& DataSet);
   void RecarregaIndicador(TClientDataSet& Mestre, TClientDataSet& Detalhe);
   void LimpaPlanoDenominador();

@@ -89,7 +89,9 @@ void TfrmESUS_Painel_Indicadores::CarregaFiltros(int n) {
 
 bool TfrmESUS_Painel_Indicadores::CarregaUltimaPrevia(int n) {
   const std::string caminho = NomeArquivoCache("I" + std::to_string(n));
-  if (!ExisteCache(caminho)) return false;
+  // One read of the stored result: none or empty, nothing to load.
+  std::string bytes, data;
+  if (!LeCache(caminho, &bytes, &data)) return false;
   TClientDataSet& m = *dmInd().Mestre(n);
   TAbaIndicador& a = Aba(n);
   try {
@@ -100,14 +102,6 @@ bool TfrmESUS_Painel_Indicadores::CarregaUltimaPrevia(int n) {
     lblIndicador.SetCaption("I" + std::to_string(n) + ": Carregando última prévia");
     lblProgresso.SetCaption(PassoCarga(n));
     Session::Current().FlushNow();
-    TUniClientDataSet& g = dm().cdsGet_Data;
-    g.Close();
-    g.SetCommandText(TArquivos_previne.Get_SQL(2));
-    g.Params.ParamByName("ARQ_NOME").SetAsString(std::filesystem::path(caminho).filename().string());
-    g.Open();
-    const std::string bytes(g.FieldByName("ARQUIVO").Value().View());
-    const std::string data = g.FieldByName("ARQ_DATA").AsString();
-    g.Close();
     a.pnCache.SetVisible(true);
     a.lblCache.SetCaption("     Indicador calculado em " + data);
     LoadDataPacket(m, bytes);
