@@ -106,9 +106,11 @@ class TfrmRel_Teste final : public TfrmRel_Base {
   std::string OrdemCliente() const override { return "NOME"; }
   void Completa() override {
     // The units of the same filter's rows.
-    Consulta("SELECT U.CD_UNIDADE, U.NOMEFANTASIA FROM CADUNI U WHERE U.CD_UNIDADE IN (SELECT P.CD_UNIDADE_ORIGEM "
-             "FROM CADSOCIAL P" + condicoes_.Where() + ")",
-             condicoes_, cdsUnidades);
+    Consulta(
+        "SELECT U.CD_UNIDADE, U.NOMEFANTASIA FROM CADUNI U WHERE U.CD_UNIDADE IN (SELECT P.CD_UNIDADE_ORIGEM "
+        "FROM CADSOCIAL P" +
+            condicoes_.Where() + ")",
+        condicoes_, cdsUnidades);
   }
   std::vector<TClientDataSet*> DadosLayout() override { return {&cdsRel, &cdsUnidades}; }
 
