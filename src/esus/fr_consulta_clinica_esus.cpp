@@ -636,26 +636,28 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   combo(dbrFAE_CONCLUSAO, dsESUS, "FAE_CONCLUSAO", ConclusoesElegibilidade(), fe, 276, 22, 160);
   rotulo(fe, "Destino se Elegível* ", 444, 4, 260);
   combo(dbcFAE_DEST_ELEGIVEL, dsESUS, "FAE_DEST_ELEGIVEL", DestinosElegibilidade(), fe, 444, 22, 300);
-  poe(gbDestino_Inelegivel, fe, 8, 56, 740, 80);
+  poe(gbDestino_Inelegivel, fe, 8, 56, 1150, 152);
   gbDestino_Inelegivel.SetCaption("Destino se Inelegível *");
-  caixas(kQInelegivel, gbDestino_Inelegivel, 8, 20, 3, 240, &inelegivel_);
-  rotulo(fe, "Diagnóstico ", 8, 144, 200);
-  rotulo(fe, "CID Principal*:", 8, 166, 96);
+  // One reason a line: the longer ones would wrap over the next row.
+  caixas(kQInelegivel, gbDestino_Inelegivel, 8, 20, 1, 1130, &inelegivel_);
+  rotulo(fe, "Diagnóstico ", 8, 216, 200);
+  rotulo(fe, "CID Principal*:", 8, 238, 96);
   auto& cidE = Create<TDBEdit>("dbeCD_CID_FAE");
-  edit(cidE, dsESUS, "CD_CID", fe, 106, 162, 80);
+  edit(cidE, dsESUS, "CD_CID", fe, 106, 234, 80);
   auto& btnCidE = Create<TButton>("btnBusca_CID_ESUS", "...");
-  poe(btnCidE, fe, 188, 162, 28, 24);
+  poe(btnCidE, fe, 188, 234, 28, 24);
   btnCidE.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID")); };
-  rotulo(fe, "CID2:", 232, 166, 40);
+  rotulo(fe, "CID2:", 232, 238, 40);
   auto& cid2E = Create<TDBEdit>("dbeCD_CID2_FAE");
-  edit(cid2E, dsESUS, "CD_CID2", fe, 274, 162, 80);
+  edit(cid2E, dsESUS, "CD_CID2", fe, 274, 234, 80);
   auto& btnCid2E = Create<TButton>("btnBusca_CID_ESUS2", "...");
-  poe(btnCid2E, fe, 356, 162, 28, 24);
+  poe(btnCid2E, fe, 356, 234, 28, 24);
   btnCid2E.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID2")); };
+  rotulo(fe, "Condição Avaliada ", 8, 270, 200);
   for (size_t k = 0; k < kQCondicoesAD; ++k) {
     const TCaixaQ& c = kQAD[k];
     auto& kx = Create<TDBCheckBox>(std::string("dbx") + c.campo + "_FAE", c.legenda);
-    caixa(kx, c.campo, fe, 8 + static_cast<int>(k % 6) * 190, 196 + static_cast<int>(k / 6) * 22, 186);
+    caixa(kx, c.campo, fe, 8 + static_cast<int>(k % 4) * 290, 290 + static_cast<int>(k / 4) * 22, 286);
   }
 
   // ---- vaccination
