@@ -117,14 +117,9 @@ std::string TfrmRel_ESUS_Estatisticas_Atendimentos::OrdemCliente() const {
 }
 
 bool TfrmRel_ESUS_Estatisticas_Atendimentos::Verifica() {
-  try {
-    CodigoFiltro(edPaciente);
-  } catch (const EConvertError&) {
-    Mensagem("Código inválido!", 2);
-    edPaciente.SetFocus();
-    return false;
-  }
-  return true;
+  if (ComMensagem([&] { CodigoFiltro(edPaciente); }, "Código inválido!", 2)) return true;
+  edPaciente.SetFocus();
+  return false;
 }
 
 bool TfrmRel_ESUS_Estatisticas_Atendimentos::MontaSQL(std::string& sql, TCondicoesRel& c) {

@@ -196,12 +196,7 @@ void TfrmRel_Resumo_Unidade::btnImprimirClick() {
   TFiltroPeriodo& p = cbOpcao.ItemIndex() == 1 ? periodo_ : intervalo_;
   if (!p.Confere()) return;
   TJanelaRel j;
-  try {
-    j = Janela();
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return;
-  }
+  if (!ComMensagem([&] { j = Janela(); })) return;
   const TModeloRel& m = kModelosResumo[0];
   TReport* rep = ModoLayout() ? nullptr : &ResolveLayout(m);
   Consultas(j);

@@ -146,12 +146,7 @@ void TfrmRel_Atendimentos_Detalhes::btnImprimirClick() {
   }
   std::string sql;
   TCondicoesRel c;
-  try {
-    MontaSQL(sql, c);
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return;
-  }
+  if (!MontaComMensagem(sql, c)) return;
   Consulta(sql, c, cdsFichas);
   if (!layout && cdsFichas.IsEmpty()) {
     cdsFichas.Close();

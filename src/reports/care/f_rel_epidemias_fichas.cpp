@@ -96,13 +96,11 @@ bool TfrmRel_Epidemias_Fichas::Verifica() {
       return recusa("A data final deve ser maior ou igual à inicial", edDataAte);
   }
   std::optional<int64_t> primeira, ultima;
-  try {
-    primeira = InteiroFiltro(edContasDe, "Número da ficha");
-    ultima = InteiroFiltro(edContasAte, "Número da ficha");
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
+  if (!ComMensagem([&] {
+        primeira = InteiroFiltro(edContasDe, "Número da ficha");
+        ultima = InteiroFiltro(edContasAte, "Número da ficha");
+      }))
     return false;
-  }
   if (primeira || ultima) {
     if (!primeira) return recusa("Informe a ficha inicial!", edContasDe);
     if (!ultima) return recusa("Informe a ficha final!", edContasAte);

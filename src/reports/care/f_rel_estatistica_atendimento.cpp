@@ -550,21 +550,17 @@ bool TfrmRel_Estatistica_Atendimento::Conta() {
   const int g = Agrupamento();
   TClientDataSet* dados = Dados(g);
   if (!dados) return false;
-  std::string sql;
-  TCondicoesRel c;
-  try {
-    if (g == 9 || g == 10 || g == 12) {
+  // These three count on the client from their own statements.
+  if (g == 9 || g == 10 || g == 12)
+    return ComMensagem([&] {
       const TFiltrosEstatistica f = Filtros();
       if (g == 9) ContaFaixaSexo(f);
       else if (g == 10) ContaCarater(f);
       else ContaCbo(f);
-      return true;
-    }
-    if (!MontaSQL(sql, c)) return false;
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return false;
-  }
+    });
+  std::string sql;
+  TCondicoesRel c;
+  if (!MontaComMensagem(sql, c)) return false;
   Consulta(sql, c, *dados);
   if (const std::string ordem = OrdemEstatisticaAtendimento(g); !ordem.empty()) dados->SetIndexFieldNames(ordem);
   dados->First();

@@ -258,12 +258,7 @@ bool TfrmRel_Estatistica_Epidemia::Conta() {
   if (!periodo_.Confere() || !ConfereIsolamentoVig(cbIsolamento, dtIsolado)) return false;
   std::string sql;
   TCondicoesRel c;
-  try {
-    MontaSQL(sql, c);
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return false;
-  }
+  if (!MontaComMensagem(sql, c)) return false;
   const TEstatistica e = Estatistica();
   if (e == eFaixa) ContaFaixa(sql, c);
   else Consulta(sql, c, Dados(e));

@@ -109,12 +109,7 @@ bool TfrmRel_Morbidade_Sexo_FxEta::Conta() {
   if (!periodo_.Confere()) return false;
   std::string sql;
   TCondicoesRel c;
-  try {
-    MontaSQL(sql, c);
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return false;
-  }
+  if (!MontaComMensagem(sql, c)) return false;
   // The chapters and sexes met, each with its bands; with cbTodos every chapter
   // starts with its two rows of zeros.
   struct TLinha {

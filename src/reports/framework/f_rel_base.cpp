@@ -123,10 +123,16 @@ void TfrmRel_Base::btnImprimirClick() {
 }
 
 bool TfrmRel_Base::MontaComMensagem(std::string& sql, TCondicoesRel& c) {
+  bool montou = false;
+  return ComMensagem([&] { montou = MontaSQL(sql, c); }) && montou;
+}
+
+bool TfrmRel_Base::ComMensagem(const std::function<void()>& passo, const std::string& texto, int nivel) {
   try {
-    return MontaSQL(sql, c);
+    passo();
+    return true;
   } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
+    Mensagem(texto.empty() ? e.Message() : texto, nivel);
     return false;
   }
 }

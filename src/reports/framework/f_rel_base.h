@@ -14,6 +14,7 @@
 // Best example: src/reports/care/f_rel_pacientes.cpp.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -107,6 +108,9 @@ class TfrmRel_Base : public TForm {
   virtual std::vector<TClientDataSet*> DadosLayout() { return {&DadosRel()}; }
   // MontaSQL with a refused value's EConvertError shown (false).
   bool MontaComMensagem(std::string& sql, TCondicoesRel& c);
+  // Any step that reads typed filters (a form's own counts, its checks) with a
+  // refused value's message, or the form's own `texto`, shown at `nivel` (false).
+  static bool ComMensagem(const std::function<void()>& passo, const std::string& texto = {}, int nivel = 1);
   // The statement with its values through cdsGet_Data into `destino`.
   static void Consulta(const std::string& sql, const TCondicoesRel& c, TClientDataSet& destino);
   // The rows of `origem` appended to `destino`, column by column of the same name

@@ -252,6 +252,14 @@ TEST(RelEstatisticaAtendimento, FiltersScopesAndPatientKinds) {
     if (k.g == 11) test::TextoUltimaImpressao(c);
     EXPECT_EQ(c.TopForm(), "frmRel_Estatistica_Atendimento");
   }
+  // The groupings counted in the form refuse a bad unit list alike.
+  c.Choose(F + "cbUnidade", "Escolher");
+  c.Run([&] { s.f->edUnidades.SetText("1,x2"); });
+  for (int g : {9, 10, 12}) {
+    s.Grupo(g);
+    s.Junho();
+    EXPECT_EQ(s.Reconta(g, {}), "msg:Código inválido: x2") << g;
+  }
 }
 
 TEST(RelEstatisticaAtendimento, TheFiltersShownPerGrouping) {
