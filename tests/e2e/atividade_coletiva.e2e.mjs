@@ -3,13 +3,9 @@
 // attendance entered with a participant from the patient search, a professional
 // and its billing, saved; duplicated and saved again; its sheet printed.
 // Usage: node atividade_coletiva.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1300, height: 900 });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900 });
 const f = '[data-name=frmAtividade_Coletiva]';
 const input = (name) => page.locator(`${f} [data-name=${name}] input`);
 const cells = (grid, col) => page.$$eval(`${f} [data-name=${grid}] .vel-cell[data-col="${col}"]`, (cs) => cs.map((c) => c.textContent));

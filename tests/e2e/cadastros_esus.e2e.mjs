@@ -3,13 +3,9 @@
 // the agent of micro-area 01 (the agent bar), a patient included into that
 // micro-area and removed again, and the Coelho scale of a household recounted and saved.
 // Usage: node cadastros_esus.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1300, height: 900 });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900 });
 const b = '[data-name=frmESUS_Cadastros]';
 const cells = (grid, col) => page.$$eval(`${b} [data-name=${grid}] .vel-cell[data-col="${col}"]`, (cs) => cs.map((c) => c.textContent));
 

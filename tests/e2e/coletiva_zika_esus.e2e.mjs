@@ -3,14 +3,10 @@
 // screen and searching again when it closes, a run whose batch arrives as a
 // download; then the zika sheets' list and batch.
 // Usage: node coletiva_zika_esus.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, settle, startDemo, test } from './harness.mjs';
 import { abreHubESUS, entradasZip, fimLoteHubESUS, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1300, height: 900, downloads: true });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900, downloads: true });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
 const hub = page.locator('[data-name=frmESUS_XML_Fichas]');
 

@@ -6,13 +6,9 @@
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { dateShown, dateTyped, expect, finish, openBrowser, openReport, settle, startServer, tempDir, test } from './harness.mjs';
+import { dateShown, dateTyped, expect, finish, openReport, settle, startDemo, tempDir, test } from './harness.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-estatisticas-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1400, height: 900 });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-estatisticas-', { width: 1400, height: 900 });
 const hoje = new Date();
 const f = (n) => page.locator(`[data-name=frmRel_ESUS_Estatisticas_Atendimentos] [data-name=${n}]`);
 const p = (n) => page.locator(`[data-name=frmPesq_Equipe_ESF] [data-name=${n}]`);

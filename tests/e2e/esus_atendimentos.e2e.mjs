@@ -4,14 +4,11 @@
 // reason, and the save going straight on to the next sheet; cancelled there, the
 // saved one shows its complete mark; yesterday's exported sheet by its number alone.
 // Usage: node esus_atendimentos.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
 
-const url = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-esus-atend-'), VEL_SERVIDOR_PORTA: '0' },
-  timeoutMs: 150000,  // the three databases are built from db/ first
-});
-const { page } = await openBrowser({ width: 1400, height: 900 });
+// The three databases are built from db/ first.
+const { url, page } = await startDemo(process.argv[2], 'vel-e2e-esus-atend-',
+                                      { width: 1400, height: 900, startTimeoutMs: 150000 });
 const f = '[data-name=frmESUS_Atendimentos]';
 const shot = process.env.VEL_SHOTS;
 const contador = () => page.locator(`${f} [data-name=lblRegistro]`).textContent();

@@ -2,13 +2,9 @@
 // the three options changed and kept through a close and a reopening, "Gerar Lotes"
 // refused without a start date, then a single-batch run.
 // Usage: node hub_esus.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1300, height: 900 });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900 });
 const hub = page.locator('[data-name=frmESUS_XML_Fichas]');
 const el = (name) => hub.locator(`[data-name=${name}]`);
 const combo = async (name, item) => {

@@ -5,13 +5,9 @@
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, settle, startDemo, tempDir, test } from './harness.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-rel-esus-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1400, height: 900 });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-rel-esus-', { width: 1400, height: 900 });
 const hoje = new Date();
 const br = (d) => `${String(d.getDate()).padStart(2, '0')}${String(d.getMonth() + 1).padStart(2, '0')}${d.getFullYear()}`;
 const menu = async (topo, ...itens) => {

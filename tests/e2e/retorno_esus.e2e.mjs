@@ -4,15 +4,11 @@
 // and the treated return printed.
 // Usage: node retorno_esus.e2e.mjs <velantrio program>
 import fs from 'node:fs';
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
 import { abreHubESUS } from './hub_esus_apoio.mjs';
 
 const arquivo = new URL('../../db/seed/arquivos/retorno_esus_vila_nova.csv', import.meta.url);
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1300, height: 900 });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900 });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
 const h = '[data-name=frmESUS_XML_Fichas]';
 const texto = (n) => page.locator(`${h} [data-name=${n}]`).textContent();

@@ -4,14 +4,10 @@
 // number still listed afterwards, F2 onto the visit screen and its own batch, then
 // the marker sheets of each age band.
 // Usage: node visitas_alimentar_esus.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, settle, startDemo, test } from './harness.mjs';
 import { abreHubESUS, entradasZip, fimLoteHubESUS, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1300, height: 900, downloads: true });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900, downloads: true });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
 const hub = page.locator('[data-name=frmESUS_XML_Fichas]');
 const celulas = (frm, col) => frm.locator(`[data-name=dbgLista] .vel-cell[data-col="${col}"]`);

@@ -3,13 +3,9 @@
 // picked in the property search is saved and its sheet printed; the menu opens her
 // consolidated sheets of today and a new one is saved.
 // Usage: node visitas_esus.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
-});
-const { page } = await openBrowser({ width: 1300, height: 900 });
+const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900 });
 const v = '[data-name=frmESUS_Visitas]';
 const p = '[data-name=frmESUS_Producao]';
 const celulas = (sel) => page.$$eval(sel, (cs) => cs.map((c) => c.textContent));
