@@ -4,6 +4,7 @@
 // duplicate, the competence lock, prints and the callers' modes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,23 @@ struct SessaoVisitas : test::SessaoUnidade {
 TClientDataSet& Visita() { return dmVel().cdsVisTer; }
 TClientDataSet& FichaConsolidada() { return dmVel().cdsProdESUS; }
 
+// The property search's statement read through the session's cdsGet_Data: `linha` on
+// each row, after `abriu` on the open dataset.
+void LeImoveis(test::SessaoUnidade& s, const TfrmPesq_Imovel::TFiltros& f, const std::function<void(TClientDataSet&)>& linha,
+               const std::function<void(TClientDataSet&)>& abriu = nullptr) {
+  s.c->Run([&] {
+    const TConsultaPesquisa q = TfrmPesq_Imovel::Consulta(f);
+    TClientDataSet& d = dm().cdsGet_Data;
+    d.Close();
+    d.SetCommandText(q.SQL);
+    for (const auto& [nome, valor] : q.Parametros) d.Params.ParamByName(nome).SetValue(valor);
+    d.Open();
+    if (abriu) abriu(d);
+    for (d.First(); !d.Eof(); d.Next()) linha(d);
+    d.Close();
+  });
+}
+
 }  // namespace
 
 TEST(VisitasESUS, NewRowsAreNumberedPerUnitWithTheirAuditRows) {
@@ -150,16 +168,8 @@ TEST(PesquisaImovel, TheQueryFindsEachPropertyOnceWithinTheUnit) {
   };
   for (const Caso& k : casos) {
     std::string r;
-    s.c->Run([&] {
-      const TConsultaPesquisa q = TfrmPesq_Imovel::Consulta(k.f);
-      TClientDataSet& d = dm().cdsGet_Data;
-      d.Close();
-      d.SetCommandText(q.SQL);
-      for (const auto& [nome, valor] : q.Parametros) d.Params.ParamByName(nome).SetValue(valor);
-      d.Open();
-      for (d.First(); !d.Eof(); d.Next())
-        r += (r.empty() ? "" : ",") + d.FieldByName("FAMILIA").AsString() + (d.FieldByName("BAIRRO").IsNull() ? "?" : "");
-      d.Close();
+    LeImoveis(s, k.f, [&](TClientDataSet& d) {
+      r += (r.empty() ? "" : ",") + d.FieldByName("FAMILIA").AsString() + (d.FieldByName("BAIRRO").IsNull() ? "?" : "");
     });
     EXPECT_EQ(r.empty() ? "<nenhum>" : r, k.familias) << k.nome;
   }
@@ -217,23 +227,18 @@ TEST(PesquisaImovel, EveryColumnInTheAddressOrderAndThePostingsMicroAreas) {
     std::string r;
     std::vector<std::string> nomes;
     std::string responsavel, referencia;
-    s.c->Run([&] {
-      const TConsultaPesquisa q = TfrmPesq_Imovel::Consulta(k.f);
-      TClientDataSet& d = dm().cdsGet_Data;
-      d.Close();
-      d.SetCommandText(q.SQL);
-      for (const auto& [nome, valor] : q.Parametros) d.Params.ParamByName(nome).SetValue(valor);
-      d.Open();
-      for (int i = 0; i < d.FieldCount(); ++i) nomes.push_back(d.Field(i).FieldName());
-      for (d.First(); !d.Eof(); d.Next()) {
-        r += (r.empty() ? "" : ",") + d.FieldByName("FAMILIA").AsString() + "/" + d.FieldByName("NUMERO").AsString();
-        if (d.FieldByName("FAMILIA").AsString() == "9103") {
-          responsavel = d.FieldByName("NOME_RESPONSAVEL").AsString();
-          referencia = d.FieldByName("REFERENCIA").AsString();
-        }
-      }
-      d.Close();
-    });
+    LeImoveis(
+        s, k.f,
+        [&](TClientDataSet& d) {
+          r += (r.empty() ? "" : ",") + d.FieldByName("FAMILIA").AsString() + "/" + d.FieldByName("NUMERO").AsString();
+          if (d.FieldByName("FAMILIA").AsString() == "9103") {
+            responsavel = d.FieldByName("NOME_RESPONSAVEL").AsString();
+            referencia = d.FieldByName("REFERENCIA").AsString();
+          }
+        },
+        [&](TClientDataSet& d) {
+          for (int i = 0; i < d.FieldCount(); ++i) nomes.push_back(d.Field(i).FieldName());
+        });
     EXPECT_EQ(nomes, esperadas) << k.nome;
     EXPECT_EQ(r, k.linhas) << k.nome;
     if (std::string(k.linhas).find("9103") != std::string::npos) {
