@@ -109,8 +109,7 @@ TEST(CalculoGestantes, Tile1ComputesPushingItsStepsStoresAndColoursTheResult) {
             (std::vector<std::string>{" Independente", "0001234567", "0001234575", "0001234583"}));
   // The downtown unit's pregnancies, under its agent and its own last sheets.
   EXPECT_EQ(s.Linhas(1, "FLG_OK", 6271, 6272), (std::map<int, std::string>{{6271, "SIM"}, {6272, "NÃO"}}));
-  EXPECT_EQ(s.Linhas(1, "NM_UNIDADE", 6271, 6272),
-            (std::map<int, std::string>{{6271, "UBS CENTRO"}, {6272, "UBS CENTRO"}}));
+  EXPECT_EQ(s.Linhas(1, "NM_UNIDADE", 6271, 6272), (std::map<int, std::string>{{6271, "UBS CENTRO"}, {6272, "UBS CENTRO"}}));
   EXPECT_EQ(s.Linhas(1, "NM_UNIDADE_FA", 6271, 6272),
             (std::map<int, std::string>{{6271, "UBS CENTRO"}, {6272, "UBS CENTRO"}}));
   EXPECT_EQ(s.Linhas(1, "NM_AGENTE", 6271, 6271)[6271], "LUZIA FERREIRA CAMPOS");

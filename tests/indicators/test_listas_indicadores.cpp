@@ -333,7 +333,7 @@ TEST(ListasIndicadores, AValueNarrowsTheListTotalsAndTileAndIndependentRestoresT
   EXPECT_EQ(s.Quadro(), "45,45 N5 D11");
   EXPECT_EQ(s.Cor(), clBlue);
   s.c->Choose("cbI1_FIltro_Unidade", "UBS CENTRO");
-  EXPECT_EQ(s.Nomes(), (std::vector<std::string>{"ADRIANA MOURA TAVARES", "BRUNA CASTILHO REIS"}));
+  EXPECT_EQ(s.Nomes(), (std::vector<std::string>{"VIVIANE CASTILHO REIS", "YASMIN MOURA TAVARES"}));
   EXPECT_EQ(s.Quadro(), "50,00 N1 D2");
   s.c->Choose("cbI1_FIltro_Unidade", " Independente");
   EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 14);
@@ -443,9 +443,9 @@ TEST(ListasIndicadores, ThePrintShowsTheListAsFilteredAndNPrintsOnlyThoseOutside
   for (const char* fora : {"ALINE CORREIA BARROS", "DEBORA LACERDA FONTES", "PRISCILA AMARAL MACEDO"})
     EXPECT_EQ(t.find(fora), std::string::npos) << fora;
   // Her last prenatal sheets are his at both units.
-  for (const char* dentro : {"BRUNA TEIXEIRA CAMPOS", "JESSICA RIBAS TAVARES", "NATALIA VIEIRA BRANDAO",
-                             "MARINA COSTA RESENDE", "TATIANE MOURA SIQUEIRA", "VANESSA PIRES DANTAS",
-                             "6271 ADRIANA MOURA TAVARES 700000000006271 0003 01 6 1 SIM"})
+  for (const char* dentro :
+       {"BRUNA TEIXEIRA CAMPOS", "JESSICA RIBAS TAVARES", "NATALIA VIEIRA BRANDAO", "MARINA COSTA RESENDE",
+        "TATIANE MOURA SIQUEIRA", "VANESSA PIRES DANTAS", "6271 YASMIN MOURA TAVARES 700000000006271 0003 06 6 1 SIM"})
     EXPECT_NE(t.find(dentro), std::string::npos) << dentro;
   EXPECT_NE(t.find("Numerador: 5 Denominador: 9"), std::string::npos) << t;
   EXPECT_NE(t.find("Emitido em " + FormatDateTime("dd/mm/yyyy hh:nn", Now())), std::string::npos) << t;
@@ -461,10 +461,10 @@ TEST(ListasIndicadores, ThePrintShowsTheListAsFilteredAndNPrintsOnlyThoseOutside
   s.c->Click("btnI1_Nao");
   t = Compacto(s.Pdf("rpt_indicadores_esus_I1"));
   for (const char* dentro :
-       {"JESSICA RIBAS TAVARES", "GABRIELA SOARES QUEIROZ", "PRISCILA AMARAL MACEDO", "BRUNA CASTILHO REIS"})
+       {"JESSICA RIBAS TAVARES", "GABRIELA SOARES QUEIROZ", "PRISCILA AMARAL MACEDO", "VIVIANE CASTILHO REIS"})
     EXPECT_NE(t.find(dentro), std::string::npos) << dentro;
   for (const char* fora :
-       {"LARISSA MONTEIRO CARVALHO", "ALINE CORREIA BARROS", "VANESSA PIRES DANTAS", "ADRIANA MOURA TAVARES"})
+       {"LARISSA MONTEIRO CARVALHO", "ALINE CORREIA BARROS", "VANESSA PIRES DANTAS", "YASMIN MOURA TAVARES"})
     EXPECT_EQ(t.find(fora), std::string::npos) << fora;
   EXPECT_NE(t.find("Numerador: 0 Denominador: 8"), std::string::npos) << t;
   s.c->Click("frmImpressao.btnSair");
