@@ -496,8 +496,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     l.Unidade = "A";
     l.Pesquisa();
     for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO"))
-      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046" ||
-                  u == "0000047")
+      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046" || u == "0000047")
           << u;
   });
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID"), antes);
