@@ -9,6 +9,8 @@
 // indicators 4 and 6 from their tiles, and the merge of two population parts.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ const char* kAte = "31/08/2024";
 const char* kDesde = "01/09/2023";
 
 // The fixture's rows (a new shape needs a new version: the kept database is built again).
-constexpr int kVersaoFixture = 1;
+constexpr int kVersaoFixture = 3;
 
 void CriaMunicipio(const std::string& banco) {
   // The sheets' and patients' own indexes are built once after the load.
@@ -68,7 +70,8 @@ void CriaMunicipio(const std::string& banco) {
       "IIF(MOD(:I, 2) = 0, 'F', 'M'), DATEADD(-MOD(:I * 7, 30000) DAY TO DATE '2024-08-31'), '7000000' || LPAD(:I, 8, "
       "'0'), LPAD(MOD(:I, 20), 4, '0'), LPAD(MOD(:I / 20, 20) + 1, 2, '0'), 'T', 'S', DATEADD(-MOD(:I, 700) DAY TO DATE "
       "'2024-08-31'), IIF(MOD(:I, 5) = 0, 'S', NULL), IIF(MOD(:I, 10) = 0, 'S', NULL)); I = I + 1; END END");
-  // Sheets: 400 a patient-day spread over 1,095 days; kinds and complements by the number.
+  // Sheets: 400 a patient-day spread over 1,095 days; kinds and complements by the number
+  // (the prenatal ones, with their DUM, on women's individual and dental sheets, never on vaccination ones).
   // A transaction for each 100,000 sheets.
   for (int lote = 0; lote < 12; ++lote)
     l.Executa(
@@ -78,7 +81,7 @@ void CriaMunicipio(const std::string& banco) {
         std::to_string((lote + 1) * 100000) +
         ") DO BEGIN "
         "T = IIF(MOD(:I, 25) = 0, '011', IIF(MOD(:I, 17) = 0, '006', '003')); "
-        "C = IIF(MOD(:I, 50) = 0, 5, IIF(MOD(:I, 10) = 1, 2, IIF(MOD(:I, 20) = 3, 3, 1))); "
+        "C = IIF(MOD(:I, 50) = 8, 5, IIF(MOD(:I, 10) = 1, 2, IIF(MOD(:I, 20) = 3, 3, 1))); "
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, "
         "FLG_ESUS, PRESSAO1, PRESSAO2) VALUES (100 + MOD(:I, 20), 100000 + :I, 300000 + MOD(:I * 7, 60000), DATEADD(-MOD(:I, "
         "1095) DAY TO DATE '2024-08-31'), MOD(:I * 7, 60000) / 730, :T, IIF(:T = '006', '005', '003'), '0000003', 'S', "
@@ -351,4 +354,18 @@ BENCHMARK(BM_UneListas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// VEL_BENCH_INSTRUCOES=1 prints the compared statements, one a line after its name, for
+// the engine's plan (isql's SET PLANONLY on a copy of the kept fixture), and runs nothing.
+int main(int argc, char** argv) {
+  if (const char* v = std::getenv("VEL_BENCH_INSTRUCOES"); v && *v == '1') {
+    for (const Instrucao& i : Instrucoes()) std::printf("-- %s\n%s;\n", i.nome, i.sql.c_str());
+    std::printf("-- F1\n%s;\n-- F2\n%s;\n", TIndicadores::Filtro(1, 2024, kDe, kAte, kDesde).c_str(),
+                TIndicadores::Filtro(2, 2024, kDe, kAte, kDesde).c_str());
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

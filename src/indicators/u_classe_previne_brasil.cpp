@@ -64,6 +64,17 @@ string CondicaoGestacao(const char* ciap = "C1") {
   return "(" + Em((string(ciap) + ".CD_SIA").c_str(), CIAP_GESTACAO) + " OR " + Em("FE.CD_CID", CID_GESTACAO) +
          " OR (FE.FLG_PROB_PRENATAL = 'S'))";
 }
+// The sheets that may meet the pregnancy condition, found by the complements' indexes
+// of each of its three parts (each sheet once), for the statements that also test the
+// condition itself: the year's sheets are not all walked to find the few of prenatal care.
+string FichasGestacao() {
+  return string("FROM (SELECT G1.CD_UNIDADE, G1.NFICHA FROM CADCIAP CG INNER JOIN FICHAATENDIMENTO_ESUS G1 ON "
+                "G1.CD_CIAP1 = CG.CD_CIAP WHERE ") +
+         Em("CG.CD_SIA", CIAP_GESTACAO) + " UNION SELECT G2.CD_UNIDADE, G2.NFICHA FROM FICHAATENDIMENTO_ESUS G2 WHERE " +
+         Em("G2.CD_CID", CID_GESTACAO) +
+         " UNION SELECT G3.CD_UNIDADE, G3.NFICHA FROM FICHAATENDIMENTO_ESUS G3 WHERE G3.FLG_PROB_PRENATAL = 'S') G "
+         "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = G.CD_UNIDADE AND F.NFICHA = G.NFICHA ";
+}
 string CondicaoHipertensao() {
   return "(" + Em("C1.CD_SIA", CIAP_HIPERTENSAO) + " OR " + Em("FE.CD_CID", CID_HIPERTENSAO) +
          " OR (FE.FLG_PROB_HIPERTENSAO = 'S'))";
@@ -155,10 +166,12 @@ struct Exportacao {
   }
 };
 
+constexpr const char* kFichas = "FROM FICHAATENDIMENTO F ";
+
 string Contagem(const char* coluna, const string& fonte, const string& condicoes, const Exportacao& x,
-                const char* agrupa = "GROUP BY F.NMATRICULA") {
-  return string("SELECT F.NMATRICULA, COUNT(F.NFICHA) AS ") + coluna + " FROM FICHAATENDIMENTO F " + fonte + x.juncao +
-         "WHERE " + condicoes + " " + x.condicao + agrupa;
+                const char* agrupa = "GROUP BY F.NMATRICULA", const string& fichas = kFichas) {
+  return string("SELECT F.NMATRICULA, COUNT(F.NFICHA) AS ") + coluna + " " + fichas + fonte + x.juncao + "WHERE " +
+         condicoes + " " + x.condicao + agrupa;
 }
 
 }  // namespace
@@ -243,8 +256,9 @@ std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std
       if (Parte == 1)
         return Contagem("QTD_ATE_20", fonte,
                         comum + (Ano >= 2022 ? " AND (FE.ESUS_SEM_GESTACAO < 13)" : " AND (FE.ESUS_SEM_GESTACAO < 21)"),
-                        Exportacao(SomenteExportados));
-      return Contagem("QTD_CONSULTAS", fonte, comum, Exportacao(SomenteExportados));
+                        Exportacao(SomenteExportados), "GROUP BY F.NMATRICULA", FichasGestacao());
+      return Contagem("QTD_CONSULTAS", fonte, comum, Exportacao(SomenteExportados), "GROUP BY F.NMATRICULA",
+                      FichasGestacao());
     }
     case 2: {
       string tipo = string(kIndividualOuProc) + " AND " + janelaAno;
@@ -434,7 +448,7 @@ std::string TIndicadores::Filtro(int Indicador, int Ano, const std::string& Peri
   const string pessoa = string(kComplemento) + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA ";
   const string janela = Janela(PeriodoDesde, PeriodoAte);
   const string ordem = " ORDER BY F.NMATRICULA, F.DATA DESC ";
-  const string gestantes = "FROM FICHAATENDIMENTO F " + PortaoUnidade("U") + posto + medicoFicha + kComplemento + kTipo +
+  const string gestantes = FichasGestacao() + PortaoUnidade("U") + posto + medicoFicha + kComplemento + kTipo +
                            kCiap + "WHERE " + kIndividual + " AND " + CondicaoGestacao() + " AND " + janela;
   switch (Indicador) {
     case 1: return colunas + gestantes + ordem;
