@@ -64,17 +64,20 @@ string CondicaoGestacao(const char* ciap = "C1") {
   return "(" + Em((string(ciap) + ".CD_SIA").c_str(), CIAP_GESTACAO) + " OR " + Em("FE.CD_CID", CID_GESTACAO) +
          " OR (FE.FLG_PROB_PRENATAL = 'S'))";
 }
-// The sheets that may meet the pregnancy condition, found by the complements' indexes
-// of each of its three parts (each sheet once), for the statements that also test the
-// condition itself: the year's sheets are not all walked to find the few of prenatal care.
-string FichasGestacao() {
+// The sheets that may meet a condition of ICPC codes, ICD codes or a problem flag, found
+// by the complements' index of each of its three parts (each sheet once), for the
+// statements that also test the condition itself: the window's sheets are not all
+// walked to find the few of prenatal, hypertension or diabetes care.
+string FichasCondicao(const char* ciaps, const char* cids, const char* flag) {
   return string("FROM (SELECT G1.CD_UNIDADE, G1.NFICHA FROM CADCIAP CG INNER JOIN FICHAATENDIMENTO_ESUS G1 ON "
                 "G1.CD_CIAP1 = CG.CD_CIAP WHERE ") +
-         Em("CG.CD_SIA", CIAP_GESTACAO) + " UNION SELECT G2.CD_UNIDADE, G2.NFICHA FROM FICHAATENDIMENTO_ESUS G2 WHERE " +
-         Em("G2.CD_CID", CID_GESTACAO) +
-         " UNION SELECT G3.CD_UNIDADE, G3.NFICHA FROM FICHAATENDIMENTO_ESUS G3 WHERE G3.FLG_PROB_PRENATAL = 'S') G "
-         "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = G.CD_UNIDADE AND F.NFICHA = G.NFICHA ";
+         Em("CG.CD_SIA", ciaps) + " UNION SELECT G2.CD_UNIDADE, G2.NFICHA FROM FICHAATENDIMENTO_ESUS G2 WHERE " +
+         Em("G2.CD_CID", cids) + " UNION SELECT G3.CD_UNIDADE, G3.NFICHA FROM FICHAATENDIMENTO_ESUS G3 WHERE G3." + flag +
+         " = 'S') G INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = G.CD_UNIDADE AND F.NFICHA = G.NFICHA ";
 }
+string FichasGestacao() { return FichasCondicao(CIAP_GESTACAO, CID_GESTACAO, "FLG_PROB_PRENATAL"); }
+string FichasHipertensao() { return FichasCondicao(CIAP_HIPERTENSAO, CID_HIPERTENSAO, "FLG_PROB_HIPERTENSAO"); }
+string FichasDiabetes() { return FichasCondicao(CIAP_DIABETES, CID_DIABETES, "FLG_PROB_DIABETES"); }
 string CondicaoHipertensao() {
   return "(" + Em("C1.CD_SIA", CIAP_HIPERTENSAO) + " OR " + Em("FE.CD_CID", CID_HIPERTENSAO) +
          " OR (FE.FLG_PROB_HIPERTENSAO = 'S'))";
@@ -186,10 +189,12 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
     case 3: return DenominadorGestantes(PeriodoDe, PeriodoAte, PeriodoDesde);
     case 4: {
       string colunas = kData + Um("QTD_MULHERES") + Zero("QTD_CITOPATOLOGICOS");
+      // The registration is joined inner: the conditions on it reject a sheet without one
+      // anyway, and so the engine leaves the men's and others' sheets before the agent's joins.
       if (Parte == 1)
         return "SELECT DISTINCT " + Populacao('A') + colunas + " FROM FICHAATENDIMENTO F " + kComplementoLeft +
                PortaoUnidade("UF") + "LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA " +
-               "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false) + kCiap +
+               "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false) + kCiap +
                "WHERE (P.SEXO = 'F') AND " + kCadastrado + " AND " + kIdentificado +
                " AND (F.IDADE BETWEEN 25 AND 64) AND (F.FLG_ESUS = 'S') AND " + Janela(PeriodoDe, PeriodoAte);
       if (Parte == 2) {
@@ -219,8 +224,8 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
     case 6:
     case 7: {
       if (Parte == 1)
-        return "SELECT DISTINCT " + Populacao('F') + ColunasCronico(Indicador) + " FROM FICHAATENDIMENTO F " +
-               "INNER JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA AND TF.FLG_FICHA_ESUS LIKE 'AI%' " +
+        return "SELECT DISTINCT " + Populacao('F') + ColunasCronico(Indicador) + " " +
+               (Indicador == 6 ? FichasHipertensao() : FichasDiabetes()) + "INNER JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA AND TF.FLG_FICHA_ESUS LIKE 'AI%' " +
                PortaoUnidade("UF") + kComplemento + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " +
                Agente(false) + kCiap + "WHERE " + kCadastrado + " AND " + kIdentificado + " AND " + janelaAno + " AND " +
                (Indicador == 6 ? CondicaoHipertensao() : CondicaoDiabetes());
@@ -325,7 +330,7 @@ std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std
                         Exportacao(SomenteExportados, "DATA2"));
       if (Parte == 3)
         return Contagem("QTD_CONSULTAS", string(kComplemento) + kCiap, janela + " AND " + CondicaoHipertensao(),
-                        Exportacao(SomenteExportados), "GROUP BY 1");
+                        Exportacao(SomenteExportados), "GROUP BY 1", FichasHipertensao());
       return {};
     case 7:
       if (Parte == 1)
@@ -337,7 +342,7 @@ std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std
                         Exportacao(SomenteExportados));
       if (Parte == 2)
         return Contagem("QTD_CONSULTAS", string(kComplemento) + kCiap, janela + " AND " + CondicaoDiabetes(),
-                        Exportacao(SomenteExportados));
+                        Exportacao(SomenteExportados), "GROUP BY F.NMATRICULA", FichasDiabetes());
       return {};
     default: return {};
   }
