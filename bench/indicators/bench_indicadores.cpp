@@ -361,6 +361,8 @@ int main(int argc, char** argv) {
     for (const Instrucao& i : Instrucoes()) std::printf("-- %s\n%s;\n", i.nome, i.sql.c_str());
     std::printf("-- F1\n%s;\n-- F2\n%s;\n", TIndicadores::Filtro(1, 2024, kDe, kAte, kDesde).c_str(),
                 TIndicadores::Filtro(2, 2024, kDe, kAte, kDesde).c_str());
+    std::printf("-- F4\n%s;\n-- F6\n%s;\n", TIndicadores::Filtro(4, 2024, kDe, kAte, "01/09/2021").c_str(),
+                TIndicadores::Filtro(6, 2024, kDe, kAte, kDesde).c_str());
     return 0;
   }
   benchmark::Initialize(&argc, argv);
