@@ -249,6 +249,8 @@ void BM_Indicador1_Avaliacao(benchmark::State& state) {
 BENCHMARK(BM_Indicador1_Avaliacao)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Seven stored results of 15,000 rows, loaded with their filter lists by a period change.
+// Each holds every column its grid shows, as a computed result does: a panel opened on
+// the real result a benchmark before left stored binds its grid to them.
 void BM_UltimasPrevias(benchmark::State& state) {
   Painel p;
   p.c->Run([] {
@@ -257,7 +259,14 @@ void BM_UltimasPrevias(benchmark::State& state) {
       TClientDataSet& m = *dmInd().Mestre(n);
       dm().cdsGet_Data.Close();
       dm().cdsGet_Data.SetCommandText(
-          "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_GESTANTES, CAST(1 AS INTEGER) AS QTD_MULHERES, "
+          "SELECT NMATRICULA, NOME, NCARTAO, DATANASCIMENTO, ESUS_DT_ENVIO, AREA, MICROAREA, CAST(DATANASCIMENTO AS "
+          "DATE) AS DUM, CAST(DATANASCIMENTO + 280 AS DATE) AS DPP, CAST(1 AS INTEGER) AS QTD_CONSULTAS, CAST(1 AS "
+          "INTEGER) AS QTD_ANTES_20, CAST(1 AS INTEGER) AS QTD_SIFILIS, CAST(1 AS INTEGER) AS QTD_HIV, CAST(1 AS INTEGER) "
+          "AS QTD_ODONTOLOGICAS, CAST(1 AS INTEGER) AS QTD_CITOPATOLOGICOS, CAST('S' AS CHAR(1)) AS FLG_3D_PENTA, "
+          "CAST('S' AS CHAR(1)) AS FLG_3D_POLIO, CAST('N' AS CHAR(1)) AS FLG_3D_HEXA, CAST('N' AS CHAR(1)) AS FLG_3D_ACE, "
+          "CAST('N' AS CHAR(1)) AS FLG_3D_HB, CAST(1 AS INTEGER) AS QTD_AFERICOES_SEMESTRE1, CAST(1 AS INTEGER) AS "
+          "QTD_AFERICOES_SEMESTRE2, CAST(1 AS INTEGER) AS QTD_SOLICITACOES, CAST('SIM' AS VARCHAR(3)) AS FLG_OK, "
+          "CAST('UNIDADE 1' AS VARCHAR(80)) AS NM_UNIDADE_FO, CAST(1 AS INTEGER) AS QTD_GESTANTES, CAST(1 AS INTEGER) AS QTD_MULHERES, "
           "CAST(1 AS INTEGER) AS QTD_CRIANCAS, CAST(1 AS INTEGER) AS QTD_HIPERTENSOS, CAST(1 AS INTEGER) AS "
           "QTD_DIABETICOS, CAST(MOD(NMATRICULA, 2) AS INTEGER) AS QTD_CONTAR, CAST(100 + MOD(NMATRICULA, 20) AS INTEGER) "
           "AS CD_UNIDADE, CAST('UNIDADE ' || MOD(NMATRICULA, 20) AS VARCHAR(60)) AS NM_UNIDADE, CAST(MOD(NMATRICULA, "
