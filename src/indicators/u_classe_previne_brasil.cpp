@@ -69,8 +69,9 @@ string CondicaoGestacao(const char* ciap = "C1") {
 // statements that also test the condition itself: the window's sheets are not all
 // walked to find the few of prenatal, hypertension or diabetes care.
 string FichasCondicao(const char* ciaps, const char* cids, const char* flag) {
-  return string("FROM (SELECT G1.CD_UNIDADE, G1.NFICHA FROM CADCIAP CG INNER JOIN FICHAATENDIMENTO_ESUS G1 ON "
-                "G1.CD_CIAP1 = CG.CD_CIAP WHERE ") +
+  return string(
+             "FROM (SELECT G1.CD_UNIDADE, G1.NFICHA FROM CADCIAP CG INNER JOIN FICHAATENDIMENTO_ESUS G1 ON "
+             "G1.CD_CIAP1 = CG.CD_CIAP WHERE ") +
          Em("CG.CD_SIA", ciaps) + " UNION SELECT G2.CD_UNIDADE, G2.NFICHA FROM FICHAATENDIMENTO_ESUS G2 WHERE " +
          Em("G2.CD_CID", cids) + " UNION SELECT G3.CD_UNIDADE, G3.NFICHA FROM FICHAATENDIMENTO_ESUS G3 WHERE G3." + flag +
          " = 'S') G INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = G.CD_UNIDADE AND F.NFICHA = G.NFICHA ";
@@ -225,7 +226,8 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
     case 7: {
       if (Parte == 1)
         return "SELECT DISTINCT " + Populacao('F') + ColunasCronico(Indicador) + " " +
-               (Indicador == 6 ? FichasHipertensao() : FichasDiabetes()) + "INNER JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA AND TF.FLG_FICHA_ESUS LIKE 'AI%' " +
+               (Indicador == 6 ? FichasHipertensao() : FichasDiabetes()) +
+               "INNER JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA AND TF.FLG_FICHA_ESUS LIKE 'AI%' " +
                PortaoUnidade("UF") + kComplemento + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " +
                Agente(false) + kCiap + "WHERE " + kCadastrado + " AND " + kIdentificado + " AND " + janelaAno + " AND " +
                (Indicador == 6 ? CondicaoHipertensao() : CondicaoDiabetes());
@@ -453,8 +455,8 @@ std::string TIndicadores::Filtro(int Indicador, int Ano, const std::string& Peri
   const string pessoa = string(kComplemento) + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA ";
   const string janela = Janela(PeriodoDesde, PeriodoAte);
   const string ordem = " ORDER BY F.NMATRICULA, F.DATA DESC ";
-  const string gestantes = FichasGestacao() + PortaoUnidade("U") + posto + medicoFicha + kComplemento + kTipo +
-                           kCiap + "WHERE " + kIndividual + " AND " + CondicaoGestacao() + " AND " + janela;
+  const string gestantes = FichasGestacao() + PortaoUnidade("U") + posto + medicoFicha + kComplemento + kTipo + kCiap +
+                           "WHERE " + kIndividual + " AND " + CondicaoGestacao() + " AND " + janela;
   switch (Indicador) {
     case 1: return colunas + gestantes + ordem;
     case 2:
