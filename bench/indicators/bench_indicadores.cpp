@@ -9,6 +9,8 @@
 // indicators 4 and 6 from their tiles, and the merge of two population parts.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "indicators/u_dm_indicadores.h"
 #include "platform/core/clock.h"
 #include "support_sessao/sessao.h"
+#include "support/banco_guardado.h"
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
@@ -36,40 +39,49 @@ const char* kDe = "01/05/2024";
 const char* kAte = "31/08/2024";
 const char* kDesde = "01/09/2023";
 
-// The module over the fixture (the panel's sessions open on it).
-test::Modulo& Modulo() {
-  static test::Modulo modulo{[] {
-    test::Databases d = test::FreshDatabases();
-    test::Leitura l(d.main);
-    // Twenty exporting units, each with twenty agents (area = unit, micro-areas 01..20).
+// The fixture's rows (a new shape needs a new version: the kept database is built again).
+constexpr int kVersaoFixture = 3;
+
+void CriaMunicipio(const std::string& banco) {
+  // The sheets' and patients' own indexes are built once after the load.
+  bench::IndicesDesligados indices(banco,
+                                   {"CADSOCIAL", "FICHAATENDIMENTO", "FICHAATENDIMENTO_ESUS", "FICHAATENDIMENTO_VACINA"});
+  test::Leitura l(banco);
+  // Twenty exporting units, each with twenty agents (area = unit, micro-areas 01..20).
+  l.Executa(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
+      "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_EXPORTA_ESUS_CDS) VALUES (100 + :I, 'UNIDADE ' || :I, "
+      "3000000 + :I, 'S'); I = I + 1; END END");
+  l.Executa(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 400) DO BEGIN "
+      "INSERT INTO CADMEDICO (CD_MEDICO, NOME) VALUES (LPAD(50000 + :I, 7, '0'), 'AGENTE ' || :I); "
+      "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES (100 + :I / 20, "
+      "LPAD(50000 + :I, 7, '0'), '004', LPAD(100 + :I / 20, 10, '0'), LPAD(:I / 20, 4, '0'), LPAD(MOD(:I, 20) + 1, 2, "
+      "'0')); I = I + 1; END END");
+  l.Executa(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
+      "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (100 + :I, '0000003', '003', "
+      "LPAD(100 + :I, 10, '0')); I = I + 1; END END");
+  // Patients: half women, ages 0 to 82, a fifth hypertensive and a tenth diabetic by registration.
+  l.Executa(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 60000) DO BEGIN "
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, AREA, MICROAREA, ATIVO, ESUS_SITUACAO, "
+      "ESUS_DT_ENVIO, ESUS_HIPERTENSO_ENVIO, ESUS_DIABETICO_ENVIO) VALUES (300000 + :I, 'PACIENTE ' || :I, "
+      "IIF(MOD(:I, 2) = 0, 'F', 'M'), DATEADD(-MOD(:I * 7, 30000) DAY TO DATE '2024-08-31'), '7000000' || LPAD(:I, 8, "
+      "'0'), LPAD(MOD(:I, 20), 4, '0'), LPAD(MOD(:I / 20, 20) + 1, 2, '0'), 'T', 'S', DATEADD(-MOD(:I, 700) DAY TO DATE "
+      "'2024-08-31'), IIF(MOD(:I, 5) = 0, 'S', NULL), IIF(MOD(:I, 10) = 0, 'S', NULL)); I = I + 1; END END");
+  // Sheets: 400 a patient-day spread over 1,095 days; kinds and complements by the number
+  // (the prenatal ones, with their DUM, on women's individual and dental sheets, never on vaccination ones).
+  // A transaction for each 100,000 sheets.
+  for (int lote = 0; lote < 12; ++lote)
     l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
-        "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_EXPORTA_ESUS_CDS) VALUES (100 + :I, 'UNIDADE ' || :I, "
-        "3000000 + :I, 'S'); I = I + 1; END END");
-    l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 400) DO BEGIN "
-        "INSERT INTO CADMEDICO (CD_MEDICO, NOME) VALUES (LPAD(50000 + :I, 7, '0'), 'AGENTE ' || :I); "
-        "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES (100 + :I / 20, "
-        "LPAD(50000 + :I, 7, '0'), '004', LPAD(100 + :I / 20, 10, '0'), LPAD(:I / 20, 4, '0'), LPAD(MOD(:I, 20) + 1, 2, "
-        "'0')); I = I + 1; END END");
-    l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
-        "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (100 + :I, '0000003', '003', "
-        "LPAD(100 + :I, 10, '0')); I = I + 1; END END");
-    // Patients: half women, ages 0 to 82, a fifth hypertensive and a tenth diabetic by registration.
-    l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 60000) DO BEGIN "
-        "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, AREA, MICROAREA, ATIVO, ESUS_SITUACAO, "
-        "ESUS_DT_ENVIO, ESUS_HIPERTENSO_ENVIO, ESUS_DIABETICO_ENVIO) VALUES (300000 + :I, 'PACIENTE ' || :I, "
-        "IIF(MOD(:I, 2) = 0, 'F', 'M'), DATEADD(-MOD(:I * 7, 30000) DAY TO DATE '2024-08-31'), '7000000' || LPAD(:I, 8, "
-        "'0'), LPAD(MOD(:I, 20), 4, '0'), LPAD(MOD(:I / 20, 20) + 1, 2, '0'), 'T', 'S', DATEADD(-MOD(:I, 700) DAY TO DATE "
-        "'2024-08-31'), IIF(MOD(:I, 5) = 0, 'S', NULL), IIF(MOD(:I, 10) = 0, 'S', NULL)); I = I + 1; END END");
-    // Sheets: 400 a patient-day spread over 1,095 days; kinds and complements by the number.
-    l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE T VARCHAR(3); DECLARE C INTEGER; BEGIN "
-        "WHILE (I < 1200000) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE I INTEGER = " + std::to_string(lote * 100000) +
+        "; DECLARE T VARCHAR(3); DECLARE C INTEGER; BEGIN "
+        "WHILE (I < " +
+        std::to_string((lote + 1) * 100000) +
+        ") DO BEGIN "
         "T = IIF(MOD(:I, 25) = 0, '011', IIF(MOD(:I, 17) = 0, '006', '003')); "
-        "C = IIF(MOD(:I, 50) = 0, 5, IIF(MOD(:I, 10) = 1, 2, IIF(MOD(:I, 20) = 3, 3, 1))); "
+        "C = IIF(MOD(:I, 50) = 8, 5, IIF(MOD(:I, 10) = 1, 2, IIF(MOD(:I, 20) = 3, 3, 1))); "
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, "
         "FLG_ESUS, PRESSAO1, PRESSAO2) VALUES (100 + MOD(:I, 20), 100000 + :I, 300000 + MOD(:I * 7, 60000), DATEADD(-MOD(:I, "
         "1095) DAY TO DATE '2024-08-31'), MOD(:I * 7, 60000) / 730, :T, IIF(:T = '006', '005', '003'), '0000003', 'S', "
@@ -81,11 +93,11 @@ test::Modulo& Modulo() {
         "IF (MOD(:I, 25) = 0 AND :I < 750000) THEN INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, "
         "CD_ESTRATEGIA, CD_DOSE) VALUES (100 + MOD(:I, 20), 100000 + :I, IIF(MOD(:I, 2) = 0, 42, 22), 1, 3); "
         "I = I + 1; END END");
-    l.Executar(
-        "SET STATISTICS INDEX PK_CADSOCIAL; SET STATISTICS INDEX PK_FICHAATENDIMENTO; SET STATISTICS INDEX "
-        "PK_FICHAATENDIMENTO_ESUS;");
-    return d;
-  }()};
+}
+
+// The module over the fixture (the panel's sessions open on it), made once and kept.
+test::Modulo& Modulo() {
+  static test::Modulo modulo{bench::BancoGuardado("indicadores", kVersaoFixture, CriaMunicipio)};
   return modulo;
 }
 
@@ -237,6 +249,8 @@ void BM_Indicador1_Avaliacao(benchmark::State& state) {
 BENCHMARK(BM_Indicador1_Avaliacao)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Seven stored results of 15,000 rows, loaded with their filter lists by a period change.
+// Each holds every column its grid shows, as a computed result does: a panel opened on
+// the real result a benchmark before left stored binds its grid to them.
 void BM_UltimasPrevias(benchmark::State& state) {
   Painel p;
   p.c->Run([] {
@@ -245,7 +259,14 @@ void BM_UltimasPrevias(benchmark::State& state) {
       TClientDataSet& m = *dmInd().Mestre(n);
       dm().cdsGet_Data.Close();
       dm().cdsGet_Data.SetCommandText(
-          "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_GESTANTES, CAST(1 AS INTEGER) AS QTD_MULHERES, "
+          "SELECT NMATRICULA, NOME, NCARTAO, DATANASCIMENTO, ESUS_DT_ENVIO, AREA, MICROAREA, CAST(DATANASCIMENTO AS "
+          "DATE) AS DUM, CAST(DATANASCIMENTO + 280 AS DATE) AS DPP, CAST(1 AS INTEGER) AS QTD_CONSULTAS, CAST(1 AS "
+          "INTEGER) AS QTD_ANTES_20, CAST(1 AS INTEGER) AS QTD_SIFILIS, CAST(1 AS INTEGER) AS QTD_HIV, CAST(1 AS INTEGER) "
+          "AS QTD_ODONTOLOGICAS, CAST(1 AS INTEGER) AS QTD_CITOPATOLOGICOS, CAST('S' AS CHAR(1)) AS FLG_3D_PENTA, "
+          "CAST('S' AS CHAR(1)) AS FLG_3D_POLIO, CAST('N' AS CHAR(1)) AS FLG_3D_HEXA, CAST('N' AS CHAR(1)) AS FLG_3D_ACE, "
+          "CAST('N' AS CHAR(1)) AS FLG_3D_HB, CAST(1 AS INTEGER) AS QTD_AFERICOES_SEMESTRE1, CAST(1 AS INTEGER) AS "
+          "QTD_AFERICOES_SEMESTRE2, CAST(1 AS INTEGER) AS QTD_SOLICITACOES, CAST('SIM' AS VARCHAR(3)) AS FLG_OK, "
+          "CAST('UNIDADE 1' AS VARCHAR(80)) AS NM_UNIDADE_FO, CAST(1 AS INTEGER) AS QTD_GESTANTES, CAST(1 AS INTEGER) AS QTD_MULHERES, "
           "CAST(1 AS INTEGER) AS QTD_CRIANCAS, CAST(1 AS INTEGER) AS QTD_HIPERTENSOS, CAST(1 AS INTEGER) AS "
           "QTD_DIABETICOS, CAST(MOD(NMATRICULA, 2) AS INTEGER) AS QTD_CONTAR, CAST(100 + MOD(NMATRICULA, 20) AS INTEGER) "
           "AS CD_UNIDADE, CAST('UNIDADE ' || MOD(NMATRICULA, 20) AS VARCHAR(60)) AS NM_UNIDADE, CAST(MOD(NMATRICULA, "
@@ -342,4 +363,20 @@ BENCHMARK(BM_UneListas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// VEL_BENCH_INSTRUCOES=1 prints the compared statements, one a line after its name, for
+// the engine's plan (isql's SET PLANONLY on a copy of the kept fixture), and runs nothing.
+int main(int argc, char** argv) {
+  if (const char* v = std::getenv("VEL_BENCH_INSTRUCOES"); v && *v == '1') {
+    for (const Instrucao& i : Instrucoes()) std::printf("-- %s\n%s;\n", i.nome, i.sql.c_str());
+    std::printf("-- F1\n%s;\n-- F2\n%s;\n", TIndicadores::Filtro(1, 2024, kDe, kAte, kDesde).c_str(),
+                TIndicadores::Filtro(2, 2024, kDe, kAte, kDesde).c_str());
+    std::printf("-- F4\n%s;\n-- F6\n%s;\n", TIndicadores::Filtro(4, 2024, kDe, kAte, "01/09/2021").c_str(),
+                TIndicadores::Filtro(6, 2024, kDe, kAte, kDesde).c_str());
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -64,6 +64,21 @@ string CondicaoGestacao(const char* ciap = "C1") {
   return "(" + Em((string(ciap) + ".CD_SIA").c_str(), CIAP_GESTACAO) + " OR " + Em("FE.CD_CID", CID_GESTACAO) +
          " OR (FE.FLG_PROB_PRENATAL = 'S'))";
 }
+// The sheets that may meet a condition of ICPC codes, ICD codes or a problem flag, found
+// by the complements' index of each of its three parts (each sheet once), for the
+// statements that also test the condition itself: the window's sheets are not all
+// walked to find the few of prenatal, hypertension or diabetes care.
+string FichasCondicao(const char* ciaps, const char* cids, const char* flag) {
+  return string(
+             "FROM (SELECT G1.CD_UNIDADE, G1.NFICHA FROM CADCIAP CG INNER JOIN FICHAATENDIMENTO_ESUS G1 ON "
+             "G1.CD_CIAP1 = CG.CD_CIAP WHERE ") +
+         Em("CG.CD_SIA", ciaps) + " UNION SELECT G2.CD_UNIDADE, G2.NFICHA FROM FICHAATENDIMENTO_ESUS G2 WHERE " +
+         Em("G2.CD_CID", cids) + " UNION SELECT G3.CD_UNIDADE, G3.NFICHA FROM FICHAATENDIMENTO_ESUS G3 WHERE G3." + flag +
+         " = 'S') G INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = G.CD_UNIDADE AND F.NFICHA = G.NFICHA ";
+}
+string FichasGestacao() { return FichasCondicao(CIAP_GESTACAO, CID_GESTACAO, "FLG_PROB_PRENATAL"); }
+string FichasHipertensao() { return FichasCondicao(CIAP_HIPERTENSAO, CID_HIPERTENSAO, "FLG_PROB_HIPERTENSAO"); }
+string FichasDiabetes() { return FichasCondicao(CIAP_DIABETES, CID_DIABETES, "FLG_PROB_DIABETES"); }
 string CondicaoHipertensao() {
   return "(" + Em("C1.CD_SIA", CIAP_HIPERTENSAO) + " OR " + Em("FE.CD_CID", CID_HIPERTENSAO) +
          " OR (FE.FLG_PROB_HIPERTENSAO = 'S'))";
@@ -155,10 +170,12 @@ struct Exportacao {
   }
 };
 
+constexpr const char* kFichas = "FROM FICHAATENDIMENTO F ";
+
 string Contagem(const char* coluna, const string& fonte, const string& condicoes, const Exportacao& x,
-                const char* agrupa = "GROUP BY F.NMATRICULA") {
-  return string("SELECT F.NMATRICULA, COUNT(F.NFICHA) AS ") + coluna + " FROM FICHAATENDIMENTO F " + fonte + x.juncao +
-         "WHERE " + condicoes + " " + x.condicao + agrupa;
+                const char* agrupa = "GROUP BY F.NMATRICULA", const string& fichas = kFichas) {
+  return string("SELECT F.NMATRICULA, COUNT(F.NFICHA) AS ") + coluna + " " + fichas + fonte + x.juncao + "WHERE " +
+         condicoes + " " + x.condicao + agrupa;
 }
 
 }  // namespace
@@ -173,10 +190,12 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
     case 3: return DenominadorGestantes(PeriodoDe, PeriodoAte, PeriodoDesde);
     case 4: {
       string colunas = kData + Um("QTD_MULHERES") + Zero("QTD_CITOPATOLOGICOS");
+      // The registration is joined inner: the conditions on it reject a sheet without one
+      // anyway, and so the engine leaves the men's and others' sheets before the agent's joins.
       if (Parte == 1)
         return "SELECT DISTINCT " + Populacao('A') + colunas + " FROM FICHAATENDIMENTO F " + kComplementoLeft +
                PortaoUnidade("UF") + "LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA " +
-               "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false) + kCiap +
+               "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " + Agente(false) + kCiap +
                "WHERE (P.SEXO = 'F') AND " + kCadastrado + " AND " + kIdentificado +
                " AND (F.IDADE BETWEEN 25 AND 64) AND (F.FLG_ESUS = 'S') AND " + Janela(PeriodoDe, PeriodoAte);
       if (Parte == 2) {
@@ -206,7 +225,8 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
     case 6:
     case 7: {
       if (Parte == 1)
-        return "SELECT DISTINCT " + Populacao('F') + ColunasCronico(Indicador) + " FROM FICHAATENDIMENTO F " +
+        return "SELECT DISTINCT " + Populacao('F') + ColunasCronico(Indicador) + " " +
+               (Indicador == 6 ? FichasHipertensao() : FichasDiabetes()) +
                "INNER JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA AND TF.FLG_FICHA_ESUS LIKE 'AI%' " +
                PortaoUnidade("UF") + kComplemento + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " +
                Agente(false) + kCiap + "WHERE " + kCadastrado + " AND " + kIdentificado + " AND " + janelaAno + " AND " +
@@ -243,8 +263,9 @@ std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std
       if (Parte == 1)
         return Contagem("QTD_ATE_20", fonte,
                         comum + (Ano >= 2022 ? " AND (FE.ESUS_SEM_GESTACAO < 13)" : " AND (FE.ESUS_SEM_GESTACAO < 21)"),
-                        Exportacao(SomenteExportados));
-      return Contagem("QTD_CONSULTAS", fonte, comum, Exportacao(SomenteExportados));
+                        Exportacao(SomenteExportados), "GROUP BY F.NMATRICULA", FichasGestacao());
+      return Contagem("QTD_CONSULTAS", fonte, comum, Exportacao(SomenteExportados), "GROUP BY F.NMATRICULA",
+                      FichasGestacao());
     }
     case 2: {
       string tipo = string(kIndividualOuProc) + " AND " + janelaAno;
@@ -311,7 +332,7 @@ std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std
                         Exportacao(SomenteExportados, "DATA2"));
       if (Parte == 3)
         return Contagem("QTD_CONSULTAS", string(kComplemento) + kCiap, janela + " AND " + CondicaoHipertensao(),
-                        Exportacao(SomenteExportados), "GROUP BY 1");
+                        Exportacao(SomenteExportados), "GROUP BY 1", FichasHipertensao());
       return {};
     case 7:
       if (Parte == 1)
@@ -323,7 +344,7 @@ std::string TIndicadores::Numerador(int Indicador, int Ano, int Parte, const std
                         Exportacao(SomenteExportados));
       if (Parte == 2)
         return Contagem("QTD_CONSULTAS", string(kComplemento) + kCiap, janela + " AND " + CondicaoDiabetes(),
-                        Exportacao(SomenteExportados));
+                        Exportacao(SomenteExportados), "GROUP BY F.NMATRICULA", FichasDiabetes());
       return {};
     default: return {};
   }
@@ -436,8 +457,8 @@ std::string TIndicadores::Filtro(int Indicador, int Ano, const std::string& Peri
   const string janela =
       Janela(PeriodoDesde, PeriodoAte) + (chave.empty() || chave == "0" ? "" : " AND (F.NMATRICULA = " + chave + ")");
   const string ordem = " ORDER BY F.NMATRICULA, F.DATA DESC ";
-  const string gestantes = "FROM FICHAATENDIMENTO F " + PortaoUnidade("U") + posto + medicoFicha + kComplemento + kTipo +
-                           kCiap + "WHERE " + kIndividual + " AND " + CondicaoGestacao() + " AND " + janela;
+  const string gestantes = FichasGestacao() + PortaoUnidade("U") + posto + medicoFicha + kComplemento + kTipo + kCiap +
+                           "WHERE " + kIndividual + " AND " + CondicaoGestacao() + " AND " + janela;
   switch (Indicador) {
     case 1: return colunas + gestantes + ordem;
     case 2:

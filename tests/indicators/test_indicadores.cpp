@@ -239,4 +239,68 @@ TEST_F(Indicadores, CytologyRegisteredWomenCountWholeYearsAtTheWindowEnd) {
   EXPECT_EQ(Um("SELECT Q.CD_AGENTE FROM (" + q2 + ") Q"), "0000001");
 }
 
+// A sheet meets the pregnancy, hypertension or diabetes condition by its ICPC, its ICD or
+// its problem flag; met by one part or by all three, it counts and lists once.
+TEST(IndicadoresCondicoes, EachPartOfTheConditionCountsAndTwoPartsCountOnce) {
+  test::Databases d = test::FreshDatabases(false);
+  std::vector<std::string> fixture = {
+      "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (1, 'UBS A', '1000001')",
+      "INSERT INTO CADMEDICO (CD_MEDICO, NOME) VALUES ('0000010', 'MEDICA')",
+      "INSERT INTO ESPECIALIDADES (CD_ESPEC, ESPECIFICACAO, CD_CBO) VALUES ('001', 'CLINICO', '225142')",
+      "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T01', 'INDIVIDUAL', 'AIC')",
+      "INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP) VALUES (1, 'W78', 'GRAVIDEZ')",
+      "INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP) VALUES (2, 'K86', 'HIPERTENSAO')",
+      "INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP) VALUES (3, 'T90', 'DIABETES')",
+      "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (1, '0000010', '001', '1111')",
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NCARTAO) VALUES (201, 'ANA', 'F', '700000000000201')",
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NCARTAO) VALUES (202, 'BIA', 'F', '700000000000202')",
+  };
+  // Sheet, patient, ICPC, ICD and the flags of prenatal care, hypertension and diabetes.
+  struct Ficha {
+    int nficha, paciente;
+    const char *ciap, *cid, *prenatal, *hipertensao, *diabetes;
+  } fichas[] = {
+      {11, 201, "1", "NULL", "NULL", "NULL", "NULL"},     {12, 201, "NULL", "'O24.4'", "NULL", "NULL", "NULL"},
+      {13, 201, "NULL", "NULL", "'S'", "NULL", "NULL"},   {14, 201, "1", "'O24.4'", "'S'", "NULL", "NULL"},
+      {15, 201, "2", "NULL", "NULL", "NULL", "NULL"},     {21, 202, "2", "NULL", "NULL", "NULL", "NULL"},
+      {22, 202, "NULL", "'I10'", "NULL", "NULL", "NULL"}, {23, 202, "NULL", "NULL", "NULL", "'S'", "NULL"},
+      {24, 202, "2", "'I10'", "NULL", "'S'", "NULL"},     {25, 202, "NULL", "NULL", "NULL", "NULL", "NULL"},
+      {26, 202, "3", "NULL", "NULL", "NULL", "'S'"},      {27, 202, "NULL", "NULL", "NULL", "NULL", "'S'"},
+  };
+  for (const Ficha& f : fichas) {
+    const std::string n = std::to_string(f.nficha);
+    fixture.push_back(
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, "
+        "FLG_ESUS) VALUES (1, " +
+        n + ", " + std::to_string(f.paciente) + ", '2024-06-" + n.substr(1) + "', 'T01', '001', '0000010', 'S')");
+    fixture.push_back(
+        "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CIAP1, CD_CID, ESUS_DUM, ESUS_SEM_GESTACAO, "
+        "FLG_PROB_PRENATAL, FLG_PROB_HIPERTENSAO, FLG_PROB_DIABETES) VALUES (1, " +
+        n + ", " + f.ciap + ", " + f.cid + ", '2024-01-01', 20, " + f.prenatal + ", " + f.hipertensao + ", " + f.diabetes +
+        ")");
+  }
+  for (const std::string& sql : fixture) Executa(d.main, sql);
+  auto conta = [&](const std::string& sql, const char* coluna) {
+    std::vector<std::string> v;
+    for (const char* p : {"201", "202"}) {
+      auto r = Coluna(d.main, "SELECT Q." + std::string(coluna) + " FROM (" + sql + ") Q WHERE Q.NMATRICULA = " + p);
+      v.push_back(r.empty() ? "-" : r.size() == 1 ? r.front() : "x" + std::to_string(r.size()));
+    }
+    return v;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(conta(TIndicadores::Numerador(1, 2024, 2, "", kDe, kAte, kDesde, false), "QTD_CONSULTAS"), (V{"4", "-"}));
+  EXPECT_EQ(conta(TIndicadores::Numerador(1, 2024, 1, "", kDe, kAte, kDesde, false), "QTD_ATE_20"), (V{"-", "-"}));
+  EXPECT_EQ(conta(TIndicadores::Numerador(6, 2024, 3, "", kDe, kAte, kDesde, false), "QTD_CONSULTAS"), (V{"1", "4"}));
+  EXPECT_EQ(conta(TIndicadores::Numerador(7, 2024, 2, "", kDe, kAte, kDesde, false), "QTD_CONSULTAS"), (V{"2", "2"}));
+  EXPECT_EQ(conta("SELECT F2.NMATRICULA, F2.QTD FROM (" + TIndicadores::Filtro(2, 2024, kDe, kAte, kDesde) +
+                      ") F2 (NMATRICULA, INE, QTD)",
+                  "QTD"),
+            (V{"4", "-"}));
+  EXPECT_EQ(Coluna(d.main, "SELECT COUNT(*) FROM (" + TIndicadores::Filtro(1, 2024, kDe, kAte, kDesde) + ") Q"), (V{"4"}));
+  // One population row a patient, whichever parts her sheets met.
+  EXPECT_EQ(conta(TIndicadores::Denominador(6, 2024, 1, kDe, kAte, kDesde), "QTD_HIPERTENSOS"), (V{"1", "1"}));
+  EXPECT_EQ(conta(TIndicadores::Denominador(7, 2024, 1, kDe, kAte, kDesde), "QTD_DIABETICOS"), (V{"1", "1"}));
+}
+
 }  // namespace
