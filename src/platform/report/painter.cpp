@@ -3,6 +3,7 @@
 #include "platform/report/text_engine.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vel::report {
 
@@ -40,13 +41,148 @@ std::string ResolvePageText(const std::string& text, int page, int pages) {
   return out;
 }
 
-Painter::Painter(const Document& doc, TextEngine& text) : doc_(doc), text_(text), batch_(std::make_unique<GlyphBatch>()) {}
+Painter::Painter(const Document& doc, TextEngine& text, bool repeats)
+    : doc_(doc), text_(text), batch_(std::make_unique<GlyphBatch>()) {
+  if (repeats && doc.pages.size() > 1) FindRepeats();
+}
 
 Painter::~Painter() = default;
 
+namespace {
+
+template <class T>
+void Put(std::string& k, const T& v) {
+  k.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void PutBox(std::string& k, const Box& b) {
+  Put(k, b.x);
+  Put(k, b.y);
+  Put(k, b.w);
+  Put(k, b.h);
+}
+
+void PutPen(std::string& k, const Pen& p) {
+  Put(k, p.width);
+  Put(k, p.color);
+  Put(k, p.style);
+}
+
+// What the command draws, as bytes, when it draws the same on every page it is
+// on; false for what differs by page (page numbers) or is not worth a recording.
+bool DrawnKey(const Command& c, std::string& k) {
+  if (auto* t = std::get_if<TextCmd>(&c)) {
+    if (t->pageVar != PageVar::None || !t->runs.empty()) return false;
+    k += 'T';
+    PutBox(k, t->box);
+    Put(k, t->style);
+    Put(k, t->align);
+    Put(k, t->valign);
+    Put(k, t->wrap);
+    Put(k, t->clip);
+    Put(k, t->background.has_value());
+    if (t->background) Put(k, *t->background);
+    Put(k, t->text.size());
+    k += t->text;
+    return true;
+  }
+  if (auto* l = std::get_if<LineCmd>(&c)) {
+    k += 'L';
+    Put(k, l->x1);
+    Put(k, l->y1);
+    Put(k, l->x2);
+    Put(k, l->y2);
+    PutPen(k, l->pen);
+    return true;
+  }
+  if (auto* r = std::get_if<RectCmd>(&c)) {
+    k += 'R';
+    PutBox(k, r->box);
+    Put(k, r->stroke);
+    PutPen(k, r->pen);
+    Put(k, r->fill.has_value());
+    if (r->fill) Put(k, *r->fill);
+    return true;
+  }
+  return false;
+}
+
+BandKind BandOf(const Command& c) {
+  return std::visit([](const auto& x) { return x.band; }, c);
+}
+
+// The bands the engine draws again on every page; a run is the consecutive
+// commands of one of them that draw alike, painted where its first command
+// stands, so the page's order stays.
+bool Repeated(BandKind b) { return b == BandKind::PageHeader || b == BandKind::ColumnHeader || b == BandKind::PageFooter; }
+
+}  // namespace
+
+void Painter::FindRepeats() {
+  struct Found {
+    size_t page, begin, end;
+    std::string key;
+  };
+  std::vector<Found> found;
+  std::unordered_map<std::string, size_t> pagesOf;
+  for (size_t p = 0; p < doc_.pages.size(); ++p) {
+    const auto& cmds = doc_.pages[p].cmds;
+    size_t i = 0;
+    while (i < cmds.size()) {
+      BandKind band = BandOf(cmds[i]);
+      std::string key;
+      if (!Repeated(band) || !DrawnKey(cmds[i], key)) {
+        ++i;
+        continue;
+      }
+      size_t j = i + 1;
+      while (j < cmds.size() && BandOf(cmds[j]) == band && DrawnKey(cmds[j], key)) ++j;
+      ++pagesOf[key];
+      found.push_back({p, i, j, std::move(key)});
+      i = j;
+    }
+  }
+  repeats_.resize(doc_.pages.size());
+  std::unordered_map<std::string_view, size_t> shapeOf;
+  for (const Found& f : found) {
+    if (pagesOf[f.key] < 2) continue;
+    auto [it, added] = shapeOf.try_emplace(f.key, shapes_.size());
+    if (added) shapes_.emplace_back();
+    repeats_[f.page].push_back({f.begin, f.end, it->second});
+  }
+}
+
+cairo_surface_t* Painter::Recording(const Repeat& r, int page) {
+  SharedSurface& s = shapes_[r.shape];
+  if (!s) {
+    cairo_rectangle_t all{0, 0, doc_.width, doc_.height};
+    s.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &all), cairo_surface_destroy);
+    CairoPtr rc(cairo_create(s.get()));
+    const auto& cmds = doc_.pages.at(page).cmds;
+    for (size_t i = r.begin; i < r.end; ++i) DrawCommand(rc.get(), cmds[i], page);
+    batch_->Flush(rc.get());
+  }
+  return s.get();
+}
+
 void Painter::DrawPage(cairo_t* cr, int page) {
   text_.PrepareFor(cr);
-  for (const Command& c : doc_.pages.at(page).cmds) DrawCommand(cr, c, page);
+  const auto& cmds = doc_.pages.at(page).cmds;
+  static const std::vector<Repeat> none;
+  const std::vector<Repeat>& runs = repeats_.empty() ? none : repeats_[page];
+  size_t next = 0;
+  for (size_t i = 0; i < cmds.size(); ++i) {
+    if (next < runs.size() && runs[next].begin == i) {
+      batch_->Flush(cr);
+      cairo_save(cr);
+      cairo_set_source_surface(cr, Recording(runs[next], page), 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      i = runs[next++].end - 1;
+      continue;
+    }
+    DrawCommand(cr, cmds[i], page);
+  }
   batch_->Flush(cr);
 }
 

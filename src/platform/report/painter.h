@@ -9,7 +9,11 @@ class GlyphBatch;
 
 class Painter {
  public:
-  Painter(const Document& doc, TextEngine& text);
+  // repeats: the runs of commands that several pages draw alike (the page
+  // header, the column heads, the footer's fixed texts) are drawn once, on a
+  // recording of their own, and each page paints that recording; for the PDF,
+  // where the recording becomes one object that every page shows.
+  Painter(const Document& doc, TextEngine& text, bool repeats = false);
   ~Painter();
   void DrawPage(cairo_t* cr, int page);
   // One command, for writers that rasterise pictures, barcodes and charts.
@@ -21,9 +25,18 @@ class Painter {
   void Image(cairo_t* cr, const ImageCmd& i);
   void Barcode(cairo_t* cr, const BarcodeCmd& b);
 
+  struct Repeat {
+    size_t begin, end;  // of the page's commands
+    size_t shape;       // into shapes_
+  };
+  void FindRepeats();
+  cairo_surface_t* Recording(const Repeat& r, int page);
+
   const Document& doc_;
   TextEngine& text_;
-  std::unique_ptr<GlyphBatch> batch_;  // the page's texts not drawn yet
+  std::unique_ptr<GlyphBatch> batch_;         // the page's texts not drawn yet
+  std::vector<std::vector<Repeat>> repeats_;  // by page, in the page's order
+  std::vector<SharedSurface> shapes_;         // drawn when first met
 };
 
 void SetSourceColor(cairo_t* cr, Color c);

@@ -32,7 +32,7 @@ std::string WritePdf(const Document& doc, const std::string& path, const PdfInfo
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, created.c_str());
 
     TextEngine text;
-    Painter painter(doc, text);
+    Painter painter(doc, text, true);
     {
       CairoPtr cr(cairo_create(surface.get()));
       for (size_t i = 0; i < doc.pages.size(); ++i) {

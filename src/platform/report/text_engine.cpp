@@ -232,6 +232,7 @@ const ShapedLine* TextEngine::Line(std::string_view text, const Font& font) {
   if (serial != serial_) {
     lines_.clear();
     older_.clear();
+    items_.clear();
     serial_ = serial;
   }
   std::string key = FontKey(font);
@@ -253,14 +254,70 @@ const ShapedLine* TextEngine::Line(std::string_view text, const Font& font) {
   return lines_.emplace(std::move(key), std::move(line)).first->second.get();
 }
 
+TextEngine::Items::~Items() {
+  if (latin) pango_item_free(latin);
+  if (common) pango_item_free(common);
+}
+
+PangoItem* TextEngine::OneItem(std::string_view text, const Font& font) {
+  std::string key = FontKey(font);
+  auto it = items_.find(key);
+  if (it == items_.end()) {
+    auto one = std::make_unique<Items>();
+    AttrListPtr attrs(pango_attr_list_new());
+    pango_attr_list_insert(attrs.get(), pango_attr_font_desc_new(Desc(font)));
+    for (auto [sample, item] : {std::pair{"A", &one->latin}, std::pair{"0", &one->common}}) {
+      GList* items = pango_itemize(ctx_.get(), sample, 0, 1, attrs.get(), nullptr);
+      if (items && !items->next) {
+        *item = static_cast<PangoItem*>(items->data);
+        g_list_free(items);
+      } else {
+        g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+      }
+    }
+    if (one->latin && one->common && one->latin->analysis.font != one->common->analysis.font) {
+      pango_item_free(one->latin);
+      pango_item_free(one->common);
+      one->latin = one->common = nullptr;
+    }
+    it = items_.emplace(std::move(key), std::move(one)).first;
+  }
+  Items& one = *it->second;
+  if (!one.latin || !one.common) return nullptr;
+  PangoFont* f = one.latin->analysis.font;
+  bool latin = false;
+  int chars = 0;
+  for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p), ++chars) {
+    gunichar c = g_utf8_get_char(p);
+    if (c >= 0x300) return nullptr;
+    uint8_t& k = one.chars[c];
+    if (!k) k = 1 | (pango_font_has_char(f, c) ? 2 : 0) | (g_unichar_get_script(c) == G_UNICODE_SCRIPT_LATIN ? 4 : 0);
+    if (!(k & 2)) return nullptr;
+    latin = latin || (k & 4);
+  }
+  PangoItem* item = pango_item_copy(latin ? one.latin : one.common);
+  item->offset = 0;
+  item->length = static_cast<int>(text.size());
+  item->num_chars = chars;
+  return item;
+}
+
 std::unique_ptr<ShapedLine> TextEngine::Shape(std::string_view text, const Font& font) {
   auto line = std::make_unique<ShapedLine>();
   line->text_.assign(text);
   const char* s = line->text_.c_str();
   int len = static_cast<int>(line->text_.size());
-  AttrListPtr attrs(pango_attr_list_new());
-  pango_attr_list_insert(attrs.get(), pango_attr_font_desc_new(Desc(font)));
-  GList* items = pango_itemize(ctx_.get(), s, 0, len, attrs.get(), nullptr);
+  // Itemising was over a third of shaping a list's texts: a Latin line of one
+  // font is one item, the one pango makes of a letter (or, without letters, of
+  // a digit).
+  GList* items = nullptr;
+  if (PangoItem* one = OneItem(text, font)) {
+    items = g_list_prepend(nullptr, one);
+  } else {
+    AttrListPtr attrs(pango_attr_list_new());
+    pango_attr_list_insert(attrs.get(), pango_attr_font_desc_new(Desc(font)));
+    items = pango_itemize(ctx_.get(), s, 0, len, attrs.get(), nullptr);
+  }
   int width = 0, top = 0, bottom = 0;
   bool first = true;
   for (GList* i = items; i; i = i->next) {

@@ -117,6 +117,20 @@ class TextEngine {
   std::string FontKey(const Font& f);
   PangoFontDescription* Desc(const Font& f);
   std::unique_ptr<ShapedLine> Shape(std::string_view text, const Font& font);
+  // The one item pango would make of a plain line all of whose characters its
+  // font has, or nullptr (then pango itemises it).
+  PangoItem* OneItem(std::string_view text, const Font& font);
+
+  // For a font: the items pango makes of a Latin letter and of a digit, which
+  // a plain line of that font takes by its script; and which characters below
+  // U+0300 the font has and which are Latin.
+  struct Items {
+    PangoItem* latin = nullptr;
+    PangoItem* common = nullptr;
+    uint8_t chars[0x300] = {};  // 0 not seen yet; else 1 | 2 the font has it | 4 Latin
+    ~Items();
+  };
+  std::unordered_map<std::string, std::unique_ptr<Items>> items_;
 
   FontMapPtr map_;
   PangoContextPtr ctx_;

@@ -1,12 +1,14 @@
 // What a print draws is what its texts say, whichever way each text is drawn:
 // plain lines shaped once and kept, and the full layouts of wrapped, rich,
 // underlined and other-script texts.
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/datetime.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/gfx.h"
 #include "platform/report/painter.h"
+#include "platform/report/pdf_writer.h"
 #include "platform/report/report.h"
 #include "platform/report/text_engine.h"
 #include "report_test_util.h"
@@ -213,4 +215,100 @@ TEST(DrawnText, TextsDrawnTogetherAsEachAlone) {
   EXPECT_TRUE(whole == alone);
   // And something was drawn.
   EXPECT_NE(std::count(whole.begin(), whole.end(), 0xFF), static_cast<long>(whole.size()));
+}
+
+namespace {
+
+// A page of a list: its header (a title, a rule, a shaded label, a clipped
+// text), the column heads, its rows and its footer with the page number
+// between two fixed texts.
+Page ListPage(const std::string& title, int first) {
+  Page page;
+  auto text = [&](std::string s, double x, double y, double w, uint16_t style, BandKind band) {
+    TextCmd t;
+    t.box = {x, y, w, 12};
+    t.text = std::move(s);
+    t.style = style;
+    t.band = band;
+    page.cmds.push_back(t);
+    return &std::get<TextCmd>(page.cmds.back());
+  };
+  text(title, 5, 5, 290, 1, BandKind::PageHeader)->align = HAlign::Center;
+  page.cmds.push_back(LineCmd{5, 18, 295, 18, {0.3, {0, 0, 0}, PenStyle::Dot}, BandKind::PageHeader});
+  text("Unidade:", 5, 20, 40, 0, BandKind::PageHeader)->background = Color{220, 220, 220};
+  text("UNIDADE BÁSICA DE SAÚDE CENTRAL DE ATENDIMENTO", 45, 20, 60, 0, BandKind::PageHeader);  // clipped
+  text("Data", 5, 35, 40, 1, BandKind::ColumnHeader);
+  text("Paciente", 50, 35, 100, 1, BandKind::ColumnHeader);
+  for (int i = 0; i < 3; ++i) {
+    text("0" + std::to_string(first + i) + "/03/2025", 5, 50 + 12 * i, 40, 0, BandKind::Detail);
+    text("PACIENTE " + std::to_string(first + i), 50, 50 + 12 * i, 100, 2, BandKind::Detail);
+  }
+  text("Velantrio", 5, 95, 60, 0, BandKind::PageFooter);
+  text("Página {page} de {pages}", 100, 95, 90, 0, BandKind::PageFooter)->pageVar = PageVar::Resolve;
+  text("Impresso em 15/01/2026", 190, 95, 105, 0, BandKind::PageFooter)->align = HAlign::Right;
+  return page;
+}
+
+// Each page's pixels, the pages drawn in order by one painter.
+std::vector<std::vector<unsigned char>> PagePixels(const Document& doc, bool repeats) {
+  TextEngine te;
+  Painter painter(doc, te, repeats);
+  std::vector<std::vector<unsigned char>> out;
+  for (size_t p = 0; p < doc.pages.size(); ++p) {
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 240));
+    CairoPtr cr(cairo_create(s.get()));
+    cairo_scale(cr.get(), 2, 2);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    painter.DrawPage(cr.get(), static_cast<int>(p));
+    cairo_surface_flush(s.get());
+    const unsigned char* px = cairo_image_surface_get_data(s.get());
+    out.emplace_back(px, px + cairo_image_surface_get_stride(s.get()) * 240);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The header, column heads and footer texts that every page draws alike are
+// stored once in the PDF and shown by each page, which draws and reads as the
+// same pages each drawing its own; a page with a header of its own draws it
+// itself.
+TEST(DrawnText, RepeatedBandsStoredOnceDrawnAsOnEachPage) {
+  Document doc;
+  doc.width = 300;
+  doc.height = 120;
+  Font plain, bold;
+  plain.size = 8;
+  bold.size = 10;
+  bold.bold = true;
+  Font blue = plain;
+  blue.color = {0, 0, 200};
+  doc.styles = {plain, bold, blue};
+  doc.pages = {ListPage("RELAÇÃO DE ATENDIMENTOS", 1), ListPage("RELAÇÃO DE ATENDIMENTOS", 4), ListPage("OUTRA RELAÇÃO", 7)};
+  auto shared = PagePixels(doc, true), own = PagePixels(doc, false);
+  for (size_t p = 0; p < 3; ++p) EXPECT_TRUE(shared[p] == own[p]) << p;
+
+  TempDir tmp;
+  std::string juntos = WritePdf(doc, tmp / "juntos");
+  std::string sos = tmp / "sos.pdf";
+  {
+    TextEngine te;
+    Painter painter(doc, te);
+    SurfacePtr s(cairo_pdf_surface_create(sos.c_str(), doc.width, doc.height));
+    CairoPtr cr(cairo_create(s.get()));
+    for (int p = 0; p < 3; ++p) {
+      cairo_set_source_rgb(cr.get(), 1, 1, 1);
+      cairo_paint(cr.get());
+      painter.DrawPage(cr.get(), p);
+      cairo_show_page(cr.get());
+    }
+    cairo_surface_finish(s.get());
+  }
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(PdfText(juntos, p), PdfText(sos, p)) << p;
+  EXPECT_NE(PdfText(juntos, 2).find("Página 2 de 3"), std::string::npos);
+  EXPECT_NE(PdfText(juntos, 3).find("OUTRA RELAÇÃO"), std::string::npos);
+  // The header of the first two pages, the column heads and the footer's two texts.
+  EXPECT_EQ(Count(ReadFile(juntos), "/Subtype /Form"), 4);
+  EXPECT_EQ(Count(ReadFile(sos), "/Subtype /Form"), 0);
 }
