@@ -11,11 +11,17 @@
 
 namespace vel {
 
+class TTimer;
+
 // Record position across a refresh.
 int GuardaPosicao(TDataSet& DataSet);  // 1 when closed
 void RestauraPosicao(TDataSet& DataSet, int Posicao);
 // "n/m" on a label; "0/0" when closed or on any error.
 void ContadorRegistros(TDataSet& DataSet, TLabel& Rotulo);
+// The counter of a list read by packets: while its answer is still being read it
+// shows "n/..." and the timer, disabled by its event, reads the rest for the total
+// (its event calls ContadorRegistros); else "n/m" at once.
+void ContadorPorPacotes(TDataSet& DataSet, TLabel& Rotulo, TTimer& Leitura);
 void EditaRegistro(TDataSet& DataSet);
 void PostaRegistro(TDataSet& DataSet);
 void EditaOuIncluiRegistro(TDataSet& DataSet);
