@@ -100,8 +100,9 @@ void BM_ListaAtendimentosESUS(benchmark::State& state) {
   state.counters["lancadas"] = lancadas;
   state.counters["faltas"] = faltas;
   cmp.Conta(state);
-  state.SetLabel(dias == 1 ? "200 of 2,000,000: target under 15 ms, razao <= 1.3"
-                           : "4,000 of 2,000,000, first 100 rows and counts: target under 40 ms, razao <= 1.3");
+  state.SetLabel(dias == 1    ? "200 of 2,000,000: target under 15 ms, razao <= 1.3"
+                 : pacote > 0 ? "4,000 of 2,000,000, first 100 rows and counts: target under 40 ms, razao <= 1.3"
+                              : "4,000 of 2,000,000 read whole, as the counter's timer reads them");
 }
 BENCHMARK(BM_ListaAtendimentosESUS)
     ->Args({1, -1})

@@ -39,6 +39,17 @@ void ContadorRegistros(TDataSet& DataSet, TLabel& Rotulo) {
   }
 }
 
+void LeituraPorPacotes(TClientDataSet& Lista, TLabel& Rotulo, TTimer& Leitura, TControl& Pai) {
+  Lista.PacketRecords = 100;
+  Leitura.SetParent(&Pai);
+  Leitura.SetInterval(20);
+  Leitura.SetEnabled(false);
+  Leitura.OnTimer = [&Lista, &Rotulo, &Leitura](TComponent&) {
+    Leitura.SetEnabled(false);
+    ContadorRegistros(Lista, Rotulo);
+  };
+}
+
 void ContadorPorPacotes(TDataSet& DataSet, TLabel& Rotulo, TTimer& Leitura) {
   if (!DataSet.Active() || DataSet.AllRecordsFetched()) {
     ContadorRegistros(DataSet, Rotulo);

@@ -213,16 +213,8 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
   };
-  // A long period shows its first rows and the counts at once; the grid and the
-  // counter read the rest.
-  cdsLista.PacketRecords = 100;
-  tmContador.SetParent(this);
-  tmContador.SetInterval(20);
-  tmContador.SetEnabled(false);
-  tmContador.OnTimer = [this](TComponent&) {
-    tmContador.SetEnabled(false);
-    ContadorRegistros(cdsLista, lblRegistro);
-  };
+  // A long period shows its first rows and the counts at once.
+  LeituraPorPacotes(cdsLista, lblRegistro, tmContador, *this);
 
   // Filters.
   edNFicha.OnExit = [this](TComponent&) {
