@@ -188,11 +188,12 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
 // A long day shows its first packet at once with the counts of the whole list; the
 // counter's timer reads the rest.
 TEST(ESUSAtendimentosTela, ALongListShowsItsFirstRowsWithTheWholeListsCounts) {
-  SessaoTela s({"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 250) DO BEGIN "
-                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
-                "CD_ESPEC, CD_MEDICO, CD_CARATER_ATEND, POSCONSULTA, FLG_ESUS, CD_MOTIVO_FALTA) VALUES (2, 20000 + :I, "
-                "'2031-04-10', '07:00', 4, 38, '004', '004', '0000001', '01', 'N', IIF(MOD(:I, 5) = 0, 'S', 'N'), "
-                "IIF(MOD(:I, 25) = 0, 1, NULL)); I = I + 1; END END"});
+  SessaoTela s(
+      {"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 250) DO BEGIN "
+       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+       "CD_ESPEC, CD_MEDICO, CD_CARATER_ATEND, POSCONSULTA, FLG_ESUS, CD_MOTIVO_FALTA) VALUES (2, 20000 + :I, "
+       "'2031-04-10', '07:00', 4, 38, '004', '004', '0000001', '01', 'N', IIF(MOD(:I, 5) = 0, 'S', 'N'), "
+       "IIF(MOD(:I, 25) = 0, 1, NULL)); I = I + 1; END END"});
   TestClient& c = *s.c;
   c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
