@@ -29,10 +29,13 @@ namespace {
 // inner query chooses them by the unit's types of sheet (a handful of rows leading,
 // each reaching its sheets by the unit, type and date index, with no lookup of the
 // type or the plan for each sheet), takes the two counts in the same pass (every
-// row carries them) and orders their keys; the rest is joined to each key in that
-// order, so the first rows come without joining every match first.
-constexpr const char* kChaves =
-    "SELECT F.CD_UNIDADE, F.NFICHA, COUNT(CASE WHEN F.FLG_ESUS = 'S' THEN 1 END) OVER () AS QTD_LANCADAS, "
+// row carries them) and orders the sheets' own short columns; the rest is joined to
+// each row in that order, so the first rows come without joining every match first.
+constexpr const char* kFichas =
+    "SELECT F.POSCONSULTA, F.FLG_HIPERDIA, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "
+    "F.FLG_ESUS, F.FLG_GESTANTE, F.FLG_SPN, F.CD_UNIDADE, F.CD_MEDICO, F.CD_MOTIVO_FALTA, F.CD_GESTACAO, "
+    "F.CD_TIPO_ATEND, F.CD_RISCO, F.CD_CONVENIO, F.CD_TIPOFICHA, "
+    "COUNT(CASE WHEN F.FLG_ESUS = 'S' THEN 1 END) OVER () AS QTD_LANCADAS, "
     "COUNT(F.CD_MOTIVO_FALTA) OVER () AS QTD_FALTAS "
     "FROM TIPOFICHA T LEFT JOIN FICHAATENDIMENTO F ON F.CD_TIPOFICHA = T.CD_TIPOFICHA "
     "AND F.CD_UNIDADE = :CD_UNIDADE ";
@@ -46,10 +49,10 @@ constexpr const char* kColunas =
     "F.FLG_ESUS, F.FLG_GESTANTE, F.FLG_SPN, F.CD_UNIDADE, F.CD_MEDICO, F.CD_MOTIVO_FALTA, F.CD_GESTACAO, "
     "P.NOME, P.DATANASCIMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.USOMUN, M.NOME AS MEDICO, R.DE_RISCO, R.COR_GRID, "
     "TA.FLG_TIPO_ESUS, CASE WHEN T.FLG_FICHA_ESUS = 'PRC' THEN H.DATA2 ELSE H.DATA1 END AS DATA1, H.DATA2, "
-    "T.TIPOFICHA, T.FLG_FICHA_ESUS, COALESCE(CV.NOME, 'SUS') AS CONVENIO, K.QTD_LANCADAS, K.QTD_FALTAS ";
+    "T.TIPOFICHA, T.FLG_FICHA_ESUS, COALESCE(CV.NOME, 'SUS') AS CONVENIO, F.QTD_LANCADAS, F.QTD_FALTAS ";
 constexpr const char* kJuntas =
-    ") K LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = K.CD_UNIDADE AND F.NFICHA = K.NFICHA "
-    "LEFT JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN CONVENIOS CV ON CV.CD_CONVENIO = F.CD_CONVENIO "
+    ") F LEFT JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA "
+    "LEFT JOIN CONVENIOS CV ON CV.CD_CONVENIO = F.CD_CONVENIO "
     "LEFT JOIN TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND "
     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
     "LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
@@ -131,7 +134,7 @@ TPesquisaAtendimentosESUS PesquisaAtendimentosESUS(const TFiltroAtendimentosESUS
     }
     ordem = "ORDER BY F.DATA, F.NFICHA DESC";
   }
-  p.Sql = std::string(kColunas) + "FROM (" + kChaves + w + kTipoEPlano + ordem + kJuntas;
+  p.Sql = std::string(kColunas) + "FROM (" + kFichas + w + kTipoEPlano + ordem + kJuntas;
   return p;
 }
 
