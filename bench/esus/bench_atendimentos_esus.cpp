@@ -57,15 +57,16 @@ test::Databases& Bancos() {
               std::to_string(kUnidades) +
               "), 1000000 + :I, DATE '2031-04-20', TIME '12:00'); "
               "I = I + 1; END END");
-    l.Executar("SET STATISTICS INDEX IX_FICHAATENDIMENTO_UNID_DATA");
+    l.Executar("SET STATISTICS INDEX IX_FICHAATENDIMENTO_UNID_DATA; SET STATISTICS INDEX IX_FICHAATENDIMENTO_UNID_TIPO");
     return d;
   }();
   return dbs;
 }
 
-// The list of the first argument's days of unit 7 from 2031-03-01 and its two counts;
-// the second argument the list's packet (-1 the whole answer, as the form reads it;
-// 100 until the first 100 rows, the counts after them).
+// The list of the first argument's days of unit 7 from 2031-03-01 and its two counts
+// (carried by its rows); the second argument the list's packet (-1 the whole answer;
+// 100 until the first 100 rows, as the form shows a search: the plain loop then reads
+// the same first 100 rows).
 void BM_ListaAtendimentosESUS(benchmark::State& state) {
   const int dias = static_cast<int>(state.range(0)), pacote = static_cast<int>(state.range(1));
   test::Leitura l(Bancos().main);
@@ -86,21 +87,22 @@ void BM_ListaAtendimentosESUS(benchmark::State& state) {
     TClientDataSet cds(&l, "cdsLista");
     cds.PacketRecords = pacote;
     abre(p.Sql, cds);
-    TClientDataSet c(&l, "cdsConta");
-    abre(p.SqlContagens, c);
-    lancadas = c.Fields()[0]->AsInteger();
-    faltas = c.Fields()[1]->AsInteger();
+    const TContagensESUS n = ContaPesquisa(cds);
+    lancadas = n.Lancadas;
+    faltas = n.Faltas;
     if (pacote < 0) linhas = cds.RecordCount();
     benchmark::DoNotOptimize(linhas);
   };
-  bench::Comparacao cmp(Bancos().main, bench::Captura(lista));
+  bench::Comparacao cmp(Bancos().main, bench::Captura(lista), std::max(pacote, 0));
+  if (pacote > 0) cmp.SoPrimeiras();
   for (auto _ : state) cmp.Vez(state, lista);
   state.counters["fichas"] = linhas;
   state.counters["lancadas"] = lancadas;
   state.counters["faltas"] = faltas;
   cmp.Conta(state);
-  state.SetLabel(dias == 1 ? "200 of 2,000,000: target under 15 ms, razao <= 1.3"
-                           : "4,000 of 2,000,000, first 100 rows and counts: target under 40 ms (laco: whole answer)");
+  state.SetLabel(dias == 1    ? "200 of 2,000,000: target under 15 ms, razao <= 1.3"
+                 : pacote > 0 ? "4,000 of 2,000,000, first 100 rows and counts: target under 40 ms, razao <= 1.3"
+                              : "4,000 of 2,000,000 read whole, as the counter's timer reads them");
 }
 BENCHMARK(BM_ListaAtendimentosESUS)
     ->Args({1, -1})

@@ -277,7 +277,7 @@ LacoSimples::~LacoSimples() {
   if (e_->prov) e_->prov->release();
 }
 
-LacoSimples::Tempo LacoSimples::Executa(int primeiras) {
+LacoSimples::Tempo LacoSimples::Executa(int primeiras, bool corta) {
   Status& s = e_->s;
   Tempo t;
   const auto t0 = std::chrono::steady_clock::now();
@@ -294,8 +294,11 @@ LacoSimples::Tempo LacoSimples::Executa(int primeiras) {
     s.Confere();
     long n = 0;
     while (rs->fetchNext(&s.w, p.saida.data()) == IStatus::RESULT_OK) {
-      if (primeira && ++n == primeiras) t.primeiras_ms = Ms(t0, std::chrono::steady_clock::now());
       ++t.linhas;
+      if (primeira && ++n == primeiras) {
+        t.primeiras_ms = Ms(t0, std::chrono::steady_clock::now());
+        if (corta) break;
+      }
     }
     s.Confere();
     if (primeira && primeiras > 0 && t.primeiras_ms < 0) t.primeiras_ms = Ms(t0, std::chrono::steady_clock::now());
@@ -367,7 +370,7 @@ Comparacao::Comparacao(const std::string& banco, const std::vector<Instrucao>& i
     : laco_(banco, instrucoes, juntos), primeiras_(primeiras) {}
 
 void Comparacao::Laco() {
-  LacoSimples::Tempo t = laco_.Executa(primeiras_);
+  LacoSimples::Tempo t = laco_.Executa(primeiras_, corta_);
   laco_ms_ += t.ms;
   laco_primeiras_ms_ += t.primeiras_ms;
   linhas_ = t.linhas;

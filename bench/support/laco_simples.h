@@ -63,7 +63,9 @@ class LacoSimples {
     double primeiras_ms = -1;  // until the first statement's first `primeiras` rows (or its end)
     long linhas = 0;
   };
-  Tempo Executa(int primeiras = 0);
+  // With `corta` the first statement's cursor is closed after its `primeiras` rows (a
+  // list read by packets: its first packet only), the others read whole.
+  Tempo Executa(int primeiras = 0, bool corta = false);
 
  private:
   struct Estado;
@@ -88,10 +90,14 @@ class Comparacao {
   // (the plain loop until its first rows) and, when given, nosso_1os_ms and razao_1os.
   void Conta(benchmark::State& st, double nosso_primeiras_ms = -1) const;
   long Linhas() const { return linhas_; }
+  // The plain loop reads only the first statement's `primeiras` rows, then the others
+  // whole: the same work as a list opened by packets beside its other statements.
+  void SoPrimeiras() { corta_ = true; }
 
  private:
   LacoSimples laco_;
   int primeiras_;
+  bool corta_ = false;
   double nosso_ms_ = 0, laco_ms_ = 0, laco_primeiras_ms_ = 0;
   int nossas_ = 0, lacos_ = 0;
   long linhas_ = 0;

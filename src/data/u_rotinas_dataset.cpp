@@ -8,6 +8,7 @@
 #include "data/u_sessao_dados.h"
 #include "data/u_classe_turno.h"
 #include "platform/text/format.h"
+#include "platform/ui/misc_controls.h"
 
 namespace vel {
 
@@ -36,6 +37,26 @@ void ContadorRegistros(TDataSet& DataSet, TLabel& Rotulo) {
   } catch (const Exception&) {
     Rotulo.SetCaption("0/0");
   }
+}
+
+void LeituraPorPacotes(TClientDataSet& Lista, TLabel& Rotulo, TTimer& Leitura, TControl& Pai) {
+  Lista.PacketRecords = 100;
+  Leitura.SetParent(&Pai);
+  Leitura.SetInterval(20);
+  Leitura.SetEnabled(false);
+  Leitura.OnTimer = [&Lista, &Rotulo, &Leitura](TComponent&) {
+    Leitura.SetEnabled(false);
+    ContadorRegistros(Lista, Rotulo);
+  };
+}
+
+void ContadorPorPacotes(TDataSet& DataSet, TLabel& Rotulo, TTimer& Leitura) {
+  if (!DataSet.Active() || DataSet.AllRecordsFetched()) {
+    ContadorRegistros(DataSet, Rotulo);
+    return;
+  }
+  Rotulo.SetCaption(std::to_string(std::max(DataSet.RecNo(), 0)) + "/...");
+  Leitura.SetEnabled(true);
 }
 
 void EditaRegistro(TDataSet& DataSet) {

@@ -11,11 +11,20 @@
 
 namespace vel {
 
+class TTimer;
+
 // Record position across a refresh.
 int GuardaPosicao(TDataSet& DataSet);  // 1 when closed
 void RestauraPosicao(TDataSet& DataSet, int Posicao);
 // "n/m" on a label; "0/0" when closed or on any error.
 void ContadorRegistros(TDataSet& DataSet, TLabel& Rotulo);
+// A list that shows its first 100 rows at once while the grid and the counter read
+// the rest: the list reads by packets and the timer (on Pai, idle until the counter
+// calls it) reads the rest for the counter's total.
+void LeituraPorPacotes(TClientDataSet& Lista, TLabel& Rotulo, TTimer& Leitura, TControl& Pai);
+// Its counter: while the answer is still being read "n/..." with the timer started,
+// else "n/m" at once.
+void ContadorPorPacotes(TDataSet& DataSet, TLabel& Rotulo, TTimer& Leitura);
 void EditaRegistro(TDataSet& DataSet);
 void PostaRegistro(TDataSet& DataSet);
 void EditaOuIncluiRegistro(TDataSet& DataSet);

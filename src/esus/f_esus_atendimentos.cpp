@@ -213,6 +213,8 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
   };
+  // A long period shows its first rows and the counts at once.
+  LeituraPorPacotes(cdsLista, lblRegistro, tmContador, *this);
 
   // Filters.
   edNFicha.OnExit = [this](TComponent&) {
@@ -403,7 +405,7 @@ void TfrmESUS_Atendimentos::btnPesquisaClick() {
     throw;
   }
   CriaIndicesOrdenacao(cdsLista);
-  const TContagensESUS n = ContaPesquisa(p);
+  const TContagensESUS n = ContaPesquisa(cdsLista);
   lblLancadas.SetCaption("   Quantidade Lançada:   " + std::to_string(n.Lancadas));
   lblFaltas.SetCaption("   Quantidade Faltas:   " + std::to_string(n.Faltas));
   if (Tag != 1 && pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
@@ -434,7 +436,7 @@ void TfrmESUS_Atendimentos::cdsListaAfterScroll() {
     lblRegistro.SetCaption("0/0");
     return;
   }
-  ContadorRegistros(cdsLista, lblRegistro);
+  ContadorPorPacotes(cdsLista, lblRegistro, tmContador);
   CarregaFicha();
   TClientDataSet& pos = dmVel().cdsPos;
   int meses = 0;
@@ -592,7 +594,9 @@ void TfrmESUS_Atendimentos::btnSalvarClick() {
     return;
   }
   Salvo = true;
-  if (chProxima.Checked() && AbertoAtendimentos(cdsLista) && cdsLista.RecNo() < cdsLista.RecordCount()) {
+  // A next row, asked without reading the rest of a list still reading its answer.
+  if (chProxima.Checked() && AbertoAtendimentos(cdsLista) &&
+      cdsLista.RecordsFetched(cdsLista.RecNo() + 1) > cdsLista.RecNo()) {
     Consulta();
     cdsLista.Next();
     btnAlterarClick();

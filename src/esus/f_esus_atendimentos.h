@@ -21,6 +21,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
 
@@ -55,6 +56,7 @@ class TfrmESUS_Atendimentos : public TForm {
   TButton btnProximo{this, "btnProximo", ">"};
   TButton btnUltimo{this, "btnUltimo", ">>"};
   TLabel lblRegistro{this, "lblRegistro", "0/0"};
+  TTimer tmContador{this, "tmContador"};  // reads the rest of a long list for the counter
   TCheckBox chReenviar{this, "chReenviar", "Reenviar ESUS"};
   TCheckBox chProxima{this, "chProxima", "Ir para a Próxima FA ao Salvar"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};

@@ -25,31 +25,38 @@ namespace vel {
 
 namespace {
 
-// The sheets are chosen and ordered with the two tables their conditions need, then
-// the rest is joined to them in that order: the first rows of a long period come
-// without joining every match first.
+// A long period's sheets lie each on a page of its own, so they are read once: the
+// inner query chooses them by the unit's types of sheet (a handful of rows leading,
+// each reaching its sheets by the unit, type and date index, with no lookup of the
+// type or the plan for each sheet), takes the two counts in the same pass (every
+// row carries them) and orders the sheets' own short columns; the rest is joined to
+// each row in that order, so the first rows come without joining every match first.
 constexpr const char* kFichas =
     "SELECT F.POSCONSULTA, F.FLG_HIPERDIA, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "
     "F.FLG_ESUS, F.FLG_GESTANTE, F.FLG_SPN, F.CD_UNIDADE, F.CD_MEDICO, F.CD_MOTIVO_FALTA, F.CD_GESTACAO, "
-    "F.CD_TIPO_ATEND, F.CD_RISCO, T.TIPOFICHA, T.FLG_FICHA_ESUS, CV.NOME AS NOME_CONVENIO ";
-constexpr const char* kOrigem =
-    "FROM FICHAATENDIMENTO F JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA "
-    "LEFT JOIN CONVENIOS CV ON CV.CD_CONVENIO = F.CD_CONVENIO ";
+    "F.CD_TIPO_ATEND, F.CD_RISCO, F.CD_CONVENIO, F.CD_TIPOFICHA, "
+    "COUNT(CASE WHEN F.FLG_ESUS = 'S' THEN 1 END) OVER () AS QTD_LANCADAS, "
+    "COUNT(F.CD_MOTIVO_FALTA) OVER () AS QTD_FALTAS "
+    "FROM TIPOFICHA T LEFT JOIN FICHAATENDIMENTO F ON F.CD_TIPOFICHA = T.CD_TIPOFICHA "
+    "AND F.CD_UNIDADE = :CD_UNIDADE ";
+// The unit's sheets of a kind with an e-SUS record, public plans or none (the left
+// join above only fixes the order: a type without sheets gives no row).
+constexpr const char* kTipoEPlano =
+    "WHERE F.NFICHA IS NOT NULL AND COALESCE(T.FLG_FICHA_ESUS, 'X') <> 'X' AND (F.CD_CONVENIO IS NULL OR NOT EXISTS "
+    "(SELECT 1 FROM CONVENIOS CV WHERE CV.CD_CONVENIO = F.CD_CONVENIO AND TRIM(CV.TIPO_CIH) NOT IN ('', '0', '00'))) ";
 constexpr const char* kColunas =
     "SELECT F.POSCONSULTA, F.FLG_HIPERDIA, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "
     "F.FLG_ESUS, F.FLG_GESTANTE, F.FLG_SPN, F.CD_UNIDADE, F.CD_MEDICO, F.CD_MOTIVO_FALTA, F.CD_GESTACAO, "
     "P.NOME, P.DATANASCIMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.USOMUN, M.NOME AS MEDICO, R.DE_RISCO, R.COR_GRID, "
-    "TA.FLG_TIPO_ESUS, CASE WHEN F.FLG_FICHA_ESUS = 'PRC' THEN H.DATA2 ELSE H.DATA1 END AS DATA1, H.DATA2, "
-    "F.TIPOFICHA, F.FLG_FICHA_ESUS, COALESCE(F.NOME_CONVENIO, 'SUS') AS CONVENIO ";
+    "TA.FLG_TIPO_ESUS, CASE WHEN T.FLG_FICHA_ESUS = 'PRC' THEN H.DATA2 ELSE H.DATA1 END AS DATA1, H.DATA2, "
+    "T.TIPOFICHA, T.FLG_FICHA_ESUS, COALESCE(CV.NOME, 'SUS') AS CONVENIO, F.QTD_LANCADAS, F.QTD_FALTAS ";
 constexpr const char* kJuntas =
-    ") F LEFT JOIN TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND "
+    ") F LEFT JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA "
+    "LEFT JOIN CONVENIOS CV ON CV.CD_CONVENIO = F.CD_CONVENIO "
+    "LEFT JOIN TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND "
     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
     "LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
     "LEFT JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA";
-// The unit's sheets of a kind with an e-SUS record, public plans or none.
-constexpr const char* kBase =
-    "WHERE F.CD_UNIDADE = :CD_UNIDADE AND COALESCE(T.FLG_FICHA_ESUS, 'X') <> 'X' "
-    "AND (CV.TIPO_CIH IS NULL OR TRIM(CV.TIPO_CIH) IN ('', '0', '00')) ";
 
 bool Inteiro(const std::string& t, int& v) {
   const std::string s = Trim(t);
@@ -67,7 +74,7 @@ TDateTime Data(const std::string& t, bool& valida) {
 
 TPesquisaAtendimentosESUS PesquisaAtendimentosESUS(const TFiltroAtendimentosESUS& f) {
   TPesquisaAtendimentosESUS p;
-  std::string w = kBase;
+  std::string w;  // the conditions on the sheet alone, on the join that reaches them
   p.Params.emplace_back("CD_UNIDADE", Variant(f.Unidade));
   auto recusa = [&](std::string m, int icone, std::string foco) {
     p.Erro = std::move(m);
@@ -127,9 +134,7 @@ TPesquisaAtendimentosESUS PesquisaAtendimentosESUS(const TFiltroAtendimentosESUS
     }
     ordem = "ORDER BY F.DATA, F.NFICHA DESC";
   }
-  p.Sql = std::string(kColunas) + "FROM (" + kFichas + kOrigem + w + ordem + kJuntas;
-  p.SqlContagens =
-      std::string("SELECT COUNT(CASE WHEN F.FLG_ESUS = 'S' THEN 1 END), COUNT(F.CD_MOTIVO_FALTA) ") + kOrigem + w;
+  p.Sql = std::string(kColunas) + "FROM (" + kFichas + w + kTipoEPlano + ordem + kJuntas;
   return p;
 }
 
@@ -149,11 +154,9 @@ void AbrePesquisa(TClientDataSet& Destino, const std::string& Sql,
   g.Close();
 }
 
-TContagensESUS ContaPesquisa(const TPesquisaAtendimentosESUS& p) {
-  TClientDataSet c;
-  AbrePesquisa(c, p.SqlContagens, p.Params);
-  if (c.IsEmpty()) return {};
-  return {c.Fields()[0]->AsInteger(), c.Fields()[1]->AsInteger()};
+TContagensESUS ContaPesquisa(const TClientDataSet& Lista) {
+  if (!Lista.Active() || Lista.IsEmpty()) return {};
+  return {Lista.FieldByName("QTD_LANCADAS").AsInteger(), Lista.FieldByName("QTD_FALTAS").AsInteger()};
 }
 
 std::optional<std::string> GuardaAtendimentoESUS(TAcaoAtendimentoESUS Acao, const TLinhaAtendimentoESUS& l,

@@ -26,8 +26,7 @@ struct TFiltroAtendimentosESUS {
 };
 
 struct TPesquisaAtendimentosESUS {
-  std::string Sql;           // the list
-  std::string SqlContagens;  // its two counts in one pass: complete sheets, absences
+  std::string Sql;  // the list, each row with the list's two counts (QTD_LANCADAS, QTD_FALTAS)
   std::vector<std::pair<std::string, Variant>> Params;
   std::string Erro;  // a refused filter's message (then nothing is searched)
   int IconeErro = 2;
@@ -43,7 +42,9 @@ void AbrePesquisa(TClientDataSet& Destino, const std::string& Sql,
 struct TContagensESUS {
   int Lancadas = 0, Faltas = 0;
 };
-TContagensESUS ContaPesquisa(const TPesquisaAtendimentosESUS& Pesquisa);
+// The list's two counts, complete sheets and absences, as its rows carry them (its
+// first packet is enough).
+TContagensESUS ContaPesquisa(const TClientDataSet& Lista);
 
 // The flags of a list row that steer the record actions.
 struct TLinhaAtendimentoESUS {

@@ -454,14 +454,7 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   dsLista.SetDataSet(&cdsLista);
   dsLista.AutoEdit = false;
   // A search shows its first rows at once; the grid and the counter read the rest.
-  cdsLista.PacketRecords = 100;
-  tmContador.SetParent(this);
-  tmContador.SetInterval(20);
-  tmContador.SetEnabled(false);
-  tmContador.OnTimer = [this](TComponent&) {
-    tmContador.SetEnabled(false);
-    ContadorRegistros(cdsLista, lblRegistro);
-  };
+  LeituraPorPacotes(cdsLista, lblRegistro, tmContador, *this);
   dsPaciente.SetDataSet(&d.cdsPaciente);
   dsPaciente.AutoEdit = false;
   dsPacUni.SetDataSet(&d.cdsPacUni);
@@ -1209,14 +1202,7 @@ bool TfrmPaciente::Pesquisa() {
   return true;
 }
 
-void TfrmPaciente::Contador() {
-  if (!cdsLista.Active() || cdsLista.AllRecordsFetched()) {
-    ContadorRegistros(cdsLista, lblRegistro);
-    return;
-  }
-  lblRegistro.SetCaption(std::to_string(std::max(cdsLista.RecNo(), 0)) + "/...");
-  tmContador.SetEnabled(true);
-}
+void TfrmPaciente::Contador() { ContadorPorPacotes(cdsLista, lblRegistro, tmContador); }
 
 void TfrmPaciente::MostraPaginaNavegacao() { pnNavegar.SetVisible(cdsLista.Active() && !cdsLista.IsEmpty()); }
 

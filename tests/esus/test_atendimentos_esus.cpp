@@ -110,7 +110,7 @@ TEST(AtendimentosESUS, SearchByNumberOrPeriodAndFilters) {
       AbrePesquisa(l, p.Sql, p.Params);
       EXPECT_EQ(Fichas(l), c.fichas);
       if (c.f.NFicha.empty()) {
-        const TContagensESUS n = ContaPesquisa(p);
+        const TContagensESUS n = ContaPesquisa(l);
         EXPECT_EQ(n.Lancadas, c.lancadas);
         EXPECT_EQ(n.Faltas, c.faltas);
       }

@@ -185,6 +185,31 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
 }
 
+// A long day shows its first packet at once with the counts of the whole list; the
+// counter's timer reads the rest.
+TEST(ESUSAtendimentosTela, ALongListShowsItsFirstRowsWithTheWholeListsCounts) {
+  SessaoTela s(
+      {"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 250) DO BEGIN "
+       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+       "CD_ESPEC, CD_MEDICO, CD_CARATER_ATEND, POSCONSULTA, FLG_ESUS, CD_MOTIVO_FALTA) VALUES (2, 20000 + :I, "
+       "'2031-04-10', '07:00', 4, 38, '004', '004', '0000001', '01', 'N', IIF(MOD(:I, 5) = 0, 'S', 'N'), "
+       "IIF(MOD(:I, 25) = 0, 1, NULL)); I = I + 1; END END"});
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+  EXPECT_EQ(c.Text("lblRegistro"), "1/...");
+  // 50 of the day's new sheets and 9503; the first packet holds only 20 of them.
+  EXPECT_EQ(c.Text("lblLancadas"), "   Quantidade Lançada:   51");
+  EXPECT_EQ(c.Text("lblFaltas"), "   Quantidade Faltas:   10");
+  EXPECT_EQ(c.Cell("dbgLista", 0, "NFICHA"), "20249");
+  c.Post("tmContador", "timer", nlohmann::json::object());
+  EXPECT_EQ(c.Text("lblRegistro"), "1/253");
+  c.RunPosted();
+  ASSERT_EQ(c.RowCount("dbgLista"), 253);
+  EXPECT_EQ(c.Cell("dbgLista", 249, "NFICHA"), "20000");
+  EXPECT_EQ(c.Cell("dbgLista", 252, "NFICHA"), "9501");
+}
+
 // "Inserir": the reception's register makes a new sheet (a stand-in here) and the form
 // goes straight into its entries; nothing made, the list is only searched again.
 TEST(ESUSAtendimentosTela, InserirEntersTheNewSheet) {
