@@ -62,6 +62,8 @@ await test('the month\'s collective activities listed, F2 on one, and their batc
 
 await test('the zika sheets listed and their batch', async () => {
   const frm = await listaHubESUS(page, hub, 'SZM', 'frmESUS_XML_FA_Zika');
+  // The total is written before the grid's cells reach the page.
+  await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]', { hasText: '2377' }).first().waitFor();
   const fichas = await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]').allTextContents();
   for (const n of ['2377', '2378', '2379']) expect(fichas.includes(n), n + ' listed: ' + fichas);
   await shot('zika');
