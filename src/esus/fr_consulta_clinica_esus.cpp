@@ -641,18 +641,16 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   // One reason a line: the longer ones would wrap over the next row.
   caixas(kQInelegivel, gbDestino_Inelegivel, 8, 20, 1, 1130, &inelegivel_);
   rotulo(fe, "Diagnóstico ", 8, 216, 200);
-  rotulo(fe, "CID Principal*:", 8, 238, 96);
-  auto& cidE = Create<TDBEdit>("dbeCD_CID_FAE");
-  edit(cidE, dsESUS, "CD_CID", fe, 106, 234, 80);
-  auto& btnCidE = Create<TButton>("btnBusca_CID_ESUS", "...");
-  poe(btnCidE, fe, 188, 234, 28, 24);
-  btnCidE.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID")); };
-  rotulo(fe, "CID2:", 232, 238, 40);
-  auto& cid2E = Create<TDBEdit>("dbeCD_CID2_FAE");
-  edit(cid2E, dsESUS, "CD_CID2", fe, 274, 234, 80);
-  auto& btnCid2E = Create<TButton>("btnBusca_CID_ESUS2", "...");
-  poe(btnCid2E, fe, 356, 234, 28, 24);
-  btnCid2E.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID2")); };
+  // The main and the second diagnosis, each with its search.
+  for (auto [titulo, l, w, campo, botao] : {std::tuple{"CID Principal*:", 8, 96, "CD_CID", "btnBusca_CID_ESUS"},
+                                            {"CID2:", 232, 40, "CD_CID2", "btnBusca_CID_ESUS2"}}) {
+    rotulo(fe, titulo, l, 238, w);
+    auto& e = Create<TDBEdit>(std::string("dbe") + campo + "_FAE");
+    edit(e, dsESUS, campo, fe, l + w + 2, 234, 80);
+    auto& b = Create<TButton>(botao, "...");
+    poe(b, fe, l + w + 84, 234, 28, 24);
+    b.OnClick = [this, campo](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName(campo)); };
+  }
   rotulo(fe, "Condição Avaliada ", 8, 270, 200);
   for (size_t k = 0; k < kQCondicoesAD; ++k) {
     const TCaixaQ& c = kQAD[k];
