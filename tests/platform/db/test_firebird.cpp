@@ -554,8 +554,7 @@ TEST_P(FirebirdTest, AHandedOverAnswerIsTheOpenedDatasetsOwn) {
     }
     ASSERT_EQ(a.RecordCount(), pacote < 0 ? 4 : 2);
     ASSERT_EQ(b.RecordCount(), a.RecordCount());
-    for (int r = 0; r < a.RecordCount(); ++r)
-      EXPECT_EQ(a->records[r].v[1].AsString(), b->records[r].v[1].AsString());
+    for (int r = 0; r < a.RecordCount(); ++r) EXPECT_EQ(a->records[r].v[1].AsString(), b->records[r].v[1].AsString());
     EXPECT_EQ(static_cast<bool>(a->rest), pacote > 0);
     // The destination reads on where the packet stopped.
     TClientDataSet destino(m.get(), "cdsDestino");
