@@ -284,7 +284,9 @@ void TClientDataSet::EmptyDataSet() {
 void TClientDataSet::PrepareOpen() {
   // A packet being loaded tells its structure before BeforeOpen, so that its
   // handlers can make persistent fields for it (AddFields).
-  if (!S().pending_.IsEmpty()) {
+  // Without fields of its own and without a handler to make them, the packet's
+  // structure is simply taken when it loads.
+  if (!S().pending_.IsEmpty() && (HasPersistentFields() || BeforeOpen)) {
     std::vector<TFieldDef> defs;
     defs.reserve(S().pending_->defs.size());
     for (const TFieldDef& d : S().pending_->defs)

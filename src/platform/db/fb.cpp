@@ -732,7 +732,7 @@ IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Trans
   };
   std::vector<Slot> slots(n);
   std::string key;
-  key.reserve(n * 8);
+  key.reserve(n * 5 * sizeof(unsigned));
   for (size_t i = 0; i < n; ++i) {
     const InType& d = inTypes_[i];
     Variant& v = values[i];
@@ -766,8 +766,8 @@ IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Trans
         break;
     }
     slots[i] = s;
-    key += std::to_string(s.type) + ":" + std::to_string(s.length) + ":" + std::to_string(s.scale) + ":" +
-           std::to_string(s.subType) + ":" + std::to_string(s.charset) + ";";
+    const unsigned parts[] = {s.type, s.length, static_cast<unsigned>(s.scale), s.subType, s.charset};
+    key.append(reinterpret_cast<const char*>(parts), sizeof parts);
   }
   IMessageMetadata* meta;
   auto it = inMeta_.find(key);
