@@ -14,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/actions.h"
 #include "support/laco_simples.h"
+#include "support/tempo_servidor.h"
 #include "support/numeros.h"
 #include "support_sessao/sessao.h"
 
@@ -75,8 +76,7 @@ void BM_CarteiraNacional(benchmark::State& st) {
   auto c = Carteira();
   auto carrega = [&] { c->Post("edPaciente", "exit", Json::object()); };
   bench::Comparacao cmp(Dados().m.dbs.main, bench::Captura(carrega));
-  for (auto _ : st) cmp.Vez(st, carrega);
-  cmp.Conta(st);
+  bench::VezesDoServidor(st, cmp, *c, carrega);
   st.counters["linhas"] = c->RowCount("dbgCarteira");
   st.SetLabel("target: the card (about 60 cells, 40 doses) under 30 ms, razao of its reads at most 1.3");
 }

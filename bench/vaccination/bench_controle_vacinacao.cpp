@@ -14,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/actions.h"
 #include "support/laco_simples.h"
+#include "support/tempo_servidor.h"
 #include "support/numeros.h"
 #include "support_sessao/sessao.h"
 
@@ -64,8 +65,7 @@ Base& Dados() {
 void Mede(benchmark::State& st, TestClient& c, const char* alvo) {
   auto pesquisa = [&] { c.Click("btnPesquisa"); };
   bench::Comparacao cmp(Dados().m.dbs.main, bench::Captura(pesquisa));
-  for (auto _ : st) cmp.Vez(st, pesquisa);
-  cmp.Conta(st);
+  bench::VezesDoServidor(st, cmp, c, pesquisa);
   st.counters["linhas"] = c.RowCount("dbgLista");
   st.SetLabel(alvo);
 }

@@ -22,7 +22,7 @@ void TUniClientDataSet::OpenSetDataTo(TClientDataSet& Destino) {
       ~Packets() { c.PacketRecords = keep; }
     } packets{*this, PacketRecords};
     PacketRecords = Destino.PacketRecords;
-    Open();
+    TDataPacket packet = FetchPacket();
     Destino.Close();
     if (detach && !Destino.ProviderName.empty()) {
       bool generic = false;
@@ -30,7 +30,7 @@ void TUniClientDataSet::OpenSetDataTo(TClientDataSet& Destino) {
         if (Destino.ProviderName == g) generic = true;
       if (!generic) Destino.ProviderName.clear();
     }
-    Destino.SetData(Destino.PacketRecords > 0 ? TakeFetchedData() : TakeData());
+    Destino.SetData(std::move(packet));
     Close();
   };
   try {

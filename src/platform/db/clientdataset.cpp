@@ -124,6 +124,28 @@ TDataPacket TClientDataSet::TakePacket(bool withRest) {
   return TDataPacket(std::move(b));
 }
 
+TDataPacket TClientDataSet::FetchPacket() {
+  TCustomProvider* p = Provider();
+  const bool plain = p && !HasPersistentFields() && sources_.empty() && !BeforeOpen && !AfterOpen && !AfterScroll &&
+                     !BeforeScroll && !BeforeClose && !AfterClose && !OnCalcFields && !BeforeGetRecords &&
+                     !AfterGetRecords && !filtered_ && S().index_name_.empty() && S().index_field_names_.empty() &&
+                     S().pending_.IsEmpty();
+  if (!plain) {
+    Open();
+    return PacketRecords > 0 ? TakeFetchedData() : TakeData();
+  }
+  Close();
+  TDataPacket packet = p->GetRecords(*this);
+  if (packet.IsEmpty()) return packet;
+  // What the field objects would have written into the structure: numbers are
+  // shown right-aligned unless a label was given.
+  auto& defs = const_cast<TDataPacketBody&>(packet.Body()).defs;
+  for (TFieldDef& d : defs)
+    if (IsNumericType(d.DataType) && d.Props.Alignment == taLeftJustify && d.Props.DisplayLabel.empty())
+      d.Props.Alignment = taRightJustify;
+  return packet;
+}
+
 void TClientDataSet::SetData(const TDataPacket& p) {
   Close();
   if (p.IsEmpty()) return;
@@ -149,10 +171,11 @@ void TClientDataSet::SetData(TDataPacket&& p) {
 }
 
 void TClientDataSet::LoadPacket(const TDataPacket& p, bool steal, bool keepIds) {
-  // Exactly the packet's structure: an assignment would keep the room of a larger one.
-  std::vector<TFieldDef>(p->defs).swap(FieldDefs);
-  BindFields();
   auto* body = const_cast<TDataPacketBody*>(&p.Body());
+  // Exactly the packet's structure: an assignment would keep the room of a larger one.
+  if (steal) std::vector<TFieldDef>(std::move(body->defs)).swap(FieldDefs);
+  else std::vector<TFieldDef>(p->defs).swap(FieldDefs);
+  BindFields();
   S().all_.clear();
   S().all_.reserve(body->records.size());
   int slots = SlotCount();
@@ -261,7 +284,9 @@ void TClientDataSet::EmptyDataSet() {
 void TClientDataSet::PrepareOpen() {
   // A packet being loaded tells its structure before BeforeOpen, so that its
   // handlers can make persistent fields for it (AddFields).
-  if (!S().pending_.IsEmpty()) {
+  // Without fields of its own and without a handler to make them, the packet's
+  // structure is simply taken when it loads.
+  if (!S().pending_.IsEmpty() && (HasPersistentFields() || BeforeOpen)) {
     std::vector<TFieldDef> defs;
     defs.reserve(S().pending_->defs.size());
     for (const TFieldDef& d : S().pending_->defs)

@@ -103,6 +103,12 @@ class TClientDataSet : public TDataSet {
   // dataset that loads it with PacketRecords reads on where this one stopped (one
   // without reads it all at its open).
   TDataPacket TakeFetchedData();
+  // The provider's answer as a packet (with the open rest of it when PacketRecords
+  // is set), as Open and then TakeFetchedData (or TakeData) would give it, for a
+  // dataset that only hands answers over to others. Without fields of its own,
+  // handlers, data sources, an order or a filter, the answer goes straight into the
+  // packet: no field objects are made for it and nothing is copied on the way.
+  TDataPacket FetchPacket();
   // Structure only: an in-memory dataset from FieldDefs.
   void CreateDataSet();
   void EmptyDataSet();  // removes every record, no change log

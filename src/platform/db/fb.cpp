@@ -127,7 +127,17 @@ Attachment::~Attachment() {
   }
 }
 
+void Attachment::DropIfSchemaChanged() {
+  const uint64_t now = SchemaChanges();
+  if (now == schema_) return;
+  schema_ = now;
+  cache_.clear();
+  lru_.clear();
+  spares_.clear();
+}
+
 std::shared_ptr<Statement> Attachment::Prepare(Transaction& tr, const std::string& sql) {
+  DropIfSchemaChanged();
   auto it = cache_.find(sql);
   if (it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
@@ -148,7 +158,14 @@ std::shared_ptr<Statement> Attachment::Prepare(Transaction& tr, const std::strin
   return stmt;
 }
 
+std::shared_ptr<Statement> Attachment::Cached(const std::string& sql) {
+  DropIfSchemaChanged();
+  auto it = cache_.find(sql);
+  return it == cache_.end() ? nullptr : it->second->st;
+}
+
 std::shared_ptr<Statement> Attachment::PrepareSpare(Transaction& tr, const std::string& sql) {
+  DropIfSchemaChanged();
   for (auto it = spares_.begin(); it != spares_.end(); ++it) {
     if (it->sql != sql) continue;
     std::shared_ptr<Statement> st = std::move(it->st);
@@ -163,6 +180,7 @@ std::shared_ptr<Statement> Attachment::PrepareSpare(Transaction& tr, const std::
 }
 
 void Attachment::GiveBack(const std::string& sql, std::shared_ptr<Statement> st) {
+  if (SchemaChanges() != schema_) return;  // prepared on columns that changed since
   // A few: the lists of a session that read in packets are a handful of texts.
   constexpr size_t kMaxSpares = 16;
   spares_.push_front({sql, std::move(st)});
@@ -714,7 +732,7 @@ IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Trans
   };
   std::vector<Slot> slots(n);
   std::string key;
-  key.reserve(n * 8);
+  key.reserve(n * 5 * sizeof(unsigned));
   for (size_t i = 0; i < n; ++i) {
     const InType& d = inTypes_[i];
     Variant& v = values[i];
@@ -748,8 +766,8 @@ IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Trans
         break;
     }
     slots[i] = s;
-    key += std::to_string(s.type) + ":" + std::to_string(s.length) + ":" + std::to_string(s.scale) + ":" +
-           std::to_string(s.subType) + ":" + std::to_string(s.charset) + ";";
+    const unsigned parts[] = {s.type, s.length, static_cast<unsigned>(s.scale), s.subType, s.charset};
+    key.append(reinterpret_cast<const char*>(parts), sizeof parts);
   }
   IMessageMetadata* meta;
   auto it = inMeta_.find(key);
@@ -851,6 +869,7 @@ namespace vel::fb {
 
 uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values) {
   CountStep(att_);
+  if (stmtType_ == isc_info_sql_stmt_ddl) ForgetStructures();
   if (TCursorWatcher& w = WriteWatcher()) w(att_.params().location, sql_, values);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
@@ -1008,6 +1027,58 @@ void Cursor::Close() {
     r->release();
     Check(&st.w);
   }
+}
+
+// ---------------------------------------------------------------- structures
+
+namespace {
+struct Structures {
+  std::mutex mu;
+  std::unordered_map<std::string, std::shared_ptr<const std::vector<TFieldDef>>> known;
+  static constexpr size_t kMax = 2048;
+  static std::string Key(const std::string& location, const std::string& sql) {
+    std::string k;
+    k.reserve(location.size() + 1 + sql.size());
+    k += location;
+    k += '\n';
+    k += sql;
+    return k;
+  }
+};
+Structures& TheStructures() {
+  static Structures* s = new Structures();
+  return *s;
+}
+}  // namespace
+
+namespace {
+std::atomic<uint64_t> schema_changes{0};
+}
+
+uint64_t SchemaChanges() { return schema_changes.load(std::memory_order_acquire); }
+
+std::shared_ptr<const std::vector<TFieldDef>> KnownStructure(const std::string& location, const std::string& sql) {
+  Structures& s = TheStructures();
+  const std::string k = Structures::Key(location, sql);
+  std::lock_guard lock(s.mu);
+  auto it = s.known.find(k);
+  return it == s.known.end() ? nullptr : it->second;
+}
+
+void RememberStructure(const std::string& location, const std::string& sql, std::vector<TFieldDef> defs) {
+  Structures& s = TheStructures();
+  auto d = std::make_shared<const std::vector<TFieldDef>>(std::move(defs));
+  std::string k = Structures::Key(location, sql);
+  std::lock_guard lock(s.mu);
+  if (s.known.size() >= Structures::kMax) s.known.clear();
+  s.known[std::move(k)] = std::move(d);
+}
+
+void ForgetStructures() {
+  schema_changes.fetch_add(1, std::memory_order_acq_rel);
+  Structures& s = TheStructures();
+  std::lock_guard lock(s.mu);
+  s.known.clear();
 }
 
 // ---------------------------------------------------------------- pool

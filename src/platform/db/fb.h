@@ -55,6 +55,8 @@ class Attachment {
   // A prepared statement for the text (positional '?'), from the cache when it was
   // prepared before on this attachment.
   std::shared_ptr<Statement> Prepare(Transaction& tr, const std::string& sql);
+  // The cached statement of the text, or null (nothing is prepared).
+  std::shared_ptr<Statement> Cached(const std::string& sql);
   // A prepared statement of the text that no other user holds, for a cursor that stays
   // open while other statements run (an answer read a packet at a time): one given
   // back before, else a new one.
@@ -74,6 +76,10 @@ class Attachment {
   std::list<CacheEntry> lru_;
   std::unordered_map<std::string, std::list<CacheEntry>::iterator> cache_;
   std::list<CacheEntry> spares_;  // given back, newest first
+  // The process's schema changes seen when the statements above were prepared: a
+  // change since (on any attachment) drops them, prepared on the old columns.
+  uint64_t schema_ = 0;
+  void DropIfSchemaChanged();
 };
 
 class Transaction {
@@ -104,6 +110,16 @@ class Transaction {
 // and those whose other half is in none of the given databases are left alone.
 // Returns how many were resolved.
 int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts);
+
+// The structure of a statement's answer, known for the process by the database's
+// location and the text: a dataset that reopens, or that tells its fields before
+// it opens, needs no attachment for it. Forgotten whenever a statement that changes
+// the schema runs.
+// Counts the statements run that change the schema (DDL), for the caches above.
+uint64_t SchemaChanges();
+std::shared_ptr<const std::vector<TFieldDef>> KnownStructure(const std::string& location, const std::string& sql);
+void RememberStructure(const std::string& location, const std::string& sql, std::vector<TFieldDef> defs);
+void ForgetStructures();
 
 // Fault injection (tests): counts statements run and commit steps; the armed one fails.
 void CountStep(const Attachment& att);

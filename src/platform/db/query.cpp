@@ -310,10 +310,29 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
 
 std::vector<TFieldDef> TSQLQuery::Describe() {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
-  Use use(*SQLConnection, true);
-  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
-  use.Done();
-  return st->Describe();
+  TSQLConnection& conn = *SQLConnection;
+  const std::string& text = Text().parsed.text;
+  // Told before in this process: no attachment, no transaction.
+  if (!conn.DatabaseName.empty())
+    if (auto known = fb::KnownStructure(conn.DatabaseName, text)) return *known;
+  ConnectionAccess::Acquire(conn);
+  struct Release {
+    TSQLConnection& c;
+    ~Release() { ConnectionAccess::Release(c); }
+  } release{conn};
+  std::vector<TFieldDef> defs;
+  // Prepared before on this attachment: its structure is known, no transaction needed.
+  if (auto st = ConnectionAccess::Attachment(conn).Cached(text)) {
+    defs = st->Describe();
+  } else {
+    Use use(conn, true);
+    auto prepared = ConnectionAccess::Attachment(conn).Prepare(*use.tr, text);
+    use.Done();
+    defs = prepared->Describe();
+  }
+  // The location as connecting set it (a connection's BeforeConnect may choose it).
+  fb::RememberStructure(conn.DatabaseName, text, defs);
+  return defs;
 }
 
 }  // namespace vel

@@ -1,6 +1,7 @@
 #include "platform/ui/testclient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,12 @@ size_t TestClient::RunPosted() {
 // --- receiving ---
 
 void TestClient::OnMessage(const std::string& text) {
+  const auto t0 = std::chrono::steady_clock::now();
+  struct Reading {
+    double& ms;
+    std::chrono::steady_clock::time_point t0;
+    ~Reading() { ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(); }
+  } reading{reading_ms_, t0};
   received_.push_back(text);
   Json msg = Json::parse(text);
   std::string t = msg.value("t", "");
@@ -119,7 +126,10 @@ void TestClient::Apply(const Json& op) {
 
 TestClient::Reply TestClient::Deliver(const std::string& text) {
   refused_.clear();
+  reading_ms_ = 0;
+  const auto t0 = std::chrono::steady_clock::now();
   session_->Deliver(text);
+  server_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() - reading_ms_;
   Reply r;
   if (!refused_.empty()) {
     r.refused = true;

@@ -162,6 +162,10 @@ class TestClient {
   const std::string& EndMessage() const { return end_message_; }
   // Every answer the server sent, as text (last one last).
   const std::vector<std::string>& Received() const { return received_; }
+  // Benchmarks: milliseconds the server spent on the last message delivered, from
+  // its dispatch to the answer written, without this client's own reading of the
+  // answer (its JSON parsed and applied), which is not server work.
+  double ServerMs() const { return server_ms_; }
 
  private:
   void OnMessage(const std::string& text);
@@ -197,6 +201,7 @@ class TestClient {
   uint32_t focused_ = 0;
   bool ended_ = false;
   bool answering_ = false;
+  double server_ms_ = 0, reading_ms_ = 0;
 };
 
 }  // namespace vel

@@ -523,3 +523,80 @@ TEST_P(FirebirdTest, SessionsSharingATextKeepTheirOwnValuesAndTexts) {
   EXPECT_EQ(direta.FieldByName("ID").AsInteger(), 1);
   EXPECT_EQ(direta.SQL(), menores);
 }
+
+// A dataset that only hands its answers over gives them straight from the provider;
+// what it gives is what opening it and taking its data gave: the structure with its
+// properties, the records, and with PacketRecords the rest still to read.
+TEST_P(FirebirdTest, AHandedOverAnswerIsTheOpenedDatasetsOwn) {
+  InsertRows(5);
+  TClientDataSet simples(m.get(), "cdsSimples"), aberto(m.get(), "cdsAberto");
+  simples.ProviderName = aberto.ProviderName = "dspTipos";
+  int aberturas = 0;
+  aberto.AfterOpen = [&](TDataSet&) { ++aberturas; };  // handlers: the dataset itself opens
+  for (TClientDataSet* c : {&simples, &aberto}) {
+    c->FetchParams();
+    c->Params.ParamByName("ID").SetAsInteger(2);
+  }
+  for (int pacote : {-1, 2}) {
+    simples.PacketRecords = aberto.PacketRecords = pacote;
+    const TDataPacket a = simples.FetchPacket(), b = aberto.FetchPacket();
+    EXPECT_FALSE(simples.Active());
+    ASSERT_EQ(a->defs.size(), b->defs.size());
+    for (size_t i = 0; i < a->defs.size(); ++i) {
+      const TFieldDef &x = a->defs[i], &y = b->defs[i];
+      EXPECT_EQ(x.Name, y.Name);
+      EXPECT_EQ(x.DataType, y.DataType) << x.Name;
+      EXPECT_EQ(x.Size, y.Size) << x.Name;
+      EXPECT_EQ(x.Scale, y.Scale) << x.Name;
+      EXPECT_EQ(x.Props.Alignment, y.Props.Alignment) << x.Name;
+      EXPECT_EQ(x.Props.Origin, y.Props.Origin) << x.Name;
+      EXPECT_EQ(x.Props.Required, y.Props.Required) << x.Name;
+    }
+    ASSERT_EQ(a.RecordCount(), pacote < 0 ? 4 : 2);
+    ASSERT_EQ(b.RecordCount(), a.RecordCount());
+    for (int r = 0; r < a.RecordCount(); ++r) EXPECT_EQ(a->records[r].v[1].AsString(), b->records[r].v[1].AsString());
+    EXPECT_EQ(static_cast<bool>(a->rest), pacote > 0);
+    // The destination reads on where the packet stopped.
+    TClientDataSet destino(m.get(), "cdsDestino");
+    destino.PacketRecords = pacote;
+    destino.SetData(a);
+    EXPECT_EQ(destino.RecordCount(), 4);
+    EXPECT_EQ(destino.FieldByName("VALOR").Props.Alignment, taRightJustify);
+    destino.Last();
+    EXPECT_EQ(destino.FieldByName("ID").AsInteger(), 5);
+  }
+  EXPECT_EQ(aberturas, 2);
+}
+
+// A structure told once is known for the next dataset that asks, without connecting;
+// a change of the table's columns is seen at once, also by the statements prepared
+// before it.
+TEST_P(FirebirdTest, AToldStructureNeedsNoConnectionUntilTheTableChanges) {
+  m->Conexao.KeepConnection = false;
+  m->Conexao.Close();
+  int conexoes = 0;
+  m->Conexao.AfterConnect = [&](TSQLConnection&) { ++conexoes; };
+  auto colunas = [&] {
+    TClientDataSet c(m.get(), "cdsEstrutura");
+    c.ProviderName = "dspTipos";
+    c.SetCommandText("SELECT * FROM TIPOS WHERE ID = :ID");
+    c.UpdateFieldDefs();
+    return c.FieldDefs.size();
+  };
+  const size_t antes = colunas();
+  EXPECT_EQ(conexoes, 1);
+  EXPECT_EQ(colunas(), antes);
+  EXPECT_EQ(conexoes, 1);
+  m->Conexao.ExecuteDirect("ALTER TABLE TIPOS ADD EXTRA INTEGER");
+  EXPECT_EQ(colunas(), antes + 1);
+  // The structure told is the answer's: the dataset opens with it.
+  TClientDataSet c(m.get(), "cdsAberto");
+  c.ProviderName = "dspTipos";
+  c.SetCommandText("SELECT * FROM TIPOS WHERE ID = :ID");
+  c.UpdateFieldDefs();
+  for (const TFieldDef& d : std::vector<TFieldDef>(c.FieldDefs)) c.CreateField(d);
+  c.Params.ParamByName("ID").SetAsInteger(1);
+  c.Open();
+  EXPECT_NE(c.FindField("EXTRA"), nullptr);
+  EXPECT_TRUE(c.IsEmpty());
+}
