@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 #include <span>
+#include <tuple>
 
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -420,6 +421,9 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   rotulo(fi, "CID - 1", 232, y + 4, 80);
   edit(dbeCD_CID, dsESUS, "CD_CID", fi, 232, y + 22, 80);
   poe(btnBusca_CID1, fi, 314, y + 22, 28, 24);
+  rotulo(fi, "CID - 2", 352, y + 4, 80);
+  edit(dbeCD_CID2, dsESUS, "CD_CID2", fi, 352, y + 22, 80);
+  poe(btnBusca_CID2, fi, 434, y + 22, 28, 24);
   y += 52;
   // The fixed exams' S/A boxes, then the editor and the list of the others.
   poe(lbExames, fi, 8, y, 400, 17);
@@ -632,19 +636,28 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   combo(dbrFAE_CONCLUSAO, dsESUS, "FAE_CONCLUSAO", ConclusoesElegibilidade(), fe, 276, 22, 160);
   rotulo(fe, "Destino se Elegível* ", 444, 4, 260);
   combo(dbcFAE_DEST_ELEGIVEL, dsESUS, "FAE_DEST_ELEGIVEL", DestinosElegibilidade(), fe, 444, 22, 300);
-  poe(gbDestino_Inelegivel, fe, 8, 56, 740, 80);
+  poe(gbDestino_Inelegivel, fe, 8, 56, 1150, 152);
   gbDestino_Inelegivel.SetCaption("Destino se Inelegível *");
-  caixas(kQInelegivel, gbDestino_Inelegivel, 8, 20, 3, 240, &inelegivel_);
-  rotulo(fe, "Diagnóstico ", 8, 144, 200);
+  // One reason a line: the longer ones would wrap over the next row.
+  caixas(kQInelegivel, gbDestino_Inelegivel, 8, 20, 1, 1130, &inelegivel_);
+  rotulo(fe, "Diagnóstico ", 8, 216, 200);
+  rotulo(fe, "CID Principal*:", 8, 238, 96);
   auto& cidE = Create<TDBEdit>("dbeCD_CID_FAE");
-  edit(cidE, dsESUS, "CD_CID", fe, 8, 162, 80);
+  edit(cidE, dsESUS, "CD_CID", fe, 106, 234, 80);
   auto& btnCidE = Create<TButton>("btnBusca_CID_ESUS", "...");
-  poe(btnCidE, fe, 90, 162, 28, 24);
+  poe(btnCidE, fe, 188, 234, 28, 24);
   btnCidE.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID")); };
+  rotulo(fe, "CID2:", 232, 238, 40);
+  auto& cid2E = Create<TDBEdit>("dbeCD_CID2_FAE");
+  edit(cid2E, dsESUS, "CD_CID2", fe, 274, 234, 80);
+  auto& btnCid2E = Create<TButton>("btnBusca_CID_ESUS2", "...");
+  poe(btnCid2E, fe, 356, 234, 28, 24);
+  btnCid2E.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID2")); };
+  rotulo(fe, "Condição Avaliada ", 8, 270, 200);
   for (size_t k = 0; k < kQCondicoesAD; ++k) {
     const TCaixaQ& c = kQAD[k];
     auto& kx = Create<TDBCheckBox>(std::string("dbx") + c.campo + "_FAE", c.legenda);
-    caixa(kx, c.campo, fe, 8 + static_cast<int>(k % 6) * 190, 196 + static_cast<int>(k / 6) * 22, 186);
+    caixa(kx, c.campo, fe, 8 + static_cast<int>(k % 4) * 290, 290 + static_cast<int>(k / 4) * 22, 286);
   }
 
   // ---- vaccination
@@ -709,6 +722,10 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
     dbeCD_CID.SetFocus();
     PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID"));
   };
+  btnBusca_CID2.OnClick = [this](TComponent&) {
+    dbeCD_CID2.SetFocus();
+    PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID2"));
+  };
   btnBusca_CID_ESUS_AD.OnClick = [this](TComponent&) {
     EditaRegistro(dmVel().cdsESUS);
     PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID"));
@@ -744,15 +761,18 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
   btnBusca_CIAP_2.OnClick = ciap(dbeCD_SIA2, "CIAP - 2", "CD_SIA2", &dbeCD_CID);
   btnBusca_CIAP_AD.OnClick = ciap(dbeCD_SIA_AD, "CIAP", "CD_SIA1", nullptr);
   btnBusca_CID1.OnClick = [this](TComponent&) { PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID")); };
+  btnBusca_CID2.OnClick = [this](TComponent&) { PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID2")); };
   btnBusca_CID_ESUS_AD.OnClick = [this](TComponent&) {
     dbeCD_CID_AD.SetFocus();
     PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
   };
-  if (auto* b = Find<TButton>("btnBusca_CID_ESUS"))
-    b->OnClick = [this](TComponent&) {
-      if (auto* e = Find<TDBEdit>("dbeCD_CID_FAE")) e->SetFocus();
-      PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
-    };
+  for (auto [botao, caixa, campo] :
+       {std::tuple{"btnBusca_CID_ESUS", "dbeCD_CID_FAE", "CD_CID"}, {"btnBusca_CID_ESUS2", "dbeCD_CID2_FAE", "CD_CID2"}})
+    if (auto* b = Find<TButton>(botao))
+      b->OnClick = [this, caixa, campo](TComponent&) {
+        if (auto* e = Find<TDBEdit>(caixa)) e->SetFocus();
+        PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName(campo));
+      };
   // Nefropatia and Neoplasia refresh the hypertension hint.
   int x = 608;
   for (const TCaixaQ& c : {TCaixaQ{"FLG_PROB_NEFROPATIA", "Nefropatia"}, TCaixaQ{"FLG_PROB_NEOPLASIA", "Neoplasia"}}) {

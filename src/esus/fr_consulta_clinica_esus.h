@@ -132,6 +132,8 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   TButton btnBusca_CIAP_2{this, "btnBusca_CIAP_2", "..."};
   TDBEdit dbeCD_CID{this, "dbeCD_CID"};
   TButton btnBusca_CID1{this, "btnBusca_CID1", "..."};
+  TDBEdit dbeCD_CID2{this, "dbeCD_CID2"};
+  TButton btnBusca_CID2{this, "btnBusca_CID2", "..."};
   TDBCheckBox dbxFLG_PROB_DIABETES{this, "dbxFLG_PROB_DIABETES", "Diabetes"};
   TDBCheckBox dbxFLG_PROB_HIPERTENSAO{this, "dbxFLG_PROB_HIPERTENSAO", "Hipertensão Arterial"};
   TDBCheckBox dbxFLG_PROB_PRENATAL{this, "dbxFLG_PROB_PRENATAL", "Pré-Natal"};

@@ -344,15 +344,31 @@ TEST(ESUSAtendimentosTela, TheFormsSheetHandlers) {
     EXPECT_EQ(c.Enabled("dbxFAE_FLG_INSTABILIDADE"), !destino) << conclusao;
     EXPECT_EQ(c.Enabled("dbxFAE_FLG_OUTRO"), !destino) << conclusao;
   }
-  // The CID search offers the sheet's procedure, without the patient's sex.
-  c.Click("btnBusca_CID_ESUS");
-  ASSERT_EQ(c.TopForm(), "frmPesq_CID");
-  s.Run([] {
-    EXPECT_EQ(frmPesq_CID().Procedimento, "0301050074");
-    EXPECT_EQ(frmPesq_CID().Sexo, "");
-  });
-  c.Click("btncancel");
-  EXPECT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+  // Both CID searches offer the sheet's procedure, without the patient's sex, and
+  // write their own diagnosis; the first page's second CID search likewise.
+  for (auto [botao, campo, codigo] : {std::tuple{"btnBusca_CID_ESUS", "CD_CID", "E11.9"},
+                                      {"btnBusca_CID_ESUS2", "CD_CID2", "I10"},
+                                      {"btnBusca_CID2", "CD_CID2", "J06.9"}}) {
+    SCOPED_TRACE(botao);
+    c.Click(botao);
+    ASSERT_EQ(c.TopForm(), "frmPesq_CID");
+    s.Run([] {
+      EXPECT_EQ(frmPesq_CID().Procedimento, "0301050074");
+      EXPECT_EQ(frmPesq_CID().Sexo, "");
+    });
+    if (c.Checked("frmPesq_CID.chFiltro")) c.Check("frmPesq_CID.chFiltro", false);
+    c.Choose("frmPesq_CID.cmbCampo", "Código");
+    c.Type("frmPesq_CID.edConteudo", codigo);
+    c.Click("frmPesq_CID.btnPesquisa");
+    ASSERT_GE(c.RowCount("frmPesq_CID.dbgLista"), 1);
+    c.Click("frmPesq_CID.btnok");
+    EXPECT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+    s.Msg();
+    std::string lido;
+    s.Run([&, campo] { lido = dmVel().cdsESUS.FieldByName(campo).AsString(); });
+    EXPECT_EQ(lido.substr(0, 3), std::string(codigo).substr(0, 3));
+  }
+  EXPECT_NE(c.Text("dbeCD_CID2_FAE"), "");
   c.Click("btnCancelar");
 }
 

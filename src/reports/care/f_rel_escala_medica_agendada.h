@@ -50,6 +50,8 @@ class TfrmRel_Escala_Medica_Agendada final : public TfrmRel_Base {
  protected:
   std::span<const TModeloRel> Modelos() const override;
   void AoMostrar() override;
+  // The days and their vacancies (and the calendar made of them) for the manager.
+  std::vector<TClientDataSet*> DadosLayout() override { return {&cdsRel, &cdsMedicos, &cdsSemanas}; }
 
  private:
   void MontaSemanas();

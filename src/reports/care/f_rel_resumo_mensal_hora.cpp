@@ -71,6 +71,8 @@ TfrmRel_Resumo_Mensal_Hora::TfrmRel_Resumo_Mensal_Hora(TComponent* owner)
   cbMes.SetItems(std::vector<std::string>(kMeses.begin(), kMeses.end()));
   LigaFiltrosCodigo(*this, kCodigosMensalHora);
   LayoutComDados = true;
+  // The manager's data stays until the next print.
+  FechaAposLayout = false;
   PreparaRelatorio(ppResMensal, rel_resumo_mensal_hora_template());
   ppResMensal.AddPipeline(ppRelSemana_);
 }

@@ -33,6 +33,8 @@ class TfrmRel_Resumo_Mensal_Hora final : public TfrmRel_Base {
  protected:
   std::span<const TModeloRel> Modelos() const override;
   void AoMostrar() override;
+  // The days and the weekdays for the manager.
+  std::vector<TClientDataSet*> DadosLayout() override { return {&cdsRel, &cdsRelSemana}; }
 
  private:
   // The unit, the month and the typed professional and specialty, bound.

@@ -281,7 +281,7 @@ TfrmRel_Viagens::TfrmRel_Viagens(TComponent* owner)
     PreparaRelatorio(*rep, modelo);
     rep->AddPipeline(ppIndica);
   }
-  btnLayout.OnClick = [this](TComponent&) { btnLayoutClick(); };
+  LayoutComDados = true;
 }
 
 TfrmRel_Viagens::~TfrmRel_Viagens() = default;
@@ -449,7 +449,7 @@ bool TfrmRel_Viagens::MontaSQL(std::string& sql, TCondicoesRel& c) {
 }
 
 void TfrmRel_Viagens::btnImprimirClick() {
-  const bool layout = cdsRel.Tag == 1 || cdsIndica.Tag == 1;
+  const bool layout = ModoLayout();
   if (Trim(cbEscolha.Text()).empty() || cbEscolha.ItemIndex() < 0) {
     Mensagem("Selecione o Tipo de Relatório!", 2);
     cbEscolha.SetFocus();
@@ -514,21 +514,7 @@ void TfrmRel_Viagens::btnLayoutClick() {
     cbEscolha.SetFocus();
     return;
   }
-  const TModeloRel& m = kModelosViagens[ModeloAtual()];
-  TReport& rep = Relatorio(m);
-  struct Volta {
-    TClientDataSet &a, &b;
-    ~Volta() {
-      a.Tag = 0;
-      b.Tag = 0;
-      a.Close();
-      b.Close();
-    }
-  } volta{cdsRel, cdsIndica};
-  cdsRel.Tag = 1;
-  cdsIndica.Tag = 1;
-  btnImprimirClick();
-  AbreGerenciadorLayout(*this, std::string(m.Layout), std::string(m.Titulo), rep, rep);
+  TfrmRel_Base::btnLayoutClick();
 }
 
 }  // namespace vel

@@ -84,7 +84,8 @@ class TfrmRel_Viagens final : public TfrmRel_Base {
   TReport repAcompanhantes{this, "repAcompanhantes"};
 
   void btnImprimirClick() override;
-  void btnLayoutClick();
+  // "Primeiro escolha um relatório ..." without a choice, else the base's run with data.
+  void btnLayoutClick() override;
   // Visibility of the panels and the filter summary for the choice.
   void cbEscolhaChange();
   // The chosen report's statement with its values (false: a refused value, shown).
@@ -100,6 +101,8 @@ class TfrmRel_Viagens final : public TfrmRel_Base {
   std::span<const TModeloRel> Modelos() const override;
   size_t ModeloAtual() const override;
   void AoMostrar() override;
+  // The chosen item fills one of the two; the manager opens with both marked.
+  std::vector<TClientDataSet*> DadosLayout() override { return {&cdsRel, &cdsIndica}; }
 
  private:
   bool Indicadores() const;

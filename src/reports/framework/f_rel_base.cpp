@@ -162,18 +162,28 @@ TReport& TfrmRel_Base::ResolveLayout(const TModeloRel& m) {
   return rep;
 }
 
+bool TfrmRel_Base::ModoLayout() const {
+  for (const TClientDataSet* d : const_cast<TfrmRel_Base*>(this)->DadosLayout())
+    if (d->Tag == 1) return true;
+  return false;
+}
+
 void TfrmRel_Base::AbreLayout(size_t modelo) {
   const TModeloRel& m = Modelos()[modelo];
   TReport& rep = Relatorio(m);
   if (LayoutComDados) {
+    // The marks go, and the data with them, however the print run or the manager ends.
     struct Volta {
-      TClientDataSet& cds;
+      std::vector<TClientDataSet*> dados;
+      bool fecha;
       ~Volta() {
-        cds.Tag = 0;
-        cds.Close();
+        for (TClientDataSet* d : dados) {
+          d->Tag = 0;
+          if (fecha) d->Close();
+        }
       }
-    } volta{DadosRel()};
-    DadosRel().Tag = 1;
+    } volta{DadosLayout(), FechaAposLayout};
+    for (TClientDataSet* d : volta.dados) d->Tag = 1;
     btnImprimirClick();
     AbreGerenciadorLayout(*this, std::string(m.Layout), std::string(m.Titulo), rep, rep);
     return;

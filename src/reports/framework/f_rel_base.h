@@ -9,13 +9,15 @@
 //   period label "ppPeriodo") -> passes -> ImprimeRelatorio -> optional close.
 //
 // The Layout button opens the manager for the chosen report (plain, or "with
-// data": the print run with Tag 1 first), or is a menu of the reports.
+// data": the print run with Tag 1 on every dataset of DadosLayout first, so that
+// a report over two lists opens on both), or is a menu of the reports.
 // Best example: src/reports/care/f_rel_pacientes.cpp.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/clientdataset.h"
 #include "platform/report/dataset_pipeline.h"
@@ -55,7 +57,8 @@ class TfrmRel_Base : public TForm {
   // A form with several queries (the unit summary) runs its own print from the
   // same steps: Consulta, ResolveLayout, ImprimeRelatorio.
   virtual void btnImprimirClick();
-  void btnLayoutClick();
+  // A form with a check of its own before the manager runs it, then the base's.
+  virtual void btnLayoutClick();
   void btnCancelarClick() { Close(); }
   // The manager of one report of the table (the Layout menu's items).
   void AbreLayout(size_t modelo);
@@ -93,9 +96,15 @@ class TfrmRel_Base : public TForm {
   void PreparaRelatorio(TReport& r, std::string_view modelo);
   // The Layout button as a menu, one item per row (Titulo).
   void LayoutEmMenu();
-  bool ModoLayout() const { return const_cast<TfrmRel_Base*>(this)->DadosRel().Tag == 1; }
+  // A Layout-button run: the print handler fills its datasets and stops before
+  // the empty message and the print.
+  bool ModoLayout() const;
   // The dataset whose Tag marks a Layout-button run (cdsRel unless the form says).
   virtual TClientDataSet& DadosRel() { return cdsRel; }
+  // Every dataset a Layout run with data fills for the manager, each marked while
+  // the print handler runs and closed with the manager (DadosRel() alone unless
+  // the form's report reads more lists).
+  virtual std::vector<TClientDataSet*> DadosLayout() { return {&DadosRel()}; }
   // MontaSQL with a refused value's EConvertError shown (false).
   bool MontaComMensagem(std::string& sql, TCondicoesRel& c);
   // The statement with its values through cdsGet_Data into `destino`.
@@ -111,6 +120,8 @@ class TfrmRel_Base : public TForm {
   TEscopoUnidade* Escopo = nullptr;
   TProfissionalUsuario* ProfUsuario = nullptr;
   bool LayoutComDados = false;
+  // False keeps a Layout run's datasets open until the next print.
+  bool FechaAposLayout = true;
   bool FechaAposImprimir = false;
 
   report::DataSetPipeline ppRel{"Rel", cdsRel};

@@ -1,7 +1,8 @@
 // The shared report form through a small form of its own over the patient register
 // (registration date as its period, unit of origin as its unit): show defaults,
 // period checks, the unit scope under "BLQ", the user's professional, code look-ups
-// and padding, the Tag-1 fill, and the layout each print resolves.
+// and padding, the Tag-1 fill, the Layout run over two datasets, and the layout each
+// print resolves.
 #include <gtest/gtest.h>
 
 #include "frame/f_filtro_avancado.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/session.h"
 #include "reports/framework/f_rel_base.h"
+#include "reports/framework/f_relatorios.h"
 #include "reports/framework/relatorio_teste.h"
 #include "support/expressao.h"
 
@@ -50,6 +52,7 @@ class TfrmRel_Teste final : public TfrmRel_Base {
     Periodo = &periodo_;
     Escopo = &escopo_;
     ProfUsuario = &profissional_;
+    LayoutComDados = true;
   }
   static std::string ModeloTeste() {
     std::string m = test::Modelo("MODELO EMBUTIDO", "Rel");
@@ -78,7 +81,10 @@ class TfrmRel_Teste final : public TfrmRel_Base {
   TEdit edArea{this, "edArea"};
   TEdit edMicroArea{this, "edMicroArea"};
   TReport repRel{this, "repRel"};
+  // A second list of the report: the units of the rows.
+  TClientDataSet cdsUnidades{this, "cdsUnidades"};
 
+  void MantemAposLayout() { FechaAposLayout = false; }
   int Perguntas = 0;
   std::string UltimoSQL;
 
@@ -94,14 +100,25 @@ class TfrmRel_Teste final : public TfrmRel_Base {
     c.Texto("P.NMATRICULA BETWEEN 9101 AND 9199");
     sql = "SELECT P.NMATRICULA, P.NOME, P.CD_UNIDADE_ORIGEM FROM CADSOCIAL P" + c.Where();
     UltimoSQL = sql;
+    condicoes_ = c;
     return true;
   }
   std::string OrdemCliente() const override { return "NOME"; }
+  void Completa() override {
+    // The units of the same filter's rows.
+    Consulta(
+        "SELECT U.CD_UNIDADE, U.NOMEFANTASIA FROM CADUNI U WHERE U.CD_UNIDADE IN (SELECT P.CD_UNIDADE_ORIGEM "
+        "FROM CADSOCIAL P" +
+            condicoes_.Where() + ")",
+        condicoes_, cdsUnidades);
+  }
+  std::vector<TClientDataSet*> DadosLayout() override { return {&cdsRel, &cdsUnidades}; }
 
  private:
   TFiltroPeriodo periodo_{edData1, edData2};
   TEscopoUnidade escopo_{cbUnidade};
   TProfissionalUsuario profissional_{*this, kCodigosTeste[0]};
+  TCondicoesRel condicoes_;
 };
 
 TfrmRel_Teste& frmRel_Teste() { return SessionInstance<TfrmRel_Teste>(); }
@@ -227,6 +244,48 @@ TEST(RelBase, ATagOneRunFillsWithoutQuestionMessageOrPrint) {
   s.Periodo("2025-01-01", "2025-01-31");
   EXPECT_TRUE(s.Preenche().empty());
   EXPECT_FALSE(s.c->HasMessage());
+}
+
+// The Layout button marks both lists, the print run fills them and prints nothing, the
+// manager opens on them, and they close with it (or stay, where the form keeps them).
+TEST(RelBase, TheLayoutRunFillsBothDatasetsForTheManagerAndPrintsNothing) {
+  SessaoRelBase s;
+  s.Abre();
+  TestClient& c = *s.c;
+  s.Periodo("2025-03-01", "2025-03-31");
+  for (bool fecha : {true, false}) {
+    if (!fecha) c.Run([&] { s.Form().MantemAposLayout(); });
+    c.Click("frmRel_Teste.btnLayout");
+    ASSERT_EQ(c.TopForm(), "frmRelatorios");
+    EXPECT_FALSE(c.HasMessage());
+    c.Run([&] {
+      TfrmRel_Teste& f = frmRel_Teste();
+      EXPECT_EQ(frmRelatorios()._Origem, "VEL_RTESTE");
+      EXPECT_EQ(frmRelatorios()._Nome, "Relatório de Teste");
+      EXPECT_EQ(frmRelatorios()._Relatorio, &f.repRel);
+      for (TClientDataSet* d : {&f.cdsRel, &f.cdsUnidades}) {
+        EXPECT_EQ(d->Tag, 1) << d->Name();
+        EXPECT_TRUE(d->Active()) << d->Name();
+      }
+      EXPECT_EQ(f.cdsRel.RecordCount(), 2);
+      // Held to the current unit, as the rows are.
+      EXPECT_EQ(f.cdsUnidades.RecordCount(), 1);
+    });
+    c.Click("frmRelatorios.btnSair");
+    c.Run([&] {
+      TfrmRel_Teste& f = frmRel_Teste();
+      for (TClientDataSet* d : {&f.cdsRel, &f.cdsUnidades}) {
+        EXPECT_EQ(d->Tag, 0) << d->Name();
+        EXPECT_EQ(d->Active(), !fecha) << d->Name();
+      }
+    });
+    EXPECT_EQ(s.Form().Perguntas, 0);
+    EXPECT_EQ(test::TextoUltimaImpressao(c), "");
+  }
+  // The marks gone, the next print asks and prints.
+  c.Click("frmRel_Teste.btnImprimir");
+  EXPECT_EQ(s.Form().Perguntas, 1);
+  EXPECT_NE(test::TextoUltimaImpressao(c).find("ZACARIAS TESTE DOIS"), std::string::npos);
 }
 
 TEST(RelBase, ABlockedUserIsHeldToTheCurrentUnitWhateverTheComboSays) {

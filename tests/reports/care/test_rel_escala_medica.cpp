@@ -1,7 +1,8 @@
 // The roster of scheduled professionals over vacancies of February 2024 (a leap year)
 // and 2023 written by the test: the month filled day by day, seven cells a row from day
 // 1, a cell per day and unit listing its own unit's vacancies, the professional
-// narrowing the vacancies and not the days, the cell's text and height, and the print.
+// narrowing the vacancies and not the days, the cell's text and height, the Layout
+// button's data, and the print.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
+#include "reports/framework/f_relatorios.h"
 #include "support/expressao.h"
 
 using namespace vel;
@@ -142,4 +144,27 @@ TEST(RelEscalaMedica, ThePrint) {
   EXPECT_TRUE(test::Procura(pdf, "FEVEREIRO / 2024")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Quinta-Feira +1 +Sexta-Feira +2")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "MARINA ALVES PEREIRA +08:00")) << pdf;
+}
+
+// The manager opens on the month's days and their vacancies; both go with it, unprinted.
+TEST(RelEscalaMedica, TheLayoutOpensOnTheDaysAndTheirVacancies) {
+  SessaoEscala s;
+  TestClient& c = *s.c;
+  c.Click(s.p + "btnLayout");
+  ASSERT_EQ(c.TopForm(), "frmRelatorios");
+  EXPECT_FALSE(c.HasMessage());
+  c.Run([&] {
+    EXPECT_EQ(frmRelatorios()._Origem, "VEL_ESCALAMEDICA");
+    EXPECT_EQ(frmRelatorios()._Nome, "Relatório de Escala Médica");
+    EXPECT_EQ(s.f->cdsRel.RecordCount(), 29);
+    EXPECT_EQ(s.f->cdsMedicos.RecordCount(), 3);
+  });
+  c.Click("frmRelatorios.btnSair");
+  c.Run([&] {
+    for (TClientDataSet* d : {&s.f->cdsRel, &s.f->cdsMedicos}) {
+      EXPECT_FALSE(d->Active()) << d->Name();
+      EXPECT_EQ(d->Tag, 0) << d->Name();
+    }
+  });
+  EXPECT_EQ(test::TextoUltimaImpressao(c), "");
 }

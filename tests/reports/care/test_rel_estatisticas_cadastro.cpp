@@ -367,8 +367,16 @@ TEST(RelEstatisticasCadastros, BothPrintsTheLayoutButtonAndTheBlockedUnit) {
         EXPECT_EQ(r._Nome,
                   agrupa ? "Relação de Estatísticas de Cadastro Profissional" : "Relação de Estatísticas de Cadastro Geral");
         EXPECT_EQ(r._Relatorio, agrupa ? &s.f->repProfissional : &s.f->repGeral);
+        // The manager opens on the current filter's rows, marked prepare-only.
+        EXPECT_EQ(s.f->cdsRel.Tag, 1);
+        EXPECT_TRUE(s.f->cdsRel.Active() && !s.f->cdsRel.IsEmpty());
         r.Close();
       });
+      c.Run([&] {
+        EXPECT_EQ(s.f->cdsRel.Tag, 0);
+        EXPECT_FALSE(s.f->cdsRel.Active());
+      });
+      EXPECT_FALSE(c.HasMessage());
     }
     EXPECT_EQ(test::TextoUltimaImpressao(c), "");
   }

@@ -1,7 +1,7 @@
 // The monthly grid by hour over sheets of February 2024 (a leap year) and 2023 written by
 // the test: the hour buckets at their edges, the month filled with zero days, the
 // totals, the weekday table with the unit's own days, a professional restricting all
-// of it, and the print.
+// of it, the Layout button's data, and the print.
 #include <gtest/gtest.h>
 
 #include "frame/sessao_main.h"
@@ -10,6 +10,7 @@
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
+#include "reports/framework/f_relatorios.h"
 #include "support/expressao.h"
 
 using namespace vel;
@@ -144,4 +145,25 @@ TEST(RelResumoMensalHora, ThePrintWithItsTotals) {
   EXPECT_TRUE(test::Procura(pdf, "Segunda-Feira +2 +4")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Quarta-Feira +1 +2")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Total Geral de Atendimentos: +6")) << pdf;
+}
+
+// The manager opens on the days and the weekdays, unprinted; both stay for the next print.
+TEST(RelResumoMensalHora, TheLayoutOpensOnTheDaysAndTheWeekdays) {
+  SessaoHora s;
+  TestClient& c = *s.c;
+  c.Choose(s.p + "cbMes", "Fevereiro");
+  c.Click(s.p + "btnLayout");
+  ASSERT_EQ(c.TopForm(), "frmRelatorios");
+  EXPECT_FALSE(c.HasMessage());
+  c.Run([&] {
+    EXPECT_EQ(frmRelatorios()._Origem, "");
+    EXPECT_EQ(frmRelatorios()._Relatorio, &s.f->ppResMensal);
+  });
+  EXPECT_EQ(s.Linhas(), 29);
+  EXPECT_EQ(s.Semana(), "1:2:4 3:1:2");
+  c.Click("frmRelatorios.btnSair");
+  EXPECT_EQ(s.Linhas(), 29);
+  EXPECT_EQ(s.Semana(), "1:2:4 3:1:2");
+  c.Run([&] { EXPECT_EQ(s.f->cdsRel.Tag + s.f->cdsRelSemana.Tag, 0); });
+  EXPECT_EQ(test::TextoUltimaImpressao(c), "");
 }

@@ -13,6 +13,7 @@
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "reports/care/f_rel_viagens.h"
+#include "reports/framework/f_relatorios.h"
 
 using namespace vel;
 
@@ -348,17 +349,32 @@ TEST(RelViagens, MessagesAndRefusedInput) {
   c.Type(s.p + "edAte", "2018-01-31");
   c.Click(s.p + "btnImprimir");
   EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
-  // The Layout button fills both datasets for the manager, then closes them.
-  s.Item(7);
+  // The Layout button marks both datasets, the chosen item's is filled for the manager
+  // (the counts in cdsIndica, the trips in cdsRel), nothing prints, and both close.
   c.Type(s.p + "edDe", "2019-03-01");
   c.Type(s.p + "edAte", "2019-03-31");
   c.Type(s.p + "edVeiculo", "");
-  c.Click(s.p + "btnLayout");
-  EXPECT_EQ(c.TopForm(), "frmRelatorios");
-  c.Run([&] { EXPECT_TRUE(s.f->cdsIndica.Active()); });
-  c.Click("frmRelatorios.btnSair");
-  c.Run([&] { EXPECT_FALSE(s.f->cdsIndica.Active()); });
-  EXPECT_FALSE(c.HasMessage());
+  for (int item : {7, 0}) {
+    s.Item(item);
+    c.Click(s.p + "btnLayout");
+    ASSERT_EQ(c.TopForm(), "frmRelatorios") << item;
+    c.Run([&] {
+      EXPECT_EQ(frmRelatorios()._Origem, item == 7 ? "RELVIAGEM7" : "RELVIAGEM0");
+      EXPECT_EQ(frmRelatorios()._Relatorio, item == 7 ? &s.f->repDestino : &s.f->repViagens);
+      EXPECT_EQ(s.f->cdsRel.Tag + s.f->cdsIndica.Tag, 2) << item;
+      TClientDataSet& cheio = item == 7 ? s.f->cdsIndica : s.f->cdsRel;
+      EXPECT_TRUE(cheio.Active() && !cheio.IsEmpty()) << item;
+    });
+    c.Click("frmRelatorios.btnSair");
+    c.Run([&] {
+      for (TClientDataSet* d : {&s.f->cdsRel, &s.f->cdsIndica}) {
+        EXPECT_FALSE(d->Active()) << item << d->Name();
+        EXPECT_EQ(d->Tag, 0) << item << d->Name();
+      }
+    });
+    EXPECT_FALSE(c.HasMessage());
+  }
+  EXPECT_EQ(test::TextoUltimaImpressao(c), "");
 }
 
 TEST(RelViagens, PrintsTheTripListAndTheAccountsPerDriver) {
