@@ -138,8 +138,7 @@ void Variant::SetTexts(const TextPart* parts, size_t n) {
   size_t total = sizeof(TextBlock);
   for (size_t i = 0; i < n; ++i) total = (total + 3) / 4 * 4 + sizeof(Text) + parts[i].text.size();
   if (n == 1 || total >= kInBlock) {
-    for (size_t i = 0; i < n; ++i)
-      *parts[i].out = parts[i].blob ? FromBlob(parts[i].text) : Variant(parts[i].text);
+    for (size_t i = 0; i < n; ++i) *parts[i].out = parts[i].blob ? FromBlob(parts[i].text) : Variant(parts[i].text);
     return;
   }
   char* mem = static_cast<char*>(std::malloc(total));
