@@ -3,7 +3,8 @@
 // posting on each): the whole territory (the search the dialog runs on show), one
 // street's prefix, and one agent's properties, through the session's read road
 // (cdsGet_Data and OpenSetDataTo into the dialog's list); beside each the same
-// statement through the plain client loop (support/laco_simples.h).
+// statement through the plain client loop (support/laco_simples.h). Beside them, the
+// engine's own floor: the unit's rows read with nothing else.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,6 +69,23 @@ void BM_PesquisaImovel(benchmark::State& state) {
   state.SetLabel("a unit's 5,000 properties among 200,000: target under 15 ms, razao <= 1.3");
 }
 BENCHMARK(BM_PesquisaImovel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What the engine alone takes for the unit's 5,000 rows, through the plain loop, with
+// no join, filter or order: 0 only counted, 1 one column each, 2 every column of
+// DOMICILIO. The search cannot take less than the last.
+void BM_PisoDomicilios(benchmark::State& state) {
+  static const char* const kSql[] = {
+      "SELECT COUNT(*) FROM DOMICILIO D WHERE D.SEGMENTO = ? AND D.AREA = ?",
+      "SELECT D.FAMILIA FROM DOMICILIO D WHERE D.SEGMENTO = ? AND D.AREA = ?",
+      "SELECT D.* FROM DOMICILIO D WHERE D.SEGMENTO = ? AND D.AREA = ?",
+  };
+  bench::LacoSimples laco(
+      Bancos().main, {{Bancos().main, kSql[state.range(0)], {Variant(std::string("50")), Variant(std::string("5000"))}}});
+  long linhas = 0;
+  for (auto _ : state) linhas = laco.Executa().linhas;
+  state.counters["linhas"] = static_cast<double>(linhas);
+}
+BENCHMARK(BM_PisoDomicilios)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

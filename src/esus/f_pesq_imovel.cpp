@@ -90,35 +90,50 @@ void TfrmPesq_Imovel::AoMostrar() {
 
 TConsultaPesquisa TfrmPesq_Imovel::Consulta(const TFiltros& f) {
   TConsultaPesquisa q;
-  q.SQL =
-      "SELECT D.*, R.DESCRICAO AS BAIRRO, S.NOME AS NOME_RESPONSAVEL FROM DOMICILIO D INNER JOIN CADUNI_PSF UP ON "
-      "UP.SEGMENTO = D.SEGMENTO AND UP.AREA = D.AREA INNER JOIN REGIAO R ON R.CD_BAIRRO = D.CD_BAIRRO LEFT JOIN "
-      "CADSOCIAL S ON S.NMATRICULA = D.CD_RESPONSAVEL AND S.SEGMENTO = D.SEGMENTO AND S.AREA = D.AREA AND "
-      "S.MICROAREA = D.MICROAREA AND S.FAMILIA = D.FAMILIA WHERE UP.CD_UNIDADE = :CD_UNIDADE AND D.TP_IMOVEL IN "
-      "(:T1, :T2, :T3, :T4, :T5, :T6, :T7)";
+  // The professional's properties are read through the micro-areas of their postings
+  // (the key's first three columns), each micro-area once, so a property covered by
+  // two postings is still listed once; else the unit's whole territory.
+  std::string fonte =
+      "DOMICILIO D INNER JOIN CADUNI_PSF UP ON UP.SEGMENTO = D.SEGMENTO AND UP.AREA = D.AREA AND UP.CD_UNIDADE = "
+      ":CD_UNIDADE";
+  if (!Trim(f.Medico).empty()) {
+    fonte =
+        "(SELECT DISTINCT UP.SEGMENTO, UP.AREA, PU.MICROAREA FROM CADUNI_PSF UP INNER JOIN UNIDADE_PROF_ESPEC PU ON "
+        "PU.CD_UNIDADE = UP.CD_UNIDADE AND COALESCE(PU.AREA, UP.AREA) = UP.AREA WHERE UP.CD_UNIDADE = :CD_UNIDADE AND "
+        "PU.CD_MEDICO = :CD_MEDICO) M INNER JOIN DOMICILIO D ON D.SEGMENTO = M.SEGMENTO AND D.AREA = M.AREA AND "
+        "D.MICROAREA = M.MICROAREA";
+    q.Param("CD_MEDICO", Variant(Trim(f.Medico)));
+  }
   q.Param("CD_UNIDADE", Variant(f.Unidade));
-  for (int i = 0; i < 7; ++i) q.Param("T" + std::to_string(i + 1), Variant(std::string(kTipos[i])));
+  // One of the seven stored names; a type chosen is one of them, so its upper-cased
+  // match is the stored name itself. Households first: the list stops comparing at
+  // the first name that matches.
+  std::string filtro;
+  if (f.Tipo >= 1 && f.Tipo <= 7) {
+    filtro = "D.TP_IMOVEL = :TIPO";
+    q.Param("TIPO", Variant(std::string(kTipos[f.Tipo - 1])));
+  } else {
+    filtro = "D.TP_IMOVEL IN (:T7, :T1, :T2, :T3, :T4, :T5, :T6)";
+    for (int i = 0; i < 7; ++i) q.Param("T" + std::to_string(i + 1), Variant(std::string(kTipos[i])));
+  }
   auto padrao = [&](const std::string& t) { return f.Contendo ? "%" + t + "%" : t + "%"; };
   if (const std::string e = Trim(f.Endereco); !e.empty()) {
-    q.SQL += " AND D.ENDERECO LIKE CAST(:ENDERECO AS VARCHAR(250))";
+    filtro += " AND D.ENDERECO LIKE CAST(:ENDERECO AS VARCHAR(250))";
     q.Param("ENDERECO", Variant(padrao(e)));
   }
   if (const std::string n = Trim(f.Numero); !n.empty()) {
-    q.SQL += " AND D.NUMERO LIKE CAST(:NUMERO AS VARCHAR(250))";
+    filtro += " AND D.NUMERO LIKE CAST(:NUMERO AS VARCHAR(250))";
     q.Param("NUMERO", Variant(padrao(n)));
   }
-  if (f.Tipo >= 1 && f.Tipo <= 7) {
-    q.SQL += " AND UPPER(D.TP_IMOVEL) = UPPER(CAST(:TIPO AS VARCHAR(50)))";
-    q.Param("TIPO", Variant(std::string(kTipos[f.Tipo - 1])));
-  }
-  // Once per property: the professional's postings only say whether it is theirs.
-  if (!Trim(f.Medico).empty()) {
-    q.SQL +=
-        " AND EXISTS (SELECT 1 FROM UNIDADE_PROF_ESPEC PU WHERE PU.CD_UNIDADE = UP.CD_UNIDADE AND "
-        "COALESCE(PU.AREA, UP.AREA) = D.AREA AND PU.MICROAREA = D.MICROAREA AND PU.CD_MEDICO = :CD_MEDICO)";
-    q.Param("CD_MEDICO", Variant(Trim(f.Medico)));
-  }
-  q.SQL += " ORDER BY D.ENDERECO, D.NUMERO";
+  // The order is made over the row's address alone and the wide row read after it, in
+  // that order: a sort carrying all of DOMICILIO's columns cost more than reading them.
+  q.SQL =
+      "SELECT D.*, X.BAIRRO, S.NOME AS NOME_RESPONSAVEL FROM (SELECT D.RDB$DB_KEY AS CHAVE, R.DESCRICAO AS BAIRRO "
+      "FROM " +
+      fonte + " INNER JOIN REGIAO R ON R.CD_BAIRRO = D.CD_BAIRRO WHERE " + filtro +
+      " ORDER BY D.ENDERECO, D.NUMERO) X INNER JOIN DOMICILIO D ON D.RDB$DB_KEY = X.CHAVE LEFT JOIN CADSOCIAL S ON "
+      "S.NMATRICULA = D.CD_RESPONSAVEL AND S.SEGMENTO = D.SEGMENTO AND S.AREA = D.AREA AND S.MICROAREA = "
+      "D.MICROAREA AND S.FAMILIA = D.FAMILIA";
   return q;
 }
 

@@ -4,6 +4,7 @@
 // duplicate, the competence lock, prints and the callers' modes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,23 @@ struct SessaoVisitas : test::SessaoUnidade {
 TClientDataSet& Visita() { return dmVel().cdsVisTer; }
 TClientDataSet& FichaConsolidada() { return dmVel().cdsProdESUS; }
 
+// The property search's statement read through the session's cdsGet_Data: `linha` on
+// each row, after `abriu` on the open dataset.
+void LeImoveis(test::SessaoUnidade& s, const TfrmPesq_Imovel::TFiltros& f, const std::function<void(TClientDataSet&)>& linha,
+               const std::function<void(TClientDataSet&)>& abriu = nullptr) {
+  s.c->Run([&] {
+    const TConsultaPesquisa q = TfrmPesq_Imovel::Consulta(f);
+    TClientDataSet& d = dm().cdsGet_Data;
+    d.Close();
+    d.SetCommandText(q.SQL);
+    for (const auto& [nome, valor] : q.Parametros) d.Params.ParamByName(nome).SetValue(valor);
+    d.Open();
+    if (abriu) abriu(d);
+    for (d.First(); !d.Eof(); d.Next()) linha(d);
+    d.Close();
+  });
+}
+
 }  // namespace
 
 TEST(VisitasESUS, NewRowsAreNumberedPerUnitWithTheirAuditRows) {
@@ -150,18 +168,83 @@ TEST(PesquisaImovel, TheQueryFindsEachPropertyOnceWithinTheUnit) {
   };
   for (const Caso& k : casos) {
     std::string r;
-    s.c->Run([&] {
-      const TConsultaPesquisa q = TfrmPesq_Imovel::Consulta(k.f);
-      TClientDataSet& d = dm().cdsGet_Data;
-      d.Close();
-      d.SetCommandText(q.SQL);
-      for (const auto& [nome, valor] : q.Parametros) d.Params.ParamByName(nome).SetValue(valor);
-      d.Open();
-      for (d.First(); !d.Eof(); d.Next())
-        r += (r.empty() ? "" : ",") + d.FieldByName("FAMILIA").AsString() + (d.FieldByName("BAIRRO").IsNull() ? "?" : "");
-      d.Close();
+    LeImoveis(s, k.f, [&](TClientDataSet& d) {
+      r += (r.empty() ? "" : ",") + d.FieldByName("FAMILIA").AsString() + (d.FieldByName("BAIRRO").IsNull() ? "?" : "");
     });
     EXPECT_EQ(r.empty() ? "<nenhum>" : r, k.familias) << k.nome;
+  }
+}
+
+// Unit 2's two areas: out-of-order addresses and numbers, a responsible person, a
+// posting without an area (every area's micro-area 04) and one professional's two
+// specialties on the same micro-area.
+TEST(PesquisaImovel, EveryColumnInTheAddressOrderAndThePostingsMicroAreas) {
+  test::SessaoUnidade s({
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEGMENTO, AREA, MICROAREA, FAMILIA) VALUES (990001, 'MARIA DAS "
+      "PROVAS', '01', '0002', '04', '9103')",
+      "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO) VALUES ('01', "
+      "'0001', '04', '9101', 'Domicílio', 'RUA ORDEM B', '2', '00002')",
+      "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO) VALUES ('01', "
+      "'0001', '05', '9102', 'Escola', 'RUA ORDEM A', '9', '00002')",
+      "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO, "
+      "CD_RESPONSAVEL, REFERENCIA) VALUES ('01', '0002', '04', '9103', 'Domicílio', 'RUA ORDEM B', '1', '00002', "
+      "990001, 'PERTO DA PRAÇA')",
+      "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO) VALUES ('01', "
+      "'0002', '05', '9104', 'Creche', 'RUA ORDEM A', '10', '00002')",
+      "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO) VALUES ('01', "
+      "'0002', '05', '9105', 'Galpão', 'RUA ORDEM A', '11', '00002')",
+      "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO) VALUES ('01', "
+      "'0002', '05', '9106', 'CRECHE', 'RUA ORDEM A', '12', '00002')",
+      "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, AREA, MICROAREA) VALUES (2, '0000901', '004', "
+      "NULL, '04')",
+      "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, AREA, MICROAREA) VALUES (2, '0000902', '004', "
+      "'0002', '05')",
+      "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, AREA, MICROAREA) VALUES (2, '0000902', '002', "
+      "'0002', '05')",
+  });
+  std::vector<std::string> esperadas =
+      test::Coluna(s.m.dbs.main,
+                   "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'DOMICILIO' ORDER BY "
+                   "RDB$FIELD_POSITION");
+  ASSERT_GT(esperadas.size(), 90u);
+  esperadas.push_back("BAIRRO");
+  esperadas.push_back("NOME_RESPONSAVEL");
+  struct Caso {
+    const char* nome;
+    TfrmPesq_Imovel::TFiltros f;
+    const char* linhas;
+  };
+  const Caso casos[] = {
+      // A type outside the seven stored names is never listed, nor one stored in other
+      // letters; the address, then the number, as text.
+      {"território", {.Unidade = 2, .Endereco = "RUA ORDEM"}, "9104/10,9102/9,9103/1,9101/2"},
+      {"tipo", {.Unidade = 2, .Endereco = "RUA ORDEM", .Tipo = 5}, "9104/10"},
+      {"sem área", {.Unidade = 2, .Endereco = "RUA ORDEM", .Medico = "0000901"}, "9103/1,9101/2"},
+      {"duas especialidades", {.Unidade = 2, .Endereco = "RUA ORDEM", .Medico = "0000902"}, "9104/10"},
+      {"sem posto", {.Unidade = 2, .Endereco = "RUA ORDEM", .Medico = "0000999"}, ""},
+  };
+  for (const Caso& k : casos) {
+    std::string r;
+    std::vector<std::string> nomes;
+    std::string responsavel, referencia;
+    LeImoveis(
+        s, k.f,
+        [&](TClientDataSet& d) {
+          r += (r.empty() ? "" : ",") + d.FieldByName("FAMILIA").AsString() + "/" + d.FieldByName("NUMERO").AsString();
+          if (d.FieldByName("FAMILIA").AsString() == "9103") {
+            responsavel = d.FieldByName("NOME_RESPONSAVEL").AsString();
+            referencia = d.FieldByName("REFERENCIA").AsString();
+          }
+        },
+        [&](TClientDataSet& d) {
+          for (int i = 0; i < d.FieldCount(); ++i) nomes.push_back(d.Field(i).FieldName());
+        });
+    EXPECT_EQ(nomes, esperadas) << k.nome;
+    EXPECT_EQ(r, k.linhas) << k.nome;
+    if (std::string(k.linhas).find("9103") != std::string::npos) {
+      EXPECT_EQ(responsavel, "MARIA DAS PROVAS") << k.nome;
+      EXPECT_EQ(referencia, "PERTO DA PRAÇA") << k.nome;
+    }
   }
 }
 
