@@ -240,6 +240,9 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void VinculaAbas(const std::vector<TAbaIndicador*>& Abas, TDataSet& DataSet,
                    const std::unordered_map<int64_t, TAtendimento>& Ultimos);
   static std::unordered_map<int64_t, TAtendimento> LeUltimos(TClientDataSet& Lista);
+  // Each patient's first team holding an INE, from a list by count; the dental units.
+  static std::unordered_map<int64_t, std::string> LeEquipes(TClientDataSet& Lista);
+  static std::unordered_map<int64_t, TAtendimento> LeOdonto(TClientDataSet& Lista);
   // Indicators 4 to 7: each one's last attendances and count lists, kept for its rows.
   void VinculaIndicador(int n, TDataSet& DataSet);
   // One population part: its step, its statement into the dataset, the bar's next

@@ -272,17 +272,17 @@ void F::I7_AvaliaPaciente(TDataSet& DataSet) {
 // ---- One patient again -------------------------------------------------------
 
 void F::RecalculaPaciente47(int n, TDataSet& DataSet) {
-  if (n == 4) {
-    I4_RecalculaPaciente(DataSet);
-    return;
-  }
-  if (n < 5 || n > 7) return;
+  if (n < 4 || n > 7) return;
   TdmInd& d = dmInd();
   const std::string matricula = DataSet.FieldByName("NMATRICULA").AsString();
   const bool exp = chSomenteExportados.Checked();
-  // The work lists open now may be another indicator's: this one's counts are read
-  // again, bound to the patient, into lists of its own.
+  // The work lists open now may be another indicator's, and the last attendances kept
+  // are those of the computation (none for a stored result): this one's counts and
+  // last attendance are read again, bound to the patient, into lists of its own.
   TClientDataSet lista(nullptr, "cdsRecalculo");
+  AbreLista(lista, TIndicadores::Filtro(n, d.Ano, d.DataDe, d.DataAte, n == 4 ? d.DataDesde3 : d.DataDesde, matricula));
+  std::unordered_map<int64_t, TAtendimento> ultimos = LeUltimos(lista);
+  lista.Close();
   TContagens novas[5];
   const std::vector<TContagem47> cs = Contagens47(n, d);
   for (size_t i = 0; i < cs.size(); ++i) {
@@ -291,7 +291,9 @@ void F::RecalculaPaciente47(int n, TDataSet& DataSet) {
     lista.Close();
   }
   void (F::*avalia)(TDataSet&) = &F::I7_AvaliaPaciente;
-  if (n == 5) {
+  if (n == 4) {
+    avalia = &F::I4_RecalculaPaciente;
+  } else if (n == 5) {
     // Her doses come from the fresh counts alone, as when the population was read.
     DataSet.Edit();
     for (const TListaDose& k : kDoses) DataSet.FieldByName(k.Flag).SetAsString("N");
@@ -301,6 +303,7 @@ void F::RecalculaPaciente47(int n, TDataSet& DataSet) {
   }
   auto troca = [&] {
     for (int i = 0; i < 5; ++i) std::swap(contagens47_[n][i], novas[i]);
+    std::swap(ultimos47_[n], ultimos);
   };
   troca();
   try {

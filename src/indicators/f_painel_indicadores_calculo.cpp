@@ -198,14 +198,27 @@ void TfrmESUS_Painel_Indicadores::CarregaFiltrosGestantes() {
   // Read by key for the walk: the first row of a patient is her latest encounter,
   // and her team rows come by count, highest first.
   ultimo_ = LeUltimos(d.cdsUltAtend);
-  inePredominante_.clear();
-  TClientDataSet& a = d.cdsAux;
+  inePredominante_ = LeEquipes(d.cdsAux);
+}
+
+std::unordered_map<int64_t, std::string> TfrmESUS_Painel_Indicadores::LeEquipes(TClientDataSet& a) {
+  std::unordered_map<int64_t, std::string> r;
   TField &aMat = a.FieldByName("NMATRICULA"), &aIne = a.FieldByName("INE");
   for (a.First(); !a.Eof(); a.Next()) {
-    auto [it, novo] = inePredominante_.try_emplace(aMat.AsLargeInt(), std::string());
+    auto [it, novo] = r.try_emplace(aMat.AsLargeInt(), std::string());
     if (it->second.empty()) it->second = Trim(aIne.AsString());
     (void)novo;
   }
+  return r;
+}
+
+std::unordered_map<int64_t, TfrmESUS_Painel_Indicadores::TAtendimento> TfrmESUS_Painel_Indicadores::LeOdonto(
+    TClientDataSet& o) {
+  std::unordered_map<int64_t, TAtendimento> r;
+  TField &mat = o.FieldByName("NMATRICULA"), &uni = o.FieldByName("CD_UNIDADE"), &nome = o.FieldByName("NOMEFANTASIA");
+  for (o.First(); !o.Eof(); o.Next())
+    r.try_emplace(mat.AsLargeInt(), TAtendimento{uni.AsLargeInt(), uni.AsString(), nome.AsString(), {}, {}, {}});
+  return r;
 }
 
 std::unordered_map<int64_t, TfrmESUS_Painel_Indicadores::TAtendimento> TfrmESUS_Painel_Indicadores::LeUltimos(
@@ -251,10 +264,7 @@ void TfrmESUS_Painel_Indicadores::I3_CarregaNumeradores() {
   // The dental units are read by every computation of this indicator.
   TClientDataSet& o = d.cdsContAux3;
   AbreLista(o, TIndicadores::Filtro(3, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
-  odonto_.clear();
-  TField &mat = o.FieldByName("NMATRICULA"), &uni = o.FieldByName("CD_UNIDADE"), &nome = o.FieldByName("NOMEFANTASIA");
-  for (o.First(); !o.Eof(); o.Next())
-    odonto_.try_emplace(mat.AsLargeInt(), TAtendimento{uni.AsLargeInt(), uni.AsString(), nome.AsString(), {}, {}, {}});
+  odonto_ = LeOdonto(o);
 }
 
 TGestante TfrmESUS_Painel_Indicadores::LeGestante(TDataSet& DataSet) {

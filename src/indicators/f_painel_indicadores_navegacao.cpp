@@ -77,31 +77,34 @@ void TfrmESUS_Painel_Indicadores::RecalculaPaciente(int n) {
     AbreLista(lista, TIndicadores::Numerador(n, d.Ano, k.Lista2.Parte, matricula, d.DataDe, d.DataAte, d.DataDesde, exp));
     l2 = LeContagens(lista, k.Lista2.Coluna);
   }
-  lista.Close();
-  // A result loaded from storage comes without the team and dental lists.
-  CarregaFiltrosGestantes();
+  // Her last attendance, teams and dental units as her sheets hold them now: the lists
+  // of a computation were read before the edit, a stored result comes without them.
+  AbreLista(lista, TIndicadores::Filtro(1, d.Ano, d.DataDe, d.DataAte, d.DataDesde, matricula));
+  std::unordered_map<int64_t, TAtendimento> ultimo = LeUltimos(lista), odonto;
+  AbreLista(lista, TIndicadores::Filtro(2, d.Ano, d.DataDe, d.DataAte, d.DataDesde, matricula));
+  std::unordered_map<int64_t, std::string> equipes = LeEquipes(lista);
   if (n == 3) {
-    AbreLista(lista, TIndicadores::Filtro(3, d.Ano, d.DataDe, d.DataAte, d.DataDesde));
-    odonto_.clear();
-    TField &mat = lista.FieldByName("NMATRICULA"), &uni = lista.FieldByName("CD_UNIDADE"),
-           &nome = lista.FieldByName("NOMEFANTASIA");
-    for (lista.First(); !lista.Eof(); lista.Next())
-      odonto_.try_emplace(mat.AsLargeInt(), TAtendimento{uni.AsLargeInt(), uni.AsString(), nome.AsString(), {}, {}, {}});
-    lista.Close();
+    AbreLista(lista, TIndicadores::Filtro(3, d.Ano, d.DataDe, d.DataAte, d.DataDesde, matricula));
+    odonto = LeOdonto(lista);
   }
-  std::swap(lista1_, l1);
-  std::swap(lista2_, l2);
+  lista.Close();
+  auto troca = [&] {
+    std::swap(lista1_, l1);
+    std::swap(lista2_, l2);
+    std::swap(ultimo_, ultimo);
+    std::swap(inePredominante_, equipes);
+    if (n == 3) std::swap(odonto_, odonto);
+  };
+  troca();
   try {
     if (n == 1) I1_AvaliaPaciente(m);
     else if (n == 2) I2_AvaliaPaciente(m);
     else I3_AvaliaPaciente(m);
   } catch (...) {
-    std::swap(lista1_, l1);
-    std::swap(lista2_, l2);
+    troca();
     throw;
   }
-  std::swap(lista1_, l1);
-  std::swap(lista2_, l2);
+  troca();
 }
 
 void TfrmESUS_Painel_Indicadores::DetalheDblClick(int n) {

@@ -422,7 +422,7 @@ std::string TIndicadores::Detalhe(int Indicador, int Ano, const std::string& Mat
 }
 
 std::string TIndicadores::Filtro(int Indicador, int Ano, const std::string& PeriodoDe, const std::string& PeriodoAte,
-                                 const std::string& PeriodoDesde) {
+                                 const std::string& PeriodoDesde, const std::string& Matricula) {
   (void)Ano;
   (void)PeriodoDe;
   const string colunas = "SELECT F.NMATRICULA, F.DATA, F.CD_UNIDADE, F.CD_MEDICO, UPE.INE, U.NOMEFANTASIA, M.NOME ";
@@ -432,7 +432,9 @@ std::string TIndicadores::Filtro(int Indicador, int Ano, const std::string& Peri
   const string medicoFicha = "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO ";
   const string medicoPosto = "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = UPE.CD_MEDICO ";
   const string pessoa = string(kComplemento) + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA ";
-  const string janela = Janela(PeriodoDesde, PeriodoAte);
+  const string chave = Chave(Matricula);
+  const string janela =
+      Janela(PeriodoDesde, PeriodoAte) + (chave.empty() || chave == "0" ? "" : " AND (F.NMATRICULA = " + chave + ")");
   const string ordem = " ORDER BY F.NMATRICULA, F.DATA DESC ";
   const string gestantes = "FROM FICHAATENDIMENTO F " + PortaoUnidade("U") + posto + medicoFicha + kComplemento + kTipo +
                            kCiap + "WHERE " + kIndividual + " AND " + CondicaoGestacao() + " AND " + janela;

@@ -65,12 +65,12 @@ await test('the master cells show verdict, source and export colours, with their
   expect(byName.pnI1_Legenda_Detalhe_3?.[0] === 'Exportar p/ ESUS' && byName.pnI1_Legenda_Detalhe_3[1] === 'rgb(255, 255, 0)',
     'detail legend: ' + JSON.stringify(legends));
   const counter = (await page.locator(`${f} [data-name=pnI1_Registro]`).textContent()).trim();
-  expect(counter === '1/12', 'record counter: ' + counter);
+  expect(counter === '1/14', 'record counter: ' + counter);
 });
 
 await test('a unit of the filter row narrows the list and changes the tile', async () => {
   const before = await tile();
-  expect(before.caption === '41,67' && before.bg === 'rgb(0, 128, 0)', 'tile before: ' + JSON.stringify(before));
+  expect(before.caption === '42,86' && before.bg === 'rgb(0, 128, 0)', 'tile before: ' + JSON.stringify(before));
   await choose('cbI1_Filtro', 'Unidade Domicílio (Microárea)');
   expect(await page.locator(`${f} [data-name=cbI1_FIltro_Unidade]`).isVisible(), 'the unit list is shown');
   await choose('cbI1_FIltro_Unidade', 'ESF VILA NOVA');

@@ -220,6 +220,28 @@ await test('a period change shows the tiles to compute and coming back loads the
   expect(/^\d+,\d\d$/.test(await caption(1)), 'tile 1 again: ' + (await caption(1)));
 });
 
+// The downtown unit's pregnant women are listed too, but their sheets open only there.
+await test('a double click on a sheet of the other unit refuses to open it', async () => {
+  const mestre = `${f} [data-name=dbgI1_Mestre] .vel-cell`, det = `${f} [data-name=dbgI1_Detalhe] .vel-cell`;
+  const choose = async (combo, item) => {
+    await outra.locator(`${f} [data-name=${combo}]`).click();
+    await outra.locator('vaadin-combo-box-item', { hasText: item }).first().click();
+    await settle(outra);
+  };
+  await choose('cbI1_Filtro', 'Unidade Domicílio (Microárea)');
+  await choose('cbI1_FIltro_Unidade', 'UBS CENTRO');
+  await outra.locator(mestre, { hasText: 'YASMIN MOURA TAVARES' }).first().click();
+  await settle(outra);
+  await outra.waitForFunction((s) => document.querySelectorAll(s).length > 0, det);
+  await outra.locator(det).first().dblclick();
+  const said = await answerBoxes(outra, { max: 1 });
+  expect(JSON.stringify(said) === '["Este atendimento pertence a outra unidade!"]', 'message: ' + JSON.stringify(said));
+  expect((await outra.locator('[data-name=frmESUS_Atendimentos]').count()) === 0, 'the e-SUS form stays closed');
+  await choose('cbI1_Filtro', 'Nenhum');
+  await outra.locator(mestre).first().click();
+  await settle(outra);
+});
+
 await test('a double click on a sheet of the detail opens it in the e-SUS form; closing shows the tile again', async () => {
   const det = `${f} [data-name=dbgI1_Detalhe] .vel-cell`;
   await outra.waitForFunction((s) => document.querySelectorAll(s).length > 0, det);

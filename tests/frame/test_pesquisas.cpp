@@ -350,15 +350,15 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     std::vector<std::string> medicos;
   };
   const Caso casos[] = {
-      // by name, the two community agents of the family-health unit, the dentist and the orthopaedist among them
+      // by name, the community agents of both units, the dentist and the orthopaedist among them
       {"T",
        0,
        0,
        0,
        "",
-       {"0000006", "0000041", "0000002", "0000040", "0000001", "0000003", "0000080", "0000046", "0000004"}},
-      {"A", 0, 0, 1, "", {"0000005", "0000006", "0000002", "0000001", "0000080"}},
-      {"A", 0, 0, 0, "", {"0000006", "0000002", "0000001", "0000080"}},
+       {"0000006", "0000041", "0000002", "0000047", "0000040", "0000001", "0000003", "0000080", "0000046", "0000004"}},
+      {"A", 0, 0, 1, "", {"0000005", "0000006", "0000002", "0000047", "0000001", "0000080"}},
+      {"A", 0, 0, 0, "", {"0000006", "0000002", "0000047", "0000001", "0000080"}},
       {"1", 0, 0, 0, "ma", {"0000001"}},
       {"T", 3, 1, 0, "12", {"0000002", "0000003"}},
       {"T", 3, 0, 0, "12", {}},
@@ -385,7 +385,8 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     TfrmPesq_Profissional_Generica& g = frmPesq_Profissional_Generica();
     g.Unidade = "X";
     g.Pesquisa();
-    EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"), (std::vector<std::string>{"0000006", "0000002", "0000001", "0000080"}));
+    EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"),
+              (std::vector<std::string>{"0000006", "0000002", "0000047", "0000001", "0000080"}));
   });
 }
 
@@ -495,7 +496,8 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     l.Unidade = "A";
     l.Pesquisa();
     for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO"))
-      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046") << u;
+      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046" || u == "0000047")
+          << u;
   });
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID"), antes);
 }

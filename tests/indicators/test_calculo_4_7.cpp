@@ -237,6 +237,11 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
   EXPECT_NE(std::find(unidades.begin(), unidades.end(), "ESF VILA NOVA"), unidades.end());
   EXPECT_NE(std::find(ultimas.begin(), ultimas.end(), "ESF VILA NOVA"), ultimas.end());
   EXPECT_EQ(s.Campo(4, "NM_UNIDADE_FA", 6242, 6242)[6242], "ESF VILA NOVA");
+  // The downtown unit's women, under its agent and its sheets.
+  EXPECT_EQ(s.Campo(4, "FLG_OK", 6273, 6274), (std::map<int, std::string>{{6273, "SIM"}, {6274, "NÃO"}}));
+  EXPECT_EQ(s.Campo(4, "NM_UNIDADE", 6273, 6274), (std::map<int, std::string>{{6273, "UBS CENTRO"}, {6274, "UBS CENTRO"}}));
+  EXPECT_EQ(s.Campo(4, "NM_UNIDADE_FA", 6273, 6273)[6273], "UBS CENTRO");
+  EXPECT_NE(std::find(unidades.begin(), unidades.end(), "UBS CENTRO"), unidades.end());
   // Only the tab's own lists.
   EXPECT_EQ(s.c->Items("cbI1_FIltro_Unidade"), std::vector<std::string>{" Independente"});
   EXPECT_EQ(s.c->Items("cbI5_Filtro_Unidade"), std::vector<std::string>{" Independente"});
@@ -248,6 +253,7 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
   EXPECT_EQ(s.Campo(5, "FLG_OK", 6251, 6257),
             (std::map<int, std::string>{
                 {6251, "SIM"}, {6252, "SIM"}, {6253, "SIM"}, {6254, "NÃO"}, {6255, "NÃO"}, {6256, "NÃO"}, {6257, "NÃO"}}));
+  EXPECT_EQ(s.Campo(5, "FLG_OK", 6275, 6276), (std::map<int, std::string>{{6275, "SIM"}, {6276, "NÃO"}}));
   EXPECT_EQ(s.Campo(5, "ORIGEM", 6251, 6257)[6256], "A");
   EXPECT_EQ(s.Campo(5, "ORIGEM", 6251, 6257)[6257], "E");
   EXPECT_EQ(s.Campo(5, "FLG_3D_HEXA", 6252, 6252)[6252], "S");
@@ -262,6 +268,7 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
                     "Processando...", "Verificando as aferições de pressão arterial..."});
   EXPECT_EQ(s.Campo(6, "FLG_OK", 6261, 6265),
             (std::map<int, std::string>{{6261, "SIM"}, {6262, "NÃO"}, {6263, "NÃO"}, {6264, "NÃO"}, {6265, "NÃO"}}));
+  EXPECT_EQ(s.Campo(6, "FLG_OK", 6277, 6278), (std::map<int, std::string>{{6277, "SIM"}, {6278, "NÃO"}}));
   EXPECT_EQ(s.Campo(6, "ORIGEM", 6262, 6263), (std::map<int, std::string>{{6262, "F"}, {6263, "P"}}));
   EXPECT_EQ(s.Campo(6, "QTD_CONSULTAS", 6262, 6262)[6262], "1");
   EXPECT_EQ(s.Campo(6, "QTD_AFERICOES_SEMESTRE2", 6263, 6263)[6263], "1");
@@ -271,6 +278,8 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
             "Processando...", "Verificando exames de hemoglobina glicada solicitados..."});
   EXPECT_EQ(s.Campo(7, "FLG_OK", 6266, 6268), (std::map<int, std::string>{{6266, "SIM"}, {6267, "NÃO"}, {6268, "NÃO"}}));
   EXPECT_EQ(s.Campo(7, "QTD_SOLICITACOES", 6268, 6268)[6268], "1");
+  EXPECT_EQ(s.Campo(7, "FLG_OK", 6279, 6280), (std::map<int, std::string>{{6279, "SIM"}, {6280, "NÃO"}}));
+  EXPECT_EQ(s.Campo(7, "NM_UNIDADE_FA", 6280, 6280)[6280], "UBS CENTRO");
 
   for (int n = 4; n <= 7; ++n) {
     SCOPED_TRACE(n);

@@ -33,13 +33,13 @@ struct Calculo : test::SessaoUnidade {
     return test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE " + where).at(0);
   }
   // The demo's dozen pregnancies of the period (6221 ... 6232) as "code:field".
-  std::map<int, std::string> Linhas(int n, const std::string& campo) {
+  std::map<int, std::string> Linhas(int n, const std::string& campo, int de = 6221, int ate = 6232) {
     std::map<int, std::string> r;
     c->Run([&] {
       TClientDataSet& m = *dmInd().Mestre(n);
       for (m.First(); !m.Eof(); m.Next()) {
         const int k = m.FieldByName("NMATRICULA").AsInteger();
-        if (k >= 6221 && k <= 6232) r[k] = m.FieldByName(campo).AsString();
+        if (k >= de && k <= ate) r[k] = m.FieldByName(campo).AsString();
       }
     });
     return r;
@@ -105,7 +105,15 @@ TEST(CalculoGestantes, Tile1ComputesPushingItsStepsStoresAndColoursTheResult) {
   auto ine = s.Linhas(1, "INE_MEDICO_FA"), pred = s.Linhas(1, "INE_PREDOMINANTE");
   EXPECT_EQ(ine[6221], "0001234567");
   EXPECT_EQ(pred[6223], "0001234575");  // four of her seven sheets
-  EXPECT_EQ(s.c->Items("cbI2_Filtro_INE_FA"), (std::vector<std::string>{" Independente", "0001234567", "0001234575"}));
+  EXPECT_EQ(s.c->Items("cbI2_Filtro_INE_FA"),
+            (std::vector<std::string>{" Independente", "0001234567", "0001234575", "0001234583"}));
+  // The downtown unit's pregnancies, under its agent and its own last sheets.
+  EXPECT_EQ(s.Linhas(1, "FLG_OK", 6271, 6272), (std::map<int, std::string>{{6271, "SIM"}, {6272, "NÃO"}}));
+  EXPECT_EQ(s.Linhas(1, "NM_UNIDADE", 6271, 6272), (std::map<int, std::string>{{6271, "UBS CENTRO"}, {6272, "UBS CENTRO"}}));
+  EXPECT_EQ(s.Linhas(1, "NM_UNIDADE_FA", 6271, 6272),
+            (std::map<int, std::string>{{6271, "UBS CENTRO"}, {6272, "UBS CENTRO"}}));
+  EXPECT_EQ(s.Linhas(1, "NM_AGENTE", 6271, 6271)[6271], "LUZIA FERREIRA CAMPOS");
+  EXPECT_EQ(s.c->Items("cbI3_Filtro_Unidade"), (std::vector<std::string>{" Independente", "ESF VILA NOVA", "UBS CENTRO"}));
 
   // The tile: N / D of the whole population, its colour; the tab in front.
   const std::string n = s.c->Text("edI1_Numerador"), d = s.c->Text("edI1_Denominador");
@@ -149,6 +157,7 @@ TEST(CalculoGestantes, Tiles2And3ReuseThePopulationAndReadTheirOwnCounts) {
                                                                {6230, "NAO"},
                                                                {6231, "NAO"},
                                                                {6232, "SIM"}}));
+  EXPECT_EQ(s.Linhas(2, "FLG_OK", 6271, 6272), (std::map<int, std::string>{{6271, "SIM"}, {6272, "NAO"}}));
   auto plano2 = s.Linhas(2, "DE_PLANO");
   EXPECT_EQ(plano2[6223].rfind("Registrar Avaliação ou Realização de Exame de HIV até o dia ", 0), 0u) << plano2[6223];
   EXPECT_EQ(s.Frente(), "tsI2");
@@ -168,6 +177,7 @@ TEST(CalculoGestantes, Tiles2And3ReuseThePopulationAndReadTheirOwnCounts) {
                                                                           {6232, "1"}}));
   // The dental unit of the sheets at a unit where the dentist is posted; a unit reached
   // by several patients is listed once.
+  EXPECT_EQ(s.Linhas(3, "QTD_ODONTOLOGICAS", 6271, 6272), (std::map<int, std::string>{{6271, "1"}, {6272, "0"}}));
   auto fo = s.Linhas(3, "NM_UNIDADE_FO");
   EXPECT_EQ(fo[6221], "UBS CENTRO");
   EXPECT_EQ(fo[6223], "UBS CENTRO");

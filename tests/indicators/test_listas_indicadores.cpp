@@ -314,8 +314,8 @@ TEST(ListasIndicadores, EachKindShowsItsValueListAndColumnAndClearsTheFilter) {
     s.c->Choose("cbI1_Filtro", k.tipo);
     EXPECT_EQ(s.Visiveis(), k.lista) << k.tipo;
     EXPECT_EQ(s.Opcionais(), k.coluna) << k.tipo;
-    EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 12) << k.tipo;
-    EXPECT_EQ(s.Quadro(), "41,67 N5 D12") << k.tipo;
+    EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 14) << k.tipo;
+    EXPECT_EQ(s.Quadro(), "42,86 N6 D14") << k.tipo;
     EXPECT_TRUE(s.c->Visible("pnI1_Pequisar"));
   }
   // The lists hold each value once, sorted, after " Independente".
@@ -332,14 +332,17 @@ TEST(ListasIndicadores, AValueNarrowsTheListTotalsAndTileAndIndependentRestoresT
   EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 11);
   EXPECT_EQ(s.Quadro(), "45,45 N5 D11");
   EXPECT_EQ(s.Cor(), clBlue);
+  s.c->Choose("cbI1_FIltro_Unidade", "UBS CENTRO");
+  EXPECT_EQ(s.Nomes(), (std::vector<std::string>{"VIVIANE CASTILHO REIS", "YASMIN MOURA TAVARES"}));
+  EXPECT_EQ(s.Quadro(), "50,00 N1 D2");
   s.c->Choose("cbI1_FIltro_Unidade", " Independente");
-  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 12);
-  EXPECT_EQ(s.Quadro(), "41,67 N5 D12");
+  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 14);
+  EXPECT_EQ(s.Quadro(), "42,86 N6 D14");
   // A professional by the code behind the name, leading zeros kept.
   s.c->Choose("cbI1_Filtro", "Profissional Último Pré Natal");
   s.c->Choose("cbI1_Filtro_Medico_FA", "JOSÉ ROBERTO NUNES");
-  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 7);
-  EXPECT_EQ(s.Quadro(), "57,14 N4 D7");
+  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 9);
+  EXPECT_EQ(s.Quadro(), "55,56 N5 D9");
   std::string filtro;
   s.c->Run([&] { filtro = dmInd().cdsI1.Filter(); });
   EXPECT_EQ(filtro, "CD_MEDICO_FA='0000002'");
@@ -365,7 +368,7 @@ TEST(ListasIndicadores, AValueNarrowsTheListTotalsAndTileAndIndependentRestoresT
   EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 0);
   EXPECT_EQ(s.c->Text("pnl1"), "0,00");
   s.c->Choose("cbI1_Filtro", "Nenhum");
-  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 12);
+  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 14);
 }
 
 TEST(ListasIndicadores, TheGridsColoursLegendsOrderAndSearch) {
@@ -376,7 +379,7 @@ TEST(ListasIndicadores, TheGridsColoursLegendsOrderAndSearch) {
   EXPECT_EQ(s.Fundo("GABRIELA SOARES QUEIROZ", "ESUS_DT_ENVIO"), "#FFFF00/#000000/b");
   EXPECT_EQ(s.Fundo("JESSICA RIBAS TAVARES", "ESUS_DT_ENVIO"), "#FFC4E1/#000000/b");
   EXPECT_EQ(s.Fundo("JESSICA RIBAS TAVARES", "QTD_CONSULTAS"), "#A6CAF0/#000000/b");
-  EXPECT_EQ(s.c->Text("pnI1_Registro"), "   1/12");
+  EXPECT_EQ(s.c->Text("pnI1_Registro"), "   1/14");
   EXPECT_EQ(s.c->Text("pnI1_Legenda_1"), "Gestações Finalizadas (ESUS - CIAP, CID ou Puerpério) ");
   EXPECT_EQ(s.c->Text("pnI1_Legenda_Detalhe_1"), "Ficha realizada até a 20ª semana");
   EXPECT_EQ(s.c->Text("pnI1_Legenda_Detalhe_3"), "Exportar p/ ESUS");
@@ -439,10 +442,12 @@ TEST(ListasIndicadores, ThePrintShowsTheListAsFilteredAndNPrintsOnlyThoseOutside
   EXPECT_NE(t.find("6221 LARISSA MONTEIRO CARVALHO 700000000006221 0001 02"), std::string::npos) << t;
   for (const char* fora : {"ALINE CORREIA BARROS", "DEBORA LACERDA FONTES", "PRISCILA AMARAL MACEDO"})
     EXPECT_EQ(t.find(fora), std::string::npos) << fora;
-  for (const char* dentro : {"BRUNA TEIXEIRA CAMPOS", "JESSICA RIBAS TAVARES", "NATALIA VIEIRA BRANDAO",
-                             "MARINA COSTA RESENDE", "TATIANE MOURA SIQUEIRA", "VANESSA PIRES DANTAS"})
+  // Her last prenatal sheets are his at both units.
+  for (const char* dentro :
+       {"BRUNA TEIXEIRA CAMPOS", "JESSICA RIBAS TAVARES", "NATALIA VIEIRA BRANDAO", "MARINA COSTA RESENDE",
+        "TATIANE MOURA SIQUEIRA", "VANESSA PIRES DANTAS", "6271 YASMIN MOURA TAVARES 700000000006271 0003 06 6 1 SIM"})
     EXPECT_NE(t.find(dentro), std::string::npos) << dentro;
-  EXPECT_NE(t.find("Numerador: 4 Denominador: 7"), std::string::npos) << t;
+  EXPECT_NE(t.find("Numerador: 5 Denominador: 9"), std::string::npos) << t;
   EXPECT_NE(t.find("Emitido em " + FormatDateTime("dd/mm/yyyy hh:nn", Now())), std::string::npos) << t;
   // The master walks its detail again once the print is done.
   s.c->Click("frmImpressao.btnSair");
@@ -455,14 +460,16 @@ TEST(ListasIndicadores, ThePrintShowsTheListAsFilteredAndNPrintsOnlyThoseOutside
   s.ApagaPdfs();
   s.c->Click("btnI1_Nao");
   t = Compacto(s.Pdf("rpt_indicadores_esus_I1"));
-  for (const char* dentro : {"JESSICA RIBAS TAVARES", "GABRIELA SOARES QUEIROZ", "PRISCILA AMARAL MACEDO"})
+  for (const char* dentro :
+       {"JESSICA RIBAS TAVARES", "GABRIELA SOARES QUEIROZ", "PRISCILA AMARAL MACEDO", "VIVIANE CASTILHO REIS"})
     EXPECT_NE(t.find(dentro), std::string::npos) << dentro;
-  for (const char* fora : {"LARISSA MONTEIRO CARVALHO", "ALINE CORREIA BARROS", "VANESSA PIRES DANTAS"})
+  for (const char* fora :
+       {"LARISSA MONTEIRO CARVALHO", "ALINE CORREIA BARROS", "VANESSA PIRES DANTAS", "YASMIN MOURA TAVARES"})
     EXPECT_EQ(t.find(fora), std::string::npos) << fora;
-  EXPECT_NE(t.find("Numerador: 0 Denominador: 7"), std::string::npos) << t;
+  EXPECT_NE(t.find("Numerador: 0 Denominador: 8"), std::string::npos) << t;
   s.c->Click("frmImpressao.btnSair");
-  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 12);
-  EXPECT_EQ(s.c->Text("pnl1"), "57,14");
+  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 14);
+  EXPECT_EQ(s.c->Text("pnl1"), "55,56");
   EXPECT_EQ(s.c->Text("cbI1_Filtro"), "Profissional Último Pré Natal");
   EXPECT_EQ(s.c->Text("cbI1_Filtro_Medico_FA"), "JOSÉ ROBERTO NUNES");
 }
@@ -558,8 +565,8 @@ TEST(ListasIndicadores, AboutPanelTogglesAndRecalculationComputesAgain) {
   s.c->Click("btnI1_Recalcular");
   EXPECT_FALSE(s.c->Visible("pnI1_Cache"));
   EXPECT_TRUE(s.c->Visible("pnI1_Filtro"));
-  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 12);
-  EXPECT_EQ(s.Quadro(), "41,67 N5 D12");
+  EXPECT_EQ(s.c->RowCount("dbgI1_Mestre"), 14);
+  EXPECT_EQ(s.Quadro(), "42,86 N6 D14");
   EXPECT_EQ(log(), antes + 1);
 }
 

@@ -365,4 +365,67 @@ TEST(NavegacaoIndicadores, DetailDoubleClickEvaluatesAChildOfIndicatorFiveAgain)
   EXPECT_NE(comando.find("(F.NMATRICULA = 6254)"), std::string::npos) << comando;
 }
 
+// A sheet edited from the panel may change the patient's last attendance: her
+// re-evaluation takes her unit, professional and team from her sheets as they are
+// now, for a computed indicator and for one loaded from storage alike.
+TEST(NavegacaoIndicadores, AReEvaluationReadsThePatientsLastAttendanceAgain) {
+  test::SessaoUnidade s({}, "UBS CENTRO");
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  struct Caso {
+    int n;
+    int matricula;
+    const char* ficha;  // her latest sheet at the downtown unit, seen again at the other
+    const char* profissional;
+  } casos[] = {
+      {1, 6272, "2710", "PAULO HENRIQUE CASTRO"},
+      {6, 6277, "2716", "PAULO HENRIQUE CASTRO"},
+  };
+  auto ultima = [&](int n, int matricula) {
+    std::string r;
+    s.c->Run([&] {
+      TClientDataSet& m = *dmInd().Mestre(n);
+      ASSERT_TRUE(m.Locate("NMATRICULA", Variant(matricula)));
+      frmESUS_Painel_Indicadores().RecalculaPaciente(n);
+      ASSERT_TRUE(m.Locate("NMATRICULA", Variant(matricula)));
+      r = m.FieldByName("NM_UNIDADE_FA").AsString() + "|" + m.FieldByName("NM_MEDICO_FA").AsString() + "|" +
+          m.FieldByName("INE_MEDICO_FA").AsString();
+    });
+    return r;
+  };
+  int outra = 92000;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.n);
+    s.c->Click("pnl" + std::to_string(k.n));
+    EXPECT_EQ(ultima(k.n, k.matricula).rfind("UBS CENTRO|", 0), 0u);
+    // A later sheet of hers by the family doctor of the other unit.
+    auto copia = [&] {
+      const std::string nova = std::to_string(++outra);
+      test::Executa(s.m.dbs.main,
+                    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+                    "CD_ESPEC, CD_MEDICO, FLG_ESUS, FLG_GESTANTE) SELECT 2, " +
+                        nova + ", DATA + " + std::to_string(outra % 100) +
+                        ", HORA, NMATRICULA, IDADE, CD_TIPOFICHA, '003', '0000003', FLG_ESUS, FLG_GESTANTE FROM "
+                        "FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = " +
+                        k.ficha);
+      test::Executa(s.m.dbs.main,
+                    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CIAP1, CD_CID, ESUS_DUM, "
+                    "ESUS_SEM_GESTACAO, FLG_PROB_PRENATAL) SELECT 2, " +
+                        nova +
+                        ", CD_CIAP1, CD_CID, ESUS_DUM, ESUS_SEM_GESTACAO, FLG_PROB_PRENATAL FROM "
+                        "FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA = " +
+                        k.ficha);
+    };
+    copia();
+    const std::string esperado = std::string("ESF VILA NOVA|") + k.profissional + "|0001234575";
+    EXPECT_EQ(ultima(k.n, k.matricula), esperado);
+    // Stored with her first attendance: loaded back at a period change.
+    s.c->Check("chSomenteExportados", true);
+    s.c->Check("chSomenteExportados", false);
+    ASSERT_NE(s.c->Text("pnl" + std::to_string(k.n)), "Calcular     ");
+    EXPECT_EQ(ultima(k.n, k.matricula), esperado);
+  }
+}
+
 }  // namespace

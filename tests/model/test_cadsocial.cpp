@@ -87,8 +87,9 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // home attendance export, the 11 of the attendance statistics and the morbidity count, the 2
   // of the regional eye clinic, the 4 of the eligibility assessment and vaccination exports, the 3
   // of the surveillance reports, the 4 of the patient clinical reports, the 2 of the attendance
-  // ranking, the 4 children of the food-consumption marker export and the 19 of indicators 4 to 7
-  EXPECT_EQ(n, 207);
+  // ranking, the 4 children of the food-consumption marker export, the 19 of indicators 4 to 7
+  // and the 10 of the indicator panels' second unit
+  EXPECT_EQ(n, 217);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
@@ -177,6 +178,7 @@ TEST(Cadsocial, SearchListsAndSummaries) {
   // with the registry and household screens' patients in Vila Nova, six e-SUS registrations
   // the indicator panels' 13, the individual registration export's 7, the follow-up reports' 5,
   // one of the night shift, the vaccination reports' 2, the pregnancy indicators' 12, the
-  // eligibility assessment and vaccination exports' 4 and indicators 4 to 7's 19
-  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 123);
+  // eligibility assessment and vaccination exports' 4, indicators 4 to 7's 19 and the
+  // indicator panels' 10 of the downtown unit
+  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 133);
 }
