@@ -259,8 +259,9 @@ void TfrmRegulacao::btnPesquisaClick() {
     return;
   }
   const int posicao = GuardaPosicao(cdsLista);
-  cdsLista.SetIndexName({});
+  // Closed first: an order set on an open list would read the rest of its answer.
   cdsLista.Close();
+  cdsLista.SetIndexName({});
   dm().cdsGet_Data.OpenSetDataTo(q.SQL, q.Parametros, cdsLista);
   RestauraPosicao(cdsLista, posicao);
   pnNavegar.SetVisible(ComLinha());

@@ -15,6 +15,9 @@
 
 namespace vel {
 
+// A text of its own counts its holders in refs. A text of a block (kInBlock in len)
+// keeps in refs its distance from the block's head, which counts the holders of
+// all its texts.
 struct Variant::Text {
   std::atomic<uint32_t> refs;
   uint32_t len;
@@ -118,19 +121,103 @@ void Variant::SetText(VarType t, std::string_view s) {
   u_.s = x;
 }
 
+namespace {
+constexpr uint32_t kInBlock = 0x80000000u;
+struct TextBlock {
+  std::atomic<uint32_t> refs;
+  uint32_t unused;
+};
+template <class T>
+TextBlock* BlockOf(T* t) {
+  return reinterpret_cast<TextBlock*>(reinterpret_cast<char*>(t) - t->refs.load(std::memory_order_relaxed));
+}
+}  // namespace
+
+void Variant::SetTexts(const TextPart* parts, size_t n) {
+  if (n == 0) return;
+  size_t total = sizeof(TextBlock);
+  for (size_t i = 0; i < n; ++i) total = (total + 3) / 4 * 4 + sizeof(Text) + parts[i].text.size();
+  if (n == 1 || total >= kInBlock) {
+    for (size_t i = 0; i < n; ++i) *parts[i].out = parts[i].blob ? FromBlob(parts[i].text) : Variant(parts[i].text);
+    return;
+  }
+  char* mem = static_cast<char*>(std::malloc(total));
+  if (!mem) throw std::bad_alloc();
+  new (mem) TextBlock{{static_cast<uint32_t>(n)}, 0};
+  // Every text copied before any value lets its old one go: a part may be a view
+  // into the old text of another part's value.
+  size_t at = sizeof(TextBlock);
+  for (size_t i = 0; i < n; ++i) {
+    at = (at + 3) / 4 * 4;
+    Text* x = reinterpret_cast<Text*>(mem + at);
+    const std::string_view s = parts[i].text;
+    new (&x->refs) std::atomic<uint32_t>(static_cast<uint32_t>(at));
+    x->len = static_cast<uint32_t>(s.size()) | kInBlock;
+    if (!s.empty()) std::memcpy(x->data, s.data(), s.size());
+    x->data[s.size()] = 0;
+    at += sizeof(Text) + s.size();
+  }
+  at = sizeof(TextBlock);
+  for (size_t i = 0; i < n; ++i) {
+    at = (at + 3) / 4 * 4;
+    Variant& v = *parts[i].out;
+    v.Release();
+    v.type_ = parts[i].blob ? VarType::Blob : VarType::String;
+    v.scale_ = 0;
+    v.u_.s = reinterpret_cast<Text*>(mem + at);
+    at += sizeof(Text) + parts[i].text.size();
+  }
+}
+
+void Variant::ReleaseAll(Variant* v, size_t n) noexcept {
+  TextBlock* run = nullptr;
+  uint32_t held = 0;
+  auto drop = [&] {
+    if (run && run->refs.fetch_sub(held, std::memory_order_acq_rel) == held) std::free(run);
+    run = nullptr;
+    held = 0;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    Variant& x = v[i];
+    if (!x.IsText() || !x.u_.s) continue;
+    if (x.u_.s->len & kInBlock) {
+      TextBlock* b = BlockOf(x.u_.s);
+      if (b != run) {
+        drop();
+        run = b;
+      }
+      ++held;
+    } else {
+      x.Release();
+    }
+    x.type_ = VarType::Empty;
+  }
+  drop();
+}
+
+void Variant::Retain(Text* t) noexcept {
+  if (t->len & kInBlock) BlockOf(t)->refs.fetch_add(1, std::memory_order_relaxed);
+  else t->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Variant::Release() noexcept {
   if ((type_ == VarType::String || type_ == VarType::Blob) && u_.s) {
-    if (u_.s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) std::free(u_.s);
+    if (u_.s->len & kInBlock) {
+      TextBlock* b = BlockOf(u_.s);
+      if (b->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) std::free(b);
+    } else if (u_.s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      std::free(u_.s);
+    }
   }
 }
 
 Variant::Variant(const Variant& o) noexcept : type_(o.type_), scale_(o.scale_), u_(o.u_) {
-  if (IsText() && u_.s) u_.s->refs.fetch_add(1, std::memory_order_relaxed);
+  if (IsText() && u_.s) Retain(u_.s);
 }
 
 Variant& Variant::operator=(const Variant& o) noexcept {
   if (this != &o) {
-    if (o.IsText() && o.u_.s) o.u_.s->refs.fetch_add(1, std::memory_order_relaxed);
+    if (o.IsText() && o.u_.s) Retain(o.u_.s);
     Release();
     type_ = o.type_;
     scale_ = o.scale_;
@@ -180,7 +267,7 @@ Variant Variant::FromBlob(std::string_view bytes) {
 }
 
 std::string_view Variant::View() const {
-  if (IsText() && u_.s) return std::string_view(u_.s->data, u_.s->len);
+  if (IsText() && u_.s) return std::string_view(u_.s->data, u_.s->len & ~kInBlock);
   return {};
 }
 

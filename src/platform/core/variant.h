@@ -2,7 +2,8 @@
 //
 // Sixteen bytes: a tag, a scale for exact decimals and an eight-byte payload.
 // Texts and blobs live in a shared, immutable, reference-counted buffer, so
-// copying rows between datasets copies no characters.
+// copying rows between datasets copies no characters. The texts of one record read
+// together share one buffer (SetTexts), freed with the last value holding any of them.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,19 @@ class Variant {
   static Variant FromDateTime(TDateTime dt);
   static Variant FromBlob(std::string_view bytes);
 
+  // Gives each part's value its text (or bytes) in one allocation for all of them,
+  // freed when the last value holding one of them goes: a record's text columns
+  // cost one allocation and one release instead of one each.
+  struct TextPart {
+    Variant* out;
+    std::string_view text;
+    bool blob = false;
+  };
+  static void SetTexts(const TextPart* parts, size_t n);
+  // Lets n values go at once (each left Empty): the texts of one allocation give
+  // it back together, not one by one.
+  static void ReleaseAll(Variant* v, size_t n) noexcept;
+
   Variant(const Variant& o) noexcept;
   Variant(Variant&& o) noexcept : type_(o.type_), scale_(o.scale_), u_(o.u_) { o.type_ = VarType::Empty; }
   Variant& operator=(const Variant& o) noexcept;
@@ -92,6 +106,7 @@ class Variant {
   struct Text;
   void SetText(VarType t, std::string_view s);
   void Release() noexcept;
+  static void Retain(Text* t) noexcept;
 
   VarType type_;
   int8_t scale_ = 0;

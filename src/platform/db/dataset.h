@@ -68,6 +68,7 @@ struct TRecord {
     return *this;
   }
   TRecord& operator=(TRecord&&) noexcept = default;
+  ~TRecord() { Variant::ReleaseAll(v.data(), v.size()); }
 };
 
 // A saved position: valid while its record is in the dataset.

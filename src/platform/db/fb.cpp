@@ -910,6 +910,9 @@ std::unique_ptr<Cursor> Statement::Open(Transaction& tr, const std::vector<Varia
 
 void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const {
   out.v.resize(cols_.size());
+  // The record's texts are made together, in one allocation.
+  thread_local std::vector<Variant::TextPart> texts;
+  texts.clear();
   for (size_t i = 0; i < cols_.size(); ++i) {
     const Column& c = cols_[i];
     int16_t isNull;
@@ -923,14 +926,14 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
       case SQL_TEXT: {
         std::string_view s(reinterpret_cast<const char*>(p), c.length);
         if (c.charset == kUtf8) s = Utf8Left(s, static_cast<size_t>(c.def.Size));
-        out.v[i] = c.charset == kOctets ? Variant::FromBlob(s) : Variant(s);
+        texts.push_back({&out.v[i], s, c.charset == kOctets});
         break;
       }
       case SQL_VARYING: {
         uint16_t len;
         std::memcpy(&len, p, 2);
         std::string_view s(reinterpret_cast<const char*>(p + 2), len);
-        out.v[i] = c.charset == kOctets ? Variant::FromBlob(s) : Variant(s);
+        texts.push_back({&out.v[i], s, c.charset == kOctets});
         break;
       }
       case SQL_SHORT: {
@@ -993,6 +996,7 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
       default: out.v[i] = Variant::Null(); break;
     }
   }
+  Variant::SetTexts(texts.data(), texts.size());
 }
 
 // ---------------------------------------------------------------- cursor

@@ -181,6 +181,45 @@ TEST_P(FirebirdTest, ReadWithParametersAndCopyIntoAnotherDataset) {
   EXPECT_EQ(Count("WHERE NOME = 'Alterado'"), 1);
 }
 
+// A record's texts are made together: each value read keeps its text alone, past
+// the record, the dataset and the other values made with it.
+TEST_P(FirebirdTest, EachTextOfARecordOutlivesTheRecordAndItsNeighbours) {
+  InsertRows(3);
+  TClientDataSet& cds = m->cdsTipos;
+  cds.SetCommandText(
+      "SELECT ID, NOME, UF, CAST('SP' AS CHAR(2)) AS ESTADO, CAST('' AS VARCHAR(5)) AS VAZIO, "
+      "CAST('Ávila' AS VARCHAR(10) CHARACTER SET OCTETS) AS BYTES FROM TIPOS WHERE ID >= :ID ORDER BY ID");
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  cds.Open();
+  std::vector<Variant> nomes, estados;
+  for (; !cds.Eof(); cds.Next()) {
+    nomes.push_back(cds.FieldByName("NOME").Value());
+    estados.push_back(cds.FieldByName("ESTADO").Value());
+  }
+  cds.First();
+  EXPECT_TRUE(cds.FieldByName("UF").IsNull());
+  EXPECT_EQ(cds.FieldByName("VAZIO").Value().Type(), VarType::String);
+  EXPECT_EQ(cds.FieldByName("VAZIO").AsString(), "");
+  EXPECT_EQ(cds.FieldByName("BYTES").Value().Type(), VarType::Blob);
+  EXPECT_EQ(cds.FieldByName("BYTES").Value().View(), "Ávila");
+  // One value of the record replaced, the others read on.
+  cds.Edit();
+  cds.FieldByName("NOME").SetAsString("Outro");
+  cds.Post();
+  EXPECT_EQ(cds.FieldByName("ESTADO").AsString(), "SP");
+  cds.Close();
+  // Room freed and taken again while the copies live.
+  std::vector<std::string> outros(200, std::string(40, 'z'));
+  estados.erase(estados.begin() + 1);
+  Variant copia = nomes[2];
+  nomes.pop_back();
+  ASSERT_EQ(nomes.size(), 2u);
+  EXPECT_EQ(nomes[0].AsString(), "Paciente 1");
+  EXPECT_EQ(nomes[1].AsString(), "Paciente 2");
+  EXPECT_EQ(copia.AsString(), "Paciente 3");
+  for (const Variant& e : estados) EXPECT_EQ(e.AsString(), "SP");
+}
+
 TEST_P(FirebirdTest, TwoDatasetsInOneTransactionLeaveNothingWhenTheSecondFails) {
   InsertRows(2);
   TClientDataSet& a = m->cdsTipos;
