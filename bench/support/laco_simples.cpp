@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/core/datetime.h"
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 namespace vel::bench {
@@ -209,8 +210,19 @@ LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>&
   dpb->insertString(&s.w, isc_dpb_lc_ctype, "UTF8");
   s.Confere();
   e_->prov = M()->getDispatcher();
+  // The engine settings the data layer's attachments to the database carry (its page
+  // cache), so that the loop runs on the engine the data layer runs on whichever of
+  // them opens the database.
   auto anexa = [&](const std::string& local) {
-    IAttachment* a = e_->prov->attachDatabase(&s.w, local.c_str(), dpb->getBufferLength(&s.w), dpb->getBuffer(&s.w));
+    IXpbBuilder* d = dpb;
+    const std::string config = TSQLConnection::EngineConfig(local);
+    if (!config.empty()) {
+      d = M()->getUtilInterface()->getXpbBuilder(&s.w, IXpbBuilder::DPB, dpb->getBuffer(&s.w), dpb->getBufferLength(&s.w));
+      d->insertString(&s.w, isc_dpb_config, config.c_str());
+      s.Confere();
+    }
+    IAttachment* a = e_->prov->attachDatabase(&s.w, local.c_str(), d->getBufferLength(&s.w), d->getBuffer(&s.w));
+    if (d != dpb) d->dispose();
     s.Confere();
     return a;
   };

@@ -16,6 +16,7 @@
 #include "platform/db/database_builder.h"
 #include "platform/text/encoding.h"
 #include "frame/f_main.h"
+#include "frame/u_dm.h"
 #include "frame/u_dmconexao.h"
 #include "frame/u_mm.h"
 #include "frame/u_server_module.h"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!PrepareDatabases(settings)) return 1;
+  if (std::string problema = ConfiguraCacheBancoPrincipal(); !problema.empty())
+    std::fprintf(stderr, "velantrio: %s\n", problema.c_str());
 
   // Each area's screens, before any session.
   RegistraTelasFrame();

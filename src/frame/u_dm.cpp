@@ -153,6 +153,13 @@ bool LocalBancoPermitido(const std::string& local, TPapelBanco papel) {
   return !LocalBancoConfigurado(local, papel).empty();
 }
 
+std::string ConfiguraCacheBancoPrincipal() {
+  std::string problema;
+  const int paginas = TSQLConnection::ConfiguredPageCache(&problema);
+  for (const std::string& l : LocaisDoPapel(TPapelBanco::Principal)) TSQLConnection::SetPageCache(l, paginas);
+  return problema;
+}
+
 Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
   Settings& s = Settings::Process();
   std::string usuario = s.Get("Banco", "Usuario", "SYSDBA"), senha = s.Get("Banco", "Senha");

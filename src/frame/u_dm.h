@@ -404,5 +404,10 @@ enum class TPapelBanco { Principal, Log, Fotos };
 // The configured text of the role's location that `local` names; empty when none.
 std::string LocalBancoConfigurado(const std::string& local, TPapelBanco papel);
 bool LocalBancoPermitido(const std::string& local, TPapelBanco papel);
+// The engine's page cache of the main database ([Banco] PaginasCache) asked for every
+// main location above (the log and photo databases keep the engine's default): called
+// once at start, before anything opens them. Returns the setting's problem, in
+// Portuguese (its default is used), or nothing.
+std::string ConfiguraCacheBancoPrincipal();
 
 }  // namespace vel

@@ -231,6 +231,43 @@ TEST(Sessao, DatabaseLocationsCompareByRoleHostPortAndPath) {
   }
 }
 
+// The page cache of [Banco] PaginasCache is asked for each main location, embedded,
+// and the main database opens with it; the log's and the photos' keep the engine's.
+TEST(Sessao, TheMainDatabaseOpensWithTheConfiguredPageCache) {
+  auto dbs = test::FreshDatabases(false);
+  Restaura r{{"Banco", "Principal"}, {"Banco", "Permitidos"}, {"Banco", "PaginasCache"}};
+  Settings& s = Settings::Process();
+  s.Set("Banco", "Principal", dbs.main);
+  const std::string outro = (dbs.dir / "outro.fdb").string();
+  s.Set("Banco", "Permitidos", outro + " ; db02:/dados/pxr.fdb");
+  s.Set("Banco", "PaginasCache", "3000");
+  if (std::getenv(Settings::EnvName("Banco", "PaginasCache").c_str()))
+    GTEST_SKIP() << "VEL_BANCO_PAGINASCACHE is set: this case sets the value itself";
+  EXPECT_EQ(ConfiguraCacheBancoPrincipal(), "");
+  EXPECT_EQ(TSQLConnection::PageCache(dbs.main), 3000);
+  EXPECT_EQ(TSQLConnection::PageCache(outro), 3000);
+  EXPECT_EQ(TSQLConnection::PageCache("db02:/dados/pxr.fdb"), 0);
+  EXPECT_EQ(TSQLConnection::PageCache(dbs.log), 0);
+  auto paginas = [](const std::string& local) {
+    TSQLConnection c;
+    c.DatabaseName = local;
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &c;
+    q.SetSQL("SELECT MON$PAGE_BUFFERS AS N FROM MON$DATABASE");
+    q.Open();
+    return q.FieldByName("N").AsInteger();
+  };
+  EXPECT_EQ(paginas(dbs.main), 3000);
+  EXPECT_NE(paginas(dbs.log), 3000);
+  // A wrong value: the message, and the default asked for.
+  s.Set("Banco", "PaginasCache", "muitas");
+  EXPECT_EQ(ConfiguraCacheBancoPrincipal(),
+            "Valor inválido em [Banco] PaginasCache: \"muitas\". Informe um número de páginas de 50 a 262144 (0: o "
+            "padrão do Firebird); usando 16384.");
+  EXPECT_EQ(TSQLConnection::PageCache(dbs.main), TSQLConnection::kDefaultPageCache);
+  TSQLConnection::SetPageCache(outro, 0);
+}
+
 // A configured location that is missing: the page gets the translated message,
 // the file's path goes to the server log only.
 TEST(Sessao, AMissingDatabaseIsReportedWithoutItsPath) {

@@ -206,6 +206,8 @@ Databases FreshDatabases(bool seed) {
   d.main = (d.dir / "main.fdb").string();
   d.log = (d.dir / "log.fdb").string();
   d.fotos = (d.dir / "fotos.fdb").string();
+  // The main database's page cache as the server asks for it ([Banco] PaginasCache).
+  TSQLConnection::SetPageCache(d.main, TSQLConnection::ConfiguredPageCache());
   if (gravacaoForcada > 0)
     for (const std::string* f : {&d.main, &d.log, &d.fotos}) EscreveModo(*f, true);
   return d;

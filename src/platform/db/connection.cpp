@@ -2,8 +2,14 @@
 
 #include <ibase.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
+#include "platform/core/settings.h"
 #include "platform/db/fb.h"
 #include "platform/db/sql_text.h"
 
@@ -264,6 +270,53 @@ void TSQLConnection::DropDatabase(const std::string& location, const std::string
 }
 
 void TSQLConnection::ClosePool() { fb::ClearPool(); }
+
+namespace {
+std::mutex page_cache_mu;
+std::map<std::string, int>& PageCaches() {
+  static std::map<std::string, int> m;
+  return m;
+}
+// "host:path", "host/port:path", "inet://host/path": a server's database. A path
+// (absolute, or relative without a ':') is the embedded engine's.
+bool NamesAHost(const std::string& location) {
+  return !location.empty() && location[0] != '/' && location.find(':') != std::string::npos;
+}
+}  // namespace
+
+void TSQLConnection::SetPageCache(const std::string& location, int pages) {
+  std::lock_guard lock(page_cache_mu);
+  if (pages > 0) PageCaches()[location] = pages;
+  else PageCaches().erase(location);
+}
+
+int TSQLConnection::PageCache(const std::string& location) {
+  if (NamesAHost(location)) return 0;
+  std::lock_guard lock(page_cache_mu);
+  auto it = PageCaches().find(location);
+  return it == PageCaches().end() ? 0 : it->second;
+}
+
+std::string TSQLConnection::EngineConfig(const std::string& location) {
+  const int pages = PageCache(location);
+  return pages > 0 ? "DefaultDbCachePages = " + std::to_string(pages) : std::string();
+}
+
+int TSQLConnection::ConfiguredPageCache(std::string* problem) {
+  std::string v = Settings::Process().Get("Banco", "PaginasCache");
+  v.erase(0, v.find_first_not_of(" \t"));
+  v.erase(v.find_last_not_of(" \t") + 1);
+  if (v.empty()) return kDefaultPageCache;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(v.c_str(), &end, 10);
+  if (errno == 0 && end && *end == 0 && (n == 0 || (n >= kMinPageCache && n <= kMaxPageCache))) return static_cast<int>(n);
+  if (problem)
+    *problem = "Valor inválido em [Banco] PaginasCache: \"" + v + "\". Informe um número de páginas de " +
+               std::to_string(kMinPageCache) + " a " + std::to_string(kMaxPageCache) +
+               " (0: o padrão do Firebird); usando " + std::to_string(kDefaultPageCache) + ".";
+  return kDefaultPageCache;
+}
 
 int TSQLConnection::AttachmentsInUse() { return fb::AttachmentsInUse(); }
 

@@ -94,6 +94,26 @@ class TSQLConnection : public TComponent {
   void ExecuteScript(std::string_view script);
   // Closes the pooled idle attachments of the process (tests, shutdown).
   static void ClosePool();
+
+  // The engine's page cache of the embedded database at `location` (the same text the
+  // connections name it by), in pages: the engine keeps one cache for each database
+  // the process has open, shared by its attachments and sized when the first of them
+  // opens the database, so every attachment of this layer to that location asks for
+  // it. A size written in the database's header (gfix -buffers) wins; 0 leaves the
+  // engine's default (2,048 pages). A Firebird server sizes its own caches: nothing
+  // is asked for a location that names a host.
+  static void SetPageCache(const std::string& location, int pages);
+  static int PageCache(const std::string& location);
+  // The engine configuration an attachment to `location` carries (the page cache), in
+  // the engine's own syntax; empty when none. The plain client loop of the benchmarks
+  // attaches with the same.
+  static std::string EngineConfig(const std::string& location);
+  // Setting [Banco] PaginasCache (VEL_BANCO_PAGINASCACHE) of the process: pages of the
+  // main database's cache, kDefaultPageCache when empty, 0 for the engine's default.
+  // A value that is not a number from kMinPageCache to kMaxPageCache (or 0) gives the
+  // default, and `problem` (when given) gets a message in Portuguese that says so.
+  static constexpr int kDefaultPageCache = 16384, kMinPageCache = 50, kMaxPageCache = 262144;
+  static int ConfiguredPageCache(std::string* problem = nullptr);
   // Attachments that connections of the process hold now (taken from the pool for
   // a statement, a cursor or a transaction, or kept by KeepConnection).
   static int AttachmentsInUse();

@@ -93,6 +93,12 @@ std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& ch
   add(isc_dpb_password, p.password);
   add(isc_dpb_sql_role_name, p.role);
   b->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+  if (!create) {
+    // The engine's settings of the database (its page cache), taken when this
+    // attachment is the one that opens it.
+    const std::string config = TSQLConnection::EngineConfig(p.location);
+    if (!config.empty()) b->insertString(&st, isc_dpb_config, config.c_str());
+  }
   if (create) {
     b->insertInt(&st, isc_dpb_sql_dialect, p.dialect);
     b->insertInt(&st, isc_dpb_page_size, pageSize);

@@ -2,9 +2,11 @@
 // server when the test command started one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "platform/core/errors.h"
+#include "platform/core/settings.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
@@ -437,6 +439,96 @@ TEST(FirebirdConnection, ParallelSessionsOnOneDatabase) {
   q.Open();
   EXPECT_EQ(q.FieldByName("N").AsInteger(), 200);
   EXPECT_EQ(q.FieldByName("S").AsInteger(), 8);
+}
+
+// The engine keeps one page cache for each open database, sized by the attachment that
+// opens it: every attachment to the location asks for the size given to it, a change
+// counts from the next opening, and another database or a server's keeps its own.
+TEST(FirebirdConnection, EachDatabaseOpensWithThePageCacheAskedForIt) {
+  auto dbs = test::FreshDatabases(false);
+  auto paginas = [](const std::string& local) {
+    TSQLConnection c;
+    c.DatabaseName = local;
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &c;
+    q.SetSQL("SELECT MON$PAGE_BUFFERS AS N FROM MON$DATABASE");
+    q.Open();
+    return q.FieldByName("N").AsInteger();
+  };
+  TSQLConnection::SetPageCache(dbs.main, 3000);
+  TSQLConnection::SetPageCache(dbs.log, 0);
+  EXPECT_EQ(TSQLConnection::EngineConfig(dbs.main), "DefaultDbCachePages = 3000");
+  EXPECT_EQ(TSQLConnection::EngineConfig(dbs.log), "");
+  EXPECT_EQ(paginas(dbs.main), 3000);
+  const int padrao = paginas(dbs.log);
+  EXPECT_NE(padrao, 3000);
+  EXPECT_GT(padrao, 0);
+  // Open (pooled): the size it was opened with, until it closes.
+  TSQLConnection::SetPageCache(dbs.main, 5000);
+  EXPECT_EQ(paginas(dbs.main), 3000);
+  TSQLConnection::ClosePool();
+  EXPECT_EQ(paginas(dbs.main), 5000);
+  TSQLConnection::SetPageCache(dbs.main, 0);
+  TSQLConnection::ClosePool();
+  EXPECT_EQ(paginas(dbs.main), padrao);
+  // A server's database: its server's configuration sizes it, nothing is asked.
+  for (const char* servidor : {"localhost:/dados/pxr.fdb", "db01/3051:/dados/pxr.fdb", "inet://db01/dados/pxr.fdb"}) {
+    TSQLConnection::SetPageCache(servidor, 3000);
+    EXPECT_EQ(TSQLConnection::PageCache(servidor), 0) << servidor;
+    EXPECT_EQ(TSQLConnection::EngineConfig(servidor), "") << servidor;
+    TSQLConnection::SetPageCache(servidor, 0);
+  }
+  if (test::HaveServer()) {
+    const std::string remoto = test::ServerLocation(dbs.fotos);
+    TSQLConnection::SetPageCache(remoto, 3000);
+    TSQLConnection c;
+    c.DatabaseName = remoto;
+    c.Password = test::ServerPassword();
+    EXPECT_NO_THROW(c.ExecuteDirect("SELECT 1 FROM RDB$DATABASE"));
+    TSQLConnection::SetPageCache(remoto, 0);
+  }
+}
+
+// [Banco] PaginasCache: a number of pages in the engine's range, 0 for its default;
+// anything else gives the default and says so in Portuguese.
+TEST(FirebirdConnection, ThePageCacheSettingFallsBackToItsDefaultWithAMessage) {
+  if (std::getenv(Settings::EnvName("Banco", "PaginasCache").c_str()))
+    GTEST_SKIP() << "VEL_BANCO_PAGINASCACHE is set: the setting's cases read it instead";
+  struct Caso {
+    const char* valor;
+    int paginas;
+    bool problema;
+  };
+  const int padrao = TSQLConnection::kDefaultPageCache;
+  const Caso casos[] = {
+      {"", padrao, false},
+      {"8192", 8192, false},
+      {" 4096 ", 4096, false},
+      {"0", 0, false},
+      {"50", 50, false},
+      {"262144", 262144, false},
+      {"49", padrao, true},
+      {"262145", padrao, true},
+      {"-1", padrao, true},
+      {"muitas", padrao, true},
+      {"16384k", padrao, true},
+      {"1e4", padrao, true},
+      {"99999999999999999999", padrao, true},
+  };
+  Settings& s = Settings::Process();
+  const std::string antes = s.Get("Banco", "PaginasCache");
+  for (const Caso& k : casos) {
+    s.Set("Banco", "PaginasCache", k.valor);
+    std::string problema;
+    EXPECT_EQ(TSQLConnection::ConfiguredPageCache(&problema), k.paginas) << k.valor;
+    if (k.problema) {
+      EXPECT_EQ(problema, std::string("Valor inválido em [Banco] PaginasCache: \"") + k.valor +
+                              "\". Informe um número de páginas de 50 a 262144 (0: o padrão do Firebird); usando 16384.");
+    } else {
+      EXPECT_EQ(problema, "") << k.valor;
+    }
+  }
+  s.Set("Banco", "PaginasCache", antes);
 }
 
 // The errors worth a second attempt, told apart by the database's own codes.
