@@ -11,7 +11,9 @@
 
 #include "platform/core/datetime.h"
 #include "platform/db/connection.h"
+#include "platform/db/connection_charset.h"
 #include "platform/db/query.h"
+#include "platform/text/encoding.h"
 
 namespace vel::bench {
 
@@ -38,7 +40,7 @@ struct Status {
   }
 };
 
-constexpr unsigned kUtf8 = 4, kOctets = 1;
+constexpr unsigned kUtf8 = 4, kOctets = 1, kWin1252 = 53;
 }  // namespace
 
 std::vector<Instrucao> Captura(const std::function<void()>& trabalho, bool escritas) {
@@ -106,7 +108,10 @@ struct LacoSimples::Estado {
 
 namespace {
 // The input message: each value in the plainest type of its kind, converted by the engine.
-IMessageMetadata* Entrada(Status& s, IStatement* st, const std::vector<Variant>& vs, std::vector<unsigned char>& buf) {
+// Texts go in the attachment's character set (`win1252`: as the data layer sends them
+// to a WIN1252 database, converted beforehand).
+IMessageMetadata* Entrada(Status& s, IStatement* st, const std::vector<Variant>& vs, std::vector<unsigned char>& buf,
+                          bool win1252) {
   IMessageMetadata* decl = st->getInputMetadata(&s.w);
   s.Confere();
   const unsigned n = decl->getCount(&s.w);
@@ -132,8 +137,9 @@ IMessageMetadata* Entrada(Status& s, IStatement* st, const std::vector<Variant>&
       case VarType::String:
       case VarType::Blob:
         textos[i] = v.AsString();
+        if (win1252 && v.Type() != VarType::Blob) textos[i] = Utf8ToWin1252(textos[i]);
         tipo = SQL_VARYING, len = static_cast<unsigned>(std::max<size_t>(textos[i].size(), 1));
-        cs = v.Type() == VarType::Blob ? kOctets : kUtf8;
+        cs = v.Type() == VarType::Blob ? kOctets : win1252 ? kWin1252 : kUtf8;
         break;
     }
     b->setType(&s.w, i, tipo | 1);
@@ -207,22 +213,20 @@ LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>&
   Status& s = e_->s;
   IXpbBuilder* dpb = M()->getUtilInterface()->getXpbBuilder(&s.w, IXpbBuilder::DPB, nullptr, 0);
   dpb->insertString(&s.w, isc_dpb_user_name, "SYSDBA");
-  dpb->insertString(&s.w, isc_dpb_lc_ctype, "UTF8");
   s.Confere();
   e_->prov = M()->getDispatcher();
   // The engine settings the data layer's attachments to the database carry (its page
   // cache), so that the loop runs on the engine the data layer runs on whichever of
   // them opens the database.
   auto anexa = [&](const std::string& local) {
-    IXpbBuilder* d = dpb;
+    IXpbBuilder* d =
+        M()->getUtilInterface()->getXpbBuilder(&s.w, IXpbBuilder::DPB, dpb->getBuffer(&s.w), dpb->getBufferLength(&s.w));
+    d->insertString(&s.w, isc_dpb_lc_ctype, ConnectionCharset(local).c_str());
     const std::string config = TSQLConnection::EngineConfig(local);
-    if (!config.empty()) {
-      d = M()->getUtilInterface()->getXpbBuilder(&s.w, IXpbBuilder::DPB, dpb->getBuffer(&s.w), dpb->getBufferLength(&s.w));
-      d->insertString(&s.w, isc_dpb_config, config.c_str());
-      s.Confere();
-    }
+    if (!config.empty()) d->insertString(&s.w, isc_dpb_config, config.c_str());
+    s.Confere();
     IAttachment* a = e_->prov->attachDatabase(&s.w, local.c_str(), d->getBufferLength(&s.w), d->getBuffer(&s.w));
-    if (d != dpb) d->dispose();
+    d->dispose();
     s.Confere();
     return a;
   };
@@ -254,9 +258,11 @@ LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>&
     p.sql = i.sql;
     e_->desfeita |= i.escreve || i.confirma;
     e_->confirmada |= i.confirma;
-    p.st = att->prepare(&s.w, tr, 0, i.sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    const bool win1252 = ConnectionCharset(onde ? juntos[onde - 1] : banco) == "WIN1252";
+    p.st = att->prepare(&s.w, tr, 0, (win1252 ? Utf8ToWin1252(i.sql) : i.sql).c_str(), 3,
+                        IStatement::PREPARE_PREFETCH_METADATA);
     s.Confere();
-    p.in = Entrada(s, p.st, i.valores, p.entrada);
+    p.in = Entrada(s, p.st, i.valores, p.entrada, win1252);
     if (std::getenv("VEL_BENCH_PLANO")) {
       const char* plano = p.st->getPlan(&s.w, true);
       s.Confere();

@@ -4,16 +4,22 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/errors.h"
+#include "platform/db/connection_charset.h"
 #include "platform/db/query.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
+#include "platform/text/win1252.h"
 
 using namespace Firebird;
 
@@ -28,6 +34,7 @@ IMaster* Master() {
 
 constexpr unsigned kUtf8 = 4;
 constexpr unsigned kOctets = 1;
+constexpr unsigned kWin1252 = 53;
 
 // A status wrapper for one call.
 struct St {
@@ -47,7 +54,29 @@ std::string StatusText(IStatus* st) {
     if (!out.empty()) out += '\n';
     out += buf[0] == '-' ? buf + 1 : buf;
   }
+  // Values quoted from a WIN1252 attachment (a key that was taken) come in its bytes.
+  if (!IsValidUtf8(out)) {
+    std::string utf8;
+    AppendWin1252AsUtf8(utf8, out);
+    out.swap(utf8);
+  }
   return out;
+}
+
+// A text for a WIN1252 attachment: its bytes, or the engine's own refusal of a
+// character the character set has no code for.
+void ToWin1252(std::string& out, std::string_view utf8) {
+  char32_t bad = 0;
+  if (AppendUtf8AsWin1252(out, utf8, bad)) return;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(bad));
+  std::string shown;
+  if (bad != 0xFFFD) AppendUtf8(shown, bad);
+  throw EFirebirdError(bad == 0xFFFD ? std::string("O texto enviado ao banco de dados não é UTF-8 válido.")
+                                     : "O caractere \"" + shown + "\" (" + code +
+                                           ") não pode ser gravado: o banco de dados usa o conjunto de caracteres "
+                                           "WIN1252, que não o tem.",
+                       isc_arith_except, -802);
 }
 
 unsigned BytesPerChar(unsigned charset) {
@@ -82,7 +111,8 @@ void Check(IStatus* st) {
 // ---------------------------------------------------------------- attachment
 
 namespace {
-std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& charset, int pageSize) {
+std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& charset, int pageSize,
+                         const char* connection = "UTF8") {
   St st;
   IXpbBuilder* b = Master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
   st.check();
@@ -92,7 +122,7 @@ std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& ch
   add(isc_dpb_user_name, p.user);
   add(isc_dpb_password, p.password);
   add(isc_dpb_sql_role_name, p.role);
-  b->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+  b->insertString(&st, isc_dpb_lc_ctype, connection);
   if (!create) {
     // The engine's settings of the database (its page cache), taken when this
     // attachment is the one that opens it.
@@ -113,13 +143,172 @@ std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& ch
 }
 }  // namespace
 
-Attachment::Attachment(const ConnParams& p) : params_(p) {
-  std::vector<uint8_t> dpb = Dpb(p, false, {}, 0);
+namespace {
+// Whether each location's database is WIN1252, learnt by its first attachment.
+std::mutex charsets_mu;
+std::map<std::string, bool>& Win1252Databases() {
+  static std::map<std::string, bool> m;
+  return m;
+}
+
+// The default character set of the attached database.
+std::string DatabaseCharset(IAttachment* att) {
   St st;
-  IProvider* prov = Master()->getDispatcher();
-  api_ = prov->attachDatabase(&st, p.location.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
-  prov->release();
+  ITransaction* tr = att->startTransaction(&st, 0, nullptr);
   st.check();
+  std::string name;
+  try {
+    IStatement* s = att->prepare(&st, tr, 0, "SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE", 3,
+                                 IStatement::PREPARE_PREFETCH_METADATA);
+    st.check();
+    IMessageMetadata* m = s->getOutputMetadata(&st);
+    st.check();
+    std::vector<uint8_t> buf(m->getMessageLength(&st));
+    const unsigned off = m->getOffset(&st, 0), noff = m->getNullOffset(&st, 0), len = m->getLength(&st, 0);
+    const unsigned type = m->getType(&st, 0) & ~1u;
+    s->execute(&st, tr, nullptr, nullptr, m, buf.data());
+    const bool ok = !(st.w.getState() & IStatus::STATE_ERRORS);
+    m->release();
+    s->free(&st);
+    if (!ok) Check(&st.w);
+    int16_t isNull;
+    std::memcpy(&isNull, &buf[noff], 2);
+    if (!isNull) {
+      if (type == SQL_VARYING) {
+        uint16_t n;
+        std::memcpy(&n, &buf[off], 2);
+        name.assign(reinterpret_cast<const char*>(&buf[off + 2]), n);
+      } else {
+        name.assign(reinterpret_cast<const char*>(&buf[off]), len);
+      }
+    }
+  } catch (...) {
+    tr->rollback(&st);
+    throw;
+  }
+  tr->commit(&st);
+  st.check();
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+}  // namespace
+
+Attachment::Attachment(const ConnParams& p) : params_(p) {
+  // A WIN1252 database is attached in WIN1252 (what is not known yet is tried so, and
+  // attached again in UTF8 when it turns out to be of another character set).
+  std::optional<bool> known;
+  {
+    std::lock_guard lock(charsets_mu);
+    auto it = Win1252Databases().find(p.location);
+    if (it != Win1252Databases().end()) known = it->second;
+  }
+  IProvider* prov = Master()->getDispatcher();
+  auto attach = [&](const char* charset) {
+    std::vector<uint8_t> dpb = Dpb(p, false, {}, 0, charset);
+    St st;
+    IAttachment* a = prov->attachDatabase(&st, p.location.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+      prov->release();
+      Check(&st.w);
+    }
+    return a;
+  };
+  win1252_ = known.value_or(true);
+  api_ = attach(win1252_ ? "WIN1252" : "UTF8");
+  if (!known) {
+    std::string charset;
+    try {
+      charset = DatabaseCharset(api_);
+    } catch (...) {
+      St st;
+      api_->detach(&st);
+      prov->release();
+      throw;
+    }
+    win1252_ = charset == "WIN1252";
+    if (!win1252_) {
+      St st;
+      api_->detach(&st);
+      if (st.w.getState() & IStatus::STATE_ERRORS) api_->release();
+      api_ = nullptr;
+      api_ = attach("UTF8");
+    }
+    std::lock_guard lock(charsets_mu);
+    Win1252Databases()[p.location] = win1252_;
+  }
+  prov->release();
+}
+
+// A statement text for a WIN1252 attachment. Its string literals keep their UTF-8
+// bytes under the _UTF8 introducer, so that each means what it meant on a UTF8
+// attachment (the same characters, the same bytes cast to OCTETS); a literal with an
+// introducer of its own is left as it is; the rest of the text (names, comments)
+// goes in WIN1252, a comment's characters WIN1252 has no code for as '?'.
+namespace {
+std::string EngineTextWin1252(std::string_view sql) {
+  std::string out;
+  out.reserve(sql.size() + 16);
+  size_t i = 0, plain = 0;  // plain: start of the text not copied yet
+  auto flush = [&](size_t end) {
+    if (end > plain) ToWin1252(out, sql.substr(plain, end - plain));
+    plain = end;
+  };
+  auto isName = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || (static_cast<unsigned char>(c) & 0x80);
+  };
+  while (i < sql.size()) {
+    const char c = sql[i];
+    if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+      size_t e = sql.find('\n', i);
+      e = e == std::string_view::npos ? sql.size() : e;
+      flush(i);
+      out += Utf8ToWin1252(sql.substr(i, e - i));
+      i = plain = e;
+    } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+      size_t e = sql.find("*/", i + 2);
+      e = e == std::string_view::npos ? sql.size() : e + 2;
+      flush(i);
+      out += Utf8ToWin1252(sql.substr(i, e - i));
+      i = plain = e;
+    } else if (c == '"') {
+      size_t e = sql.find('"', i + 1);
+      i = e == std::string_view::npos ? sql.size() : e + 1;
+    } else if (c == '\'') {
+      size_t e = i + 1;
+      while (e < sql.size()) {
+        if (sql[e] == '\'' && e + 1 < sql.size() && sql[e + 1] == '\'') {
+          e += 2;
+        } else if (sql[e] == '\'') {
+          break;
+        } else {
+          ++e;
+        }
+      }
+      e = std::min(e + 1, sql.size());
+      const std::string_view literal = sql.substr(i, e - i);
+      if (HasNonAscii(literal)) {
+        // _WIN1252'...', _OCTETS'...' (or q'{...}'): the bytes as they are.
+        size_t w = i;
+        while (w > 0 && isName(sql[w - 1])) --w;
+        const bool introduced = w < i && (sql[w] == '_' || (i - w == 1 && (sql[w] == 'q' || sql[w] == 'Q')));
+        flush(i);
+        if (!introduced) out += "_UTF8";
+        out.append(literal);
+        plain = e;
+      }
+      i = e;
+    } else {
+      ++i;
+    }
+  }
+  flush(sql.size());
+  return out;
+}
+}  // namespace
+
+std::string Attachment::EngineText(const std::string& sql) const {
+  if (!win1252_ || !HasNonAscii(sql)) return sql;
+  return EngineTextWin1252(sql);
 }
 
 Attachment::~Attachment() {
@@ -150,7 +339,7 @@ std::shared_ptr<Statement> Attachment::Prepare(Transaction& tr, const std::strin
     return it->second->st;
   }
   St st;
-  IStatement* s = api_->prepare(&st, tr.api(), 0, sql.c_str(), static_cast<unsigned>(params_.dialect),
+  IStatement* s = api_->prepare(&st, tr.api(), 0, EngineText(sql).c_str(), static_cast<unsigned>(params_.dialect),
                                 IStatement::PREPARE_PREFETCH_METADATA);
   st.check();
   auto stmt = std::make_shared<Statement>(*this, s, sql);
@@ -179,7 +368,7 @@ std::shared_ptr<Statement> Attachment::PrepareSpare(Transaction& tr, const std::
     return st;
   }
   St st;
-  IStatement* s = api_->prepare(&st, tr.api(), 0, sql.c_str(), static_cast<unsigned>(params_.dialect),
+  IStatement* s = api_->prepare(&st, tr.api(), 0, EngineText(sql).c_str(), static_cast<unsigned>(params_.dialect),
                                 IStatement::PREPARE_PREFETCH_METADATA);
   st.check();
   return std::make_shared<Statement>(*this, s, sql);
@@ -567,6 +756,13 @@ Statement::Statement(Attachment& att, IStatement* api, std::string sql) : att_(a
     std::string alias = out_->getAlias(&st, i);
     std::string field = out_->getField(&st, i);
     std::string rel = out_->getRelation(&st, i);
+    if (att_.Win1252())
+      for (std::string* name : {&alias, &field, &rel})
+        if (HasNonAscii(*name)) {
+          std::string utf8;
+          AppendWin1252AsUtf8(utf8, *name);
+          name->swap(utf8);
+        }
     if (alias.empty()) alias = field;
     // Columns sharing a name get _1, _2 ... in the order they come.
     std::string name = alias;
@@ -641,9 +837,23 @@ namespace {
 ISC_QUAD WriteBlob(Attachment& att, Transaction& tr, std::string_view bytes, bool text) {
   ISC_QUAD id{};
   St st;
-  // Text arrives in UTF-8; the engine converts it to the column's character set.
-  const uint8_t bpbText[] = {
-      isc_bpb_version1, isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, kUtf8, isc_bpb_target_type, 1, 1};
+  // Text arrives in UTF-8; the engine converts it to the column's character set. On a
+  // WIN1252 attachment it is converted here and goes in WIN1252.
+  std::string win1252;
+  if (text && att.Win1252() && HasNonAscii(bytes)) {
+    ToWin1252(win1252, bytes);
+    bytes = win1252;
+  }
+  const uint8_t bpbText[] = {isc_bpb_version1,
+                             isc_bpb_source_type,
+                             1,
+                             1,
+                             isc_bpb_source_interp,
+                             1,
+                             static_cast<uint8_t>(att.Win1252() ? kWin1252 : kUtf8),
+                             isc_bpb_target_type,
+                             1,
+                             1};
   IBlob* b = text ? att.api()->createBlob(&st, tr.api(), &id, sizeof bpbText, bpbText)
                   : att.api()->createBlob(&st, tr.api(), &id, 0, nullptr);
   st.check();
@@ -664,8 +874,8 @@ ISC_QUAD WriteBlob(Attachment& att, Transaction& tr, std::string_view bytes, boo
 
 std::string ReadBlob(Attachment& att, Transaction& tr, const ISC_QUAD& id, bool text) {
   St st;
-  // Text blobs come in the connection's character set (UTF-8) by themselves.
-  (void)text;
+  // Text blobs come in the connection's character set by themselves: UTF-8, or the
+  // WIN1252 bytes this layer converts (`text` only for a WIN1252 blob).
   IBlob* b = att.api()->openBlob(&st, tr.api(), const_cast<ISC_QUAD*>(&id), 0, nullptr);
   st.check();
   std::string out;
@@ -684,6 +894,11 @@ std::string ReadBlob(Attachment& att, Transaction& tr, const ISC_QUAD& id, bool 
   }
   b->close(&st);
   st.check();
+  if (text && HasNonAscii(out)) {
+    std::string utf8;
+    AppendWin1252AsUtf8(utf8, out);
+    out.swap(utf8);
+  }
   return out;
 }
 
@@ -760,14 +975,19 @@ IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Trans
       case VarType::String:
       case VarType::Blob:
         if (d.type == SQL_BLOB) {
-          s = {SQL_BLOB, 8, d.subType, d.subType == 1 ? kUtf8 : 0u, 0};
+          s = {SQL_BLOB, 8, d.subType, d.subType == 1 ? (att_.Win1252() ? kWin1252 : kUtf8) : 0u, 0};
         } else {
           // Lengths in steps, so that texts of similar size share one input layout.
           unsigned len = static_cast<unsigned>(v.View().size());
           unsigned cap = std::max(d.type == SQL_TEXT || d.type == SQL_VARYING ? d.length : 0u, 64u);
           while (cap < len) cap *= 2;
           if (cap > 32765) cap = std::max<unsigned>(len, 32765);
-          s = {SQL_VARYING, cap, 0, v.Type() == VarType::Blob ? kOctets : kUtf8, 0};
+          // Bytes, and any text for an OCTETS or NONE value, go as they are (on a
+          // UTF8 attachment such a text kept its UTF-8 bytes too).
+          const bool declaredText = d.type == SQL_TEXT || d.type == SQL_VARYING;
+          const bool bytes =
+              v.Type() == VarType::Blob || (declaredText && (d.charset == kOctets || (att_.Win1252() && d.charset == 0)));
+          s = {SQL_VARYING, cap, 0, bytes ? kOctets : att_.Win1252() ? kWin1252 : kUtf8, 0};
         }
         break;
     }
@@ -836,6 +1056,12 @@ IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Trans
         std::string tmp;
         if (!v.IsText()) {
           tmp = v.AsString();
+          s = tmp;
+        }
+        if (slots[i].charset == kWin1252 && HasNonAscii(s)) {
+          std::string win1252;
+          ToWin1252(win1252, s);
+          tmp.swap(win1252);
           s = tmp;
         }
         uint16_t len = static_cast<uint16_t>(std::min<size_t>(s.size(), slots[i].length));
@@ -919,6 +1145,20 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
   // The record's texts are made together, in one allocation.
   thread_local std::vector<Variant::TextPart> texts;
   texts.clear();
+  // WIN1252 texts with characters beyond ASCII, in UTF-8: (part, start, length) in
+  // `utf8`, their views set once it holds them all.
+  thread_local std::string utf8;
+  thread_local std::vector<std::array<size_t, 3>> converted;
+  utf8.clear();
+  converted.clear();
+  auto text = [&](Variant* v, std::string_view s, const Column& c) {
+    if (c.charset == kWin1252 && HasNonAscii(s)) {
+      const size_t start = utf8.size();
+      AppendWin1252AsUtf8(utf8, s);
+      converted.push_back({texts.size(), start, utf8.size() - start});
+    }
+    texts.push_back({v, s, c.charset == kOctets});
+  };
   for (size_t i = 0; i < cols_.size(); ++i) {
     const Column& c = cols_[i];
     int16_t isNull;
@@ -932,14 +1172,14 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
       case SQL_TEXT: {
         std::string_view s(reinterpret_cast<const char*>(p), c.length);
         if (c.charset == kUtf8) s = Utf8Left(s, static_cast<size_t>(c.def.Size));
-        texts.push_back({&out.v[i], s, c.charset == kOctets});
+        text(&out.v[i], s, c);
         break;
       }
       case SQL_VARYING: {
         uint16_t len;
         std::memcpy(&len, p, 2);
         std::string_view s(reinterpret_cast<const char*>(p + 2), len);
-        texts.push_back({&out.v[i], s, c.charset == kOctets});
+        text(&out.v[i], s, c);
         break;
       }
       case SQL_SHORT: {
@@ -995,13 +1235,14 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
       case SQL_BLOB: {
         ISC_QUAD q;
         std::memcpy(&q, p, 8);
-        std::string data = ReadBlob(att_, tr, q, c.subType == 1);
+        std::string data = ReadBlob(att_, tr, q, c.subType == 1 && c.charset == kWin1252);
         out.v[i] = c.subType == 1 ? Variant(data) : Variant::FromBlob(data);
         break;
       }
       default: out.v[i] = Variant::Null(); break;
     }
   }
+  for (const auto& [part, start, length] : converted) texts[part].text = std::string_view(utf8.data() + start, length);
   Variant::SetTexts(texts.data(), texts.size());
 }
 
@@ -1170,6 +1411,11 @@ void ClearPool() {
 }
 
 void CreateDatabase(const ConnParams& p, const std::string& charset, int pageSize) {
+  {
+    // A new database at the location: its character set is learnt again.
+    std::lock_guard lock(charsets_mu);
+    Win1252Databases().erase(p.location);
+  }
   std::vector<uint8_t> dpb = Dpb(p, true, charset, pageSize);
   St st;
   IProvider* prov = Master()->getDispatcher();
@@ -1193,3 +1439,11 @@ void DropDatabase(const ConnParams& p) {
 }
 
 }  // namespace vel::fb
+
+namespace vel {
+std::string ConnectionCharset(const std::string& location) {
+  std::lock_guard lock(fb::charsets_mu);
+  auto it = fb::Win1252Databases().find(location);
+  return it == fb::Win1252Databases().end() || it->second ? "WIN1252" : "UTF8";
+}
+}  // namespace vel

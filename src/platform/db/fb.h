@@ -65,9 +65,15 @@ class Attachment {
   void GiveBack(const std::string& sql, std::shared_ptr<Statement> st);
   std::string ServerVersion();
   std::string OdsVersion();
+  // Attached in WIN1252, its database's own character set: its texts come and go as
+  // they are stored, converted from and to UTF-8 by this layer instead of the engine.
+  bool Win1252() const { return win1252_; }
+  // The statement text as the engine takes it on this attachment.
+  std::string EngineText(const std::string& sql) const;
 
  private:
   Firebird::IAttachment* api_ = nullptr;
+  bool win1252_ = false;
   ConnParams params_;
   struct CacheEntry {
     std::string sql;

@@ -1,5 +1,7 @@
 #include "platform/text/encoding.h"
 
+#include "platform/text/win1252.h"
+
 namespace vel {
 
 namespace {
@@ -238,6 +240,53 @@ std::string HtmlEscape(std::string_view s) {
     }
   }
   return r;
+}
+
+bool HasNonAscii(std::string_view s) {
+  unsigned char any = 0;
+  for (char c : s) any |= static_cast<unsigned char>(c);
+  return (any & 0x80) != 0;
+}
+
+void AppendWin1252AsUtf8(std::string& out, std::string_view win1252) {
+  out.reserve(out.size() + win1252.size() + win1252.size() / 4);
+  for (char ch : win1252) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    if (b < 0x80) out += ch;
+    else AppendUtf8(out, FromByte(b));
+  }
+}
+
+bool AppendUtf8AsWin1252(std::string& out, std::string_view utf8, char32_t& bad) {
+  out.reserve(out.size() + utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const size_t before = i;
+    const char32_t cp = NextCodePoint(utf8, i);
+    if (cp == 0xFFFD && i == before + 1) {
+      bad = 0xFFFD;
+      return false;
+    }
+    if (cp >= 0xA0 && cp < 0x100) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    int code = -1;
+    for (int k = 0; k < 32; ++k)
+      if (kHigh[k] != 0 && kHigh[k] == cp) code = 0x80 + k;
+    if (code < 0) {
+      bad = cp;
+      return false;
+    }
+    out += static_cast<char>(code);
+  }
+  return true;
 }
 
 }  // namespace vel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <thread>
 
 #include "platform/core/errors.h"
@@ -11,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
+#include "platform/text/encoding.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -310,6 +312,151 @@ TEST_P(FirebirdTest, KeySetBeforeUpdateComesBackAndVanishedRowsAreErrors) {
   EXPECT_EQ(Count("WHERE NOME = 'Existe'"), 1);
   EXPECT_EQ(cds.ChangeCount(), 1);
   EXPECT_TRUE(cds.Locate("ID", 2));
+}
+
+// Every character of WIN1252 in a text column, a text blob and a statement's literal:
+// read back as written, and stored as the engine stores them (the bytes of WIN1252);
+// a text for an OCTETS column keeps its UTF-8 bytes.
+TEST_P(FirebirdTest, EveryWin1252CharacterRoundTripsAndIsStoredInWin1252) {
+  m->Conexao.ExecuteDirect(
+      "CREATE TABLE TEXTOS (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(300), B BLOB SUB_TYPE TEXT, "
+      "O VARCHAR(20) CHARACTER SET OCTETS)");
+  // U+0020..U+007E, the 27 assigned codes of 0x80..0x9F, U+00A0..U+00FF.
+  const char32_t altos[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                            0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+  const unsigned char codigos[] = {0x80, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8E, 0x91,
+                                   0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9E, 0x9F};
+  std::string todos, bytes;
+  for (char32_t c = 0x20; c < 0x7F; ++c) AppendUtf8(todos, c), bytes += static_cast<char>(c);
+  for (size_t k = 0; k < std::size(altos); ++k) AppendUtf8(todos, altos[k]), bytes += static_cast<char>(codigos[k]);
+  for (char32_t c = 0xA0; c <= 0xFF; ++c) AppendUtf8(todos, c), bytes += static_cast<char>(c);
+  ASSERT_EQ(Utf8Length(todos), 95u + 27u + 96u);
+  TParams p;
+  p.CreateParam("ID").SetAsInteger(1);
+  p.CreateParam("T").SetAsString(todos);
+  p.CreateParam("B").SetAsString(todos + "\n" + todos);
+  p.CreateParam("O").SetAsString("Ávila");
+  ASSERT_EQ(m->Conexao.Execute("INSERT INTO TEXTOS (ID, T, B, O) VALUES (:ID, :T, :B, :O)", p), 1);
+  std::string literal;
+  for (char c : todos) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  m->Conexao.ExecuteDirect("INSERT INTO TEXTOS (ID, T, B) VALUES (2, '" + literal + "', '" + literal + "')");
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &m->Conexao;
+  q.SetSQL(
+      "SELECT ID, T, B, O, CAST(T AS VARCHAR(300) CHARACTER SET OCTETS) AS GUARDADO, CHAR_LENGTH(T) AS N, "
+      "OCTET_LENGTH(B) AS NB FROM TEXTOS ORDER BY ID");
+  q.Open();
+  for (int id = 1; id <= 2; ++id, q.Next()) {
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("T").AsString(), todos) << id;
+    EXPECT_EQ(q.FieldByName("B").AsString(), id == 1 ? todos + "\n" + todos : todos) << id;
+    EXPECT_EQ(q.FieldByName("GUARDADO").Value().View(), bytes) << id;
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 218) << id;
+    EXPECT_EQ(q.FieldByName("NB").AsInteger(), id == 1 ? 437 : 218) << id;
+    if (id == 1) {
+      EXPECT_EQ(q.FieldByName("O").Value().View(), "Ávila");
+      EXPECT_EQ(q.FieldByName("O").Value().Type(), VarType::Blob);
+    }
+  }
+  // A statement's literal cast to bytes: its UTF-8 bytes, as it always was.
+  q.Close();
+  q.SetSQL("SELECT CAST('Ávila €' AS VARCHAR(20) CHARACTER SET OCTETS) AS L, 'São João' AS S FROM RDB$DATABASE");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("L").Value().View(), "Ávila €");
+  EXPECT_EQ(q.FieldByName("S").AsString(), "São João");
+}
+
+// A character WIN1252 has no code for cannot be stored: the statement fails with a
+// database error that says which, and nothing is written, whether it came as a
+// parameter, a blob's text or a literal.
+TEST_P(FirebirdTest, ATextWin1252CannotHoldIsRefusedAndNothingIsWritten) {
+  m->Conexao.ExecuteDirect("CREATE TABLE TEXTOS (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(40), B BLOB SUB_TYPE TEXT)");
+  struct Caso {
+    const char* texto;
+    const char* coluna;
+    bool literal;
+    const char* mostrado;  // in the message, when it came as a parameter
+  };
+  const Caso casos[] = {
+      {"seta → aqui", "T", false, "\"→\" (U+2192)"}, {"emoji 😀", "T", false, "\"😀\" (U+1F600)"},
+      {"código \xc2\x81", "T", false, "(U+0081)"},   {"Straße ẞ", "B", false, "\"ẞ\" (U+1E9E)"},
+      {"seta → aqui", "T", true, nullptr},           {"ẞ", "B", true, nullptr},
+  };
+  for (const Caso& k : casos) {
+    try {
+      if (k.literal) {
+        m->Conexao.ExecuteDirect(std::string("INSERT INTO TEXTOS (ID, ") + k.coluna + ") VALUES (1, '" + k.texto + "')");
+      } else {
+        TParams p;
+        p.CreateParam("V").SetAsString(k.texto);
+        m->Conexao.Execute(std::string("INSERT INTO TEXTOS (ID, ") + k.coluna + ") VALUES (1, :V)", p);
+      }
+      ADD_FAILURE() << k.texto << ": stored";
+    } catch (const EFirebirdError& e) {
+      EXPECT_TRUE(IsValidUtf8(e.what())) << e.what();
+      if (k.mostrado) {
+        EXPECT_NE(std::string(e.what()).find(k.mostrado), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("WIN1252"), std::string::npos) << e.what();
+      }
+    }
+    EXPECT_EQ(m->Conexao.Execute("DELETE FROM TEXTOS", TParams()), 0) << k.texto;
+  }
+}
+
+// Accents in searches and order: LIKE, CONTAINING, STARTING WITH and UPPER with a
+// parameter or a literal find what they found, and the column's collation orders
+// (WIN1252's codes: unaccented capitals, small letters, then the accented ones).
+TEST_P(FirebirdTest, AccentedSearchesAndOrderAreTheColumnCollations) {
+  m->Conexao.ExecuteDirect("CREATE TABLE NOMES (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(40))");
+  const char* nomes[] = {"JOSÉ ÁVILA", "JOSE AVILA", "joão çá", "ÉRICA", "ZÉLIA", "Ávila", "avila"};
+  for (int i = 0; i < 7; ++i) {
+    TParams p;
+    p.CreateParam("ID").SetAsInteger(i + 1);
+    p.CreateParam("T").SetAsString(nomes[i]);
+    m->Conexao.Execute("INSERT INTO NOMES (ID, T) VALUES (:ID, :T)", p);
+  }
+  auto ids = [&](const std::string& where, const char* valor) {
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &m->Conexao;
+    q.SetSQL("SELECT ID FROM NOMES " + where);
+    if (valor) q.ParamByName("P").SetAsString(valor);
+    q.Open();
+    std::string r;
+    for (; !q.Eof(); q.Next()) r += (r.empty() ? "" : " ") + q.FieldByName("ID").AsString();
+    return r;
+  };
+  struct Caso {
+    const char* where;
+    const char* valor;
+    const char* achados;
+  };
+  const Caso casos[] = {
+      {"WHERE T LIKE :P ORDER BY ID", "JOSÉ%", "1"},
+      {"WHERE T LIKE 'JOSÉ%' ORDER BY ID", nullptr, "1"},
+      {"WHERE T CONTAINING :P ORDER BY ID", "ávila", "1 6"},
+      {"WHERE T CONTAINING 'ÇÁ' ORDER BY ID", nullptr, "3"},
+      {"WHERE T STARTING WITH :P ORDER BY ID", "jo", "3"},
+      {"WHERE UPPER(T) = :P ORDER BY ID", "JOÃO ÇÁ", "3"},
+      {"WHERE T = :P ORDER BY ID", "ÉRICA", "4"},
+      {"ORDER BY T", nullptr, "2 1 5 7 3 6 4"},
+  };
+  for (const Caso& k : casos) EXPECT_EQ(ids(k.where, k.valor), k.achados) << k.where;
+}
+
+// A key already taken, told with its accented value: the message is UTF-8.
+TEST_P(FirebirdTest, AnEngineMessageQuotingAnAccentedValueIsUtf8) {
+  m->Conexao.ExecuteDirect("CREATE TABLE NOMES (T VARCHAR(40) NOT NULL PRIMARY KEY)");
+  TParams p;
+  p.CreateParam("T").SetAsString("JOSÉ ÁVILA");
+  m->Conexao.Execute("INSERT INTO NOMES (T) VALUES (:T)", p);
+  try {
+    m->Conexao.Execute("INSERT INTO NOMES (T) VALUES (:T)", p);
+    ADD_FAILURE() << "stored twice";
+  } catch (const EFirebirdError& e) {
+    EXPECT_TRUE(IsUniqueViolation(e)) << e.what();
+    EXPECT_NE(std::string(e.what()).find("JOSÉ ÁVILA"), std::string::npos) << e.what();
+  }
 }
 
 TEST_P(FirebirdTest, BadInputGivesClearErrorsAndAppliesNothing) {
