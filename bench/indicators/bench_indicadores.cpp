@@ -1,7 +1,7 @@
 // The indicator statements over a municipality: 60,000 registered patients, 400
 // agents' postings, 1,200,000 sheets of three years with their e-SUS complements
-// and 30,000 vaccination lines, for the second period of 2024. Each population and
-// count statement through the session's read road (cdsGet_Data and OpenSetDataTo)
+// and 30,000 vaccination lines, for the second period of 2024. Each population, count
+// and last-attendance statement through the session's read road (cdsGet_Data and OpenSetDataTo)
 // beside the same statement through the plain client loop (support/laco_simples.h);
 // and the pregnancy population with indicator 1's counts and filter sources together;
 // indicator 1 computed from its tile in a session, and the walk over its rows alone;
