@@ -665,7 +665,9 @@ TEST_P(FirebirdTest, AReplacedListIsNeverSeenAgainAndGoesAfterTheEvent) {
       if (cds.Active()) {
         EXPECT_FALSE(cds.Locate("ID", Variant(1), 0));
         EXPECT_EQ(cds.RecordCount(), static_cast<int>(k.vistos.size()));
-        if (!k.vistos.empty()) EXPECT_EQ(cds.FieldByName("NOME").AsString(), "Paciente 200");
+        if (!k.vistos.empty()) {
+          EXPECT_EQ(cds.FieldByName("NOME").AsString(), "Paciente 200");
+        }
       }
       EXPECT_EQ(TAnswerScope::Held(), k.entregues);
     }
