@@ -1,7 +1,7 @@
 // The indicator statements over a municipality: 60,000 registered patients, 400
 // agents' postings, 1,200,000 sheets of three years with their e-SUS complements
-// and 30,000 vaccination lines, for the second period of 2024. Each population and
-// count statement through the session's read road (cdsGet_Data and OpenSetDataTo)
+// and 30,000 vaccination lines, for the second period of 2024. Each population, count
+// and last-attendance statement through the session's read road (cdsGet_Data and OpenSetDataTo)
 // beside the same statement through the plain client loop (support/laco_simples.h);
 // and the pregnancy population with indicator 1's counts and filter sources together;
 // indicator 1 computed from its tile in a session, and the walk over its rows alone;
@@ -144,6 +144,9 @@ std::vector<Instrucao> Instrucoes() {
   n("N6/2", 6, 2);
   // One woman's collections, as her re-evaluation counts them.
   v.push_back({"N4/1 one woman", TIndicadores::Numerador(4, 2024, 1, "300010", kDe, kAte, "01/09/2021", false)});
+  // Each patient's last attendance of indicators 4 and 6 (7's is 6's).
+  v.push_back({"F4 last attendances", TIndicadores::Filtro(4, 2024, kDe, kAte, "01/09/2021")});
+  v.push_back({"F6 last attendances", TIndicadores::Filtro(6, 2024, kDe, kAte, kDesde)});
   return v;
 }
 
@@ -170,7 +173,7 @@ void BM_Instrucao(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel(std::string(i.nome) + ": razao <= 1.3");
 }
-BENCHMARK(BM_Instrucao)->DenseRange(0, 26)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Instrucao)->DenseRange(0, 28)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The pregnancy population with indicator 1's two counts and both filter sources.
 void BM_Gestantes(benchmark::State& state) {
@@ -370,8 +373,6 @@ int main(int argc, char** argv) {
     for (const Instrucao& i : Instrucoes()) std::printf("-- %s\n%s;\n", i.nome, i.sql.c_str());
     std::printf("-- F1\n%s;\n-- F2\n%s;\n", TIndicadores::Filtro(1, 2024, kDe, kAte, kDesde).c_str(),
                 TIndicadores::Filtro(2, 2024, kDe, kAte, kDesde).c_str());
-    std::printf("-- F4\n%s;\n-- F6\n%s;\n", TIndicadores::Filtro(4, 2024, kDe, kAte, "01/09/2021").c_str(),
-                TIndicadores::Filtro(6, 2024, kDe, kAte, kDesde).c_str());
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -178,6 +178,40 @@ string Contagem(const char* coluna, const string& fonte, const string& condicoes
          condicoes + " " + x.condicao + agrupa;
 }
 
+// Each registered patient's latest sheet of the window of the kinds given (a condition
+// on TF) at an exporting unit, by a posting of its professional and with its e-SUS
+// complement; with a patient key (not "0"), that patient's alone. The date is found
+// per patient by walking her sheets newest first (the descending patient and date
+// index) until one qualifies, so that only her last day's sheets are read, not every
+// sheet of the window. Of two qualifying sheets on that day the later hour's comes
+// first, then the higher unit and number.
+string UltimaFicha(const char* tipos, const string& desde, const string& ate, const string& chave) {
+  auto tipo = [&](const char* t) {
+    string r = tipos;
+    for (size_t p = r.find("TF."); p != string::npos; p = r.find("TF.", p + 1)) r.replace(p, 2, t);
+    return r;
+  };
+  const string ultimaData =
+      "(SELECT FIRST 1 F2.DATA FROM FICHAATENDIMENTO F2 WHERE F2.NMATRICULA = P.NMATRICULA AND F2.DATA BETWEEN " +
+      Lit(desde) + " AND " + Lit(ate) +
+      " AND EXISTS(SELECT 1 FROM CADUNI U2 WHERE U2.CD_UNIDADE = F2.CD_UNIDADE AND COALESCE(U2.FLG_EXPORTA_ESUS_CDS, "
+      "'S') = 'S') AND EXISTS(SELECT 1 FROM TIPOFICHA T2 WHERE T2.CD_TIPOFICHA = F2.CD_TIPOFICHA AND " +
+      tipo("T2") +
+      ") AND EXISTS(SELECT 1 FROM UNIDADE_PROF_ESPEC P2 WHERE P2.CD_UNIDADE = F2.CD_UNIDADE AND P2.CD_MEDICO = "
+      "F2.CD_MEDICO AND P2.CD_ESPEC = F2.CD_ESPEC) AND EXISTS(SELECT 1 FROM FICHAATENDIMENTO_ESUS E2 WHERE "
+      "E2.CD_UNIDADE = F2.CD_UNIDADE AND E2.NFICHA = F2.NFICHA) ORDER BY F2.NMATRICULA DESC, F2.DATA DESC)";
+  // The date is a column of a derived table, read once a patient (as a join condition
+  // beside the sheets the engine would compute it twice).
+  return "SELECT F.NMATRICULA, F.DATA, F.CD_UNIDADE, F.CD_MEDICO, UPE.INE, U.NOMEFANTASIA, M.NOME FROM (SELECT "
+         "P.NMATRICULA, " +
+         ultimaData + " AS ULTIMA FROM CADSOCIAL P" +
+         (chave.empty() || chave == "0" ? "" : " WHERE P.NMATRICULA = " + chave) +
+         ") X INNER JOIN FICHAATENDIMENTO F ON F.NMATRICULA = X.NMATRICULA AND F.DATA = X.ULTIMA " + PortaoUnidade("U") +
+         "INNER JOIN UNIDADE_PROF_ESPEC UPE ON UPE.CD_UNIDADE = F.CD_UNIDADE AND UPE.CD_MEDICO = F.CD_MEDICO AND "
+         "UPE.CD_ESPEC = F.CD_ESPEC LEFT JOIN CADMEDICO M ON M.CD_MEDICO = UPE.CD_MEDICO " +
+         kTipo + kComplemento + "WHERE " + tipos + " ORDER BY F.NMATRICULA, F.HORA DESC, F.CD_UNIDADE DESC, F.NFICHA DESC";
+}
+
 }  // namespace
 
 std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const std::string& PeriodoDe,
@@ -224,13 +258,16 @@ std::string TIndicadores::Denominador(int Indicador, int Ano, int Parte, const s
     }
     case 6:
     case 7: {
+      // The patients of the condition's sheets first, each once, and only then their
+      // registration and agent: the agent's posting is looked up a patient, not a sheet.
       if (Parte == 1)
-        return "SELECT DISTINCT " + Populacao('F') + ColunasCronico(Indicador) + " " +
+        return "SELECT DISTINCT " + Populacao('F') + ColunasCronico(Indicador) + " FROM (SELECT DISTINCT F.NMATRICULA " +
                (Indicador == 6 ? FichasHipertensao() : FichasDiabetes()) +
                "INNER JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA AND TF.FLG_FICHA_ESUS LIKE 'AI%' " +
-               PortaoUnidade("UF") + kComplemento + "INNER JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA " +
-               Agente(false) + kCiap + "WHERE " + kCadastrado + " AND " + kIdentificado + " AND " + janelaAno + " AND " +
-               (Indicador == 6 ? CondicaoHipertensao() : CondicaoDiabetes());
+               PortaoUnidade("UF") + kComplemento + kCiap + "WHERE " + janelaAno + " AND " +
+               (Indicador == 6 ? CondicaoHipertensao() : CondicaoDiabetes()) +
+               ") D INNER JOIN CADSOCIAL P ON P.NMATRICULA = D.NMATRICULA " + Agente(false) + "WHERE " + kCadastrado +
+               " AND " + kIdentificado;
       if (Parte == 2)
         return "SELECT DISTINCT " + Populacao('P') + ColunasCronico(Indicador) + " FROM CADSOCIAL P " + Agente(false) +
                "WHERE " + kCadastrado + " AND " + kIdentificado +
@@ -466,16 +503,12 @@ std::string TIndicadores::Filtro(int Indicador, int Ano, const std::string& Peri
     case 3:
       return colunas + "FROM FICHAATENDIMENTO F " + PortaoUnidade("U") + posto + medicoFicha + kTipo + "WHERE " + kOdonto +
              " AND (F.FLG_ESUS = 'S') AND " + janela + ordem;
-    case 4:
-      return colunas + "FROM FICHAATENDIMENTO F " + PortaoUnidade("U") + posto + medicoPosto + kTipo + pessoa + "WHERE " +
-             kIndividualOuProc + " AND " + janela + ordem;
+    case 4: return UltimaFicha(kIndividualOuProc, PeriodoDesde, PeriodoAte, chave);
     case 5:
       return colunas + "FROM FICHAATENDIMENTO F " + PortaoUnidade("U") + posto + medicoPosto + kTipo + pessoa + "WHERE (" +
              kVacinacao + ") AND " + janela + ordem;
     case 6:
-    case 7:
-      return colunas + "FROM FICHAATENDIMENTO F " + PortaoUnidade("U") + posto + medicoPosto + kTipo + pessoa + "WHERE " +
-             kIndividual + " AND " + janela + ordem;
+    case 7: return UltimaFicha(kIndividual, PeriodoDesde, PeriodoAte, chave);
     default: return {};
   }
 }

@@ -18,8 +18,9 @@ struct TIndicadores {
   // The patient's encounters that concern the indicator, newest first.
   static std::string Detalhe(int Indicador, int Ano, const std::string& Matricula, const std::string& PeriodoDe,
                              const std::string& PeriodoAte, const std::string& PeriodoDesde);
-  // The encounters from which each patient's unit, professional and team are taken;
-  // with a patient key ("0" or empty: everyone), that patient's alone.
+  // The encounters from which each patient's unit, professional and team are taken,
+  // newest first per patient (4, 6 and 7: only the sheets of her last day, the later
+  // hour's first); with a patient key ("0" or empty: everyone), that patient's alone.
   static std::string Filtro(int Indicador, int Ano, const std::string& PeriodoDe, const std::string& PeriodoAte,
                             const std::string& PeriodoDesde, const std::string& Matricula = {});
   // Why a patient is in the denominator (6 and 7).

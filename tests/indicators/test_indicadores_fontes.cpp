@@ -362,3 +362,113 @@ TEST_F(IndicadoresFontes, FilterSourcesAndReasons) {
 }
 
 }  // namespace
+
+namespace {
+
+// The last attendance of indicators 4, 6 and 7 on a database of its own: two sheets
+// on the last day, newer sheets that do not qualify, sheets outside the window.
+#define ULTIMA(u, n, mat, data, tipo, med)                                                                            \
+  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, FLG_ESUS, " \
+  "IDADE) VALUES (" u ", " n ", " mat ", '" data "', '" tipo "', '001', '" med "', 'S', 40)"
+#define COMPLEMENTO(u, n) "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA) VALUES (" u ", " n ")"
+
+const std::initializer_list<const char*> kFixtureUltima = {
+    "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (1, 'UBS A', '1000001')",
+    "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_EXPORTA_ESUS_CDS) VALUES (3, 'UBS SEM ESUS', '1000003', 'N')",
+    "INSERT INTO CADMEDICO (CD_MEDICO, NOME) VALUES ('0000010', 'MEDICA')",
+    "INSERT INTO CADMEDICO (CD_MEDICO, NOME) VALUES ('0000013', 'MEDICO')",
+    "INSERT INTO CADMEDICO (CD_MEDICO, NOME) VALUES ('0000099', 'SEM POSTO')",
+    "INSERT INTO ESPECIALIDADES (CD_ESPEC, ESPECIFICACAO, CD_CBO) VALUES ('001', 'CLINICO', '225142')",
+    "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T01', 'INDIVIDUAL', 'AIC')",
+    "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T03', 'PROCEDIMENTOS', 'PRC')",
+    "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('T04', 'VACINACAO', 'V')",
+    "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (1, '0000010', '001', '1111')",
+    "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (1, '0000013', '001', '1313')",
+    "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE) VALUES (3, '0000010', '001', '3333')",
+    // Lia: an earlier sheet, two on her last day (the later hour's comes first), and
+    // newer ones at a unit that does not export, of vaccination and after the window.
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NCARTAO) VALUES (701, 'LIA', 'F', '700000000000701')",
+    ULTIMA("1", "71", "701", "2024-06-01", "T01", "0000010"),
+    COMPLEMENTO("1", "71"),
+    ULTIMA("1", "72", "701", "2024-07-01", "T01", "0000013"),
+    COMPLEMENTO("1", "72"),
+    "UPDATE FICHAATENDIMENTO SET HORA = '08:00' WHERE CD_UNIDADE = 1 AND NFICHA = 72",
+    ULTIMA("1", "73", "701", "2024-07-01", "T01", "0000010"),
+    COMPLEMENTO("1", "73"),
+    "UPDATE FICHAATENDIMENTO SET HORA = '10:00' WHERE CD_UNIDADE = 1 AND NFICHA = 73",
+    ULTIMA("3", "74", "701", "2024-08-01", "T01", "0000010"),
+    COMPLEMENTO("3", "74"),
+    ULTIMA("1", "75", "701", "2024-08-02", "T04", "0000010"),
+    COMPLEMENTO("1", "75"),
+    ULTIMA("1", "76", "701", "2024-09-10", "T01", "0000010"),
+    COMPLEMENTO("1", "76"),
+    // Rita: her newest sheet is of procedures (indicator 4's, not 6's).
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NCARTAO) VALUES (702, 'RITA', 'F', '700000000000702')",
+    ULTIMA("1", "77", "702", "2024-05-05", "T01", "0000010"),
+    COMPLEMENTO("1", "77"),
+    ULTIMA("1", "78", "702", "2024-08-20", "T03", "0000013"),
+    COMPLEMENTO("1", "78"),
+    // Vera: newer sheets by a professional without a posting and without a complement.
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NCARTAO) VALUES (703, 'VERA', 'F', '700000000000703')",
+    ULTIMA("1", "79", "703", "2023-12-01", "T01", "0000010"),
+    COMPLEMENTO("1", "79"),
+    ULTIMA("1", "80", "703", "2024-08-02", "T01", "0000099"),
+    COMPLEMENTO("1", "80"),
+    ULTIMA("1", "81", "703", "2024-08-01", "T01", "0000010"),
+    // Ines: her only sheet before the last year, inside indicator 4's three.
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, NCARTAO) VALUES (704, 'INES', 'F', '700000000000704')",
+    ULTIMA("1", "82", "704", "2023-08-01", "T01", "0000013"),
+    COMPLEMENTO("1", "82"),
+    // A sheet of nobody registered.
+    ULTIMA("1", "83", "799", "2024-07-01", "T01", "0000010"),
+    COMPLEMENTO("1", "83"),
+};
+#undef ULTIMA
+#undef COMPLEMENTO
+
+TEST(IndicadoresUltimoAtendimento, EachPatientsLastDayOfQualifyingSheetsTheLaterHourFirst) {
+  static test::Databases dbs = [] {
+    test::Databases d = test::FreshDatabases(false);
+    for (const char* sql : kFixtureUltima) Executa(d.main, sql);
+    return d;
+  }();
+  const char* desde3 = "01/09/2021";
+  struct Caso {
+    int ind;
+    const char* desde;
+    const char* mat;
+    ListaFontes esperado;
+  } casos[] = {
+      {6,
+       kFonteDesde,
+       "",
+       {"701:2024-07-01:1:0000010:1111:MEDICA", "701:2024-07-01:1:0000013:1313:MEDICO",
+        "702:2024-05-05:1:0000010:1111:MEDICA", "703:2023-12-01:1:0000010:1111:MEDICA"}},
+      {7,
+       kFonteDesde,
+       "0",
+       {"701:2024-07-01:1:0000010:1111:MEDICA", "701:2024-07-01:1:0000013:1313:MEDICO",
+        "702:2024-05-05:1:0000010:1111:MEDICA", "703:2023-12-01:1:0000010:1111:MEDICA"}},
+      {4,
+       desde3,
+       "",
+       {"701:2024-07-01:1:0000010:1111:MEDICA", "701:2024-07-01:1:0000013:1313:MEDICO",
+        "702:2024-08-20:1:0000013:1313:MEDICO", "703:2023-12-01:1:0000010:1111:MEDICA",
+        "704:2023-08-01:1:0000013:1313:MEDICO"}},
+      // One patient, as her re-evaluation reads her.
+      {6, kFonteDesde, "703", {"703:2023-12-01:1:0000010:1111:MEDICA"}},
+      {4, desde3, "704", {"704:2023-08-01:1:0000013:1313:MEDICO"}},
+      {6, kFonteDesde, "704", {}},
+  };
+  for (const Caso& c : casos) {
+    const std::string sql = TIndicadores::Filtro(c.ind, 2024, kFonteDe, kFonteAte, c.desde, c.mat);
+    EXPECT_EQ(Coluna(dbs.main,
+                     "SELECT Q.NMATRICULA || ':' || Q.DATA || ':' || Q.CD_UNIDADE || ':' || Q.CD_MEDICO || ':' || "
+                     "Q.INE || ':' || Q.NOME FROM (" +
+                         sql + ") Q"),
+              c.esperado)
+        << c.ind << " " << c.mat;
+  }
+}
+
+}  // namespace
