@@ -4,9 +4,11 @@
 // free vacancies, the hour rules, the appointment marking the referral, the sheet,
 // the notice).
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "platform/core/after_answer.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
@@ -565,4 +567,53 @@ TEST(Regulacao, TheListingTakesTheQueuesFilters) {
   EXPECT_EQ(c->Text("edUNID_SOLIC"), "1");
   EXPECT_EQ(c->Text("edTIPO_VAGA"), "2");
   EXPECT_EQ(c->Text("edDATA_ATE"), FormatDateTime("dd/mm/yyyy", DiaRegulacao()));
+}
+
+// The queue searched anew lets its old list go: inside the event the list holds
+// only the new answer, the old records are freed after the answer that shows it,
+// and searching over and over keeps no old list.
+TEST(Regulacao, ASearchedAgainQueueShowsOnlyItsNewAnswer) {
+  RelogioRegulacao relogio(DiaRegulacao() + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main,
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 150) DO BEGIN "
+                "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, "
+                "CD_UNIDADE, CD_MEDICO, CD_ENCA_TIPO_VAGA, CD_DESTINO, CD_USUARIO) VALUES (9500 + :I, 5, 163, " +
+                    DataSQL(DiaRegulacao() - 1) + ", 1, 2, '0000001', '01', 2, 1); I = I + 1; END END");
+  Guia(m, 9001, 163, DiaRegulacao(), 1, 3, 2);
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Cad_Regulacao")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmRegulacao");
+  int total = 0;
+  c->Run([&] { total = frmRegulacao().cdsLista.RecordCount(); });
+  ASSERT_EQ(total, 151);
+
+  size_t entregues = 0;
+  std::vector<std::string> vistos;
+  c->Run([&] {
+    TfrmRegulacao& f = frmRegulacao();
+    f.edID_GUIA_ENCA.SetText("9001");
+    f.btnPesquisaClick();
+    entregues = TAnswerScope::Held();
+    for (f.cdsLista.First(); !f.cdsLista.Eof(); f.cdsLista.Next())
+      vistos.push_back(f.cdsLista.FieldByName("ID_GUIA_ENCA").AsString());
+  });
+  EXPECT_EQ(entregues, 1u);
+  EXPECT_EQ(TAnswerScope::Held(), 0u);
+  EXPECT_EQ(vistos, (std::vector<std::string>{"9001"}));
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);
+  EXPECT_EQ(c->Cell("dbgLista", 0, "ID_GUIA_ENCA"), "9001");
+
+  c->Type("edID_GUIA_ENCA", "");
+  auto pesquisa = [&] {
+    c->Click("btnPesquisa");
+    c->Run([&] { total = frmRegulacao().cdsLista.RecordCount(); });
+  };
+  for (int i = 0; i < 5; ++i) pesquisa();
+  const long antes = static_cast<long>(mallinfo2().uordblks);
+  for (int i = 0; i < 30; ++i) pesquisa();
+  EXPECT_EQ(total, 151);
+  EXPECT_EQ(TAnswerScope::Held(), 0u);
+  // One list of 151 referrals kept each time would be some MiB.
+  EXPECT_LT(static_cast<long>(mallinfo2().uordblks) - antes, 512 * 1024);
 }

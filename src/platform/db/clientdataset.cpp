@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/after_answer.h"
 #include "platform/db/expr.h"
 #include "platform/db/sql_text.h"
 #include "platform/text/encoding.h"
@@ -272,9 +273,7 @@ void TClientDataSet::CreateDataSet() {
 void TClientDataSet::EmptyDataSet() {
   CheckBrowseMode();
   DropRest();
-  S().all_.clear();
-  S().view_.clear();
-  S().deleted_.clear();
+  ReleaseRecords();
   cur_ = -1;
   eof_ = bof_ = true;
   InvalidateAggregates();
@@ -299,11 +298,31 @@ void TClientDataSet::PrepareOpen() {
   }
 }
 
+// A list's records are let go of after the event's answer: a replaced answer of
+// a thousand rows takes longer to free than its successor's first packet to read.
+// The few records of a small list go at once (handing them over costs more).
+void TClientDataSet::ReleaseRecords() {
+  if (!st_) return;
+  Body& b = *st_;
+  b.view_.clear();
+  constexpr size_t kLaterFrom = 32;
+  if (b.all_.size() + b.deleted_.size() < kLaterFrom) {
+    b.all_.clear();
+    b.deleted_.clear();
+    return;
+  }
+  struct Gone {
+    std::vector<std::unique_ptr<TRecord>> all;
+    std::vector<TRecord> deleted;
+  };
+  ReleaseAfterAnswer(Gone{std::move(b.all_), std::move(b.deleted_)});
+  b.all_.clear();
+  b.deleted_.clear();
+}
+
 void TClientDataSet::InternalOpen() {
   DropRest();
-  S().all_.clear();
-  S().view_.clear();
-  S().deleted_.clear();
+  ReleaseRecords();
   cur_ = -1;
   if (!S().pending_.IsEmpty()) {
     LoadPacket(S().pending_, pending_steal_, false);
@@ -327,9 +346,7 @@ void TClientDataSet::InternalOpen() {
 
 void TClientDataSet::InternalClose() {
   DropRest();
-  S().all_.clear();
-  S().view_.clear();
-  S().deleted_.clear();
+  ReleaseRecords();
   cur_ = -1;
   delta_ = false;
   // A closed generic dataset gives back the room of its last structure (one that
@@ -899,9 +916,7 @@ void TClientDataSet::Refresh() {
     int pos = RecNo();
     DropRest();
     TDataPacket packet = p->GetRecords(*this);
-    S().all_.clear();
-    S().view_.clear();
-    S().deleted_.clear();
+    ReleaseRecords();
     int slots = SlotCount();
     for (const TRecord& src : packet->records) {
       auto r = std::make_unique<TRecord>(src);

@@ -190,6 +190,8 @@ class TClientDataSet : public TDataSet {
   void FetchMore(int count) const;
   void FetchRest() const { FetchMore(-1); }
   void DropRest();
+  // Lets the records go (after the event's answer when there are many).
+  void ReleaseRecords();
   TDataPacket TakePacket(bool withRest);
   void OpenAsDelta(const TClientDataSet& client);
   TDataPacketBody Snapshot(bool records) const;

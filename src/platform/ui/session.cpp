@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/after_answer.h"
 #include "platform/core/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control.h"
@@ -283,6 +284,8 @@ void Session::ResumeClosedModals() {
 
 void Session::Deliver(std::string_view message) {
   if (ended_ || ending_) return;
+  // What the event let go of is freed after its answer (Flush) has gone out.
+  TAnswerScope later;
   Touch();
   std::string error;
   auto m = ParseEvent(message, error);
@@ -336,6 +339,7 @@ void Session::Deliver(std::string_view message) {
 
 void Session::Execute(const std::function<void()>& fn) {
   if (ended_ || ending_) return;
+  TAnswerScope later;
   Touch();
   Run(fn);
   RunDeferred();
@@ -394,6 +398,7 @@ void Session::Start() {
 
 void Session::Attach(Sender send) {
   if (ended_) return;
+  TAnswerScope later;
   Touch();
   send_ = std::move(send);
   for (TForm* f : forms_) f->MarkUnsent();

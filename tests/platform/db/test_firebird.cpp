@@ -2,10 +2,14 @@
 // server when the test command started one.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <thread>
 
+#include "platform/core/after_answer.h"
 #include "platform/core/errors.h"
 #include "platform/core/settings.h"
 #include "platform/db/clientdataset.h"
@@ -844,6 +848,87 @@ TEST_P(FirebirdTest, AHandedOverAnswerIsTheOpenedDatasetsOwn) {
     EXPECT_EQ(destino.FieldByName("ID").AsInteger(), 5);
   }
   EXPECT_EQ(aberturas, 2);
+}
+
+// A list let go of inside a session's event (reopened on another answer, then
+// edited, refreshed, closed or emptied) shows none of its records again, though
+// they are freed only once the event is over; outside an event they go at once;
+// and relisting over and over keeps no old list.
+TEST_P(FirebirdTest, AReplacedListIsNeverSeenAgainAndGoesAfterTheEvent) {
+  InsertRows(200);
+  TClientDataSet& cds = m->cdsTipos;
+  auto abre = [&](int de) {
+    cds.Close();
+    cds.Params.ParamByName("ID").SetAsInteger(de);
+    cds.Open();
+  };
+  auto vistos = [&] {
+    std::vector<int> r;
+    if (!cds.Active()) return r;
+    for (cds.First(); !cds.Eof(); cds.Next()) r.push_back(cds.FieldByName("ID").AsInteger());
+    return r;
+  };
+  std::vector<int> novos;
+  for (int i = 151; i <= 200; ++i) novos.push_back(i);
+  struct Caso {
+    const char* nome;
+    std::function<void()> depois;
+    std::vector<int> vistos;
+    size_t entregues;  // lists waiting for the event's end
+  };
+  const Caso casos[] = {
+      {"reaberta", [] {}, novos, 1},
+      {"editada",
+       [&] {
+         cds.First();
+         cds.Edit();
+         cds.FieldByName("NOME").SetAsString("Editado");
+         cds.Post();
+         EXPECT_EQ(cds.FieldByName("NOME").AsString(), "Editado");
+         EXPECT_EQ(cds.ChangeCount(), 1);
+         cds.CancelUpdates();
+       },
+       novos, 1},
+      {"atualizada", [&] { cds.Refresh(); }, novos, 2},
+      {"fechada", [&] { cds.Close(); }, {}, 2},
+      {"esvaziada", [&] { cds.EmptyDataSet(); }, {}, 2},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    {
+      TAnswerScope evento;
+      abre(1);
+      ASSERT_EQ(cds.RecordCount(), 200);
+      abre(151);
+      k.depois();
+      EXPECT_EQ(vistos(), k.vistos);
+      if (cds.Active()) {
+        EXPECT_FALSE(cds.Locate("ID", Variant(1), 0));
+        EXPECT_EQ(cds.RecordCount(), static_cast<int>(k.vistos.size()));
+        if (!k.vistos.empty()) {
+          EXPECT_EQ(cds.FieldByName("NOME").AsString(), "Paciente 200");
+        }
+      }
+      EXPECT_EQ(TAnswerScope::Held(), k.entregues);
+    }
+    EXPECT_EQ(TAnswerScope::Held(), 0u);
+    cds.Close();
+  }
+  abre(1);
+  abre(151);
+  EXPECT_EQ(TAnswerScope::Held(), 0u);
+  EXPECT_EQ(vistos(), novos);
+
+  auto relista = [&] {
+    TAnswerScope evento;
+    abre(1);
+    ASSERT_EQ(cds.RecordCount(), 200);
+  };
+  for (int i = 0; i < 5; ++i) relista();
+  const long antes = static_cast<long>(mallinfo2().uordblks);
+  for (int i = 0; i < 40; ++i) relista();
+  // One list of 200 records kept each time would be more than 2 MiB.
+  EXPECT_LT(static_cast<long>(mallinfo2().uordblks) - antes, 256 * 1024);
 }
 
 // A structure told once is known for the next dataset that asks, without connecting;

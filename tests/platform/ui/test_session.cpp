@@ -2,8 +2,10 @@
 #include <fstream>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "fixture.h"
+#include "platform/core/after_answer.h"
 
 namespace vel::test {
 namespace {
@@ -228,6 +230,64 @@ TEST(Session, PostedJobsRunLaterAsEventsOfTheirSession) {
   c.session().End({});
   c.session().Post([&] { feito.push_back("tarde"); });
   EXPECT_EQ(c.RunPosted(), 0u);
+}
+
+// What an event hands over to ReleaseAfterAnswer is freed once the event's answer
+// has gone out, also when its handler waits on a modal form meanwhile; outside an
+// event it goes at once.
+TEST(Session, WhatAnEventLetsGoOfIsFreedAfterItsAnswer) {
+  TestClient c(TestApp());
+  // Each freed value notes how many answers the browser had by then.
+  std::vector<std::pair<std::string, size_t>> livres;
+  struct Sonda {
+    std::vector<std::pair<std::string, size_t>>* livres;
+    TestClient* c;
+    std::string nome;
+    Sonda(std::vector<std::pair<std::string, size_t>>* l, TestClient* cl, std::string n)
+        : livres(l), c(cl), nome(std::move(n)) {}
+    Sonda(Sonda&& o) noexcept : livres(std::exchange(o.livres, nullptr)), c(o.c), nome(std::move(o.nome)) {}
+    ~Sonda() {
+      if (livres) livres->emplace_back(nome, c->Received().size());
+    }
+  };
+  ReleaseAfterAnswer(Sonda(&livres, &c, "fora"));
+  ASSERT_EQ(livres.size(), 1u);
+  EXPECT_EQ(TAnswerScope::Held(), 0u);
+
+  const size_t antes = c.Received().size();
+  size_t dentro = 0;
+  c.Run([&] {
+    ReleaseAfterAnswer(Sonda(&livres, &c, "evento"));
+    frmPrincipal().lblResultado.SetCaption("mudou");
+    dentro = TAnswerScope::Held();
+  });
+  EXPECT_EQ(dentro, 1u);
+  ASSERT_EQ(livres.size(), 2u);
+  EXPECT_EQ(livres[1].first, "evento");
+  EXPECT_EQ(livres[1].second, antes + 1);  // after the event's answer, which carried the change
+  EXPECT_EQ(c.Text("lblResultado"), "mudou");
+  EXPECT_EQ(TAnswerScope::Held(), 0u);
+
+  // A handler parked in ShowModal: what it let go of before goes with the answer
+  // that shows the dialog, what it lets go of after with the answer of the event
+  // that closed it.
+  int resultado = -1;
+  c.Run([&] {
+    ReleaseAfterAnswer(Sonda(&livres, &c, "antes do modal"));
+    resultado = frmDialogo().ShowModal();
+    ReleaseAfterAnswer(Sonda(&livres, &c, "depois do modal"));
+  });
+  EXPECT_EQ(c.TopForm(), "frmDialogo");
+  ASSERT_EQ(livres.size(), 3u);
+  EXPECT_EQ(livres[2].first, "antes do modal");
+  const size_t comModal = c.Received().size();
+  EXPECT_EQ(livres[2].second, comModal);
+  c.Click("btnOk");
+  EXPECT_EQ(resultado, mrOk);
+  ASSERT_EQ(livres.size(), 4u);
+  EXPECT_EQ(livres[3].first, "depois do modal");
+  EXPECT_EQ(livres[3].second, comModal + 1);
+  EXPECT_EQ(TAnswerScope::Held(), 0u);
 }
 
 }  // namespace
