@@ -176,11 +176,11 @@ void TTelaCadastro::UniFormShow() {
 void TTelaCadastro::btnPesquisaClick() {
   int posicao = GuardaPosicao(cdsLista);
   Tdm& d = dm();
+  const TComandoCadastro q = MontaPesquisa();
   // The list and the record of its row (with what the screen reads after a row
   // change) share one attachment and one read-only transaction: no question is
   // asked on the way.
   TReadBatch leituras(d.Conexao);
-  const TComandoCadastro q = MontaPesquisa();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(q.SQL);
   for (const TParam& p : q.Params) d.cdsGet_Data.Params.ParamByName(p.Name) = p;
