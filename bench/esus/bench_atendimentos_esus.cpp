@@ -18,6 +18,7 @@
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
 #include "platform/core/datetime.h"
+#include "platform/db/connection.h"
 #include "platform/text/format.h"
 #include "support/laco_simples.h"
 #include "support/leitura.h"
@@ -111,13 +112,15 @@ BENCHMARK(BM_ListaAtendimentosESUS)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-// The seven datasets of a list row, by the sheet's key.
+// The seven datasets of a list row, by the sheet's key, in one attachment and one
+// read-only transaction as the form reads them (CarregaFicha).
 void BM_SeteLeiturasDaFicha(benchmark::State& state) {
   test::Leitura l(Bancos().main);
   const TClasse_Base* classes[] = {
       &TFichaatendimento,       &TProcedficha, &TCidficha, &TProducao, &TFichaatendimento_esus, &TProcedesus,
       &TFichaatendimento_vacina};
   auto le = [&] {
+    TReadBatch leituras(l.Conexao);
     for (const TClasse_Base* c : classes) {
       TClientDataSet cds(&l, "cdsFicha");
       l.cdsGet_Data.Close();

@@ -6,6 +6,7 @@
 // 200,000 doses and 100,000 sheet lines of other patients.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "frame/f_main.h"
@@ -17,6 +18,7 @@
 #include "support/tempo_servidor.h"
 #include "support/numeros.h"
 #include "support_sessao/sessao.h"
+#include "vaccination/f_carteira_nacional.h"
 
 using namespace vel;
 
@@ -81,6 +83,31 @@ void BM_CarteiraNacional(benchmark::State& st) {
   st.SetLabel("target: the card (about 60 cells, 40 doses) under 30 ms, razao of its reads at most 1.3");
 }
 
+// The card's reads alone (the calendar, the child's doses from both sources, the age
+// bands and the other vaccines), as the event runs them in the session, beside the
+// same statements through the plain client loop: the cells, the grid and the
+// answer the event builds around them are left out.
+void BM_LeiturasDaCarteira(benchmark::State& st) {
+  auto c = Carteira();
+  c->Post("edPaciente", "exit", Json::object());
+  auto le = [&] { c->Run([] { benchmark::DoNotOptimize(LeCarteiraNacional(1, 6290, true)); }); };
+  bench::Comparacao cmp(Dados().m.dbs.main, bench::Captura(le));
+  for (auto _ : st) {
+    double ms = 0;
+    c->Run([&] {
+      const auto t0 = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(LeCarteiraNacional(1, 6290, true));
+      ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    });
+    cmp.Nosso(ms);
+    st.PauseTiming();
+    cmp.Laco();
+    st.ResumeTiming();
+  }
+  cmp.Conta(st);
+  st.SetLabel("target: the card's reads at most 1.3x the plain loop");
+}
+
 // The card built and every cell drawn as the browser asks for them.
 void BM_CarteiraDesenhada(benchmark::State& st) {
   auto c = Carteira();
@@ -94,5 +121,6 @@ void BM_CarteiraDesenhada(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK(BM_CarteiraNacional)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_LeiturasDaCarteira)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_CarteiraDesenhada)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_sessao_dados.h"
 #include "data/u_rotinas_dataset.h"
 #include "frame/u_leitura_dados.h"
 #include "model/u_classe_cidficha.h"
@@ -16,6 +17,7 @@
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
 #include "data/utf8.h"
+#include "platform/db/connection.h"
 #include "esus/u_preparacao_esus.h"
 #include "frame/u_dm.h"
 #include "platform/db/clientdataset.h"
@@ -243,6 +245,8 @@ void CarregaFicha(TFichaESUS& f, int Unidade, int NFicha) {
                {f.Esus, TFichaatendimento_esus},
                {f.ProcESUS, TProcedesus},
                {f.FAVac, TFichaatendimento_vacina}};
+  // Seven small reads by one key: one attachment and one read-only transaction.
+  TReadBatch leituras(SessaoDados().ConexaoBanco());
   for (auto& o : ordem) AbreConsulta(o.ds, o.classe.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
 }
 

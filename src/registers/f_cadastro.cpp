@@ -15,6 +15,7 @@
 #include "frame/u_funcoes_js.h"
 #include "model/u_permissoes.h"
 #include "platform/core/errors.h"
+#include "platform/db/connection.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -176,6 +177,10 @@ void TTelaCadastro::btnPesquisaClick() {
   int posicao = GuardaPosicao(cdsLista);
   Tdm& d = dm();
   const TComandoCadastro q = MontaPesquisa();
+  // The list and the record of its row (with what the screen reads after a row
+  // change) share one attachment and one read-only transaction: no question is
+  // asked on the way.
+  TReadBatch leituras(d.Conexao);
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(q.SQL);
   for (const TParam& p : q.Params) d.cdsGet_Data.Params.ParamByName(p.Name) = p;

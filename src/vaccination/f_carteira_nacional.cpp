@@ -4,7 +4,9 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_mensagens.h"
+#include "data/u_sessao_dados.h"
 #include "data/utf8.h"
+#include "platform/db/connection.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
@@ -130,6 +132,18 @@ std::string DataTexto(const TDataSet& ds, const char* campo) {
 
 }  // namespace
 
+TLeiturasCarteira LeCarteiraNacional(int CodigoSexo, int Matricula, bool ComFaixas) {
+  TReadBatch leituras(SessaoDados().ConexaoBanco());
+  TLeiturasCarteira r;
+  r.Vacinas = RetornaDadosSQL(kVacinas);
+  r.Doses = Le(kDoses, {{"SEXO", Variant(CodigoSexo)}, {"SEXO_FAIXA", Variant(CodigoSexo)}});
+  r.Fichas = Le(kFichas, {{"NMATRICULA", Variant(Matricula)}});
+  r.Locais = Le(kLocais, {{"NMATRICULA", Variant(Matricula)}});
+  if (ComFaixas) r.Faixas = RetornaDadosSQL(kFaixas);
+  r.Outras = Le(kOutras, {{"NMATRICULA", Variant(Matricula)}, {"NMATRICULA_ESUS", Variant(Matricula)}});
+  return r;
+}
+
 TfrmCarteira_Nacional::TfrmCarteira_Nacional(TComponent* owner)
     : TForm(owner, "frmCarteira_Nacional"),
       ppDoses_("Doses", cdsAux),
@@ -214,17 +228,20 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
       if (m) MostraProgresso(f, false, {}, 0, 0);
     }
   } fim{this, mascara};
+  // The reads and the grid's structure: one attachment and one read-only transaction.
+  TReadBatch leituras(SessaoDados().ConexaoBanco());
   const TClientDataSet& pac = Paciente.cdsPaciente;
   const std::string sexo = Texto(pac, "SEXO");
   masculino_ = sexo == "M";
   Cor = masculino_ ? kCorCartaoMasculino : kCorCartaoFeminino;
   const int codigoSexo = sexo == "F" ? 1 : 0;
   const int matricula = Paciente.Matricula();
+  TLeiturasCarteira lidas = LeCarteiraNacional(codigoSexo, matricula, !pac.FieldByName("DATANASCIMENTO").IsNull());
 
   // The calendar.
   TClientDataSet v{nullptr, "cdsVacinas"}, d{nullptr, "cdsAux1"};
-  v.SetData(RetornaDadosSQL(kVacinas));
-  d.SetData(Le(kDoses, {{"SEXO", Variant(codigoSexo)}, {"SEXO_FAIXA", Variant(codigoSexo)}}));
+  v.SetData(std::move(lidas.Vacinas));
+  d.SetData(std::move(lidas.Doses));
   std::map<int, std::vector<TVacinaCalendario::TDose>> doses;
   for (d.First(); !d.Eof(); d.Next())
     doses[d.FieldByName("CD_VACINA").AsInteger()].push_back({d.FieldByName("CD_DOSE").AsInteger(),
@@ -245,13 +262,13 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
   // The patient's doses: the sheets', then the local rows'.
   std::vector<TAplicacaoNacional> aplicacoes;
   TClientDataSet a{nullptr, "cdsAux1"};
-  a.SetData(Le(kFichas, {{"NMATRICULA", Variant(matricula)}}));
+  a.SetData(std::move(lidas.Fichas));
   for (a.First(); !a.Eof(); a.Next())
     aplicacoes.push_back({'E', a.FieldByName("CD_VACINA").AsInteger(), a.FieldByName("CD_DOSE").AsInteger(),
                           DataTexto(a, "DATA"), "S", Texto(a, "DE_LOTE"), Texto(a, "DE_FABRICANTE"),
                           Texto(a, "PROFISSIONAL"), Texto(a, "CONSELHO"), Texto(a, "NUMERO"),
                           a.FieldByName("CD_UNIDADE").AsInteger(), a.FieldByName("NFICHA").AsInteger()});
-  a.SetData(Le(kLocais, {{"NMATRICULA", Variant(matricula)}}));
+  a.SetData(std::move(lidas.Locais));
   for (a.First(); !a.Eof(); a.Next())
     aplicacoes.push_back({'A',
                           a.FieldByName("CD_PNI_VACINA").AsInteger(),
@@ -271,7 +288,7 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
   if (!pac.FieldByName("DATANASCIMENTO").IsNull()) {
     std::map<std::string, TFaixaVacinal, std::less<>> faixas;
     TClientDataSet f{nullptr, "cdsAux1"};
-    f.SetData(RetornaDadosSQL(kFaixas));
+    f.SetData(std::move(lidas.Faixas));
     for (f.First(); !f.Eof(); f.Next())
       faixas[Texto(f, "CD_FAIXA")] = {f.FieldByName("ANOS_ATE").AsInteger(), f.FieldByName("MESES_ATE").AsInteger(),
                                       f.FieldByName("DIAS_ATE").AsInteger()};
@@ -300,7 +317,7 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
   cdsGrid.EnableControls();
   atual_.clear();
   if (!celulas_.empty()) atual_ = celulas_.front().Posicao;
-  cdsOutras.SetData(Le(kOutras, {{"NMATRICULA", Variant(matricula)}, {"NMATRICULA_ESUS", Variant(matricula)}}));
+  cdsOutras.SetData(std::move(lidas.Outras));
 }
 
 const TCelulaNacional* TfrmCarteira_Nacional::Celula(const std::string& Posicao) const {

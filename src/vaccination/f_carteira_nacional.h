@@ -22,6 +22,15 @@
 
 namespace vel {
 
+// What the card reads of the calendar and of one patient, in one attachment and one
+// read-only transaction: the calendar's vaccines and the doses of the sex's code (1
+// female, 0 otherwise), the patient's e-SUS and local doses, the age bands (only
+// with a birth date) and the applications outside the calendar.
+struct TLeiturasCarteira {
+  TDataPacket Vacinas, Doses, Fichas, Locais, Faixas, Outras;
+};
+TLeiturasCarteira LeCarteiraNacional(int CodigoSexo, int Matricula, bool ComFaixas);
+
 class TfrmCarteira_Nacional final : public TForm {
  public:
   explicit TfrmCarteira_Nacional(TComponent* owner);

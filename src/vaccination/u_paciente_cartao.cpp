@@ -2,7 +2,9 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_mensagens.h"
+#include "data/u_sessao_dados.h"
 #include "data/utf8.h"
+#include "platform/db/connection.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadsocial.h"
 #include "platform/ui/layout.h"
@@ -66,6 +68,9 @@ void TPacienteCartao::Saida() {
   bool digitos = texto.size() <= 9;
   for (char c : texto) digitos = digitos && c >= '0' && c <= '9';
   if (digitos) numero = std::stoi(texto);
+  // The patient and what the screen reads for him (reads only, no question on the
+  // way) share one attachment and one read-only transaction.
+  TReadBatch leituras(SessaoDados().ConexaoBanco());
   if (!digitos || !Carrega(numero)) {
     cdsPaciente.Close();
     if (AoRecusar) AoRecusar();

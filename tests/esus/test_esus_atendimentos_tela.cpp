@@ -20,6 +20,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
+#include "support_sessao/leituras_evento.h"
 
 using namespace vel;
 
@@ -183,6 +184,21 @@ TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
   c.Post("edNFicha", "exit", nlohmann::json::object());
   EXPECT_EQ(c.Text("edProfissional"), "");
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
+}
+
+// Another row of the list: the seven datasets of its sheet are read over one
+// attachment (the session's connection attaches once for them) and nothing is held
+// after the event.
+TEST(ESUSAtendimentosTela, ARowsSevenReadsAttachOnce) {
+  SessaoTela s;
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+  ASSERT_EQ(c.RowCount("dbgLista"), 3);
+  const test::TLidoNoEvento lido = test::LidoNoEvento(c, s.m.dbs.main, [&] { c.SelectRow("dbgLista", 2); });
+  EXPECT_EQ(c.Cell("dbgLista", c.CurrentRow("dbgLista"), "NFICHA"), "9501");
+  EXPECT_GE(lido.Cursores, 7);
+  EXPECT_EQ(lido.Conexoes, 1);
+  EXPECT_EQ(lido.AnexosPresos, 0);
 }
 
 // A long day shows its first packet at once with the counts of the whole list; the

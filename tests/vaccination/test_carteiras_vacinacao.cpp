@@ -15,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/text/format.h"
 #include "platform/ui/actions.h"
+#include "support_sessao/leituras_evento.h"
 #include "support_sessao/sessao.h"
 #include "vaccination/f_carteira_nacional.h"
 #include "vaccination/f_carteirinha_vacinacao.h"
@@ -250,6 +251,52 @@ TEST(CarteirasVacinacao, NationalCardOfTheDemoChild) {
   EXPECT_EQ(c->Cell("dbgCarteira", 5, "COL1"), "61");
   c->Post("dbgCarteira", "cellclick", {{"row", 5}, {"col", 1}});
   EXPECT_EQ(f->CelulaAtual(), nullptr);
+}
+
+// The small reads of one event (the national card of a patient, the vaccines of a
+// patient, the control list of a patient with the record of its first row) share one
+// attachment: the session's connection attaches once for them, and nothing is held
+// once the event has ended.
+TEST(CarteirasVacinacao, AnEventsReadsAttachOnceAndHoldNothingAfter) {
+  test::Modulo m;
+  TestClock relogio(DiaDoDemoCarteira(m));
+  const struct {
+    const char* nome;
+    const char* acao;  // the menu item, or empty for the screen opened by name
+    const char* tela;
+    std::function<void(TestClient&)> evento;
+  } casos[] = {
+      {"national card", "Ate_Carteira_Vacina", "",
+       [](TestClient& c) {
+         c.Type("edPaciente", "6290");
+         c.Post("edPaciente", "exit", Json::object());
+       }},
+      {"vaccines of a patient", "", "frmVacina_Paciente",
+       [](TestClient& c) {
+         c.Type("edPaciente", "6290");
+         c.Post("edPaciente", "exit", Json::object());
+       }},
+      {"control list", "Ate_Controle_Vacinacao", "",
+       [](TestClient& c) {
+         c.Type("edData1", "");
+         c.Type("edData2", "");
+         c.Type("edPaciente", "6290");
+         c.Click("btnPesquisa");
+       }},
+  };
+  for (const auto& caso : casos) {
+    auto c = test::SessaoNaUnidade(m, "2");
+    ASSERT_FALSE(c->Ended()) << c->EndMessage();
+    c->Run([&] {
+      if (*caso.acao) MainForm().aclMenu.Find(caso.acao)->Execute();
+      else AbreTela({"", caso.tela, 0}, "");
+    });
+    const test::TLidoNoEvento lido = test::LidoNoEvento(*c, m.dbs.main, [&] { caso.evento(*c); });
+    EXPECT_FALSE(c->HasMessage()) << caso.nome << ": " << c->MessageText();
+    EXPECT_GE(lido.Cursores, 3) << caso.nome;
+    EXPECT_EQ(lido.Conexoes, 1) << caso.nome;
+    EXPECT_EQ(lido.AnexosPresos, 0) << caso.nome;
+  }
 }
 
 TEST(CarteirasVacinacao, DoseChosenOnTheNationalCardForTheControlScreen) {

@@ -160,6 +160,39 @@ class TfrmGradeEditavel : public TForm {
   TDBGrid grid{this, "dbgItens"};
 };
 
+// Each column's options reach the browser with the column, and only those set.
+TEST(Grid, ColumnsCarryTheirOptionsToTheBrowser) {
+  TestClient c(TestApp());
+  c.Run([&] {
+    auto& f = SessionInstance<TfrmGradeEditavel>();
+    f.Show();
+    f.grid.SetOptions(f.grid.Options() | dgEditing);
+    f.grid.SetReadOnly(false);
+    TColumn& nome = f.grid.Columns(1);
+    nome.Title.Caption = "Nome \"do\" item\\ação";
+    nome.Alignment = taCenter;
+    nome.Title.Italic = true;
+    nome.Sortable = false;
+    TColumn& valor = f.grid.Columns(2);
+    valor.Visible = false;
+    valor.Title.Alignment = taRightJustify;
+    valor.Width = 123;
+  });
+  const Json cols = c.Get("dbgItens").props["cols"];
+  ASSERT_EQ(cols.size(), 3u);
+  const Json esperadas[] = {
+      {{"f", "CODIGO"}, {"t", "CODIGO"}, {"w", cols[0]["w"]}, {"ro", true}},
+      {{"f", "NOME"},
+       {"t", "Nome \"do\" item\\ação"},
+       {"w", cols[1]["w"]},
+       {"a", static_cast<int>(taCenter)},
+       {"ti", true},
+       {"s", false}},
+      {{"f", "VALOR"}, {"t", "VALOR"}, {"w", 123}, {"ta", static_cast<int>(taRightJustify)}, {"vis", false}},
+  };
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(cols[i], esperadas[i]) << cols[i].dump();
+}
+
 TEST(Grid, CellsEditedInPlaceWriteTheirFieldsAndPostOnLeavingTheRow) {
   TestClient c(TestApp());
   TfrmGradeEditavel* f = nullptr;
