@@ -28,22 +28,43 @@ const char* const kLocais =
     "LEFT JOIN CADVACINA VA ON VA.CD_VACINA = V.CD_VACINA "
     "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = V.CD_VACINA AND D.DOSE = V.DOSE WHERE V.NFICHA IS NULL";
 
-// A sheet line takes the first local vaccine of its national code and that
-// vaccine's dose of its national dose. The sheets are read first (the outer join
-// keeps that order), by their unit and date or their patient: read from the lines,
-// the engine went through every line of the unit.
+// The vaccine lines of the sheets (L), read by the sheets' unit and date or their
+// patient: the sheets first, the outer join keeps that order (read from the lines,
+// the engine went through every line of the unit).
+const char* const kLinhasFichas =
+    "WITH L AS (SELECT F.NFICHA, F.NMATRICULA, FV.CD_UNIDADE, F.DATA, FV.DE_LOTE, FV.CD_VACINA AS PNI_VACINA, "
+    "FV.CD_DOSE AS PNI_DOSE FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO_VACINA FV ON FV.CD_UNIDADE = F.CD_UNIDADE "
+    "AND FV.NFICHA = F.NFICHA WHERE FV.NFICHA IS NOT NULL";
+
+// A line takes the first local vaccine of its national code and that vaccine's dose
+// of its national dose (the join to a smaller code or dose that matches too finds
+// nothing), or the national names followed by "***". They are found once for each
+// pair of national codes among the lines (M), not for each line: a subquery or five
+// lookups a line were most of the list's time, and the few pairs are joined back to
+// the lines by a hash. Equal lines of a sheet (two strategies of one dose) are one
+// row, by a sort of the line's own columns alone; the patient's name and the unit's,
+// which follow from the sheet, are read after it. The sheets come before the local
+// doses ('E' before 'V'), each in its own order, so that the list is in the order of
+// all its columns without sorting it whole: the sheet's number, patient and unit,
+// then the line's vaccine, lot and dose.
 const char* const kFichas =
-    " UNION SELECT CAST('E' AS CHAR(1)) AS FLG_ORIGEM, F.NFICHA AS CONTROLE, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
-    "FV.CD_UNIDADE, CAST('S' AS VARCHAR(1)) AS FLG_OK, VA.CD_VACINA, "
-    "CAST(COALESCE(VA.DE_VACINA, UPPER(PV.DE_VACINA) || '***') AS VARCHAR(120)) AS DE_VACINA, F.DATA, "
-    "CAST(FV.DE_LOTE AS VARCHAR(20)) AS LOTE, D.DOSE, CAST(COALESCE(D.ROTULO, PD.DE_DOSE || '***') AS VARCHAR(60)) AS ROTULO, "
-    "CAST(NULL AS VARCHAR(200)) AS OBSERVACAO, F.NFICHA, CAST(U.NOMEFANTASIA AS VARCHAR(100)) AS NOMEFANTASIA "
-    "FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO_VACINA FV ON FV.CD_UNIDADE = F.CD_UNIDADE AND FV.NFICHA = F.NFICHA "
-    "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = FV.CD_UNIDADE "
-    "LEFT JOIN PNI_VACINA PV ON PV.CD_VACINA = FV.CD_VACINA LEFT JOIN PNI_DOSE PD ON PD.CD_DOSE = FV.CD_DOSE "
-    "LEFT JOIN CADVACINA VA ON VA.CD_VACINA = (SELECT MIN(X.CD_VACINA) FROM CADVACINA X WHERE X.CD_PNI_VACINA = FV.CD_VACINA) "
-    "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = VA.CD_VACINA AND D.DOSE = (SELECT MIN(Y.DOSE) FROM CADVACINA_DOSES Y "
-    "WHERE Y.CD_VACINA = VA.CD_VACINA AND Y.CD_PNI_DOSE = FV.CD_DOSE) WHERE FV.NFICHA IS NOT NULL";
+    "), M AS (SELECT X.PNI_VACINA, X.PNI_DOSE, VA.CD_VACINA, COALESCE(VA.DE_VACINA, UPPER(PV.DE_VACINA) || '***') "
+    "AS DE_VACINA, D.DOSE, COALESCE(D.ROTULO, PD.DE_DOSE || '***') AS ROTULO "
+    "FROM (SELECT DISTINCT PNI_VACINA, PNI_DOSE FROM L) X "
+    "LEFT JOIN PNI_VACINA PV ON PV.CD_VACINA = X.PNI_VACINA LEFT JOIN PNI_DOSE PD ON PD.CD_DOSE = X.PNI_DOSE "
+    "LEFT JOIN CADVACINA VA ON VA.CD_PNI_VACINA = X.PNI_VACINA "
+    "LEFT JOIN CADVACINA VB ON VB.CD_PNI_VACINA = X.PNI_VACINA AND VB.CD_VACINA < VA.CD_VACINA "
+    "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = VA.CD_VACINA AND D.CD_PNI_DOSE = X.PNI_DOSE "
+    "LEFT JOIN CADVACINA_DOSES DB ON DB.CD_VACINA = VA.CD_VACINA AND DB.CD_PNI_DOSE = X.PNI_DOSE AND DB.DOSE < D.DOSE "
+    "WHERE VB.CD_VACINA IS NULL AND DB.DOSE IS NULL) "
+    "SELECT CAST('E' AS CHAR(1)) AS FLG_ORIGEM, K.NFICHA AS CONTROLE, K.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
+    "K.CD_UNIDADE, CAST('S' AS VARCHAR(1)) AS FLG_OK, K.CD_VACINA, CAST(K.DE_VACINA AS VARCHAR(120)) AS DE_VACINA, "
+    "K.DATA, CAST(K.DE_LOTE AS VARCHAR(20)) AS LOTE, K.DOSE, CAST(K.ROTULO AS VARCHAR(60)) AS ROTULO, "
+    "CAST(NULL AS VARCHAR(200)) AS OBSERVACAO, K.NFICHA, CAST(U.NOMEFANTASIA AS VARCHAR(100)) AS NOMEFANTASIA "
+    "FROM (SELECT DISTINCT L.NFICHA, L.NMATRICULA, L.CD_UNIDADE, M.CD_VACINA, M.DE_VACINA, L.DATA, L.DE_LOTE, M.DOSE, "
+    "M.ROTULO FROM L JOIN M ON M.PNI_VACINA = L.PNI_VACINA AND M.PNI_DOSE = L.PNI_DOSE";
+const char* const kFimFichas =
+    ") K LEFT JOIN CADSOCIAL P ON P.NMATRICULA = K.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = K.CD_UNIDADE";
 
 // A condition of the local doses (and, given, of the sheet lines) on one value.
 void Condicao(TComandoCadastro& q, std::string* fichas, const char* local, const char* ficha, const char* param,
@@ -81,12 +102,14 @@ TComandoCadastro PesquisaControleVacinacao(const TFiltrosVacinacao& F) {
     return q;
   }
   q.SQL += F.Agendadas ? " AND V.CD_VACINA IS NOT NULL" : " AND V.FLG_OK = 'S'";
-  std::string fichas = kFichas;
-  if (F.SomenteUnidade) fichas += " AND F.CD_UNIDADE = :CD_UNIDADE";
-  Periodo(q, &fichas, F);
-  Condicao(q, &fichas, "V.NMATRICULA", "F.NMATRICULA", "NMATRICULA", paciente);
-  Condicao(q, &fichas, "V.CD_VACINA", "VA.CD_VACINA", "CD_VACINA", vacina);
-  q.SQL += fichas;
+  std::string linhas = kLinhasFichas, fichas = kFichas;
+  if (F.SomenteUnidade) linhas += " AND F.CD_UNIDADE = :CD_UNIDADE";
+  Periodo(q, &linhas, F);
+  Condicao(q, &linhas, "V.NMATRICULA", "F.NMATRICULA", "NMATRICULA", paciente);
+  Condicao(q, &fichas, "V.CD_VACINA", "M.CD_VACINA", "CD_VACINA", vacina);
+  // The local doses by their control number, which no two share (the sum keeps the
+  // engine off the key's index: walked whole, it read every dose).
+  q.SQL = linhas + fichas + kFimFichas + " UNION ALL SELECT * FROM (" + q.SQL + " ORDER BY V.CONTROLE + 0)";
   return q;
 }
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/u_executa_sql.h"
 #include "frame/f_main.h"
@@ -130,6 +132,73 @@ TEST(ControleVacinacao, ListOfLocalDosesAndSheetLinesByFilter) {
   EXPECT_TRUE(FiltroNumerico(""));
   EXPECT_FALSE(FiltroNumerico("1 OR 1=1"));
   EXPECT_FALSE(FiltroNumerico("12a"));
+}
+
+// The list's order is that of its columns, sheets ('E') before local doses ('V'):
+// the same sheet number at two units by patient (none first) and then unit, the
+// lines of a sheet by their vaccine (the unmapped ones first, by their national
+// name), lot and dose; a line equal to another of its sheet (another strategy of the
+// same dose) once. A second local vaccine and dose on the same national codes do not
+// take the line from the first ones; a national dose that the vaccine lacks shows
+// its national name.
+TEST(ControleVacinacao, ListInTheOrderOfItsColumnsWithEqualSheetLinesOnce) {
+  test::Modulo m;
+  for (const char* s : {
+           "INSERT INTO CADVACINA (CD_VACINA, DE_VACINA, QTD_DOSES, CD_PNI_VACINA) VALUES (90, 'PENTA OUTRA', 1, 42)",
+           "INSERT INTO CADVACINA_DOSES (CD_VACINA, DOSE, ROTULO, INTERVALO, CD_PNI_DOSE, ATIVO) VALUES "
+           "(4, 8, 'DOSE EXTRA', 0, 1, 'S')",
+           "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK) VALUES "
+           "(9101, 106, 1, '2002-04-02', 4, 1, 'S')",
+           "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK) VALUES "
+           "(9100, 110, 2, '2002-04-03', 4, 2, 'S')",
+           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) VALUES (1, 77001, 106, '2002-04-05')",
+           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) VALUES (2, 77001, NULL, '2002-04-06')",
+           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) VALUES (1, 77000, 110, '2002-04-07')",
+           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DE_LOTE) VALUES "
+           "(1, 77001, 42, 1, 1, 'L1')",
+           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DE_LOTE) VALUES "
+           "(1, 77001, 42, 2, 1, 'L1')",
+           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DE_LOTE) VALUES "
+           "(1, 77001, 42, 1, 9, 'L0')",
+           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE) VALUES "
+           "(1, 77001, 22, 1, 1)",
+           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE) VALUES "
+           "(1, 77001, 86, 1, 1)",
+           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE) VALUES "
+           "(2, 77001, 42, 1, 2)",
+           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE) VALUES "
+           "(1, 77000, 42, 1, 3)",
+       })
+    test::Executa(m.dbs.main, s);
+  auto c = test::SessaoNaUnidade(m, "1");
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  TFiltrosVacinacao f;
+  f.De = EncodeDate(2002, 4, 1);
+  f.Ate = EncodeDate(2002, 4, 30);
+  std::vector<std::string> linhas;
+  c->Run([&] {
+    const TComandoCadastro q = PesquisaControleVacinacao(f);
+    TClientDataSet ds{nullptr, "cdsTesteOrdem"};
+    ds.SetData(RetornaDadosSQL(q.SQL, q.Params));
+    for (ds.First(); ds.Active() && !ds.Eof(); ds.Next()) {
+      std::string l;
+      for (const char* campo : {"FLG_ORIGEM", "CONTROLE", "CD_UNIDADE", "NMATRICULA", "CD_VACINA", "DE_VACINA", "LOTE",
+                                "DOSE", "ROTULO", "NFICHA"})
+        l += (l.empty() ? "" : ":") + ds.FieldByName(campo).AsString();
+      linhas.push_back(l);
+    }
+  });
+  const std::vector<std::string> esperadas = {
+      "E:77000:1:110:4:PENTAVALENTE::3:3ª DOSE:77000",
+      "E:77001:2::4:PENTAVALENTE::2:2ª DOSE:77001",
+      "E:77001:1:106::IMUNOGLOBULINA ANTI-HEPATITE B***:::1ª DOSE***:77001",
+      "E:77001:1:106::VACINA POLIOMIELITE INATIVADA***:::1ª DOSE***:77001",
+      "E:77001:1:106:4:PENTAVALENTE:L0::REFORÇO***:77001",
+      "E:77001:1:106:4:PENTAVALENTE:L1:1:1ª DOSE:77001",
+      "V:9100:2:110:4:PENTAVALENTE::2:2ª DOSE:",
+      "V:9101:1:106:4:PENTAVALENTE::1:1ª DOSE:",
+  };
+  EXPECT_EQ(linhas, esperadas);
 }
 
 TEST(ControleVacinacao, NextDoseDefault) {
