@@ -26,7 +26,10 @@ export async function listaHubESUS(page, hub, sigla, janela) {
 
 // A run of the hub over one type alone: the batch's download, its name and bytes.
 export async function loteHubESUS(page, hub, sigla) {
+  // The clearing is answered before the type is checked: else its answer, arriving
+  // after the check, clears the type again and the run exports nothing.
   await hub.locator('[data-name=btnNenhumaAcao]').click();
+  await settle(page);
   await hub.locator(`[data-name=cb${sigla}] input`).check();
   await settle(page);
   const espera = page.waitForEvent('download');
