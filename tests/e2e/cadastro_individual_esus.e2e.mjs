@@ -4,8 +4,8 @@
 // hub's log holds the type's line while the exporter window is open, and its batch
 // arrives as a download.
 // Usage: node cadastro_individual_esus.e2e.mjs <velantrio program>
-import { downloaded, expect, finish, settle, startDemo, test } from './harness.mjs';
-import { abreHubESUS } from './hub_esus_apoio.mjs';
+import { downloaded, expect, finish, startDemo, test } from './harness.mjs';
+import { abreHubESUS, soTipoHubESUS } from './hub_esus_apoio.mjs';
 
 const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900, downloads: true });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
@@ -46,9 +46,7 @@ await test('the hub lists the territory once a patient; the choice made there is
   await frm.waitFor({ state: 'detached' });
 
   // Per type, with the kept list: the window shows the run, the hub's log its line.
-  await hub.locator('[data-name=btnNenhumaAcao]').click();
-  await hub.locator('[data-name=cbFCI] input').check();
-  await settle(page);
+  await soTipoHubESUS(page, hub, 'FCI');
   const espera = page.waitForEvent('download');
   await hub.locator('[data-name=btnExportar]').click();
   await frm.waitFor();

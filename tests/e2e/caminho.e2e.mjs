@@ -17,10 +17,28 @@ const links = await startServer(process.argv[2], {
     VEL_CREDENCIAIS_CHAVE: '00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff',
   },
   timeoutMs: 120000,
-  // A vacancy block of the road's own at the other unit, three days ahead, at an hour
-  // no other block has.
-  sql: "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, " +
-       "QTD_AGENDADA) VALUES (2, '0000001', '001', 1, CURRENT_DATE + 3, '06:00', '06:30', 3, 0);",
+  // A vacancy block of the road's own at the other unit, at an hour no other block has,
+  // on the first day from three days after the database's day that the professional
+  // attends there: no holiday of the unit (of its date, or of its day and month in the
+  // year 9999), no absence meeting the block's hours.
+  sql: [
+    'SET TERM ^ ;',
+    'EXECUTE BLOCK AS',
+    '  DECLARE DIA DATE;',
+    'BEGIN',
+    '  DIA = CURRENT_DATE + 3;',
+    '  WHILE (EXISTS(SELECT 1 FROM FERIADO F WHERE (F.DT_FERIADO = :DIA OR (EXTRACT(YEAR FROM F.DT_FERIADO) = 9999',
+    '      AND EXTRACT(MONTH FROM F.DT_FERIADO) = EXTRACT(MONTH FROM :DIA) AND EXTRACT(DAY FROM F.DT_FERIADO) =',
+    '      EXTRACT(DAY FROM :DIA))) AND NOT EXISTS(SELECT 1 FROM FERIADO_EXCESSAO E WHERE E.DT_FERIADO = F.DT_FERIADO',
+    '      AND E.CD_UNIDADE = 2))',
+    "    OR EXISTS(SELECT 1 FROM AUSENCIA_PROF A WHERE A.CD_UNIDADE = 2 AND A.CD_MEDICO = '0000001'",
+    "      AND :DIA BETWEEN A.DT_INICIAL AND A.DT_FINAL AND A.HR_INICIAL <= TIME '06:30' AND A.HR_FINAL >= TIME '06:00')) DO",
+    '    DIA = DIA + 1;',
+    '  INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS,',
+    "    QTD_AGENDADA) VALUES (2, '0000001', '001', 1, :DIA, '06:00', '06:30', 3, 0);",
+    'END^',
+    'SET TERM ; ^',
+  ].join('\n'),
 });
 const link = /Início \(usuário 1\): (\S+)/.exec(links)[1];
 const link2 = /Início \(usuário 2\): (\S+)/.exec(links)[1];
@@ -396,13 +414,15 @@ await test('a consultation is booked at the other unit and its receipt printed',
   await page.locator(`[data-name=${g}] [data-name=dbgVagas] vaadin-grid`).waitFor();
   await type(g, 'meNMATRICULA', matricula);
   await answer({ button: 'btnOk' });
-  const d = new Date();
-  d.setDate(d.getDate() + 3);
-  const dia = `${String(d.getDate()).padStart(2, '0')}/${String(d.getMonth() + 1).padStart(2, '0')}/${d.getFullYear()}`;
+  // The road's block is the list's only one at 06:00; its day is the one the database
+  // chose (no clock of this machine names it).
   const datas = await column(g, 'dbgVagas', 1);
   const inicios = await column(g, 'dbgVagas', 5);
-  const linha = datas.findIndex((x, i) => x === dia && inicios[i].startsWith('06:00'));
-  expect(linha >= 0, 'the block of the road: ' + JSON.stringify([dia, datas, inicios]));
+  const linhas = inicios.flatMap((x, i) => (x.startsWith('06:00') ? [i] : []));
+  expect(linhas.length === 1 && /^\d\d\/\d\d\/\d{4}$/.test(datas[linhas[0]]),
+         'the block of the road: ' + JSON.stringify([datas, inicios]));
+  const linha = linhas[0];
+  const dia = datas[linha];
   await cell(g, 'dbgVagas', linha, 1).click();
   await settle(page);
   await page.locator(`[data-name=${g}] [data-name=btnSalvar]`).click();

@@ -1,5 +1,5 @@
 import zlib from 'node:zlib';
-import { answerBoxes, downloaded, settle } from './harness.mjs';
+import { answerBoxes, downloaded, expect, settle } from './harness.mjs';
 
 // What the e-SUS export's browser tests share: the family-health unit chosen and
 // the export hub opened from its menu entry, waiting until it shows.
@@ -24,11 +24,22 @@ export async function listaHubESUS(page, hub, sigla, janela) {
   return frm;
 }
 
+// The hub's boxes with one type alone checked. "Nenhuma Ação" is answered before the
+// box is checked: the boxes start checked, so a check() before that answer finds the
+// box still checked and leaves it, the answer then unchecks it, and the run sends
+// nothing (no download). The box's own change is answered too, before the run.
+export async function soTipoHubESUS(page, hub, sigla) {
+  await hub.locator('[data-name=btnNenhumaAcao]').click();
+  await settle(page);
+  const caixa = hub.locator(`[data-name=cb${sigla}] input`);
+  await caixa.check();
+  await settle(page);
+  expect(await caixa.isChecked(), sigla + ' checked for the run');
+}
+
 // A run of the hub over one type alone: the batch's download, its name and bytes.
 export async function loteHubESUS(page, hub, sigla) {
-  await hub.locator('[data-name=btnNenhumaAcao]').click();
-  await hub.locator(`[data-name=cb${sigla}] input`).check();
-  await settle(page);
+  await soTipoHubESUS(page, hub, sigla);
   const espera = page.waitForEvent('download');
   await hub.locator('[data-name=btnExportar]').click();
   const d = await espera;

@@ -432,6 +432,36 @@ TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
   EXPECT_EQ(UmReservaConsultas(m, std::string("SELECT QTD_VAGAS - QTD_AGENDADA") + bloco), "0");
 }
 
+// The booking rules read the day's places from the blocks' counts: in the demo
+// databases, whose bookings of the days around the day they are made land in the
+// blocks of those days, every block counts the appointments inside it.
+TEST(ReservaConsultas, TheDemoBlocksCountTheAppointmentsInsideThem) {
+  test::Modulo m;
+  struct Caso {
+    const char* vagas;
+    const char* agenda;
+    const char* data;
+    const char* bloco;
+  };
+  const Caso casos[] = {
+      {"AGENDA_VAGAS", "AGENDA", "DATARETORNO", "A.CD_ESPEC = V.CD_ESPEC AND A.CD_TIPO_VAGA = V.CD_TIPO_VAGA"},
+      {"AGENDASERV_VAGAS", "AGENDASERV", "DATAEXAME", "A.CD_SERVICO = V.CD_SERVICO"},
+  };
+  for (const Caso& k : casos) {
+    const std::string dentro = std::string("(SELECT COUNT(*) FROM ") + k.agenda +
+                               " A WHERE A.CD_UNIDADE = V.CD_UNIDADE AND A.CD_MEDICO = V.CD_MEDICO AND " + k.bloco +
+                               " AND A." + k.data + " = V.DATA AND A.HORA BETWEEN V.HR_INI AND V.HR_FIM)";
+    EXPECT_GT(
+        std::stoi(UmReservaConsultas(m, std::string("SELECT COUNT(*) FROM ") + k.vagas + " V WHERE " + dentro + " > 0")), 0)
+        << k.vagas;
+    const auto erradas = test::Coluna(
+        m.dbs.main, std::string("SELECT V.CD_UNIDADE || ' ' || V.CD_MEDICO || ' ' || V.DATA || ' ' || V.HR_INI || ': ' "
+                                "|| COALESCE(V.QTD_AGENDADA, 0) || ' / ' || ") +
+                        dentro + " FROM " + k.vagas + " V WHERE COALESCE(V.QTD_AGENDADA, 0) <> " + dentro);
+    EXPECT_TRUE(erradas.empty()) << k.vagas << ": " << testing::PrintToString(erradas);
+  }
+}
+
 TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
