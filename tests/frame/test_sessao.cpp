@@ -22,6 +22,7 @@
 #include "platform/core/settings.h"
 #include "platform/db/query.h"
 #include "platform/ui/session.h"
+#include "support/test_databases.h"
 #include "support_sessao/sessao.h"
 #include "support/expressao.h"
 
@@ -248,15 +249,7 @@ TEST(Sessao, TheMainDatabaseOpensWithTheConfiguredPageCache) {
   EXPECT_EQ(TSQLConnection::PageCache(outro), 3000);
   EXPECT_EQ(TSQLConnection::PageCache("db02:/dados/pxr.fdb"), 0);
   EXPECT_EQ(TSQLConnection::PageCache(dbs.log), 0);
-  auto paginas = [](const std::string& local) {
-    TSQLConnection c;
-    c.DatabaseName = local;
-    TSQLQuery q(nullptr, "q");
-    q.SQLConnection = &c;
-    q.SetSQL("SELECT MON$PAGE_BUFFERS AS N FROM MON$DATABASE");
-    q.Open();
-    return q.FieldByName("N").AsInteger();
-  };
+  const auto paginas = test::PaginasDeCache;
   EXPECT_EQ(paginas(dbs.main), 3000);
   EXPECT_NE(paginas(dbs.log), 3000);
   // A wrong value: the message, and the default asked for.

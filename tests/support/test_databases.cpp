@@ -15,6 +15,7 @@
 #include "platform/core/errors.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_builder.h"
+#include "platform/db/query.h"
 
 namespace fs = std::filesystem;
 
@@ -229,6 +230,16 @@ std::string ServerLocation(const std::string& path) {
 std::string ServerPassword() {
   const char* p = std::getenv("VEL_TEST_FB_PASSWORD");
   return p ? p : "";
+}
+
+int PaginasDeCache(const std::string& location) {
+  TSQLConnection c;
+  c.DatabaseName = location;
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &c;
+  q.SetSQL("SELECT MON$PAGE_BUFFERS AS N FROM MON$DATABASE");
+  q.Open();
+  return q.FieldByName("N").AsInteger();
 }
 
 }  // namespace vel::test

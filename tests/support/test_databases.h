@@ -37,4 +37,8 @@ std::string ServerLocation(const std::string& path);
 std::string ServerPassword();
 bool HaveServer();
 
+// The page cache the engine gives the database at `location` (MON$PAGE_BUFFERS), read
+// through an attachment of its own.
+int PaginasDeCache(const std::string& location);
+
 }  // namespace vel::test

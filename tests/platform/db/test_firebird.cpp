@@ -597,15 +597,7 @@ TEST(FirebirdConnection, ParallelSessionsOnOneDatabase) {
 // counts from the next opening, and another database or a server's keeps its own.
 TEST(FirebirdConnection, EachDatabaseOpensWithThePageCacheAskedForIt) {
   auto dbs = test::FreshDatabases(false);
-  auto paginas = [](const std::string& local) {
-    TSQLConnection c;
-    c.DatabaseName = local;
-    TSQLQuery q(nullptr, "q");
-    q.SQLConnection = &c;
-    q.SetSQL("SELECT MON$PAGE_BUFFERS AS N FROM MON$DATABASE");
-    q.Open();
-    return q.FieldByName("N").AsInteger();
-  };
+  const auto paginas = test::PaginasDeCache;
   TSQLConnection::SetPageCache(dbs.main, 3000);
   TSQLConnection::SetPageCache(dbs.log, 0);
   EXPECT_EQ(TSQLConnection::EngineConfig(dbs.main), "DefaultDbCachePages = 3000");
