@@ -18,6 +18,14 @@ const escolhe = async (sel, texto) => {
   await settle(page);
 };
 const linhas = (grade) => page.locator(`${b} [data-name=${grade}] .vel-cell[data-col="0"]`);
+// The rows a grid shows once it has drawn them: the grid draws its rows after the
+// answer that changed them has been applied, so its cells are waited for (up to the
+// count expected), and the count then read.
+const mostradas = async (grade, n) => {
+  const sel = `${b} [data-name=${grade}] .vel-cell[data-col="0"]`;
+  await page.waitForFunction(([s, k]) => document.querySelectorAll(s).length === k, [sel, n], { timeout: 10000 }).catch(() => {});
+  return linhas(grade).count();
+};
 
 await page.goto(url + '/?user=teste');
 await page.locator('[data-name=edNFicha] input').fill('2372');
@@ -61,18 +69,20 @@ await test('previous registrations: the BCG he had elsewhere refused, a hepatiti
   await page.locator(`${b} [data-name=btnIncluirVacinaAnt]`).click();
   await settle(page);
   expect(!(await page.locator('[data-name=MessageDlg]').count()), 'added without a message');
-  expect((await linhas('dbgFV_VacinasAnt').count()) === 2, 'two rows in the list');
+  expect((await mostradas('dbgFV_VacinasAnt', 2)) === 2, 'two rows in the list');
 });
 
 await test('a double click takes the row back for correction', async () => {
   await page.locator(`${b} [data-name=dbgFV_VacinasAnt] .vel-cell`, { hasText: 'HEPATITE B' }).first().dblclick();
   await settle(page);
-  expect((await linhas('dbgFV_VacinasAnt').count()) === 1, 'the row left the list');
+  expect((await mostradas('dbgFV_VacinasAnt', 1)) === 1, 'the row left the list');
   const fabricante = await page.locator(`${b} [data-name=edFabricanteAnt] input`).inputValue();
   expect(fabricante === 'FUNDAÇÃO DE VACINAS DO PLANALTO', 'back in the entry: ' + fabricante);
   await page.locator(`${b} [data-name=btnIncluirVacinaAnt]`).click();
   await settle(page);
-  expect((await linhas('dbgFV_VacinasAnt').count()) === 2, 'added again');
+  const outraVez = await mostradas('dbgFV_VacinasAnt', 2);
+  const aviso = await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').allTextContents();
+  expect(outraVez === 2, `added again (${outraVez} rows${aviso.length ? ', message: ' + aviso.join(' | ') : ''})`);
 });
 
 await test('"Validar Informações" finds the sheet complete and leaving the tab saves it', async () => {
@@ -87,7 +97,7 @@ await test('"Validar Informações" finds the sheet complete and leaving the tab
   await settle(page);
   expect((await page.locator(`${f} [data-name=lblEstado]`).textContent()).trim() === 'ALT', 'stored complement');
   await page.locator(`${b} [data-name=dbgFV_Vacinas] .vel-cell`, { hasText: 'VACINA PENTAVALENTE' }).first().waitFor();
-  expect((await linhas('dbgFV_Vacinas').count()) === 2, 'both rows stored');
+  expect((await mostradas('dbgFV_Vacinas', 2)) === 2, 'both rows stored');
 });
 
 await finish();
