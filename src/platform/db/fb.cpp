@@ -19,7 +19,6 @@
 #include "platform/db/query.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
-#include "platform/text/win1252.h"
 
 using namespace Firebird;
 
@@ -55,11 +54,7 @@ std::string StatusText(IStatus* st) {
     out += buf[0] == '-' ? buf + 1 : buf;
   }
   // Values quoted from a WIN1252 attachment (a key that was taken) come in its bytes.
-  if (!IsValidUtf8(out)) {
-    std::string utf8;
-    AppendWin1252AsUtf8(utf8, out);
-    out.swap(utf8);
-  }
+  if (!IsValidUtf8(out)) out = Win1252ToUtf8(out);
   return out;
 }
 
@@ -758,11 +753,7 @@ Statement::Statement(Attachment& att, IStatement* api, std::string sql) : att_(a
     std::string rel = out_->getRelation(&st, i);
     if (att_.Win1252())
       for (std::string* name : {&alias, &field, &rel})
-        if (HasNonAscii(*name)) {
-          std::string utf8;
-          AppendWin1252AsUtf8(utf8, *name);
-          name->swap(utf8);
-        }
+        if (HasNonAscii(*name)) *name = Win1252ToUtf8(*name);
     if (alias.empty()) alias = field;
     // Columns sharing a name get _1, _2 ... in the order they come.
     std::string name = alias;
@@ -894,11 +885,7 @@ std::string ReadBlob(Attachment& att, Transaction& tr, const ISC_QUAD& id, bool 
   }
   b->close(&st);
   st.check();
-  if (text && HasNonAscii(out)) {
-    std::string utf8;
-    AppendWin1252AsUtf8(utf8, out);
-    out.swap(utf8);
-  }
+  if (text && HasNonAscii(out)) out = Win1252ToUtf8(out);
   return out;
 }
 

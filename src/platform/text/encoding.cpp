@@ -1,7 +1,5 @@
 #include "platform/text/encoding.h"
 
-#include "platform/text/win1252.h"
-
 namespace vel {
 
 namespace {
@@ -16,6 +14,15 @@ char32_t FromByte(unsigned char b) {
     return c ? c : b;
   }
   return b;
+}
+
+// The WIN1252 byte of a code point; -1 for one it has no code for (the C1 controls
+// included).
+int Win1252Code(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) return static_cast<int>(cp);
+  for (int k = 0; k < 32; ++k)
+    if (kHigh[k] != 0 && kHigh[k] == cp) return 0x80 + k;
+  return -1;
 }
 }  // namespace
 
@@ -77,8 +84,7 @@ bool IsValidUtf8(std::string_view s) {
 
 std::string Win1252ToUtf8(std::string_view s) {
   std::string out;
-  out.reserve(s.size() + s.size() / 8);
-  for (char ch : s) AppendUtf8(out, FromByte(static_cast<unsigned char>(ch)));
+  AppendWin1252AsUtf8(out, s);
   return out;
 }
 
@@ -99,18 +105,10 @@ std::string Utf8ToWin1252(std::string_view s) {
       out += static_cast<char>(c);
       continue;
     }
-    if (cp < 0x100 && !(cp >= 0x80 && cp < 0xA0)) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    char r = '?';
-    for (int k = 0; k < 32; ++k)
-      if (kHigh[k] == cp) {
-        r = static_cast<char>(0x80 + k);
-        break;
-      }
-    if (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0) r = static_cast<char>(cp);
-    out += r;
+    const int code = Win1252Code(cp);
+    if (code >= 0) out += static_cast<char>(code);
+    else if (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0) out += static_cast<char>(cp);
+    else out += '?';
   }
   return out;
 }
@@ -273,13 +271,7 @@ bool AppendUtf8AsWin1252(std::string& out, std::string_view utf8, char32_t& bad)
       bad = 0xFFFD;
       return false;
     }
-    if (cp >= 0xA0 && cp < 0x100) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    int code = -1;
-    for (int k = 0; k < 32; ++k)
-      if (kHigh[k] != 0 && kHigh[k] == cp) code = 0x80 + k;
+    const int code = Win1252Code(cp);
     if (code < 0) {
       bad = cp;
       return false;
