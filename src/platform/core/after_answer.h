@@ -45,10 +45,12 @@ class TAnswerScope {
   ~TAnswerScope();
   TAnswerScope(const TAnswerScope&) = delete;
   TAnswerScope& operator=(const TAnswerScope&) = delete;
-  // Frees now what this thread holds (the session, once its answer is sent).
-  static void ReleaseNow() noexcept;
   // How many hand-overs this thread holds (tests).
   static size_t Held() noexcept;
+
+ private:
+  // Frees now what this thread holds (the outermost scope, once its answer is sent).
+  static void ReleaseNow() noexcept;
 };
 
 }  // namespace vel

@@ -1,6 +1,7 @@
 #include "platform/db/clientdataset.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/after_answer.h"
 #include "platform/db/expr.h"
@@ -315,9 +316,7 @@ void TClientDataSet::ReleaseRecords() {
     std::vector<std::unique_ptr<TRecord>> all;
     std::vector<TRecord> deleted;
   };
-  ReleaseAfterAnswer(Gone{std::move(b.all_), std::move(b.deleted_)});
-  b.all_.clear();
-  b.deleted_.clear();
+  ReleaseAfterAnswer(Gone{std::exchange(b.all_, {}), std::exchange(b.deleted_, {})});
 }
 
 void TClientDataSet::InternalOpen() {

@@ -128,51 +128,41 @@ void TDBGrid::Render(Props p) const {
   const std::vector<TColumn*> shown = ShownColumns();
   // Written straight into the answer (every answer that redraws the grid carries
   // them), with the members in the order a JSON object of them has.
-  p["cols"].Write(
-      [&](std::string& out) {
-        out += '[';
-        bool first = true;
-        for (TColumn* c : shown) {
-          if (!first) out += ',';
-          first = false;
-          out += '{';
-          if (c->Alignment != taLeftJustify) {
-            out += "\"a\":";
-            out += std::to_string(static_cast<int>(c->Alignment));
-            out += ',';
-          }
-          out += "\"f\":";
-          AppendJsonString(out, c->FieldName);
-          if (Editable() && !EditableField(*c)) out += ",\"ro\":true";
-          if (!c->Sortable) out += ",\"s\":false";
-          out += ",\"t\":";
-          AppendJsonString(out, c->Title.Caption.empty() ? c->FieldName : c->Title.Caption);
-          if (c->Title.Alignment != taLeftJustify) {
-            out += ",\"ta\":";
-            out += std::to_string(static_cast<int>(c->Title.Alignment));
-          }
-          if (c->Title.Italic) out += ",\"ti\":true";
-          if (!c->Visible) out += ",\"vis\":false";
-          out += ",\"w\":";
-          out += std::to_string(c->Width);
-          out += '}';
-        }
-        out += ']';
-      },
-      [&] {
-        Json cols = Json::array();
-        for (TColumn* c : shown) {
-          Json j = {{"f", c->FieldName}, {"t", c->Title.Caption.empty() ? c->FieldName : c->Title.Caption}, {"w", c->Width}};
-          if (c->Alignment != taLeftJustify) j["a"] = static_cast<int>(c->Alignment);
-          if (c->Title.Alignment != taLeftJustify) j["ta"] = static_cast<int>(c->Title.Alignment);
-          if (c->Title.Italic) j["ti"] = true;
-          if (!c->Visible) j["vis"] = false;
-          if (!c->Sortable) j["s"] = false;
-          if (Editable() && !EditableField(*c)) j["ro"] = true;
-          cols.push_back(std::move(j));
-        }
-        return cols;
-      });
+  auto text = [&](std::string& out) {
+    out += '[';
+    bool first = true;
+    for (TColumn* c : shown) {
+      if (!first) out += ',';
+      first = false;
+      out += '{';
+      if (c->Alignment != taLeftJustify) {
+        out += "\"a\":";
+        out += std::to_string(static_cast<int>(c->Alignment));
+        out += ',';
+      }
+      out += "\"f\":";
+      AppendJsonString(out, c->FieldName);
+      if (Editable() && !EditableField(*c)) out += ",\"ro\":true";
+      if (!c->Sortable) out += ",\"s\":false";
+      out += ",\"t\":";
+      AppendJsonString(out, c->Title.Caption.empty() ? c->FieldName : c->Title.Caption);
+      if (c->Title.Alignment != taLeftJustify) {
+        out += ",\"ta\":";
+        out += std::to_string(static_cast<int>(c->Title.Alignment));
+      }
+      if (c->Title.Italic) out += ",\"ti\":true";
+      if (!c->Visible) out += ",\"vis\":false";
+      out += ",\"w\":";
+      out += std::to_string(c->Width);
+      out += '}';
+    }
+    out += ']';
+  };
+  p["cols"].Write(text, [&] {
+    std::string out;
+    text(out);
+    return Json::parse(out);
+  });
   TDataSet* ds = DataSet();
   bool active = ds && ds->Active();
   p["total"] = active ? RowsKnown() : 0;
