@@ -4,11 +4,12 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
-#include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "data/u_mensagens.h"
 
+#include "platform/core/name_index.h"
 #include "platform/db/clientdataset.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/text/encoding.h"
@@ -24,30 +25,47 @@ struct LinhaPronta {
   const TCampo* campo;
   TSharedText rotulo, mascara, restricao, mensagem, padrao, formato;
 };
-using TabelaPronta = std::unordered_map<std::string_view, LinhaPronta>;
+struct TabelaPronta {
+  std::vector<LinhaPronta> linhas;  // in the table's order
+  NameIndex<false> porNome;         // the first row of a name counts, as in the table's order
+  const LinhaPronta* Acha(std::string_view campo) const {
+    const int i = porNome.Find(campo, [this](size_t k) { return linhas[k].campo->campo; });
+    return i < 0 ? nullptr : &linhas[static_cast<size_t>(i)];
+  }
+};
 
 const TabelaPronta& Pronta(TCampos campos) {
   using Chave = std::pair<const TCampo*, size_t>;
+  // A dataset's fields take their rows one after the other from one table.
+  thread_local Chave ultima{nullptr, 0};
+  thread_local const TabelaPronta* ultimaTabela = nullptr;
+  const Chave chave{campos.data(), campos.size()};
+  if (ultimaTabela && chave == ultima) return *ultimaTabela;
   static std::shared_mutex mu;
   static auto* tabelas = new std::map<Chave, std::unique_ptr<const TabelaPronta>>();  // lives to the end
-  const Chave chave{campos.data(), campos.size()};
+  const TabelaPronta* achada = nullptr;
   {
     std::shared_lock lock(mu);
-    if (auto it = tabelas->find(chave); it != tabelas->end()) return *it->second;
+    if (auto it = tabelas->find(chave); it != tabelas->end()) achada = it->second.get();
   }
-  auto t = std::make_unique<TabelaPronta>();
-  for (const TCampo& c : campos)  // the first row of a name counts, as in the table's order
-    t->emplace(c.campo, LinhaPronta{&c, TSharedText(c.Rotulo()), TSharedText(c.mascara), TSharedText(c.restricao),
-                                    TSharedText(c.mensagem), TSharedText(c.padrao), TSharedText(c.formato)});
-  std::unique_lock lock(mu);
-  return *tabelas->emplace(chave, std::move(t)).first->second;
+  if (!achada) {
+    auto t = std::make_unique<TabelaPronta>();
+    t->linhas.reserve(campos.size());
+    for (const TCampo& c : campos)
+      t->linhas.push_back(LinhaPronta{&c, TSharedText(c.Rotulo()), TSharedText(c.mascara), TSharedText(c.restricao),
+                                      TSharedText(c.mensagem), TSharedText(c.padrao), TSharedText(c.formato)});
+    t->porNome.Build(campos.size(), [&](size_t k) { return campos[k].campo; });
+    std::unique_lock lock(mu);
+    achada = tabelas->emplace(chave, std::move(t)).first->second.get();
+  }
+  ultima = chave;
+  ultimaTabela = achada;
+  return *achada;
 }
 
 const LinhaPronta* AchaLinha(TCampos campos, std::string_view campo) {
   if (campos.empty()) return nullptr;
-  const TabelaPronta& t = Pronta(campos);
-  auto it = t.find(campo);
-  return it == t.end() ? nullptr : &it->second;
+  return Pronta(campos).Acha(campo);
 }
 
 }  // namespace
@@ -58,44 +76,65 @@ const TCampo* TClasse_Base::Linha(std::string_view campo) const {
 }
 
 namespace {
-// The engine reports names in ASCII capitals; others take the whole mapping.
-std::string NomeMaiusculo(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) {
-    if (static_cast<unsigned char>(c) >= 0x80) return Utf8Upper(s);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+// The engine reports names in ASCII capitals, which fit the buffer as they are;
+// others take the whole mapping.
+class NomeMaiusculo {
+ public:
+  explicit NomeMaiusculo(std::string_view s) {
+    if (s.size() <= sizeof(buf_)) {
+      size_t i = 0;
+      for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (static_cast<unsigned char>(c) >= 0x80) break;
+        buf_[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+      }
+      if (i == s.size()) {
+        nome_ = {buf_, s.size()};
+        return;
+      }
+    }
+    outro_ = Utf8Upper(s);
+    nome_ = outro_;
   }
-  return r;
-}
+  NomeMaiusculo(const NomeMaiusculo&) = delete;
+  NomeMaiusculo& operator=(const NomeMaiusculo&) = delete;
+  std::string_view operator*() const { return nome_; }
+
+ private:
+  char buf_[64];
+  std::string outro_;
+  std::string_view nome_;
+};
 }  // namespace
 
 void TClasse_Base::SetFieldsProperties(TDataSet& CDS) const {
   TJuncoes juncoes = Juncoes();
   for (TField* f : CDS.Fields()) {
-    std::string name = NomeMaiusculo(f->FieldName());
+    const NomeMaiusculo name(f->FieldName());
     const TJuncao* j = nullptr;
     for (const TJuncao& x : juncoes)
-      if (x.campo == name) j = &x;
-    if (j && j->classe) j->classe->SetFieldProperty(CDS, name, std::string(j->campoOrigem));
-    else SetFieldProperty(CDS, name, name);
+      if (x.campo == *name) j = &x;
+    if (j && j->classe) j->classe->SetFieldProperty(*f, j->campoOrigem);
+    else SetFieldProperty(*f, *name);
   }
 }
 
-void TClasse_Base::SetFieldProperty(TDataSet& CDS, const std::string& strFieldName,
-                                    const std::string& strLookupField) const {
+void TClasse_Base::SetFieldProperty(TDataSet& CDS, std::string_view strFieldName, std::string_view strLookupField) const {
+  if (TField* f = CDS.FindField(strFieldName)) SetFieldProperty(*f, strLookupField);
+}
+
+void TClasse_Base::SetFieldProperty(TField& f, std::string_view strLookupField) const {
   const LinhaPronta* l = AchaLinha(Campos(), strLookupField);
   if (!l) return;
-  TField* f = CDS.FindField(strFieldName);
-  if (!f) return;
   const TCampo* c = l->campo;
-  f->Props.DisplayLabel = l->rotulo;
-  f->Props.EditMask = l->mascara;
-  f->Props.CustomConstraint = l->restricao;
-  f->Props.ConstraintErrorMessage = l->mensagem;
-  f->Props.Required = c->obrigatorio;
-  f->Props.DefaultExpression = l->padrao;
-  if (c->tamanho > 0 && f->DataType() == ftString) f->Size = c->tamanho;
-  if (IsNumericType(f->DataType())) f->Props.DisplayFormat = l->formato;
+  f.Props.DisplayLabel = l->rotulo;
+  f.Props.EditMask = l->mascara;
+  f.Props.CustomConstraint = l->restricao;
+  f.Props.ConstraintErrorMessage = l->mensagem;
+  f.Props.Required = c->obrigatorio;
+  f.Props.DefaultExpression = l->padrao;
+  if (c->tamanho > 0 && f.DataType() == ftString) f.Size = c->tamanho;
+  if (IsNumericType(f.DataType())) f.Props.DisplayFormat = l->formato;
 }
 
 void TClasse_Base::SetProviderFlags(TDataSet& sqlDS) const {
@@ -110,8 +149,15 @@ std::string TClasse_Base::Get_SQLRel(Variant&) const { return {}; }
 
 void TClasse_Base::AddFields(TDataSet& CDS) {
   CDS.UpdateFieldDefs();
-  for (const TFieldDef& d : CDS.FieldDefs)
-    if (d.Kind == fkData && !CDS.FindField(d.Name)) CDS.CreateField(d);
+  // Fields made here before follow the structure's order: the field at the
+  // definition's place is tried before a search.
+  const std::vector<TField*>& campos = CDS.Fields();
+  for (size_t i = 0; i < CDS.FieldDefs.size(); ++i) {
+    const TFieldDef& d = CDS.FieldDefs[i];
+    if (d.Kind != fkData) continue;
+    if (i < campos.size() && SameNameText(campos[i]->FieldName(), d.Name)) continue;
+    if (!CDS.FindField(d.Name)) CDS.CreateField(d);
+  }
 }
 
 void TClasse_Base::AddFieldsCalculated(TDataSet& CDS, const std::string& FieldName, TFieldType FieldType, int Size) {

@@ -83,7 +83,10 @@ class TClasse_Base {
   virtual void SetFieldsProperties(TDataSet& CDS) const;
   // Applies the row named strLookupField to the field strFieldName; a name the
   // table does not have leaves the field alone.
-  virtual void SetFieldProperty(TDataSet& CDS, const std::string& strFieldName, const std::string& strLookupField) const;
+  void SetFieldProperty(TDataSet& CDS, std::string_view strFieldName, std::string_view strLookupField) const;
+  // The same on the field itself: what both of the above call, so a class with
+  // rules of its own overrides this one.
+  virtual void SetFieldProperty(TField& Field, std::string_view strLookupField) const;
   // On a provider's delta: every field pfInUpdate, the key pfInUpdate, pfInWhere
   // and pfInKey, the joined columns none. The named columns must exist.
   virtual void SetProviderFlags(TDataSet& sqlDS) const;

@@ -152,19 +152,16 @@ TNomes TDadosMunicipios_T::Chave() const { return kChave; }
 TNomes TDadosMunicipios_T::SemFlag() const { return kSemFlag; }
 TJuncoes TDadosMunicipios_T::Juncoes() const { return kJuncoes; }
 
-void TDadosMunicipios_T::SetFieldProperty(TDataSet& CDS, const std::string& strFieldName,
-                                          const std::string& strLookupField) const {
+void TDadosMunicipios_T::SetFieldProperty(TField& f, std::string_view strLookupField) const {
   const TCampo* c = Linha(strLookupField);
   if (!c) return;
-  TField* f = CDS.FindField(strFieldName);
-  if (!f) return;
-  f->Props.DisplayLabel = std::string(c->Rotulo());
-  f->Props.Required = c->obrigatorio;
-  if (!c->mascara.empty()) f->Props.EditMask = std::string(c->mascara);
-  if (!c->restricao.empty()) f->Props.CustomConstraint = std::string(c->restricao);
-  if (!c->mensagem.empty()) f->Props.ConstraintErrorMessage = std::string(c->mensagem);
-  if (!c->padrao.empty()) f->Props.DefaultExpression = std::string(c->padrao);
-  if (c->tamanho > 0 && f->DataType() == ftString) f->Size = c->tamanho;
+  f.Props.DisplayLabel = std::string(c->Rotulo());
+  f.Props.Required = c->obrigatorio;
+  if (!c->mascara.empty()) f.Props.EditMask = std::string(c->mascara);
+  if (!c->restricao.empty()) f.Props.CustomConstraint = std::string(c->restricao);
+  if (!c->mensagem.empty()) f.Props.ConstraintErrorMessage = std::string(c->mensagem);
+  if (!c->padrao.empty()) f.Props.DefaultExpression = std::string(c->padrao);
+  if (c->tamanho > 0 && f.DataType() == ftString) f.Size = c->tamanho;
 }
 
 std::string TDadosMunicipios_T::Get_SQL(int TipoSQL) const {

@@ -15,7 +15,8 @@ namespace vel {
 struct TDadosMunicipios_T final : TClasse_Base {
   // Sets only what a row names (label, required, and mask, size, constraint and
   // default where given); the rest of the field stays as it was.
-  void SetFieldProperty(TDataSet& CDS, const std::string& strFieldName, const std::string& strLookupField) const override;
+  using TClasse_Base::SetFieldProperty;
+  void SetFieldProperty(TField& Field, std::string_view strLookupField) const override;
   std::string Get_SQL(int TipoSQL) const override;
 
  protected:

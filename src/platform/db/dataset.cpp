@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/name_index.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/expr.h"
 #include "platform/text/encoding.h"
@@ -80,10 +81,21 @@ struct TDataSet::AggCache {
   std::map<const TField*, std::pair<std::string, std::unique_ptr<TExpr>>> constraints;
 };
 
+namespace {
+// Below this many fields a scan costs less than hashing the name sought.
+constexpr size_t kIndexFrom = 8;
+}  // namespace
+
 struct TDataSet::Body {
   std::vector<TField*> fields_;
   std::vector<std::unique_ptr<TField>> owned_fields_;
   TRecord edit_;  // the record being edited or inserted
+  // fields_ by name: made at the first search of a dataset with enough fields,
+  // dropped whenever fields_ changes but for a field added at its end.
+  mutable NameIndex<true> by_name_;
+  auto FieldNameAt() const {
+    return [this](size_t i) -> std::string_view { return fields_[i]->FieldName(); };
+  }
 };
 
 TDataSet::Body& TDataSet::B() {
@@ -105,23 +117,17 @@ TDataSet::~TDataSet() {
   for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->SetDataSet(nullptr);
 }
 
-namespace {
-// SameText, inline: a dataset of a hundred columns is searched by name for each of
-// them while its fields are made, so the misses (another length, another first
-// letter) must cost next to nothing.
-inline char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-inline bool MesmoNome(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && Maiuscula(a[i]) != Maiuscula(b[i])) return false;
-  return true;
-}
-}  // namespace
-
 TField* TDataSet::FindField(std::string_view name) const {
-  for (TField* f : B().fields_)
-    if (MesmoNome(f->name_, name)) return f;
-  return nullptr;
+  if (!body_) return nullptr;
+  const Body& b = *body_;
+  if (b.fields_.size() < kIndexFrom) {
+    for (TField* f : b.fields_)
+      if (SameNameText(f->name_, name)) return f;
+    return nullptr;
+  }
+  if (!b.by_name_.Built()) b.by_name_.Build(b.fields_.size(), b.FieldNameAt());
+  const int i = b.by_name_.Find(name, b.FieldNameAt());
+  return i < 0 ? nullptr : b.fields_[static_cast<size_t>(i)];
 }
 
 TField& TDataSet::FieldByName(std::string_view name) const {
@@ -132,9 +138,11 @@ TField& TDataSet::FieldByName(std::string_view name) const {
 TField& TDataSet::CreateField(const TFieldDef& def) {
   if (FindField(def.Name)) throw EDatabaseError(Name() + ": Duplicate field name '" + def.Name + "'");
   auto f = std::make_unique<TField>(*this, def);
-  f->index_ = static_cast<int>(B().fields_.size());
-  B().fields_.push_back(f.get());
-  B().owned_fields_.push_back(std::move(f));
+  Body& b = B();
+  f->index_ = static_cast<int>(b.fields_.size());
+  b.fields_.push_back(f.get());
+  b.owned_fields_.push_back(std::move(f));
+  if (b.by_name_.Built()) b.by_name_.Add(b.fields_.back()->name_, b.fields_.back()->index_, b.FieldNameAt());
   persistent_ = true;
   if (Active()) {
     // A field added to an open dataset gets a slot of its own (calculated fields).
@@ -158,6 +166,7 @@ void TDataSet::DestroyField(TField& f) {
   auto it = std::find(B().fields_.begin(), B().fields_.end(), &f);
   if (it == B().fields_.end()) return;
   B().fields_.erase(it);
+  B().by_name_.Drop();
   for (size_t i = 0; i < B().fields_.size(); ++i) B().fields_[i]->index_ = static_cast<int>(i);
   auto jt = std::find_if(B().owned_fields_.begin(), B().owned_fields_.end(), [&](auto& p) { return p.get() == &f; });
   if (agg_cache_) {
@@ -171,7 +180,7 @@ void TDataSet::DestroyField(TField& f) {
 
 int TDataSet::SlotOf(std::string_view name) const {
   for (size_t i = 0; i < FieldDefs.size(); ++i)
-    if (MesmoNome(FieldDefs[i].Name, name)) return static_cast<int>(i);
+    if (SameNameText(FieldDefs[i].Name, name)) return static_cast<int>(i);
   return -1;
 }
 
@@ -206,6 +215,7 @@ bool Compatible(TFieldType field, TFieldType data) {
 
 void TDataSet::BindFields() {
   if (!persistent_) {
+    B().by_name_.Drop();
     B().fields_.clear();
     B().owned_fields_.clear();
     B().fields_.reserve(FieldDefs.size());
@@ -218,6 +228,22 @@ void TDataSet::BindFields() {
       B().owned_fields_.push_back(std::move(f));
     }
   } else {
+    // Each field's definition: persistent fields are mostly made from the structure
+    // they bind to, in its order, so the definition after the last one taken is
+    // tried first. Taken so, every definition before it belongs to another field,
+    // and persistent fields have names of their own: no earlier definition has the
+    // name, the one a search from the start would find. Other fields search the
+    // definitions by name (indexed at the first such search: a structure bound in
+    // another order would search it once per field).
+    size_t next = 0;
+    NameIndex<true> defs;
+    const auto defName = [this](size_t i) -> std::string_view { return FieldDefs[i].Name; };
+    const auto slotOf = [&](std::string_view n) {
+      if (next < FieldDefs.size() && SameNameText(FieldDefs[next].Name, n)) return static_cast<int>(next++);
+      if (FieldDefs.size() < kIndexFrom) return SlotOf(n);
+      if (!defs.Built()) defs.Build(FieldDefs.size(), defName);
+      return defs.Find(n, defName);
+    };
     // Fields with no column of their own (calculated ones) add a definition each:
     // room for exactly those, not twice the structure.
     size_t extra = 0;
@@ -229,7 +255,7 @@ void TDataSet::BindFields() {
         f->slot_ = -1;
         continue;
       }
-      int s = SlotOf(f->name_);
+      int s = slotOf(f->name_);
       if (s >= 0) {
         if (f->kind_ == fkData && !Compatible(f->type_, FieldDefs[s].DataType))
           throw EDatabaseError(Name() + ": Type mismatch for field '" + f->name_ + "', expecting: " +
@@ -247,6 +273,7 @@ void TDataSet::BindFields() {
       d.Kind = f->kind_;
       FieldDefs.push_back(d);
       f->slot_ = static_cast<int>(FieldDefs.size()) - 1;
+      if (defs.Built()) defs.Add(FieldDefs.back().Name, f->slot_, defName);
     }
   }
   slot_count_ = static_cast<int>(FieldDefs.size());
@@ -257,6 +284,7 @@ void TDataSet::BindFields() {
 
 void TDataSet::ClearFields() {
   if (!persistent_) {
+    B().by_name_.Drop();
     std::vector<TField*>().swap(B().fields_);
     decltype(B().owned_fields_)().swap(B().owned_fields_);
   }

@@ -67,7 +67,9 @@ TField::TField(TDataSet& ds, const TFieldDef& def)
       name_(def.Name),
       type_(def.DataType),
       kind_(def.Kind) {
-  Name = ds.Name() + def.Name;
+  const std::string& dono = ds.Name();
+  Name.reserve(dono.size() + def.Name.size());
+  Name.append(dono).append(def.Name);
   if (IsNumericType(type_) && Props.Alignment == taLeftJustify && def.Props.DisplayLabel.empty())
     Props.Alignment = taRightJustify;
 }

@@ -294,3 +294,51 @@ TEST(ClientDataSet, DataLinksAreToldAndDisableControlsHolds) {
   cds.Close();
   EXPECT_GE(link.active, 2);
 }
+
+// Fields found by name stay right as the fields change: names in any case, a field
+// added to the open dataset, one destroyed, and the structure made again.
+TEST(ClientDataSet, FieldsByNameFollowEveryChangeOfTheFields) {
+  TClientDataSet cds(nullptr, "cdsFicha");
+  const char* nomes[] = {"NFICHA", "NMATRICULA", "DATA", "HORA", "CD_UNIDADE", "CD_MEDICO", "PESO", "ALTURA", "OBS"};
+  for (const char* n : nomes) cds.FieldDefs.push_back(FieldDef(n, ftString, 20));
+  cds.CreateDataSet();
+  auto posicao = [&](std::string_view n) {
+    TField* f = cds.FindField(n);
+    return f ? f->Index() : -1;
+  };
+  for (auto [nome, esperado] :
+       {std::pair{"NFICHA", 0}, {"nficha", 0}, {"Cd_Medico", 5}, {"obs", 8}, {"OBS_", -1}, {"", -1}, {"NFICHa ", -1}})
+    EXPECT_EQ(posicao(nome), esperado) << nome;
+  cds.Append();
+  cds.FieldByName("peso").SetAsString("70");
+  cds.Post();
+
+  // Added to the open dataset: found at once, in any case, beside the others.
+  TFieldDef calc = FieldDef("IMC", ftString, 10);
+  calc.Kind = fkInternalCalc;
+  cds.CreateField(calc);
+  EXPECT_THROW(cds.CreateField(FieldDef("imc", ftString, 10)), EDatabaseError);
+  EXPECT_EQ(posicao("imc"), 9);
+  EXPECT_EQ(cds.FieldByName("PESO").AsString(), "70");
+
+  // Destroyed: gone by name, and the fields after it found at their new places.
+  cds.DestroyField(cds.FieldByName("HORA"));
+  EXPECT_EQ(posicao("HORA"), -1);
+  EXPECT_EQ(posicao("CD_UNIDADE"), 3);
+  EXPECT_EQ(posicao("imc"), 8);
+  EXPECT_EQ(cds.FieldByName("Peso").AsString(), "70");
+
+  // Made again with another structure: the old names are gone.
+  TClientDataSet outro(nullptr, "cdsOutro");
+  for (const char* n : nomes) outro.FieldDefs.push_back(FieldDef(n, ftString, 20));
+  outro.CreateDataSet();
+  EXPECT_EQ(outro.FieldByName("alTura").Index(), 7);
+  outro.Close();
+  outro.FieldDefs.clear();
+  for (const char* n : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "ALTURA_M", "NFICHA"})
+    outro.FieldDefs.push_back(FieldDef(n, ftInteger));
+  outro.CreateDataSet();
+  EXPECT_EQ(outro.FindField("ALTURA"), nullptr);
+  EXPECT_EQ(outro.FieldByName("nficha").Index(), 9);
+  EXPECT_EQ(outro.FieldByName("altura_m").Index(), 8);
+}

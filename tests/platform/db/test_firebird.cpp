@@ -955,3 +955,39 @@ TEST_P(FirebirdTest, AToldStructureNeedsNoConnectionUntilTheTableChanges) {
   EXPECT_NE(c.FindField("EXTRA"), nullptr);
   EXPECT_TRUE(c.IsEmpty());
 }
+
+// A dataset reopened with another statement finds the new answer's fields by name,
+// not the old ones; fields made in another order than the answer's columns each
+// read their own column.
+TEST_P(FirebirdTest, FieldsByNameFollowAReopenWithAnotherStatement) {
+  InsertRows(2);
+  TClientDataSet& cds = m->cdsTipos;
+  cds.Params.ParamByName("ID").SetAsInteger(2);
+  cds.Open();
+  EXPECT_EQ(cds.FieldByName("nome").AsString(), "Paciente 2");
+  EXPECT_EQ(cds.FieldByName("Foto").Index(), 10);
+  cds.Close();
+  cds.SetCommandText(
+      "SELECT NOME AS PACIENTE, ID AS CODIGO, UF, DATA, HORA, PESO, VALOR, GRANDE, ATIVO FROM TIPOS WHERE ID >= :ID");
+  cds.Open();
+  EXPECT_EQ(cds.FindField("NOME"), nullptr);
+  EXPECT_EQ(cds.FindField("FOTO"), nullptr);
+  EXPECT_EQ(cds.FieldByName("paciente").AsString(), "Paciente 2");
+  EXPECT_EQ(cds.FieldByName("Codigo").AsInteger(), 2);
+  EXPECT_EQ(cds.FieldByName("ATIVO").Index(), 8);
+  cds.Close();
+
+  TClientDataSet inv(m.get(), "cdsInvertido");
+  inv.ProviderName = "dspTipos";
+  inv.SetCommandText("SELECT * FROM TIPOS WHERE ID >= :ID ORDER BY ID");
+  inv.UpdateFieldDefs();
+  const std::vector<TFieldDef> defs(inv.FieldDefs.rbegin(), inv.FieldDefs.rend());
+  for (const TFieldDef& d : defs) inv.CreateField(d);
+  inv.Params.ParamByName("ID").SetAsInteger(1);
+  inv.Open();
+  EXPECT_EQ(inv.FieldByName("id").AsInteger(), 1);
+  EXPECT_EQ(inv.FieldByName("NOME").AsString(), "Paciente 1");
+  EXPECT_EQ(inv.FieldByName("ID").Index(), 11);
+  inv.Next();
+  EXPECT_EQ(inv.FieldByName("nome").AsString(), "Paciente 2");
+}
