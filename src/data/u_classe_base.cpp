@@ -4,8 +4,8 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "data/u_mensagens.h"
 
