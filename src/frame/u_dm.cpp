@@ -317,7 +317,6 @@ void Tdm::ConexaoBeforeConnect() {
   mm._GravaLog = true;
   // The location comes from the start-up record: only configured ones are opened.
   std::string local = LocalBancoConfigurado(mm.CAM_BANCO, TPapelBanco::Principal);
-  if (local.empty()) throw EDatabaseError("Local do banco de dados não permitido neste servidor.");
   // The versions shown are those of the database connected to: read again when it
   // is another one.
   if (local != versoesDe_) {
@@ -325,6 +324,7 @@ void Tdm::ConexaoBeforeConnect() {
     mm.FB_Versao_Banco.clear();
     versoesDe_.clear();
   }
+  if (local.empty()) throw EDatabaseError("Local do banco de dados não permitido neste servidor.");
   Conexao.DatabaseName = local;
 }
 
