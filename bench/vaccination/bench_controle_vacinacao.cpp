@@ -13,6 +13,7 @@
 #include "platform/core/clock.h"
 #include "platform/db/connection.h"
 #include "platform/ui/actions.h"
+#include "support/banco_guardado.h"
 #include "support/laco_simples.h"
 #include "support/tempo_servidor.h"
 #include "support/numeros.h"
@@ -22,34 +23,36 @@ using namespace vel;
 
 namespace {
 
+// The fixture, made once and kept between runs (support/banco_guardado.h).
+void Cria(const std::string& banco) {
+  TSQLConnection con;
+  con.DatabaseName = banco;
+  bench::CriaNumeros(con);
+  con.ExecuteDirect(
+      "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) SELECT N, 'UNIDADE ' || N FROM BENCH_NUM "
+      "WHERE N BETWEEN 3 AND 20");
+  con.ExecuteDirect(
+      "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, LOTE, FLG_OK) "
+      "SELECT 100000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), 1 + MOD(B.N, 20), "
+      "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 20, 1000), 1 + MOD(A.N, 10), 1, 'L' || B.N, "
+      "IIF(MOD(A.N, 10) = 0, 'N', 'S') FROM BENCH_NUM A CROSS JOIN BENCH_NUM B");
+  con.ExecuteDirect(
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) "
+      "SELECT 1 + MOD(B.N, 15), 500000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), "
+      "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 15, 1000) FROM BENCH_NUM A CROSS JOIN BENCH_NUM B WHERE A.N < 250");
+  for (const char* vacina : {"42", "22"})
+    con.ExecuteDirect(
+        std::string("INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, "
+                    "DE_LOTE) SELECT CD_UNIDADE, NFICHA, ") +
+        vacina + ", 1, 1, 'LOTE' FROM FICHAATENDIMENTO WHERE NFICHA >= 500000");
+  for (const char* ix : {"IX_VACINA_UNIDADE_DATA", "IX_VACINA_NMATRICULA", "IX_VACINA_DATA", "IX_VACINA_FICHA",
+                         "IX_FICHAATENDIMENTO_UNID_DATA", "IX_FICHAATENDIMENTO_NMATRICULA"})
+    con.ExecuteDirect(std::string("SET STATISTICS INDEX ") + ix);
+}
+
 struct Base {
   TestClock relogio{EncodeDate(2025, 6, 30) + EncodeTime(10, 0, 0)};
-  test::Modulo m;
-  Base() {
-    TSQLConnection con;
-    con.DatabaseName = m.dbs.main;
-    bench::CriaNumeros(con);
-    con.ExecuteDirect(
-        "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) SELECT N, 'UNIDADE ' || N FROM BENCH_NUM "
-        "WHERE N BETWEEN 3 AND 20");
-    con.ExecuteDirect(
-        "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, LOTE, FLG_OK) "
-        "SELECT 100000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), 1 + MOD(B.N, 20), "
-        "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 20, 1000), 1 + MOD(A.N, 10), 1, 'L' || B.N, "
-        "IIF(MOD(A.N, 10) = 0, 'N', 'S') FROM BENCH_NUM A CROSS JOIN BENCH_NUM B");
-    con.ExecuteDirect(
-        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) "
-        "SELECT 1 + MOD(B.N, 15), 500000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), "
-        "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 15, 1000) FROM BENCH_NUM A CROSS JOIN BENCH_NUM B WHERE A.N < 250");
-    for (const char* vacina : {"42", "22"})
-      con.ExecuteDirect(
-          std::string("INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, "
-                      "DE_LOTE) SELECT CD_UNIDADE, NFICHA, ") +
-          vacina + ", 1, 1, 'LOTE' FROM FICHAATENDIMENTO WHERE NFICHA >= 500000");
-    for (const char* ix : {"IX_VACINA_UNIDADE_DATA", "IX_VACINA_NMATRICULA", "IX_VACINA_DATA", "IX_VACINA_FICHA",
-                           "IX_FICHAATENDIMENTO_UNID_DATA", "IX_FICHAATENDIMENTO_NMATRICULA"})
-      con.ExecuteDirect(std::string("SET STATISTICS INDEX ") + ix);
-  }
+  test::Modulo m{bench::BancoGuardado("controle_vacinacao", 1, Cria)};
   std::unique_ptr<TestClient> Sessao() {
     auto c = test::SessaoNaUnidade(m, "1");
     c->Run([] { MainForm().aclMenu.Find("Ate_Controle_Vacinacao")->Execute(); });

@@ -230,16 +230,22 @@ void TTelaCadastro::cdsListaAfterScroll() {
 void TTelaCadastro::CarregaRegistro() {
   TClientDataSet& cds = Cadastro();
   const std::string chave = Textos().CampoChave;
+  const Variant valor = ChaveRegistro(chave);
+  const std::string sql = Classe().Get_SQL(2);
+  // No key reads no record: the record already open empty on this statement with
+  // no key (the rows before were keyless too, e.g. sheet lines) stays as it is.
+  if (valor.IsNull() && cds.Active() && cds.State() == dsBrowse && cds.IsEmpty() && cds.CommandText() == sql &&
+      cds.Params.ParamByName(chave).IsNull())
+    return;
   cds.Close();
-  cds.SetCommandText(Classe().Get_SQL(2));
+  cds.SetCommandText(sql);
   ParametrosRegistro(cds);
-  if (cdsLista.Active() && !cdsLista.IsEmpty()) {
-    const Variant v = cdsLista.FieldByName(chave).Value();
-    cds.Params.ParamByName(chave).SetValue(v);
-  } else {
-    cds.Params.ParamByName(chave).SetValue(Variant::Null());
-  }
+  cds.Params.ParamByName(chave).SetValue(valor);
   cds.Open();
+}
+
+Variant TTelaCadastro::ChaveRegistro(const std::string& Chave) {
+  return cdsLista.Active() && !cdsLista.IsEmpty() ? cdsLista.FieldByName(Chave).Value() : Variant::Null();
 }
 
 void TTelaCadastro::MostraNavegacao() { pnNavegar.SetVisible(cdsLista.Active() && !cdsLista.IsEmpty()); }

@@ -179,6 +179,9 @@ class TTelaCadastro {
 
   // Values the member's record queries need beside the key (Get_SQL 1 and 2).
   virtual void ParametrosRegistro(TClientDataSet& /*Cds*/) {}
+  // The key (field Chave) of the record the list's current row shows (Null: a row
+  // with no record of the table behind it, the record opened empty).
+  virtual Variant ChaveRegistro(const std::string& Chave);
   // The datasets Salvar saves in one transaction, the working dataset first
   // (members with detail rows add theirs, posting a pending edit).
   virtual std::vector<TClientDataSet*> DatasetsGravacao() { return {&Cadastro()}; }

@@ -701,14 +701,18 @@ void TfrmControle_Vacinacao::VoltaDasAbas() {
   pgcPrincipal.SetActivePage(SomenteInclusao() ? &tsCadastro : &tsVisualizar);
 }
 
+// A sheet line's number is no control number of the local doses: its record is
+// left empty rather than read by that number.
+Variant TfrmControle_Vacinacao::ChaveRegistro(const std::string& Chave) {
+  return ListaTexto("FLG_ORIGEM") == "E" ? Variant::Null() : TTelaCadastro::ChaveRegistro(Chave);
+}
+
 void TfrmControle_Vacinacao::AposRolar() {
   const bool esus = ListaTexto("FLG_ORIGEM") == "E";
   lblFichaESUS.SetVisible(esus);
   if (esus) {
-    // The sheet line is the encounter's: shown as it is, no local record behind it.
-    cdsVac.Close();
-    cdsVac.SetCommandText(TVacina.Get_SQL(1));
-    cdsVac.Open();
+    // The sheet line is the encounter's: shown as it is, no local record behind it
+    // (the record was opened empty, see ChaveRegistro).
     lblFichaESUS.SetCaption("Aplicação registrada via complemento ESUS na ficha de atendimento nº " + ListaTexto("NFICHA") +
                             " (" + ListaTexto("NOMEFANTASIA") + "):\n" + ListaTexto("DATA") + " - " + ListaTexto("NOME") +
                             " - " + ListaTexto("DE_VACINA") + " - " + ListaTexto("ROTULO") + " - Lote " +

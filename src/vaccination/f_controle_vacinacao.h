@@ -126,6 +126,7 @@ class TfrmControle_Vacinacao final : public TForm, public TTelaCadastro {
   void AposSalvar(bool Salvou) override;
   void AposSalvarComSucesso() override;
   void AposRolar() override;
+  Variant ChaveRegistro(const std::string& Chave) override;
   std::vector<TComandoCadastro> ComandosUnificar(const std::string&, const std::string&) override { return {}; }
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "data/u_executa_sql.h"
 #include "data/u_funcoes_data.h"
@@ -67,20 +69,31 @@ const char* const kFimFichas =
     ") K LEFT JOIN CADSOCIAL P ON P.NMATRICULA = K.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = K.CD_UNIDADE";
 
 // A condition of the local doses (and, given, of the sheet lines) on one value.
-void Condicao(TComandoCadastro& q, std::string* fichas, const char* local, const char* ficha, const char* param,
+void Condicao(TParams& p, std::string& locais, std::string* fichas, const char* local, const char* ficha, const char* param,
               const std::string& valor) {
   if (valor.empty()) return;
-  q.SQL += std::string(" AND ") + local + " = :" + param;
-  if (fichas) *fichas += std::string(" AND ") + ficha + " = :" + param;
-  ParamInteiro(q.Params, param, valor);
+  locais.append(" AND ").append(local).append(" = :").append(param);
+  if (fichas) fichas->append(" AND ").append(ficha).append(" = :").append(param);
+  ParamInteiro(p, param, valor);
 }
 
-void Periodo(TComandoCadastro& q, std::string* fichas, const TFiltrosVacinacao& F) {
+void Periodo(TParams& p, std::string& locais, std::string* fichas, const TFiltrosVacinacao& F) {
   if (F.De <= 0 || F.Ate <= 0) return;
-  q.SQL += " AND V.DATA BETWEEN :DATA1 AND :DATA2";
+  locais += " AND V.DATA BETWEEN :DATA1 AND :DATA2";
   if (fichas) *fichas += " AND F.DATA BETWEEN :DATA1 AND :DATA2";
-  q.Params.CreateParam("DATA1").SetAsDate(F.De);
-  q.Params.CreateParam("DATA2").SetAsDate(F.Ate);
+  p.CreateParam("DATA1").SetAsDate(F.De);
+  p.CreateParam("DATA2").SetAsDate(F.Ate);
+}
+
+// The pieces of a statement in one string, allocated once: the list's text is a few
+// kilobytes, and building it by concatenation copied it over and over.
+std::string Junta(std::initializer_list<std::string_view> partes) {
+  size_t n = 0;
+  for (std::string_view p : partes) n += p.size();
+  std::string r;
+  r.reserve(n);
+  for (std::string_view p : partes) r += p;
+  return r;
 }
 
 }  // namespace
@@ -91,25 +104,29 @@ bool FiltroNumerico(const std::string& Texto) {
 }
 
 TComandoCadastro PesquisaControleVacinacao(const TFiltrosVacinacao& F) {
-  TComandoCadastro q{kLocais, {}};
+  TComandoCadastro q;
+  // The conditions of the local doses, of the sheet lines and of the vaccines the
+  // lines map to.
+  std::string locais, linhas, fichas;
   if (F.SomenteUnidade) {
-    q.SQL += " AND V.CD_UNIDADE = :CD_UNIDADE";
+    locais += " AND V.CD_UNIDADE = :CD_UNIDADE";
     q.Params.CreateParam("CD_UNIDADE").SetValue(F.Unidade);
   }
   const std::string controle = Trim(F.Controle), paciente = Trim(F.Paciente), vacina = Trim(F.Vacina);
   if (!controle.empty()) {
-    Condicao(q, nullptr, "V.CONTROLE", "", "CONTROLE", controle);
+    Condicao(q.Params, locais, nullptr, "V.CONTROLE", "", "CONTROLE", controle);
+    q.SQL = Junta({kLocais, locais});
     return q;
   }
-  q.SQL += F.Agendadas ? " AND V.CD_VACINA IS NOT NULL" : " AND V.FLG_OK = 'S'";
-  std::string linhas = kLinhasFichas, fichas = kFichas;
+  locais += F.Agendadas ? " AND V.CD_VACINA IS NOT NULL" : " AND V.FLG_OK = 'S'";
   if (F.SomenteUnidade) linhas += " AND F.CD_UNIDADE = :CD_UNIDADE";
-  Periodo(q, &linhas, F);
-  Condicao(q, &linhas, "V.NMATRICULA", "F.NMATRICULA", "NMATRICULA", paciente);
-  Condicao(q, &fichas, "V.CD_VACINA", "M.CD_VACINA", "CD_VACINA", vacina);
+  Periodo(q.Params, locais, &linhas, F);
+  Condicao(q.Params, locais, &linhas, "V.NMATRICULA", "F.NMATRICULA", "NMATRICULA", paciente);
+  Condicao(q.Params, locais, &fichas, "V.CD_VACINA", "M.CD_VACINA", "CD_VACINA", vacina);
   // The local doses by their control number, which no two share (the sum keeps the
   // engine off the key's index: walked whole, it read every dose).
-  q.SQL = linhas + fichas + kFimFichas + " UNION ALL SELECT * FROM (" + q.SQL + " ORDER BY V.CONTROLE + 0)";
+  q.SQL = Junta({kLinhasFichas, linhas, kFichas, fichas, kFimFichas, " UNION ALL SELECT * FROM (", kLocais, locais,
+                 " ORDER BY V.CONTROLE + 0)"});
   return q;
 }
 
@@ -126,11 +143,11 @@ TComandoCadastro PesquisaAgendamentoVacinacao(const TFiltrosVacinacao& F) {
   }
   const std::string controle = Trim(F.Controle), paciente = Trim(F.Paciente), vacina = Trim(F.Vacina);
   if (!controle.empty()) {
-    Condicao(q, nullptr, "V.CONTROLE", "", "CONTROLE", controle);
+    Condicao(q.Params, q.SQL, nullptr, "V.CONTROLE", "", "CONTROLE", controle);
   } else {
-    Periodo(q, nullptr, F);
-    Condicao(q, nullptr, "V.NMATRICULA", "", "NMATRICULA", paciente);
-    Condicao(q, nullptr, "V.CD_VACINA", "", "CD_VACINA", vacina);
+    Periodo(q.Params, q.SQL, nullptr, F);
+    Condicao(q.Params, q.SQL, nullptr, "V.NMATRICULA", "", "NMATRICULA", paciente);
+    Condicao(q.Params, q.SQL, nullptr, "V.CD_VACINA", "", "CD_VACINA", vacina);
   }
   q.SQL += " ORDER BY V.CONTROLE";
   return q;

@@ -293,7 +293,7 @@ TEST(CarteirasVacinacao, AnEventsReadsAttachOnceAndHoldNothingAfter) {
     });
     const test::TLidoNoEvento lido = test::LidoNoEvento(*c, m.dbs.main, [&] { caso.evento(*c); });
     EXPECT_FALSE(c->HasMessage()) << caso.nome << ": " << c->MessageText();
-    EXPECT_GE(lido.Cursores, 3) << caso.nome;
+    EXPECT_GE(lido.Cursores, 2) << caso.nome;
     EXPECT_EQ(lido.Conexoes, 1) << caso.nome;
     EXPECT_EQ(lido.AnexosPresos, 0) << caso.nome;
   }

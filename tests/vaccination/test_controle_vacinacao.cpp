@@ -20,6 +20,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/types.h"
+#include "support_sessao/leituras_evento.h"
 #include "support_sessao/sessao.h"
 #include "vaccination/u_consultas_vacinacao.h"
 
@@ -319,6 +320,10 @@ TEST(ControleVacinacao, OneDoseSavedItsChecksAndTheProfessionalAlerts) {
 TEST(ControleVacinacao, RowsOfSheetsAndOtherUnitsAreNotChangedHere) {
   test::Modulo m;
   TestClock relogio(DiaDoDemo(m));
+  // A local dose whose control number is the sheet's: the sheet's line shows no record.
+  test::Executa(m.dbs.main,
+                "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK) VALUES "
+                "(2321, 113, 1, '2001-03-10', 4, 1, 'S')");
   auto c = AbreControle(m, "2");
   ASSERT_EQ(c->TopForm(), "frmControle_Vacinacao");
   c->Type("edData1", "01/01/2000");
@@ -331,6 +336,16 @@ TEST(ControleVacinacao, RowsOfSheetsAndOtherUnitsAreNotChangedHere) {
   ASSERT_GE(esus, 0);
   ASSERT_GE(outra, 0);
   c->SelectRow("dbgLista", esus);
+  EXPECT_TRUE(c->Visible("lblFichaESUS"));
+  EXPECT_EQ(c->Text("dbeNMATRICULA"), "");
+  // Searching again on that line reads the list alone: its empty record stays; a
+  // local dose's row reads its record.
+  EXPECT_EQ(test::LidoNoEvento(*c, m.dbs.main, [&] { c->Click("btnPesquisa"); }).Cursores, 1);
+  EXPECT_TRUE(c->Visible("lblFichaESUS"));
+  c->SelectRow("dbgLista", outra);
+  EXPECT_EQ(c->Text("dbeNMATRICULA"), Sql(m, "SELECT NMATRICULA FROM VACINA WHERE CONTROLE = 17"));
+  c->SelectRow("dbgLista", esus);
+  EXPECT_EQ(c->Text("dbeNMATRICULA"), "");
   c->Click("btnAlterar");
   EXPECT_EQ(c->MessageText(), "Essa aplicação foi registrada via complemento ESUS e não pode ser Alterada por aqui..");
   test::FechaMensagens(*c);
