@@ -303,18 +303,41 @@ bool AposGravacao(std::function<void()> fn) {
 }
 
 void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {
+  // Every connection that a session takes from the pool, and every save, asks
+  // again. A set once recovered stays so, so each thread keeps the last sets it saw
+  // answered and compares them in place: only a set new to it goes to the lock.
+  using Locais = std::vector<std::pair<std::string, std::string>>;
+  thread_local std::vector<Locais> vistos;
+  thread_local size_t proximo = 0;
+  auto mesmo = [&](const Locais& v) {
+    if (v.size() != Conexoes.size()) return false;
+    for (size_t i = 0; i < v.size(); ++i)
+      if (v[i].first != Conexoes[i]->Name() || v[i].second != Conexoes[i]->DatabaseName) return false;
+    return true;
+  };
+  if (std::any_of(vistos.begin(), vistos.end(), mesmo)) return;
   static std::mutex mu;
   static std::set<std::vector<std::string>> feitos;
   std::vector<std::string> locais;
-  for (TSQLConnection* c : Conexoes) locais.push_back(c->Name() + "=" + c->DatabaseName);
-  std::lock_guard lock(mu);
-  if (!feitos.insert(locais).second) return;
-  try {
-    int n = TSQLConnection::ResolveLimbo(Conexoes);
-    if (n > 0) LogServidor("Gravações interrompidas resolvidas: " + std::to_string(n) + " transações");
-  } catch (const std::exception& e) {
-    LogServidor(std::string("Recuperação de gravações interrompidas: ") + e.what());
+  Locais visto;
+  for (TSQLConnection* c : Conexoes) {
+    locais.push_back(c->Name() + "=" + c->DatabaseName);
+    visto.emplace_back(c->Name(), c->DatabaseName);
   }
+  {
+    std::lock_guard lock(mu);
+    if (feitos.insert(locais).second) {
+      try {
+        int n = TSQLConnection::ResolveLimbo(Conexoes);
+        if (n > 0) LogServidor("Gravações interrompidas resolvidas: " + std::to_string(n) + " transações");
+      } catch (const std::exception& e) {
+        LogServidor(std::string("Recuperação de gravações interrompidas: ") + e.what());
+      }
+    }
+  }
+  constexpr size_t kVistos = 8;
+  if (vistos.size() < kVistos) vistos.push_back(std::move(visto));
+  else vistos[proximo++ % kVistos] = std::move(visto);
 }
 
 void RecuperaGravacoesInterrompidas() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -94,15 +95,19 @@ LocalCanonico Canoniza(const std::string& texto) {
   return l;
 }
 
+const char* ChaveDoPapel(TPapelBanco papel) {
+  return papel == TPapelBanco::Principal ? "Principal" : papel == TPapelBanco::Log ? "Log" : "Fotos";
+}
+
+const char* ExtrasDoPapel(TPapelBanco papel) {
+  return papel == TPapelBanco::Principal ? "Permitidos" : papel == TPapelBanco::Log ? "PermitidosLog" : "PermitidosFotos";
+}
+
 std::vector<std::string> LocaisDoPapel(TPapelBanco papel) {
   Settings& s = Settings::Process();
-  const char* chave = papel == TPapelBanco::Principal ? "Principal" : papel == TPapelBanco::Log ? "Log" : "Fotos";
-  const char* extras = papel == TPapelBanco::Principal ? "Permitidos"
-                       : papel == TPapelBanco::Log     ? "PermitidosLog"
-                                                       : "PermitidosFotos";
   std::vector<std::string> r;
-  if (std::string l = s.Get("Banco", chave); !Trim(l).empty()) r.push_back(Trim(l));
-  std::string lista = s.Get("Banco", extras);
+  if (std::string l = s.Get("Banco", ChaveDoPapel(papel)); !Trim(l).empty()) r.push_back(Trim(l));
+  std::string lista = s.Get("Banco", ExtrasDoPapel(papel));
   size_t pos = 0;
   while (pos <= lista.size()) {
     size_t e = lista.find(';', pos);
@@ -112,6 +117,40 @@ std::vector<std::string> LocaisDoPapel(TPapelBanco papel) {
   }
   return r;
 }
+
+// What a role's locations were read from: the settings' change count and the
+// environment's overrides of its two keys, as they stood.
+struct FonteDosLocais {
+  uint64_t mudancas = 0;
+  std::optional<std::string> ambiente[2];
+  bool operator==(const FonteDosLocais&) const = default;
+
+  static const std::string& NomeAmbiente(TPapelBanco papel, int i) {
+    static const std::string nomes[3][2] = {{Settings::EnvName("Banco", ChaveDoPapel(TPapelBanco::Principal)),
+                                             Settings::EnvName("Banco", ExtrasDoPapel(TPapelBanco::Principal))},
+                                            {Settings::EnvName("Banco", ChaveDoPapel(TPapelBanco::Log)),
+                                             Settings::EnvName("Banco", ExtrasDoPapel(TPapelBanco::Log))},
+                                            {Settings::EnvName("Banco", ChaveDoPapel(TPapelBanco::Fotos)),
+                                             Settings::EnvName("Banco", ExtrasDoPapel(TPapelBanco::Fotos))}};
+    return nomes[static_cast<int>(papel)][i];
+  }
+  // Read before the values: a change made meanwhile shows at the next comparison.
+  static FonteDosLocais Atual(TPapelBanco papel) {
+    FonteDosLocais f;
+    f.mudancas = Settings::Process().Changes();
+    for (int i = 0; i < 2; ++i)
+      if (const char* e = std::getenv(NomeAmbiente(papel, i).c_str())) f.ambiente[i] = e;
+    return f;
+  }
+  bool Vale(TPapelBanco papel) const {
+    if (mudancas != Settings::Process().Changes()) return false;
+    for (int i = 0; i < 2; ++i) {
+      const char* e = std::getenv(NomeAmbiente(papel, i).c_str());
+      if (e ? !ambiente[i] || *ambiente[i] != e : ambiente[i].has_value()) return false;
+    }
+    return true;
+  }
+};
 
 // Versions read once per location: they do not change while the server runs.
 std::mutex versoes_mu;
@@ -125,27 +164,39 @@ constexpr uint16_t kOpcoesGenericas = poIncFieldProps | poAutoRefresh | poPropag
 }  // namespace
 
 std::string LocalBancoConfigurado(const std::string& local, TPapelBanco papel) {
-  if (Trim(local).empty()) return {};
-  // Every connection of a session asks again (they connect per statement): the
-  // answer for this text and these settings is kept, the paths resolved once.
-  std::vector<std::string> locais = LocaisDoPapel(papel);
-  std::string chave = std::to_string(static_cast<int>(papel)) + '\n' + local;
-  for (const std::string& l : locais) chave += '\n' + l;
+  // Every connection of a session asks again (it is taken from the pool for each
+  // statement or batch of reads): the role's locations and the answers for the texts
+  // asked about are kept, each path resolved once, while the settings and the
+  // environment's overrides they were read from stay as they were.
+  struct Respostas {
+    FonteDosLocais fonte;
+    std::vector<std::string> locais;
+    std::vector<std::pair<std::string, std::string>> achados;  // the text asked, its configured text
+  };
   static std::mutex mu;
-  static std::map<std::string, std::string> feitos;
+  static std::optional<Respostas> papeis[3];
+  std::optional<Respostas>& guardadas = papeis[static_cast<int>(papel)];
+  std::optional<Respostas> lidas;
   {
     std::lock_guard lock(mu);
-    if (auto it = feitos.find(chave); it != feitos.end()) return it->second;
+    if (guardadas && guardadas->fonte.Vale(papel)) {
+      for (const auto& [texto, achado] : guardadas->achados)
+        if (texto == local) return achado;
+      lidas = Respostas{guardadas->fonte, guardadas->locais, {}};
+    }
   }
+  if (Trim(local).empty()) return {};
+  if (!lidas) lidas = Respostas{FonteDosLocais::Atual(papel), LocaisDoPapel(papel), {}};
   std::string achado;
   const LocalCanonico alvo = Canoniza(local);
-  for (const std::string& configurado : locais)
+  for (const std::string& configurado : lidas->locais)
     if (Canoniza(configurado) == alvo) {
       achado = configurado;
       break;
     }
   std::lock_guard lock(mu);
-  if (feitos.size() < 256) feitos.emplace(chave, achado);
+  if (!guardadas || !(guardadas->fonte == lidas->fonte)) guardadas = std::move(lidas);
+  if (guardadas->achados.size() < 64) guardadas->achados.emplace_back(local, achado);
   return achado;
 }
 
@@ -264,18 +315,26 @@ void Tdm::DataModuleCreate() {
 void Tdm::ConexaoBeforeConnect() {
   TuMM& mm = uMM();
   mm._GravaLog = true;
-  mm.FB_Versao_Conexao.clear();
-  mm.FB_Versao_Banco.clear();
   // The location comes from the start-up record: only configured ones are opened.
   std::string local = LocalBancoConfigurado(mm.CAM_BANCO, TPapelBanco::Principal);
+  // The versions shown are those of the database connected to: read again when it
+  // is another one.
+  if (local != versoesDe_) {
+    mm.FB_Versao_Conexao.clear();
+    mm.FB_Versao_Banco.clear();
+    versoesDe_.clear();
+  }
   if (local.empty()) throw EDatabaseError("Local do banco de dados não permitido neste servidor.");
   Conexao.DatabaseName = local;
 }
 
 void Tdm::ConexaoAfterConnect() {
   TuMM& mm = uMM();
-  mm.FB_Versao_Conexao = Trim(VersaoFirebirdConexao());
-  mm.FB_Versao_Banco = Trim(VersaoFirebirdBanco());
+  if (versoesDe_ != Conexao.DatabaseName) {
+    mm.FB_Versao_Conexao = Trim(VersaoFirebirdConexao());
+    mm.FB_Versao_Banco = Trim(VersaoFirebirdBanco());
+    versoesDe_ = Conexao.DatabaseName;
+  }
   // The log connection is ready from here on (its location checked once), but it
   // takes its attachment from the pool only for each statement or transaction, so
   // an idle session holds none.

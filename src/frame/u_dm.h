@@ -390,6 +390,7 @@ class Tdm : public TDataModule, public ISessaoDados {
   void ValidaPSFPaciente(TDataSet& ds);
 
   bool logPronto_ = false;
+  std::string versoesDe_;  // the location whose versions uMM holds
   std::map<std::string, std::optional<std::vector<std::string>>> chaves_;
 };
 

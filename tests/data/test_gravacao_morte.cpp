@@ -21,6 +21,7 @@
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
 #include "data/gravacao_notas.h"
+#include "data/u_grava_dados.h"
 
 extern char** environ;
 
@@ -237,4 +238,33 @@ TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
     EXPECT_EQ(n.Grava(), 0);
   });
   EXPECT_EQ(ConfereInteiras(m.dbs), notas + 1);
+}
+
+// The recovery runs once for each set of locations the process opens, before its
+// reads: a set that differs in one location from a set recovered before (on the same
+// thread) is recovered in its turn.
+TEST(GravacaoMorte, ASetNewInOneLocationIsRecoveredInItsTurn) {
+  test::GravacaoForcada forcada;
+  test::Modulo m;
+  {
+    TSQLConnection a;
+    a.DatabaseName = m.dbs.main;
+    for (const char* t : test::kTabelasNotas) a.ExecuteDirect(t);
+  }
+  test::Databases outra = test::FreshDatabases(false);
+  auto recupera = [](const std::string& main, const std::string& log, const std::string& fotos) {
+    TSQLConnection a(nullptr, "Conexao"), l(nullptr, "CnxLog"), f(nullptr, "CnxFoto");
+    a.DatabaseName = main;
+    l.DatabaseName = log;
+    f.DatabaseName = fotos;
+    RecuperaGravacoesInterrompidas({&a, &l, &f});
+  };
+  recupera(m.dbs.main, m.dbs.log, outra.fotos);
+  recupera(outra.main, m.dbs.log, m.dbs.fotos);
+  Filho f = Roda(m.dbs, {"commit", "5"});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  EXPECT_EQ(f.lidas, 4);
+  recupera(m.dbs.main, m.dbs.log, m.dbs.fotos);
+  EXPECT_EQ(Resolve(m.dbs), 0);  // nothing left for a later look
+  EXPECT_EQ(ConfereInteiras(m.dbs), 5);
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -124,6 +126,12 @@ struct Restaura {
   }
 };
 
+// An environment variable that the test sets, removed at its end.
+struct SemVariavel {
+  std::string nome;
+  ~SemVariavel() { unsetenv(nome.c_str()); }
+};
+
 std::string RegistroSessao(const std::string& banco, const std::string& log, const std::string& fotos) {
   return MontaParametroUser({{"CODIGO", "2"},
                              {"NOME", "marina.pereira"},
@@ -230,6 +238,88 @@ TEST(Sessao, DatabaseLocationsCompareByRoleHostPortAndPath) {
     EXPECT_EQ(LocalBancoConfigurado(k.local, k.papel), k.configurado) << k.local;
     EXPECT_EQ(LocalBancoPermitido(k.local, k.papel), *k.configurado != 0) << k.local;
   }
+}
+
+// The answers are kept between connections: a setting or an environment override
+// changed afterwards is obeyed at the next question.
+TEST(Sessao, ALocationFollowsTheSettingsAndTheEnvironmentChangedAfterItWasAnswered) {
+  Restaura r{{"Banco", "Principal"}, {"Banco", "Permitidos"}};
+  const std::string variavel = Settings::EnvName("Banco", "Permitidos");
+  if (std::getenv(variavel.c_str())) GTEST_SKIP() << variavel << " is set: this case sets it itself";
+  SemVariavel sem{variavel};
+  Settings& s = Settings::Process();
+  s.Set("Banco", "Principal", "db01:/dados/pxr.fdb");
+  s.Set("Banco", "Permitidos", "");
+  struct Passo {
+    const char* nome;
+    std::function<void()> muda;
+    std::vector<std::pair<const char*, const char*>> respostas;  // asked, configured text
+  };
+  const Passo passos[] = {
+      {"as configured", [] {}, {{"db01:/dados/pxr.fdb", "db01:/dados/pxr.fdb"}, {"db02:/dados/outro.fdb", ""}}},
+      {"another location allowed",
+       [&] { s.Set("Banco", "Permitidos", "db02:/dados/outro.fdb"); },
+       {{"db02:/dados/outro.fdb", "db02:/dados/outro.fdb"}, {"db01:/dados/pxr.fdb", "db01:/dados/pxr.fdb"}}},
+      {"the main location moved",
+       [&] { s.Set("Banco", "Principal", "db03:/dados/pxr.fdb"); },
+       {{"db01:/dados/pxr.fdb", ""}, {"DB03:/dados/pxr.fdb", "db03:/dados/pxr.fdb"}}},
+      {"the environment overrides the list",
+       [&] { setenv(variavel.c_str(), "db04:/dados/pxr.fdb", 1); },
+       {{"db04:/dados/pxr.fdb", "db04:/dados/pxr.fdb"}, {"db02:/dados/outro.fdb", ""}}},
+      {"the override changed",
+       [&] { setenv(variavel.c_str(), "db05:/dados/pxr.fdb", 1); },
+       {{"db04:/dados/pxr.fdb", ""}, {"db05:/dados/pxr.fdb", "db05:/dados/pxr.fdb"}}},
+      {"the override removed",
+       [&] { unsetenv(variavel.c_str()); },
+       {{"db05:/dados/pxr.fdb", ""}, {"db02:/dados/outro.fdb", "db02:/dados/outro.fdb"}}},
+  };
+  for (const Passo& p : passos) {
+    p.muda();
+    for (auto [local, configurado] : p.respostas)
+      for (int vez = 0; vez < 2; ++vez)  // the second answer is the kept one
+        EXPECT_EQ(LocalBancoConfigurado(local, TPapelBanco::Principal), configurado) << p.nome << ": " << local;
+  }
+}
+
+// A session that connected before its location was taken out of the settings (or
+// overridden away by the environment) is refused at its next connection.
+TEST(Sessao, ASessionConnectsOnlyWhileItsLocationIsConfigured) {
+  test::Modulo m;
+  Restaura r{{"Banco", "Principal"}, {"Banco", "Permitidos"}};
+  const std::string variavel = Settings::EnvName("Banco", "Principal");
+  if (std::getenv(variavel.c_str())) GTEST_SKIP() << variavel << " is set: this case sets it itself";
+  SemVariavel sem{variavel};
+  auto c = m.Abre(2);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  auto le = [&]() -> std::string {
+    std::string r;
+    c->Run([&] {
+      try {
+        TSQLQuery q(nullptr, "q");
+        q.SQLConnection = &dm().Conexao;
+        q.SetSQL("SELECT COUNT(*) FROM RDB$DATABASE");
+        q.Open();
+        r = q.Field(0).AsString();
+      } catch (const EDatabaseError& e) {
+        r = e.what();
+      }
+    });
+    return r;
+  };
+  const std::string recusa = "Local do banco de dados não permitido neste servidor.";
+  Settings& s = Settings::Process();
+  EXPECT_EQ(le(), "1");
+  s.Set("Banco", "Principal", "");
+  EXPECT_EQ(le(), recusa);
+  s.Set("Banco", "Permitidos", m.dbs.main);
+  EXPECT_EQ(le(), "1");
+  setenv(variavel.c_str(), (m.dbs.dir / "outro.fdb").c_str(), 1);
+  s.Set("Banco", "Permitidos", "");
+  EXPECT_EQ(le(), recusa);
+  setenv(variavel.c_str(), m.dbs.main.c_str(), 1);
+  EXPECT_EQ(le(), "1");
+  unsetenv(variavel.c_str());
+  EXPECT_EQ(le(), recusa);
 }
 
 // The page cache of [Banco] PaginasCache is asked for each main location, embedded,

@@ -63,6 +63,7 @@ void Settings::LoadIniText(std::string_view text) {
 void Settings::Set(std::string_view section, std::string_view key, std::string value) {
   std::lock_guard lock(mu_);
   values_[Key(section, key)] = std::move(value);
+  changes_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool Settings::Has(std::string_view section, std::string_view key) const {

@@ -6,6 +6,8 @@
 // never written to logs.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,10 +31,16 @@ class Settings {
 
   static std::string EnvName(std::string_view section, std::string_view key);
 
+  // Counts the changes of the values (every Set, so every key a Load reads): what is
+  // worked out from settings can be kept while it stays the same. The environment
+  // is not counted: its overrides are read again by whoever keeps such a result.
+  uint64_t Changes() const { return changes_.load(std::memory_order_acquire); }
+
  private:
   static std::string Key(std::string_view section, std::string_view key);
   mutable std::mutex mu_;
   std::map<std::string, std::string> values_;
+  std::atomic<uint64_t> changes_{0};
 };
 
 }  // namespace vel
