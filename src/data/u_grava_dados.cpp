@@ -306,7 +306,7 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
   // Every connection that a session takes from the pool, and every save, asks
   // again. A set once recovered stays so, so each thread keeps the last sets it saw
   // answered and compares them in place: only a set new to it goes to the lock.
-  using Locais = std::vector<std::pair<std::string, std::string>>;
+  using Locais = std::vector<std::pair<std::string, std::string>>;  // name, location
   thread_local std::vector<Locais> vistos;
   thread_local size_t proximo = 0;
   auto mesmo = [&](const Locais& v) {
@@ -317,16 +317,12 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
   };
   if (std::any_of(vistos.begin(), vistos.end(), mesmo)) return;
   static std::mutex mu;
-  static std::set<std::vector<std::string>> feitos;
-  std::vector<std::string> locais;
+  static std::set<Locais> feitos;
   Locais visto;
-  for (TSQLConnection* c : Conexoes) {
-    locais.push_back(c->Name() + "=" + c->DatabaseName);
-    visto.emplace_back(c->Name(), c->DatabaseName);
-  }
+  for (TSQLConnection* c : Conexoes) visto.emplace_back(c->Name(), c->DatabaseName);
   {
     std::lock_guard lock(mu);
-    if (feitos.insert(locais).second) {
+    if (feitos.insert(visto).second) {
       try {
         int n = TSQLConnection::ResolveLimbo(Conexoes);
         if (n > 0) LogServidor("Gravações interrompidas resolvidas: " + std::to_string(n) + " transações");

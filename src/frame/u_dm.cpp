@@ -2,6 +2,7 @@
 #include "frame/u_cliente.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -126,12 +127,12 @@ struct FonteDosLocais {
   bool operator==(const FonteDosLocais&) const = default;
 
   static const std::string& NomeAmbiente(TPapelBanco papel, int i) {
-    static const std::string nomes[3][2] = {{Settings::EnvName("Banco", ChaveDoPapel(TPapelBanco::Principal)),
-                                             Settings::EnvName("Banco", ExtrasDoPapel(TPapelBanco::Principal))},
-                                            {Settings::EnvName("Banco", ChaveDoPapel(TPapelBanco::Log)),
-                                             Settings::EnvName("Banco", ExtrasDoPapel(TPapelBanco::Log))},
-                                            {Settings::EnvName("Banco", ChaveDoPapel(TPapelBanco::Fotos)),
-                                             Settings::EnvName("Banco", ExtrasDoPapel(TPapelBanco::Fotos))}};
+    static const auto nomes = [] {
+      std::array<std::array<std::string, 2>, 3> n;
+      for (TPapelBanco p : {TPapelBanco::Principal, TPapelBanco::Log, TPapelBanco::Fotos})
+        n[static_cast<int>(p)] = {Settings::EnvName("Banco", ChaveDoPapel(p)), Settings::EnvName("Banco", ExtrasDoPapel(p))};
+      return n;
+    }();
     return nomes[static_cast<int>(papel)][i];
   }
   // Read before the values: a change made meanwhile shows at the next comparison.
