@@ -221,8 +221,7 @@ void TfrmRegula_Guias::btnOkClick() {
         return;
       }
     TField& pedida = enc.FieldByName("DT_GUIA_ENCA");
-    if (!pedida.IsNull() &&
-        std::floor(enc.FieldByName("DATA_AGENDADA").AsDateTime()) < std::floor(pedida.AsDateTime())) {
+    if (!pedida.IsNull() && std::floor(enc.FieldByName("DATA_AGENDADA").AsDateTime()) < std::floor(pedida.AsDateTime())) {
       Mensagem("A Data Agendada não pode ser menor que a Data da Solicitação!", 2);
       dbeDATA_AGENDADA.SetFocus();
       return;

@@ -90,9 +90,9 @@ bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int It
   }
   g.Close();
   if (!ok)
-    Mensagem("Não existem vagas suficientes para esta Unidade Solicitante para a competência " + mes + "/" + ano +
-                 "! Verifique.",
-             1);
+    Mensagem(
+        "Não existem vagas suficientes para esta Unidade Solicitante para a competência " + mes + "/" + ano + "! Verifique.",
+        1);
   return ok;
 }
 
@@ -122,9 +122,9 @@ bool ConfereCotasUnidade(const Variant& Unidade, const Variant& DataGuia, int It
   }
   g.Close();
   if (!ok)
-    Mensagem("Não existem cotas suficientes para esta Unidade Solicitante para a competência " + mes + "/" + ano +
-                 "! Verifique.",
-             1);
+    Mensagem(
+        "Não existem cotas suficientes para esta Unidade Solicitante para a competência " + mes + "/" + ano + "! Verifique.",
+        1);
   return ok;
 }
 

@@ -404,12 +404,13 @@ TEST(ConsultaSADT, DestinationVacanciesUnderEveryQuotaKind) {
 // rows plus the one posted against what is left); the stored request 99204 of the
 // month is among those requested already and is not counted twice.
 TEST(ConsultaGuia, UnitQuotaLimitsTheRowsInBothEditors) {
-  SessaoConsulta s(Fixture({"INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA) VALUES "
-                            "('2025', '03', 2, 7, 5)",
-                            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, "
-                            "NFICHA, CD_MEDICO) SELECT 99204, NMATRICULA, 9201, '2025-03-12', 2, 4, '0000001' FROM "
-                            "FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4",
-                            "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99204, 1, 1)"}));
+  SessaoConsulta s(
+      Fixture({"INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA) VALUES "
+               "('2025', '03', 2, 7, 5)",
+               "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, "
+               "NFICHA, CD_MEDICO) SELECT 99204, NMATRICULA, 9201, '2025-03-12', 2, 4, '0000001' FROM "
+               "FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99204, 1, 1)"}));
   TestClient& c = *s.c;
   s.Abre(4);
   const std::string recusa =
@@ -419,9 +420,9 @@ TEST(ConsultaGuia, UnitQuotaLimitsTheRowsInBothEditors) {
     std::vector<int> servicos;
     std::vector<bool> postados;
   };
-  for (const Caso& k : {Caso{"btnGuia_Incluir", {1, 2, 3}, {true, true, false}},
-                        Caso{"btnSADT_Incluir", {1, 2, 3}, {true, true, false}},
-                        Caso{"btnSADT_Alterar", {2, 3, 1}, {true, true, false}}}) {
+  for (const Caso& k :
+       {Caso{"btnGuia_Incluir", {1, 2, 3}, {true, true, false}}, Caso{"btnSADT_Incluir", {1, 2, 3}, {true, true, false}},
+        Caso{"btnSADT_Alterar", {2, 3, 1}, {true, true, false}}}) {
     SCOPED_TRACE(k.botao);
     c.Click(k.botao);
     ASSERT_NE(c.TopForm(), "frmConsulta_Clinica_Teste");
@@ -441,9 +442,10 @@ TEST(ConsultaGuia, UnitQuotaLimitsTheRowsInBothEditors) {
 // has left (10,00) stops the save with the quota's message, nothing stored; the
 // blood count alone fits.
 TEST(ConsultaSADT, ValueQuotaCountsTheEditorsRows) {
-  SessaoConsulta s(Fixture({"INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, "
-                            "VLR_ESTIMADO, VLR_ABERTO) VALUES ('2025', '03', 2, 0, 0, 30, 20)",
-                            "UPDATE TIPOENCA SET FLG_ATIVO = 'N' WHERE FLG_TIPO = 'S' AND CD_ENCAM <> 9201"}));
+  SessaoConsulta s(
+      Fixture({"INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, "
+               "VLR_ESTIMADO, VLR_ABERTO) VALUES ('2025', '03', 2, 0, 0, 30, 20)",
+               "UPDATE TIPOENCA SET FLG_ATIVO = 'N' WHERE FLG_TIPO = 'S' AND CD_ENCAM <> 9201"}));
   TestClient& c = *s.c;
   s.Abre(4);
   const std::string antes = s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO");
