@@ -1,6 +1,7 @@
 #include "billing/f_rel_bpa.h"
 
 #include "data/u_mensagens.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/variant.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
@@ -132,7 +133,7 @@ std::string TfrmRel_BPA::OrdemCliente() const {
 }
 
 bool TfrmRel_BPA::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   periodo_.Aplica(c, {"F.DATA"});
   if (const std::string m = Trim(edCD_MEDICO.Text()); !m.empty()) c.Igual({"F.CD_MEDICO"}, Variant(m));
   if (const std::string p = Trim(edCD_PROCED.Text()); !p.empty())

@@ -6,6 +6,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/encoding.h"
@@ -126,7 +127,7 @@ bool TfrmRel_ESUS_Estatisticas_Atendimentos::MontaSQL(std::string& sql, TCondico
   TFiltrosESUS f;
   f.De = periodo_.Inicio();
   f.Ate = periodo_.Fim();
-  f.Unidade = escopo_.Consolidado() ? 0 : UnidadeAtualRel();
+  f.Unidade = escopo_.Consolidado() ? 0 : UnidadeAtualSessao();
   f.Medico = TextoFiltro(edProfissional);
   f.Especialidade = TextoFiltro(edEspecialidade);
   f.Segmento = TextoFiltro(edSegmento);
@@ -211,7 +212,7 @@ void TfrmRel_ESUS_Estatisticas_Atendimentos::Legendas(TReport& rep) {
 
 void TfrmRel_ESUS_Estatisticas_Atendimentos::btnBusca_EquipeClick() {
   TfrmPesq_Equipe_ESF& p = frmPesq_Equipe_ESF();
-  p.vUnidade = std::to_string(UnidadeAtualRel());
+  p.vUnidade = std::to_string(UnidadeAtualSessao());
   if (p.ShowModal() == mrOk && !p.cdsPesquisa.IsEmpty()) edEquipe.SetText(p.cdsPesquisa.FieldByName("INE").AsString());
   edEquipe.SetFocus();
 }

@@ -1,5 +1,6 @@
 #include "billing/f_rel_esus_fichas.h"
 
+#include "frame/u_sessao_atual.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -116,7 +117,7 @@ bool TfrmRel_ESUS_Fichas::MontaSQL(std::string& sql, TCondicoesRel& c) {
         Registros(Rotulo("Ficha de Procedimentos-Consolidados"), "PRODUCAO_ESUS F", c, 6, atendimento) + " ORDER BY 1, 2, 4";
   // Every unit is read; the list keeps the current one unless consolidated (the
   // layout's own run shows them all).
-  unidade_ = escopo_.Consolidado() ? 0 : UnidadeAtualRel();
+  unidade_ = escopo_.Consolidado() ? 0 : UnidadeAtualSessao();
   cdsRel.SetFiltered(unidade_ != 0 && cdsRel.Tag == 0);
   return true;
 }

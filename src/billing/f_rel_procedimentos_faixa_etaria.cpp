@@ -3,6 +3,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -101,7 +102,7 @@ TfrmRel_Procedimentos_Faixa::~TfrmRel_Procedimentos_Faixa() = default;
 std::span<const TModeloRel> TfrmRel_Procedimentos_Faixa::Modelos() const { return kModelosProcFaixa; }
 
 bool TfrmRel_Procedimentos_Faixa::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Igual({"F.CD_UNIDADE", "S.CD_UNIDADE", "PR.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+  c.Igual({"F.CD_UNIDADE", "S.CD_UNIDADE", "PR.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
   periodo_.Aplica(c, {"F.DATA", "S.DATA", "PR.DATA"});
   const auto texto = [](const TEdit& e) { return Trim(e.Text()); };
   if (const std::string v = texto(edEspecialidade); !v.empty())

@@ -5,6 +5,7 @@
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_convenios.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
@@ -120,7 +121,7 @@ bool TfrmRel_Procedimentos_Geral::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const std::optional<int64_t> convenio = InteiroFiltro(edConvenio, "Convênio");
   const bool agrupado = cxAgrupado.Checked();
   const std::string col = cbValor.ItemIndex() == 1 ? "VALOR_PAR" : "VALOR";
-  c.Igual({"F.CD_UNIDADE", "S.CD_UNIDADE", "PR.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+  c.Igual({"F.CD_UNIDADE", "S.CD_UNIDADE", "PR.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
   periodo_.Aplica(c, {"F.DATA", "S.DATA", "PR.DATA"});
   // A full code of ten characters matches whole, a shorter one as a prefix.
   if (const std::string p = Trim(edProced.Text()); !p.empty())

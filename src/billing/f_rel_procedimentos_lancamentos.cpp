@@ -2,6 +2,7 @@
 
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -98,7 +99,7 @@ std::span<const TModeloRel> TfrmRel_Procedimentos_Lancamentos::Modelos() const {
 
 // The sheets' statement (the other three are made alike in the print).
 bool TfrmRel_Procedimentos_Lancamentos::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
   periodo_.Aplica(c, {"F.DATA"});
   c.Igual({"PF.CD_PROCED"}, Variant(Trim(edProcedimento.Text())));
   sql = std::string(kListasLanc[0].cabeca) + c.Where();
@@ -119,7 +120,7 @@ void TfrmRel_Procedimentos_Lancamentos::btnImprimirClick() {
     const TListaLanc& l = kListasLanc[i];
     const std::string a = l.a;
     TCondicoesRel c;
-    c.Igual({a + ".CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+    c.Igual({a + ".CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
     periodo_.Aplica(c, {a + ".DATA"});
     // The exact code: here a code that begins others is only itself.
     c.Igual({l.codigo}, Variant(codigo));

@@ -5,6 +5,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -301,11 +302,6 @@ constexpr TFiltroCodigo kCodigosMembro[] = {
 
 constexpr TFiltroTerritorio kTerritorioMembro[] = {{"edSegmento", 2}, {"edArea", 4}, {"edMicroArea", 2}};
 
-int UsuarioMembro() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
-
 }  // namespace
 
 TfrmRel_Procedimentos_Membro::TfrmRel_Procedimentos_Membro(TComponent* owner, const TMembroProcedimentos& m)
@@ -359,7 +355,7 @@ void TfrmRel_Procedimentos_Membro::AoMostrar() {
   if (membro_.preferencias.empty()) return;
   Tdm& d = dm();
   const std::string secao(membro_.preferencias);
-  d.CarregaPreferencias(UsuarioMembro(), secao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), secao);
   const auto indice = [&d](const char* opcao, TComboBox& cb) {
     int64_t i = 0;
     if (TryStrToInt64(d.GetPreferencia(opcao, "0"), i) && i >= 0 && i < static_cast<int64_t>(cb.Items().size()))
@@ -373,7 +369,7 @@ void TfrmRel_Procedimentos_Membro::AoMostrar() {
 void TfrmRel_Procedimentos_Membro::Fechando() {
   Tdm& d = dm();
   const std::string secao(membro_.preferencias);
-  const int usuario = UsuarioMembro();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, secao);
   d.SetPreferencia("ORDEM_IMPRESSAO", std::to_string(cbOrdem.ItemIndex()), secao, usuario);
   d.SetPreferencia("ANALITICO_SINTETICO", std::to_string(cbTipo.ItemIndex()), secao, usuario);
@@ -391,7 +387,7 @@ bool TfrmRel_Procedimentos_Membro::MontaSQL(std::string& sql, TCondicoesRel& c) 
   const std::optional<int64_t> paciente = m.filtros & M::Paciente ? CodigoFiltro(edPaciente) : std::nullopt;
   const std::string col = cbValor.ItemIndex() == 1 ? "VALOR_PAR" : "VALOR";
   if (m.procNaoNulo) c.Texto({"PF.CD_PROCED", "PS.CD_PROCED", "PR.CD_PROCED"}, "{} IS NOT NULL");
-  c.Igual({"F.CD_UNIDADE", "S.CD_UNIDADE", "PR.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+  c.Igual({"F.CD_UNIDADE", "S.CD_UNIDADE", "PR.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
   periodo_.Aplica(c, {"F.DATA", "S.DATA", "PR.DATA"});
   const auto texto = [](const TEdit& e) { return Trim(e.Text()); };
   if (paciente) c.Igual({"F.NMATRICULA", "S.NMATRICULA", "PR.NMATRICULA"}, Variant(*paciente));

@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_mensagens.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/encoding.h"
@@ -49,7 +50,7 @@ constexpr char kFromMunicipios[] =
 TCondicoesRel Condicoes(const TJanelaRel& j, TCondicoesRel::TColunas aliases, std::string_view data = "DATA",
                         std::string_view hora = "HORA") {
   TCondicoesRel c;
-  c.Expressao(aliases, "{}.CD_UNIDADE = ?", {Variant(UnidadeAtualRel())});
+  c.Expressao(aliases, "{}.CD_UNIDADE = ?", {Variant(UnidadeAtualSessao())});
   j.Aplica(c, aliases, data, hora);
   return c;
 }

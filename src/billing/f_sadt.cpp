@@ -9,6 +9,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "esus/u_filtros_registro_esus.h"
 #include "frame/f_pesq_profissional.h"
@@ -21,6 +22,7 @@
 #include "frame/u_linhas_sadt.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "frame/u_teclas_itens.h"
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_enca_proced.h"
@@ -153,11 +155,6 @@ constexpr TColumnRow kColunasProced[] = {
     {.Field = "DE_CLASS", .Title = "Descrição", .Width = 150},
 };
 constexpr int kSomenteLeituraProced[] = {1, 4, 7};
-
-std::string TxtSADT(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 }  // namespace
 
@@ -501,7 +498,7 @@ TGuardaSADT TfrmOutros_Atendimentos::Guarda() {
   g.RaioX = !ValorLista("RX_REQ_NUMERO").empty();
   g.Libera = Libera_Alteracao;
   g.Fechada = dmVel().vBloquearCompFechada &&
-              dm().Verifica_Competencia_Fechada(TxtSADT(s, "CD_UNIDADE"), s.FieldByName("DATA").AsString());
+              dm().Verifica_Competencia_Fechada(TextoCampo(s, "CD_UNIDADE"), s.FieldByName("DATA").AsString());
   return g;
 }
 
@@ -521,7 +518,7 @@ void TfrmOutros_Atendimentos::AposAlterar() {
   if (!cdsProSADT.Active()) CarregaLinhas();
   // An entry of a requisition opened through the switch keeps its patient,
   // character of care and plan.
-  const bool livre = TxtSADT(s, "NR_REQUI").empty() && TxtSADT(s, "RX_REQ_NUMERO").empty();
+  const bool livre = TextoCampo(s, "NR_REQUI").empty() && TextoCampo(s, "RX_REQ_NUMERO").empty();
   for (TControl* c : std::initializer_list<TControl*>{&dbeNMATRICULA, &btnBusca_Paciente, &dbeCD_CARATER_ATEND,
                                                       &btnBusca_Carater, &dbeCD_CONVENIO, &btnBusca_Convenio})
     c->SetEnabled(livre);
@@ -562,15 +559,15 @@ void TfrmOutros_Atendimentos::AdicionaLinhas(TClientDataSet& Origem, bool Servic
   cdsProSADT.Tag = 1;
   try {
     for (Origem.First(); !Origem.Eof(); Origem.Next()) {
-      const std::string proced = TxtSADT(Origem, "CD_PROCED");
+      const std::string proced = TextoCampo(Origem, "CD_PROCED");
       if (proced.empty()) continue;
       if (!EmEdicao(cdsProSADT)) cdsProSADT.Append();
       try {
         cdsProSADT.FieldByName("CD_PROCED").SetAsString(proced);
         if (ServicoClasse) {
-          if (const std::string sv = TxtSADT(Origem, "CD_SERVICO"); !sv.empty())
+          if (const std::string sv = TextoCampo(Origem, "CD_SERVICO"); !sv.empty())
             cdsProSADT.FieldByName("CD_SERVICO").SetAsString(sv);
-          if (const std::string cl = TxtSADT(Origem, "CD_CLASS"); !cl.empty())
+          if (const std::string cl = TextoCampo(Origem, "CD_CLASS"); !cl.empty())
             cdsProSADT.FieldByName("CD_CLASS").SetAsString(cl);
         }
         cdsProSADT.Post();
@@ -588,12 +585,12 @@ void TfrmOutros_Atendimentos::AdicionaLinhas(TClientDataSet& Origem, bool Servic
 
 void TfrmOutros_Atendimentos::dbeCD_ESPECExit() {
   TClientDataSet& s = Cadastro();
-  if (!Editando() || TxtSADT(s, "CD_MEDICO").empty() || TxtSADT(s, "CD_ESPEC").empty()) return;
+  if (!Editando() || TextoCampo(s, "CD_MEDICO").empty() || TextoCampo(s, "CD_ESPEC").empty()) return;
   if (!cdsProSADT.Active() || !cdsProSADT.IsEmpty() || cdsProSADT.State() == dsInsert) return;
   CopiaConsulta(cdsProPad, TMedico_proced.Get_SQL(3),
                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
-                 {"CD_MEDICO", Variant(TxtSADT(s, "CD_MEDICO"))},
-                 {"CD_ESPEC", Variant(TxtSADT(s, "CD_ESPEC"))}});
+                 {"CD_MEDICO", Variant(TextoCampo(s, "CD_MEDICO"))},
+                 {"CD_ESPEC", Variant(TextoCampo(s, "CD_ESPEC"))}});
   AdicionaLinhas(cdsProPad, true);
   cdsProPad.Close();
 }
@@ -607,7 +604,7 @@ void TfrmOutros_Atendimentos::LigaImportacao() {
 
 void TfrmOutros_Atendimentos::MostraGuia() {
   TClientDataSet& s = Cadastro();
-  const bool ligada = !TxtSADT(s, "ID_GUIA_ENCA").empty();
+  const bool ligada = !TextoCampo(s, "ID_GUIA_ENCA").empty();
   const bool editando = Editando();
   lblGuia.SetVisible(ligada);
   dbeID_GUIA_ENCA.SetVisible(ligada);
@@ -677,7 +674,7 @@ void TfrmOutros_Atendimentos::ProcuraProcedimento(bool Nova) {
     EditaOuIncluiItem(cdsProSADT);
   }
   TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-  p.Com("CBO", Variant(TxtSADT(Cadastro(), "CD_CBO")));
+  p.Com("CBO", Variant(TextoCampo(Cadastro(), "CD_CBO")));
   TResultadoTela r = AbreTela(p, "Pesquisa de Procedimentos");
   if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) {
     cdsProSADT.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
@@ -696,7 +693,7 @@ void TfrmOutros_Atendimentos::ProcuraCID(const char* Campo) {
   if (!LinhasEditaveis() || (cdsProSADT.IsEmpty() && cdsProSADT.State() != dsInsert)) return;
   EditaOuIncluiItem(cdsProSADT);
   TPedidoTela p{"", "frmPesq_CID", 0};
-  p.Com("PROCEDIMENTO", Variant(TxtSADT(cdsProSADT, "CD_PROCED")));
+  p.Com("PROCEDIMENTO", Variant(TextoCampo(cdsProSADT, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Pesquisa de CID");
   if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
     cdsProSADT.FieldByName(Campo).SetAsString(r.Valor("CD_CID").AsString());
@@ -709,8 +706,8 @@ void TfrmOutros_Atendimentos::sbProc_CIDSecClick() { ProcuraCID("CD_CID_SEC"); }
 void TfrmOutros_Atendimentos::sbProc_ServClassClick() {
   if (!LinhasEditaveis() || (cdsProSADT.IsEmpty() && cdsProSADT.State() != dsInsert)) return;
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-  p.Com("SERVICO", Variant(TxtSADT(cdsProSADT, "CD_SERVICO")))
-      .Com("PROCEDIMENTO", Variant(TxtSADT(cdsProSADT, "CD_PROCED")));
+  p.Com("SERVICO", Variant(TextoCampo(cdsProSADT, "CD_SERVICO")))
+      .Com("PROCEDIMENTO", Variant(TextoCampo(cdsProSADT, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
   EditaOuIncluiItem(cdsProSADT);
@@ -736,8 +733,8 @@ bool TfrmOutros_Atendimentos::Verifica() {
   TClientDataSet& s = Cadastro();
   TField& data = s.FieldByName("DATA");
   if (data.IsNull()) return Falha("A data do lançamento é obrigatória!", &dbeDATA);
-  if (TxtSADT(s, "CD_MEDICO").empty()) return Falha("O profissional é obrigatório!", &dbeCD_MEDICO);
-  if (TxtSADT(s, "CD_ESPEC").empty()) return Falha("A especialidade é obrigatória!", &dbeCD_ESPEC);
+  if (TextoCampo(s, "CD_MEDICO").empty()) return Falha("O profissional é obrigatório!", &dbeCD_MEDICO);
+  if (TextoCampo(s, "CD_ESPEC").empty()) return Falha("A especialidade é obrigatória!", &dbeCD_ESPEC);
   if (!cdsProSADT.Active() || (cdsProSADT.IsEmpty() && cdsProSADT.State() != dsInsert))
     return Falha("É obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!", &dbgProcedSADT);
   // The entry takes part in every save, also when only its lines changed: its
@@ -748,14 +745,14 @@ bool TfrmOutros_Atendimentos::Verifica() {
   }
   PostaLinha();
   // Imported lines came in under the light checks; now the full ones.
-  if (!TxtSADT(s, "ID_GUIA_ENCA").empty())
+  if (!TextoCampo(s, "ID_GUIA_ENCA").empty())
     for (cdsProSADT.First(); !cdsProSADT.Eof(); cdsProSADT.Next()) {
       cdsProSADT.Edit();
       cdsProSADT.Post();
     }
   // The requisition's own date may follow the entry's, in the same save.
   moverRequisicao_ = false;
-  const bool requisicao = !TxtSADT(s, "NR_REQUI").empty() || !TxtSADT(s, "RX_REQ_NUMERO").empty();
+  const bool requisicao = !TextoCampo(s, "NR_REQUI").empty() || !TextoCampo(s, "RX_REQ_NUMERO").empty();
   if (requisicao && s.State() == dsEdit && dataOriginal_ != 0 && data.AsDateTime() != dataOriginal_)
     moverRequisicao_ =
         MensagemConfirmacao("Deseja atualizar a data da requisição original também?", mtConfirmation, mbYesNo) == mrYes;
@@ -768,11 +765,12 @@ std::vector<TClientDataSet*> TfrmOutros_Atendimentos::DatasetsGravacao() {
   TClientDataSet& s = Cadastro();
   TParams agenda, requisicao;
   std::string sqlRequisicao;
-  if (!TxtSADT(s, "CD_AGENDASERV").empty()) agenda.CreateParam("CD_AGENDA").SetValue(s.FieldByName("CD_AGENDASERV").Value());
+  if (!TextoCampo(s, "CD_AGENDASERV").empty())
+    agenda.CreateParam("CD_AGENDA").SetValue(s.FieldByName("CD_AGENDASERV").Value());
   if (moverRequisicao_) {
     requisicao.CreateParam("DATA").SetAsDate(s.FieldByName("DATA").AsDateTime());
     requisicao.CreateParam("CD_UNIDADE").SetValue(s.FieldByName("CD_UNIDADE").Value());
-    if (TxtSADT(s, "NR_REQUI").empty()) {
+    if (TextoCampo(s, "NR_REQUI").empty()) {
       sqlRequisicao = "UPDATE RX_REQUISICAO SET DT_REQ = :DATA WHERE CD_UNIDADE = :CD_UNIDADE AND RX_REQ_NUMERO = :NUMERO";
       requisicao.CreateParam("NUMERO").SetValue(s.FieldByName("RX_REQ_NUMERO").Value());
     } else {

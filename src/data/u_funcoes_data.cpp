@@ -348,6 +348,11 @@ int StrToIntSeguro(std::string_view texto) {
   return static_cast<int>(v);
 }
 
+int InteiroPositivo(std::string_view texto) {
+  int64_t v = 0;
+  return TryStrToInt64(Trim(texto), v) && v > 0 && v < 2147483647 ? static_cast<int>(v) : 0;
+}
+
 std::string ZerosEsquerda(std::string_view texto, int tamanho) {
   int n = static_cast<int>(Utf8ToCodePoints(Trim(texto)).size());
   return std::string(tamanho > n ? static_cast<size_t>(tamanho - n) : 0, '0') + std::string(texto);

@@ -74,6 +74,9 @@ std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::
 
 // --- Numbers and values ------------------------------------------------------------
 int StrToIntSeguro(std::string_view texto);  // 0 when empty or not an integer
+// A code or count typed or stored as text: the whole number when it is above 0 and
+// below 2147483647, else 0.
+int InteiroPositivo(std::string_view texto);
 std::string ZerosEsquerda(std::string_view texto, int tamanho);
 double ArredondaDecimais(int casas, double valor);
 std::string BoolParaTexto(bool valor);  // "TRUE" / "FALSE"

@@ -12,6 +12,17 @@
 
 namespace vel {
 
+bool TemRegistros(const TDataSet& DataSet) { return DataSet.Active() && !DataSet.IsEmpty(); }
+
+bool EmEdicao(const TDataSet& DataSet) { return DataSet.State() == dsEdit || DataSet.State() == dsInsert; }
+
+std::string TextoCampo(const TDataSet& DataSet, std::string_view Campo) { return Trim(TextoCampoBruto(DataSet, Campo)); }
+
+std::string TextoCampoBruto(const TDataSet& DataSet, std::string_view Campo) {
+  const TField* f = DataSet.Active() ? DataSet.FindField(Campo) : nullptr;
+  return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
 int GuardaPosicao(TDataSet& DataSet) { return DataSet.Active() ? DataSet.RecNo() : 1; }
 
 void RestauraPosicao(TDataSet& DataSet, int Posicao) {

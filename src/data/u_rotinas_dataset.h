@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/db/clientdataset.h"
 #include "platform/ui/combobox.h"
@@ -12,6 +13,18 @@
 namespace vel {
 
 class TTimer;
+
+// The few questions every screen asks of a dataset. Before writing one of these again
+// in a file of its own, use these.
+// Open and holding at least one record.
+bool TemRegistros(const TDataSet& DataSet);
+// Inserting or editing a record.
+bool EmEdicao(const TDataSet& DataSet);
+// The current record's field as trimmed text: "" when the dataset is closed, has no
+// such field or the field is null.
+std::string TextoCampo(const TDataSet& DataSet, std::string_view Campo);
+// The same text untrimmed, as the field holds it.
+std::string TextoCampoBruto(const TDataSet& DataSet, std::string_view Campo);
 
 // Record position across a refresh.
 int GuardaPosicao(TDataSet& DataSet);  // 1 when closed

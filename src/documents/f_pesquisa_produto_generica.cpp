@@ -6,6 +6,7 @@
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadest.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
@@ -144,7 +145,7 @@ void TfrmPesq_Produto_Generica::CarregaOutrasEscolhas() {
 }
 
 void TfrmPesq_Produto_Generica::GravaOutrasEscolhas() {
-  dm().SetPreferencia("ESTOQUE_UNIDADE", chUnidade.Checked() ? "TRUE" : "FALSE", SecaoPreferencia(), UsuarioPesquisa());
+  dm().SetPreferencia("ESTOQUE_UNIDADE", chUnidade.Checked() ? "TRUE" : "FALSE", SecaoPreferencia(), UsuarioAtualSessao());
 }
 
 void TfrmPesq_Produto_Generica::AoMostrar() {

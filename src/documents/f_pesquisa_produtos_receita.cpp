@@ -9,6 +9,7 @@
 #include "frame/u_dm_lista.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadest_outros.h"
 #include "model/u_classe_caduni.h"
 #include "platform/text/encoding.h"
@@ -161,8 +162,8 @@ void TfrmPesq_Produto_Receita::CarregaOutrasEscolhas() {
 void TfrmPesq_Produto_Receita::GravaOutrasEscolhas() {
   Tdm& d = dm();
   const std::string secao = SecaoPreferencia();
-  d.SetPreferencia("ATIVOS", chAtivos.Checked() ? "TRUE" : "FALSE", secao, UsuarioPesquisa());
-  d.SetPreferencia("SALDO", chSaldo.Checked() ? "TRUE" : "FALSE", secao, UsuarioPesquisa());
+  d.SetPreferencia("ATIVOS", chAtivos.Checked() ? "TRUE" : "FALSE", secao, UsuarioAtualSessao());
+  d.SetPreferencia("SALDO", chSaldo.Checked() ? "TRUE" : "FALSE", secao, UsuarioAtualSessao());
 }
 
 void TfrmPesq_Produto_Receita::AoMostrar() {

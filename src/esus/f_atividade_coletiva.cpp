@@ -22,6 +22,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "frame/u_teclas_itens.h"
 #include "model/u_classe_cadesc.h"
 #include "model/u_classe_caduni.h"
@@ -293,9 +294,8 @@ constexpr TColumnRow kColunasPac[] = {
 constexpr const char* kImgFaturada = "imgs/fichas/checked.svg";
 constexpr const char* kImgNaoFaturada = "imgs/fichas/unchecked.svg";
 
-bool EmEdicaoColetiva(const TDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
 void PostaColetiva(TClientDataSet& c) {
-  if (EmEdicaoColetiva(c)) c.Post();
+  if (EmEdicao(c)) c.Post();
 }
 std::string TxtAC(const TDataSet& ds, const char* campo) {
   if (!ds.Active()) return {};
@@ -698,7 +698,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   };
   sbProfissionais_Excluir.OnClick = [this](TComponent&) {
     if (!Editando() || !cdsACProf.Active() || cdsACProf.IsEmpty()) return;
-    if (EmEdicaoColetiva(cdsACProf)) cdsACProf.Cancel();
+    if (EmEdicao(cdsACProf)) cdsACProf.Cancel();
     if (!cdsACProf.IsEmpty()) cdsACProf.Delete();
     dbgProfissionais.Refresh();
   };
@@ -775,7 +775,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   sbParticipantes_Pacientes.OnClick = [this](TComponent&) { sbParticipantes_PacientesClick(); };
   sbParticipantes_Excluir.OnClick = [this](TComponent&) {
     if (!Editando() || !cdsACPac.Active() || cdsACPac.IsEmpty()) return;
-    if (EmEdicaoColetiva(cdsACPac)) cdsACPac.Cancel();
+    if (EmEdicao(cdsACPac)) cdsACPac.Cancel();
     if (!cdsACPac.IsEmpty()) cdsACPac.Delete();
     dbgParticipantes.Refresh();
   };
@@ -873,7 +873,7 @@ TComandoCadastro TfrmAtividade_Coletiva::Pesquisa(const TFiltros& f) {
 
 TComandoCadastro TfrmAtividade_Coletiva::MontaPesquisa() {
   TFiltros f;
-  f.Unidade = UnidadeRegistroESUS();
+  f.Unidade = UnidadeAtualSessao();
   f.Numero = edNumero.Text();
   if (Trim(f.Numero).empty()) {
     PeriodoRegistroESUS(edData1, edData2, f.Data1, f.Data2);
@@ -1080,7 +1080,7 @@ void TfrmAtividade_Coletiva::dbeCD_CNES_LOCALExit() {
 
 void TfrmAtividade_Coletiva::CopiaEspecialidade(TClientDataSet& m) {
   TClientDataSet& p = dmVel().cdsProd;
-  if (p.Active() && EmEdicaoColetiva(p)) {
+  if (p.Active() && EmEdicao(p)) {
     p.FieldByName("CD_MEDICO").SetValue(m.FieldByName("CD_MEDICO").Value());
     p.FieldByName("CD_ESPEC").SetValue(m.FieldByName("CD_ESPEC").Value());
   }
@@ -1107,7 +1107,7 @@ void TfrmAtividade_Coletiva::PostagensProfissional(bool Trocar) {
   } else if (m.RecordCount() > 1 && Trocar) {
     if (EscolheEspecialidade(m)) CopiaEspecialidade(m);
   } else if (m.RecordCount() == 0 && Trocar) {
-    if (p.Active() && EmEdicaoColetiva(p)) {
+    if (p.Active() && EmEdicao(p)) {
       p.FieldByName("CD_MEDICO").SetAsString(medico);
       p.FieldByName("CD_ESPEC").SetValue(espec);
     }
@@ -1179,7 +1179,7 @@ void TfrmAtividade_Coletiva::sbParticipantes_IncluirClick() {
   }
   pacienteVazio_ = false;
   sbParticipantes_PacientesClick();
-  if (!EmEdicaoColetiva(cdsACPac) && !cdsACPac.IsEmpty()) cdsACPac.Edit();
+  if (!EmEdicao(cdsACPac) && !cdsACPac.IsEmpty()) cdsACPac.Edit();
 }
 
 // --- editing ---
@@ -1309,7 +1309,7 @@ bool TfrmAtividade_Coletiva::Exclui(std::vector<TClientDataSet*>& Gravar) {
   TClientDataSet& p = dmVel().cdsProd;
   if (!p.Active()) AbreProducao(false);
   for (TClientDataSet* c : {&cdsACProf, &cdsACPac, &p}) {
-    if (EmEdicaoColetiva(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     while (!c->IsEmpty()) {
       c->First();
       c->Delete();
@@ -1352,7 +1352,7 @@ bool TfrmAtividade_Coletiva::Verifica() {
   for (TClientDataSet* c : {&cdsACProf, &cdsACPac}) {
     if (!c->Active()) continue;
     const char* chave = c == &cdsACProf ? "CD_MEDICO" : "NMATRICULA";
-    if (EmEdicaoColetiva(*c) && TxtAC(*c, chave).empty()) c->Cancel();
+    if (EmEdicao(*c) && TxtAC(*c, chave).empty()) c->Cancel();
     PostaColetiva(*c);
     c->First();
     while (!c->Eof()) {
@@ -1410,13 +1410,13 @@ bool TfrmAtividade_Coletiva::Verifica() {
     pgcCadastro.SetActivePage(alvos[f - 1].Aba);
     return Falha(alvos[f - 1].Mensagem, alvos[f - 1].Campo);
   }
-  if (EmEdicaoColetiva(a)) {
+  if (EmEdicao(a)) {
     if (d.TemParticipantes && a.FieldByName("QTD_PARTICIPANTES").AsInteger() != cdsACPac.RecordCount())
       a.FieldByName("QTD_PARTICIPANTES").SetAsInteger(cdsACPac.RecordCount());
   }
   // The production row: dropped without a procedure, else complete.
   TClientDataSet& p = dmVel().cdsProd;
-  if (p.Active() && EmEdicaoColetiva(p)) {
+  if (p.Active() && EmEdicao(p)) {
     if (TxtAC(p, "CD_PROCED").empty()) {
       if (p.State() == dsInsert) p.Cancel();
       else p.Delete();
@@ -1458,7 +1458,7 @@ void TfrmAtividade_Coletiva::AposSalvar(bool Salvou) {
 
 void TfrmAtividade_Coletiva::Cancelar() {
   TClientDataSet& a = Cadastro();
-  if (EmEdicaoColetiva(a)) a.Cancel();
+  if (EmEdicao(a)) a.Cancel();
   for (TClientDataSet* c : {&cdsACProf, &cdsACPac}) c->Close();
   dmVel().cdsProd.Close();
   a.Close();

@@ -17,6 +17,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_visita_esus.h"
 #include "platform/core/datetime.h"
@@ -150,13 +151,6 @@ const TRegraVisita kRegras[] = {
 constexpr const char* kCompetenciaFechadaVisita =
     "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não poderá "
     "ser alterado!";
-
-std::string TxtVis(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool EmEdicaoVisita(const TDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
 
 void LigaCaixa(TDBCheckBox& c, TDataSource& ds, const char* campo) {
   c.SetDataSource(&ds);
@@ -345,7 +339,7 @@ TComandoCadastro TfrmESUS_Visitas::Pesquisa(const TFiltros& f) {
 
 TComandoCadastro TfrmESUS_Visitas::MontaPesquisa() {
   TFiltros f;
-  f.Unidade = UnidadeRegistroESUS();
+  f.Unidade = UnidadeAtualSessao();
   f.Numero = edNumero.Text();
   if (Trim(f.Numero).empty()) {
     PeriodoRegistroESUS(edData1, edData2, f.Data1, f.Data2);
@@ -384,7 +378,7 @@ void TfrmESUS_Visitas::AposMostrar() {
 
 // --- the rules ---
 
-bool TfrmESUS_Visitas::Editavel() { return EmEdicaoVisita(Cadastro()); }
+bool TfrmESUS_Visitas::Editavel() { return EmEdicao(Cadastro()); }
 
 void TfrmESUS_Visitas::HabilitaEndereco(bool v) {
   dbcFLG_TIPO_IMOVEL.SetEnabled(v);
@@ -396,9 +390,9 @@ void TfrmESUS_Visitas::RegrasCampos() {
   TClientDataSet& v = Cadastro();
   if (!v.Active()) return;
   const bool editando = Editavel();
-  if (editando) HabilitaEndereco(TxtVis(v, "FAMILIA").empty());
-  dbxFLG_PERIODICA.SetEnabled(TxtVis(v, "FLG_TIPO_IMOVEL") == "01");
-  const bool realizada = TxtVis(v, "FLG_DESFECHO") == "1";
+  if (editando) HabilitaEndereco(TextoCampo(v, "FAMILIA").empty());
+  dbxFLG_PERIODICA.SetEnabled(TextoCampo(v, "FLG_TIPO_IMOVEL") == "01");
+  const bool realizada = TextoCampo(v, "FLG_DESFECHO") == "1";
   for (TDBCheckBox* c : {&dbxFLG_CADASTRO, &dbxFLG_AC_EDUCATIVA, &dbxFLG_IM_FOCO, &dbxFLG_AC_MECANICA, &dbxFLG_TT_FOCAL,
                          &dbxFLG_CAMPANHA, &dbxFLG_PREVENCAO, &dbxFLG_OUTRO})
     c->SetEnabled(realizada);
@@ -407,9 +401,9 @@ void TfrmESUS_Visitas::RegrasCampos() {
 void TfrmESUS_Visitas::dbxFLG_FORAClick() {
   TClientDataSet& v = Cadastro();
   if (!Editavel()) return;
-  const bool fora = TxtVis(v, "FLG_FORA") == "S";
+  const bool fora = TextoCampo(v, "FLG_FORA") == "S";
   if (fora) v.FieldByName("MICROAREA").SetAsString("FA");
-  else if (TxtVis(v, "MICROAREA") == "FA") v.FieldByName("MICROAREA").Clear();
+  else if (TextoCampo(v, "MICROAREA") == "FA") v.FieldByName("MICROAREA").Clear();
   for (const char* c : {"SEGMENTO", "AREA", "FAMILIA"}) v.FieldByName(c).Clear();
   dbeMICROAREA.SetEnabled(!fora);
   btnBusca_Domicilio.SetEnabled(!fora);
@@ -422,7 +416,7 @@ void TfrmESUS_Visitas::btnBusca_DomicilioClick() {
   dbxFLG_FORAClick();
   TClientDataSet& v = Cadastro();
   TPedidoTela p{"", "frmPesq_Imovel", 0};
-  p.Com("vCodigo", Variant(TxtVis(v, "CD_MEDICO"))).Com("vNome", Variant(TxtVis(v, "MEDICO")));
+  p.Com("vCodigo", Variant(TextoCampo(v, "CD_MEDICO"))).Com("vNome", Variant(TextoCampo(v, "MEDICO")));
   TResultadoTela r = AbreTela(p, "Localizando Imóvel");
   if (r.ModalResult != mrOk) return;
   for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA", "ENDERECO", "NUMERO"})
@@ -455,7 +449,7 @@ void TfrmESUS_Visitas::AposInserir() {
 }
 
 void TfrmESUS_Visitas::AposAlterar() {
-  const bool fora = TxtVis(Cadastro(), "FLG_FORA") == "S";
+  const bool fora = TextoCampo(Cadastro(), "FLG_FORA") == "S";
   dbeMICROAREA.SetEnabled(!fora);
   btnBusca_Domicilio.SetEnabled(!fora);
   RegrasCampos();
@@ -526,17 +520,17 @@ const std::string& TfrmESUS_Visitas::MensagemFalha(int Falha) { return kRegras[F
 bool TfrmESUS_Visitas::Verifica() {
   TClientDataSet& v = Cadastro();
   TDadosVisita d;
-  d.Data = TxtVis(v, "DATA");
-  d.Hora = TxtVis(v, "HORA");
-  d.Medico = TxtVis(v, "CD_MEDICO");
-  d.Espec = TxtVis(v, "CD_ESPEC");
-  d.Microarea = TxtVis(v, "MICROAREA");
-  d.Fora = TxtVis(v, "FLG_FORA") == "S";
-  d.Tipo = TxtVis(v, "FLG_TIPO_IMOVEL");
-  d.Desfecho = TxtVis(v, "FLG_DESFECHO");
+  d.Data = TextoCampo(v, "DATA");
+  d.Hora = TextoCampo(v, "HORA");
+  d.Medico = TextoCampo(v, "CD_MEDICO");
+  d.Espec = TextoCampo(v, "CD_ESPEC");
+  d.Microarea = TextoCampo(v, "MICROAREA");
+  d.Fora = TextoCampo(v, "FLG_FORA") == "S";
+  d.Tipo = TextoCampo(v, "FLG_TIPO_IMOVEL");
+  d.Desfecho = TextoCampo(v, "FLG_DESFECHO");
   for (const char* c : kMotivos)
-    if (TxtVis(v, c) == "S") d.Motivos.emplace_back(c);
-  if (TxtVis(v, "FLG_PERIODICA") == "S") d.Motivos.emplace_back("FLG_PERIODICA");
+    if (TextoCampo(v, c) == "S") d.Motivos.emplace_back(c);
+  if (TextoCampo(v, "FLG_PERIODICA") == "S") d.Motivos.emplace_back("FLG_PERIODICA");
   const int falha = PrimeiraFalha(d);
   if (falha == 0) return true;
   const TRegraVisita& r = kRegras[falha - 1];
@@ -559,7 +553,7 @@ void TfrmESUS_Visitas::AposSalvar(bool Salvou) {
 void TfrmESUS_Visitas::Cancelar() {
   TClientDataSet& v = Cadastro();
   if (Tag != 0) {
-    if (EmEdicaoVisita(v)) v.Cancel();
+    if (EmEdicao(v)) v.Cancel();
     v.Close();
     Fecha(mrCancel);
     return;

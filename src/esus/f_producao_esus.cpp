@@ -5,6 +5,7 @@
 #include "data/u_executa_sql.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "esus/u_filtros_registro_esus.h"
 #include "frame/f_pesquisa_simples.h"
@@ -13,6 +14,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_producao_esus.h"
 #include "platform/core/datetime.h"
@@ -86,11 +88,6 @@ constexpr const char* kQuantidades[] = {"FP_Q_AFPA",     "FP_Q_AFTEMP",   "FP_Q_
 constexpr const char* kCompetenciaFechadaProd =
     "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não poderá "
     "ser alterado!";
-
-std::string TxtProd(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 }  // namespace
 
@@ -203,7 +200,7 @@ TComandoCadastro TfrmESUS_Producao::Pesquisa(const TFiltros& f) {
 
 TComandoCadastro TfrmESUS_Producao::MontaPesquisa() {
   TFiltros f;
-  f.Unidade = UnidadeRegistroESUS();
+  f.Unidade = UnidadeAtualSessao();
   f.Numero = edNumero.Text();
   if (Trim(f.Numero).empty()) {
     PeriodoRegistroESUS(edDataDe, edDataAte, f.Data1, f.Data2);
@@ -267,7 +264,7 @@ void TfrmESUS_Producao::AposInserir() {
 void TfrmESUS_Producao::AposAlterar() {
   TClientDataSet& c = Cadastro();
   const bool fechada = dmVel().vBloquearCompFechada &&
-                       dm().Verifica_Competencia_Fechada(TxtProd(c, "CD_UNIDADE"),
+                       dm().Verifica_Competencia_Fechada(TextoCampo(c, "CD_UNIDADE"),
                                                          FormatDateTime("dd/mm/yyyy", c.FieldByName("DATA").AsDateTime()));
   if (fechada) Mensagem(kCompetenciaFechadaProd, 2);
   btnSalvar.SetEnabled(!fechada);
@@ -286,8 +283,8 @@ int TfrmESUS_Producao::PrimeiraFalha(const TDadosFicha& d) {
 bool TfrmESUS_Producao::Verifica() {
   TClientDataSet& c = Cadastro();
   TDadosFicha d;
-  d.Data = TxtProd(c, "DATA");
-  d.Medico = TxtProd(c, "CD_MEDICO");
+  d.Data = TextoCampo(c, "DATA");
+  d.Medico = TextoCampo(c, "CD_MEDICO");
   for (const char* q : kQuantidades)
     if (!c.FieldByName(q).IsNull()) ++d.Quantidades;
   switch (PrimeiraFalha(d)) {

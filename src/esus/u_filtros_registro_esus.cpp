@@ -17,11 +17,6 @@
 
 namespace vel {
 
-int UnidadeRegistroESUS() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 void PeriodoRegistroESUS(TDateEdit& De, TDateEdit& Ate, std::string& Data1, std::string& Data2) {
   if (De.Date() <= 0 && Ate.Date() <= 0) {
     Mensagem("Informe o perído para pesquisa!", 2);

@@ -15,8 +15,6 @@ class TCustomEdit;
 class TDateEdit;
 class TEdit;
 
-// The session's working unit (0 without one).
-int UnidadeRegistroESUS();
 // The period of the two date filters as dd/mm/yyyy; with both empty or one empty the
 // message, the focus on the first date and EAbort.
 void PeriodoRegistroESUS(TDateEdit& De, TDateEdit& Ate, std::string& Data1, std::string& Data2);

@@ -1,6 +1,7 @@
 #include "frame/f_pesq_lotacao.h"
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/u_dm_velantrio.h"

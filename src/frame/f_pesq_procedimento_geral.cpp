@@ -1,6 +1,7 @@
 #include "frame/f_pesq_procedimento_geral.h"
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_procedimento.h"
@@ -131,7 +132,7 @@ void TfrmPesq_Procedimento_Geral::AoMostrar() {
   cdsLista.Close();
   tabelas.push_back("OPM");
   cmbTabela.SetItems(tabelas);
-  d.CarregaPreferencias(UsuarioPesquisa(), SecaoPreferencia());
+  d.CarregaPreferencias(UsuarioAtualSessao(), SecaoPreferencia());
   auto indice = [&](const char* opcao, TComboBox& c) {
     int i = std::atoi(d.GetPreferencia(opcao, "0").c_str());
     c.SetItemIndex(i >= 0 && i < static_cast<int>(c.Items().size()) ? i : 0);

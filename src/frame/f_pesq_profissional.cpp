@@ -1,6 +1,7 @@
 #include "frame/f_pesq_profissional.h"
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/u_dm.h"
 #include "platform/core/errors.h"
@@ -10,12 +11,6 @@
 namespace vel {
 
 TfrmPesq_Profissional& frmPesq_Profissional() { return SessionInstance<TfrmPesq_Profissional>(); }
-
-int UnidadeAtualSessao() {
-  Tdm& d = dm();
-  if (!d.cdsUA.Active() || d.cdsUA.IsEmpty()) return 0;
-  return d.cdsUA.FieldByName("CD_UNIDADE").AsInteger();
-}
 
 int UnidadeDoFiltro(const std::string& Unidade) {
   std::string u = Trim(Unidade);

@@ -25,6 +25,5 @@ TfrmPesq_Profissional& frmPesq_Profissional();
 // The unit a picker's Unidade names: "A" the session's current unit, "T" or empty
 // none (0), else the code, which must be a number.
 int UnidadeDoFiltro(const std::string& Unidade);
-int UnidadeAtualSessao();
 
 }  // namespace vel

@@ -1,6 +1,7 @@
 #include "frame/f_pesq_profissional_generica.h"
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesq_profissional.h"
 #include "platform/ui/layout.h"

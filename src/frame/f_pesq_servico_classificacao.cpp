@@ -1,6 +1,7 @@
 #include "frame/f_pesq_servico_classificacao.h"
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/f_pesquisa_simples.h"
@@ -52,7 +53,7 @@ void TfrmPesq_Servico_Classificacao::CarregaOutrasEscolhas() {
 }
 
 void TfrmPesq_Servico_Classificacao::GravaOutrasEscolhas() {
-  dm().SetPreferencia("HABILITADOS", chFiltro.Checked() ? "TRUE" : "FALSE", SecaoPreferencia(), UsuarioPesquisa());
+  dm().SetPreferencia("HABILITADOS", chFiltro.Checked() ? "TRUE" : "FALSE", SecaoPreferencia(), UsuarioAtualSessao());
 }
 
 TConsultaPesquisa TfrmPesq_Servico_Classificacao::MontaSQL() {

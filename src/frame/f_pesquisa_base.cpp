@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
@@ -39,8 +40,6 @@ std::string TCondicoes::Texto() const {
   for (size_t i = 0; i < Itens.size(); ++i) r += (i == 0 ? " WHERE " : " AND ") + Itens[i];
   return r;
 }
-
-int UsuarioPesquisa() { return std::atoi(uMM().US_CODIGO.c_str()); }
 
 TfrmPesquisa_Base::TfrmPesquisa_Base(TComponent* owner, std::string_view name) : TForm(owner, name) {
   SetBorderStyle(bsDialog);
@@ -121,7 +120,7 @@ void TfrmPesquisa_Base::AtualizaContador() {
 
 void TfrmPesquisa_Base::FormShow() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioPesquisa(), SecaoPreferencia());
+  d.CarregaPreferencias(UsuarioAtualSessao(), SecaoPreferencia());
   for (auto& [opcao, combo] : Escolhas) {
     int i = std::atoi(d.GetPreferencia(opcao, "0").c_str());
     combo->SetItemIndex(i >= 0 && i < static_cast<int>(combo->Items().size()) ? i : 0);
@@ -135,9 +134,9 @@ void TfrmPesquisa_Base::FormShow() {
 void TfrmPesquisa_Base::FormClose() {
   Tdm& d = dm();
   const std::string secao = SecaoPreferencia();
-  d.CarregaPreferencias(UsuarioPesquisa(), secao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), secao);
   for (auto& [opcao, combo] : Escolhas)
-    d.SetPreferencia(opcao, std::to_string(combo->ItemIndex() < 0 ? 0 : combo->ItemIndex()), secao, UsuarioPesquisa());
+    d.SetPreferencia(opcao, std::to_string(combo->ItemIndex() < 0 ? 0 : combo->ItemIndex()), secao, UsuarioAtualSessao());
   GravaOutrasEscolhas();
   d.GravaPreferencias();
 }

@@ -100,7 +100,4 @@ class TfrmPesquisa_Base : public TForm {
   void dbgListaDblClick();
 };
 
-// The code of the session's user, as the preference rows keep it.
-int UsuarioPesquisa();
-
 }  // namespace vel

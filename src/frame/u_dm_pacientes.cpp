@@ -11,6 +11,7 @@
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_dm.h"
@@ -53,11 +54,6 @@ void CampoIdade(TDataSet& ds) {
 
 void Telefones(TDataSet& ds) {
   for (const char* f : {"FONE", "FONE2", "CELULAR"}) Corretor(ds, f, TChange_principal::CorrigeTELEFONE);
-}
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 // The delta's value as the record ends up (Variant null when none).
@@ -107,7 +103,7 @@ void Tdm::LigaPacientes() {
   };
   auto depoisEditar = [](TDataSet& ds) {
     UsuarioAlterou(ds, "USUARIO_ALTEROU");
-    if (int u = UnidadeAtual(); u > 0) ds.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
+    if (int u = UnidadeAtualSessao(); u > 0) ds.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
   };
   cdsPaciente.AfterEdit = depoisEditar;
   cdsPaciente.OnCalcFields = IdadePacientes;
@@ -186,7 +182,7 @@ void Tdm::LigaPacientes() {
     if (cdsPaciente.Active() && !cdsPaciente.IsEmpty())
       ds.FieldByName("NMATRICULA").SetValue(cdsPaciente.FieldByName("NMATRICULA").Value());
     else ds.FieldByName("NMATRICULA").SetAsInteger(0);
-    if (int u = UnidadeAtual(); u > 0) ds.FieldByName("CD_UNIDADE").SetAsInteger(u);
+    if (int u = UnidadeAtualSessao(); u > 0) ds.FieldByName("CD_UNIDADE").SetAsInteger(u);
   };
   Liga(sqlPacUso, dspPacUso, &cdsPacUso, Conexao, "CADSOCIAL_CONTINUO", &TCadsocial_continuo, kOpcoesPropriedades,
        upWhereKeyOnly, doPaciente);
@@ -223,7 +219,7 @@ void Tdm::LigaPacientes() {
   };
 
   cdsValidaPSF.OnNewRecord = [](TDataSet& ds) {
-    if (int u = UnidadeAtual(); u > 0) ds.FieldByName("CD_UNIDADE").SetAsInteger(u);
+    if (int u = UnidadeAtualSessao(); u > 0) ds.FieldByName("CD_UNIDADE").SetAsInteger(u);
   };
   cdsValidaPSF.BeforePost = [](TDataSet& ds) {
     auto zeros = [&](const char* campo, int digitos) {

@@ -22,6 +22,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
@@ -52,11 +53,6 @@ using namespace regras_vel;
 
 // The offset added to a referral's number before its web key is enciphered.
 constexpr int64_t kDeslocamentoChaveWeb = 1000000;
-
-std::string TextoEnc(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
 
 // Two consecutive spaces of a stored text stand for a line break.
 void QuebraLinhas(TDataSet& ds, const char* campo) {
@@ -367,8 +363,8 @@ void CalculaEncaminhamento(TDataSet& ds) {
     ds.FieldByName("IDADE").SetAsString(
         IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data->AsDateTime()), FormatDateTime("dd/mm/yyyy", nasc->AsDateTime())));
   ds.FieldByName("ENDERECOCOMPLETO")
-      .SetAsString(TextoEnc(ds, "ENDERECO") + "," + TextoEnc(ds, "NUMERO") + "  " + TextoEnc(ds, "COMPLEMENTO") + "  " +
-                   TextoEnc(ds, "BAIRRO"));
+      .SetAsString(TextoCampoBruto(ds, "ENDERECO") + "," + TextoCampoBruto(ds, "NUMERO") + "  " +
+                   TextoCampoBruto(ds, "COMPLEMENTO") + "  " + TextoCampoBruto(ds, "BAIRRO"));
   TField* id = ds.FindField("ID_GUIA_ENCA");
   if (id && !id->IsNull()) {
     try {
@@ -566,7 +562,7 @@ void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens, TItensDe De) {
         else Mensagem("Serviço/Procedimento Inativo!", 0);
         throw EAbort();
       }
-      const std::string tipo = cdsEnc.Active() ? Trim(TextoEnc(cdsEnc, "CD_ENCAM")) : std::string();
+      const std::string tipo = cdsEnc.Active() ? Trim(TextoCampoBruto(cdsEnc, "CD_ENCAM")) : std::string();
       if (!exclusivo.empty() && !tipo.empty() && exclusivo != tipo) {
         Mensagem("Este Serviço/Procedimento Não é Compatível com o Tipo Informado!", 0);
         throw EAbort();
@@ -711,12 +707,12 @@ void TdmVel::LigaEncaminhamentos() {
       if (!PedeSenhaEncaminhamento || !PedeSenhaEncaminhamento(ds, digitada)) digitada.clear();
       if (!ConfereSenhaLiberarEnca(digitada)) throw Exception("Senha Inválida!");
     }
-    if (Trim(TextoEnc(ds, "FLAG_EXIGE_HIPOTESE")) == "S" && Trim(TextoEnc(ds, "HIPOTESE")).empty()) {
+    if (Trim(TextoCampoBruto(ds, "FLAG_EXIGE_HIPOTESE")) == "S" && Trim(TextoCampoBruto(ds, "HIPOTESE")).empty()) {
       Mensagem("Este tipo de encaminhamento exige hipótese diagnóstica!", 0);
       throw EAbort();
     }
     if (!ConfereCotaEncaminhamento(ds)) throw EAbort();
-    if (!dm().Validar_Paciente_Ativo(TextoEnc(ds, "NMATRICULA"))) throw EAbort();
+    if (!dm().Validar_Paciente_Ativo(TextoCampoBruto(ds, "NMATRICULA"))) throw EAbort();
     if (TField* m = ds.FindField("CD_MEDICO"); m && !m->IsNull() && Trim(m->AsString()).empty()) m->Clear();
     if (!ValidaCamposObrigatorios("ENCAMINHAMENTO", ds)) throw EAbort();
   };

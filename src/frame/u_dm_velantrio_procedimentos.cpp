@@ -8,6 +8,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_executa_sql.h"
 #include "data/u_gera_id.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
@@ -28,11 +29,6 @@ namespace {
 
 using namespace regras_vel;
 
-std::string TextoVelantrioProcedimentos(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 void AbreProcedimentos(TDataSet& ds, bool completo) {
   TClasse_Base::AddFields(ds);
   LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_RAAS_OnChange);
@@ -49,16 +45,14 @@ void AbreProcedimentos(TDataSet& ds, bool completo) {
 // The national rules and the service pair of a row, against its sheet's header.
 bool ValidaProcedimento(TdmVel& vel, TDataSet& linha, TDataSet& ficha) {
   TdmVel::TValidacaoProcedimento& v = *vel.Validacao;
-  const std::string cid = Trim(TextoVelantrioProcedimentos(linha, "CD_CID"));
-  if (!v.Validar_Procedimento(TextoVelantrioProcedimentos(ficha, "CD_CBO"), TextoVelantrioProcedimentos(linha, "CD_PROCED"),
-                              TextoVelantrioProcedimentos(ficha, "IDADE"), TextoVelantrioProcedimentos(ficha, "SEXO"),
-                              TextoVelantrioProcedimentos(ficha, "CNS_MEDICO"), cid,
-                              TextoVelantrioProcedimentos(ficha, "CD_CARATER_ATEND"),
-                              TextoVelantrioProcedimentos(ficha, "NMATRICULA")))
+  const std::string cid = Trim(TextoCampoBruto(linha, "CD_CID"));
+  if (!v.Validar_Procedimento(TextoCampoBruto(ficha, "CD_CBO"), TextoCampoBruto(linha, "CD_PROCED"),
+                              TextoCampoBruto(ficha, "IDADE"), TextoCampoBruto(ficha, "SEXO"),
+                              TextoCampoBruto(ficha, "CNS_MEDICO"), cid, TextoCampoBruto(ficha, "CD_CARATER_ATEND"),
+                              TextoCampoBruto(ficha, "NMATRICULA")))
     return false;
-  return v.Validar_Proc_Serv_Class(TextoVelantrioProcedimentos(linha, "CD_PROCED"),
-                                   TextoVelantrioProcedimentos(linha, "CD_SERVICO"),
-                                   TextoVelantrioProcedimentos(linha, "CD_CLASS"));
+  return v.Validar_Proc_Serv_Class(TextoCampoBruto(linha, "CD_PROCED"), TextoCampoBruto(linha, "CD_SERVICO"),
+                                   TextoCampoBruto(linha, "CD_CLASS"));
 }
 
 // CIDFICHA lists the diagnoses the sheet's procedures carry. A diagnosis leaves it
@@ -174,7 +168,7 @@ void TdmVel::LigaProcedimentosFicha(TClientDataSet& Procedimentos) {
   Procedimentos.BeforePost = [this, &Procedimentos](TDataSet& ds) {
     if (Procedimentos.Tag != 0) return;
     if (!ValidaProcedimento(*this, ds, cdsPos)) throw EAbort();
-    if (TextoVelantrioProcedimentos(ds, "FLG_RAAS") == "S" && !Validacao->Validar_Proc_RAAS(cdsPos)) throw EAbort();
+    if (TextoCampoBruto(ds, "FLG_RAAS") == "S" && !Validacao->Validar_Proc_RAAS(cdsPos)) throw EAbort();
   };
 }
 
@@ -282,7 +276,7 @@ void LigaLinhasSADT(TdmVel& vel, TClientDataSet& Linhas, bool ExigeProcedimento)
     }
   };
   Linhas.BeforePost = [&vel, &Linhas, ExigeProcedimento](TDataSet& ds) {
-    const std::string proced = Trim(TextoVelantrioProcedimentos(ds, "CD_PROCED"));
+    const std::string proced = Trim(TextoCampoBruto(ds, "CD_PROCED"));
     if (ExigeProcedimento && proced.empty()) {
       Mensagem("É obrigatório informar um procedimento!", 2);
       throw EAbort();

@@ -80,15 +80,4 @@ std::vector<std::string> ParametrosMunicipio(std::initializer_list<const char*> 
   return r;
 }
 
-std::string TextoCampo(TClientDataSet& Dados, const char* Campo) {
-  TField* f = Dados.Active() ? Dados.FindField(Campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool TemRegistros(const TClientDataSet& Dados) { return Dados.Active() && !Dados.IsEmpty(); }
-
-bool EmEdicao(const TClientDataSet& Dados) {
-  return Dados.Active() && (Dados.State() == dsEdit || Dados.State() == dsInsert);
-}
-
 }  // namespace vel

@@ -29,13 +29,8 @@ void CopiaConsulta(TClientDataSet& Destino, const std::string& SQL, TParametrosL
 void CopiaConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros);
 void AbreConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros);
 
-// A column's trimmed text ("" when the dataset is closed, has no such column or it
-// is null).
-std::string TextoCampo(TClientDataSet& Dados, const char* Campo);
-bool TemRegistros(const TClientDataSet& Dados);
 // The named fields of the municipal settings (TDadosMunicipios kind 1) as trimmed
 // texts, in their order ("" for a field the row lacks, or without the row).
 std::vector<std::string> ParametrosMunicipio(std::initializer_list<const char*> Campos);
-bool EmEdicao(const TClientDataSet& Dados);
 
 }  // namespace vel

@@ -1,6 +1,7 @@
 #include "frame/u_resultados_exame.h"
 
 #include "data/u_funcoes_data.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_leitura_dados.h"
 #include "model/u_classe_ex_req_resul.h"
 #include "model/u_classe_exames_realizados.h"

@@ -1,16 +1,13 @@
 #include "frame/u_teclas_itens.h"
 
+#include "data/u_rotinas_dataset.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/types.h"
 
 namespace vel {
 
-namespace {
-bool ItemEmEdicao(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
-}  // namespace
-
 void EditaOuIncluiItem(TClientDataSet& c) {
-  if (ItemEmEdicao(c)) return;
+  if (EmEdicao(c)) return;
   if (c.IsEmpty()) c.Append();
   else c.Edit();
 }
@@ -18,7 +15,7 @@ void EditaOuIncluiItem(TClientDataSet& c) {
 void TeclaItens(TClientDataSet& c, int& Key, const TTeclasItens& t) {
   if (!c.Active()) return;
   auto posta = [&] {
-    if (ItemEmEdicao(c)) c.Post();
+    if (EmEdicao(c)) c.Post();
   };
   if (Key == vk::F1 + 1 && t.F2) t.F2();
   else if (Key == vk::F1 + 3 && t.F4) t.F4();
@@ -28,7 +25,7 @@ void TeclaItens(TClientDataSet& c, int& Key, const TTeclasItens& t) {
     if (!c.IsEmpty()) t.Excluir();
   } else if (Key == vk::Up) posta();
   else if (Key == vk::Down) {
-    if (!ItemEmEdicao(c) && (c.IsEmpty() || c.RecNo() == c.RecordCount())) c.Append();
+    if (!EmEdicao(c) && (c.IsEmpty() || c.RecNo() == c.RecordCount())) c.Append();
     else posta();
   } else return;
   Key = 0;

@@ -6,6 +6,7 @@
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesquisa_base.h"
 #include "frame/f_pesquisa_simples.h"
@@ -97,13 +98,6 @@ constexpr const char* kTemplate = R"({"format": "velantrio-report", "version": 1
   }
 })";
 
-std::string Txt(const TDataSet& d, const char* campo) {
-  const TField* f = d.Active() ? d.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool Editando(const TDataSet& d) { return d.State() == dsInsert || d.State() == dsEdit; }
-
 }  // namespace
 
 TfrmAlterar_Situacao_Leito::TfrmAlterar_Situacao_Leito(TComponent* owner) : TForm(owner, "frmAlterar_Situacao_Leito") {
@@ -184,7 +178,7 @@ TfrmAlterar_Situacao_Leito::TfrmAlterar_Situacao_Leito(TComponent* owner) : TFor
     }
   };
   OnShow = [this](TForm&) {
-    if (!dm().VerificaPermissaoBotao("H_Altera_Leito_Situacao", UsuarioPesquisa(), "ALT")) btnAlterar.SetVisible(false);
+    if (!dm().VerificaPermissaoBotao("H_Altera_Leito_Situacao", UsuarioAtualSessao(), "ALT")) btnAlterar.SetVisible(false);
     lblRegistro.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsVisualizar);
     ModoConsulta(*this);
@@ -232,7 +226,7 @@ void TfrmAlterar_Situacao_Leito::btnPesquisaClick() {
 }
 
 void TfrmAlterar_Situacao_Leito::CarregaLinha() {
-  if (!cdsLista.Active() || cdsLista.IsEmpty() || Editando(dmVel().cdsLei)) return;
+  if (!cdsLista.Active() || cdsLista.IsEmpty() || EmEdicao(dmVel().cdsLei)) return;
   ContadorRegistros(cdsLista, lblRegistro);
   TClientDataSet& l = dmVel().cdsLei;
   l.Close();
@@ -283,8 +277,8 @@ void TfrmAlterar_Situacao_Leito::edCD_SITUACAOExit() {
   v.Params.ParamByName("CD_LEITO_SITUACAO").SetValue(Variant(TryStrToInt64(codigo, n) ? n : -1));
   v.Open();
   const bool achou = !v.IsEmpty();
-  const std::string descricao = achou ? Txt(v, "DE_LEITO_SITUACAO") : std::string();
-  const bool exige = achou && Txt(v, "FLG_EXIGE_MOTIVO") == "S";
+  const std::string descricao = achou ? TextoCampo(v, "DE_LEITO_SITUACAO") : std::string();
+  const bool exige = achou && TextoCampo(v, "FLG_EXIGE_MOTIVO") == "S";
   v.Close();
   if (!achou) {
     edDE_SITUACAO.SetText({});
@@ -311,7 +305,7 @@ void TfrmAlterar_Situacao_Leito::edCD_MOTIVOExit() {
   v.Params.ParamByName("CD_SITUACAO_MOTIVO").SetValue(Variant(TryStrToInt64(codigo, n) ? n : -1));
   v.Open();
   const bool achou = !v.IsEmpty();
-  const std::string descricao = achou ? Txt(v, "DE_SITUACAO_MOTIVO") : std::string();
+  const std::string descricao = achou ? TextoCampo(v, "DE_SITUACAO_MOTIVO") : std::string();
   v.Close();
   if (!achou) {
     edDE_MOTIVO.SetText({});
@@ -324,7 +318,7 @@ void TfrmAlterar_Situacao_Leito::edCD_MOTIVOExit() {
 
 void TfrmAlterar_Situacao_Leito::btnSalvarClick() {
   TClientDataSet& l = dmVel().cdsLei;
-  if (!l.Active() || !Editando(l)) return;
+  if (!l.Active() || !EmEdicao(l)) return;
   if (Trim(edCD_LEITO.Text()).empty()) {
     Mensagem("Informe o Leito que terá sua Situação alterada!", 0);
     edCD_LEITO.SetFocus();
@@ -362,7 +356,7 @@ void TfrmAlterar_Situacao_Leito::btnSalvarClick() {
       l.Edit();
       return;
     }
-    const std::string leito = Txt(l, "DE_LEITO");
+    const std::string leito = TextoCampo(l, "DE_LEITO");
     ModoConsulta(*this);
     MostraMotivo(false);
     l.Close();
@@ -376,7 +370,7 @@ void TfrmAlterar_Situacao_Leito::btnSalvarClick() {
 
 void TfrmAlterar_Situacao_Leito::btnCancelarClick() {
   TClientDataSet& l = dmVel().cdsLei;
-  if (Editando(l)) l.Cancel();
+  if (EmEdicao(l)) l.Cancel();
   l.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);

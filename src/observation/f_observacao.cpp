@@ -13,6 +13,7 @@
 #include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_leito.h"
@@ -147,13 +148,6 @@ constexpr const char* kListaTemplate = R"({"format": "velantrio-report", "versio
   }
 })";
 
-bool EditandoObservacao(const TDataSet& d) { return d.State() == dsInsert || d.State() == dsEdit; }
-
-std::string TxtObservacao(const TDataSet& d, const char* campo) {
-  const TField* f = d.Active() ? d.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> p) {
   cds.Close();
   cds.SetCommandText(sql);
@@ -199,10 +193,10 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   };
   cdsLista.AfterScroll = [this](TDataSet&) { CarregaLinha(); };
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TxtObservacao(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!TxtObservacao(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
   };
@@ -282,14 +276,14 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   };
   sbAcomp_Incluir.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsFicAco;
-    if (!a.Active() || !EditandoObservacao(dmVel().cdsFicAte)) return;
-    if (EditandoObservacao(a)) a.Post();
+    if (!a.Active() || !EmEdicao(dmVel().cdsFicAte)) return;
+    if (EmEdicao(a)) a.Post();
     a.Append();
     dbeNM_ACOMPANHANTE.SetFocus();
   };
   sbAcomp_Excluir.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsFicAco;
-    if (!a.Active() || !EditandoObservacao(dmVel().cdsFicAte)) return;
+    if (!a.Active() || !EmEdicao(dmVel().cdsFicAte)) return;
     if (a.State() == dsInsert) a.Cancel();
     else if (!a.IsEmpty()) a.Delete();
   };
@@ -325,7 +319,7 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   btnImprimir.SetMenuOnClick(true);
   btnImprimir.AddItem("FA Preenchida", [this](TComponent&) {
     if (!TemLinha()) return Mensagem("Primeiro localize a ficha de atendimento!", 2);
-    if (TxtObservacao(cdsLista, "FLG_CONSULTORIO") != "S")
+    if (TextoCampo(cdsLista, "FLG_CONSULTORIO") != "S")
       return Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     TPedidoTela p{"", "dmiFAPreenchida", 0};
     p.Com("Ficha", cdsLista.FieldByName("NFICHA").Value()).Com("DiretoImpressora", Variant(true));
@@ -366,7 +360,7 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
     AbreTela(p.Com("edPaciente", f.FieldByName("NMATRICULA").Value()), "Anexos do Paciente");
   });
   OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::Insert && EditandoObservacao(dmVel().cdsFicAte)) {
+    if (Key == vk::Insert && EmEdicao(dmVel().cdsFicAte)) {
       Key = 0;
       sbAcomp_Incluir.Click();
     }
@@ -393,7 +387,7 @@ bool TfrmObservacao::TemLinha() const { return cdsLista.Active() && !cdsLista.Is
 
 void TfrmObservacao::FormShow() {
   Tdm& d = dm();
-  if (!d.VerificaPermissaoBotao("Ate_Observacao", UsuarioPesquisa(), "INC")) btnIncluir.SetVisible(false);
+  if (!d.VerificaPermissaoBotao("Ate_Observacao", UsuarioAtualSessao(), "INC")) btnIncluir.SetVisible(false);
   lblRegistro.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   ModoConsulta(*this);
@@ -405,7 +399,7 @@ void TfrmObservacao::FormShow() {
   edData1.SetText(DateToStr(hoje - 1));
   edData2.SetText(DateToStr(hoje));
   chALTA.SetEnabled(true);
-  bloqueiaAlta_ = d.VerificaPermissaoBotao("Vel_Bloquear_Alta_Observacao", UsuarioPesquisa(), "BLQ");
+  bloqueiaAlta_ = d.VerificaPermissaoBotao("Vel_Bloquear_Alta_Observacao", UsuarioAtualSessao(), "BLQ");
   btnAlta.SetEnabled(!bloqueiaAlta_);
   if (!Trim(edNFicha.Text()).empty()) {
     Pesquisa();
@@ -463,21 +457,20 @@ void TfrmObservacao::CarregaFicha(const Variant& Numero) {
   altaCarregada_ = v.cdsFicAte.IsEmpty() ? Variant() : v.cdsFicAte.FieldByName("DT_ALTA").Value();
   horaAltaCarregada_ = v.cdsFicAte.IsEmpty() ? Variant() : v.cdsFicAte.FieldByName("HR_ALTA").Value();
   TClientDataSet& f = v.cdsFicAte;
-  lblStatus.SetCaption(f.IsEmpty() ? std::string()
-                                   : "Ficha: " + TxtObservacao(f, "NFICHA") + "   Data: " + TxtObservacao(f, "DATA") +
-                                         "   Hora: " + TxtObservacao(f, "HORA") +
-                                         "   Tipo de Ficha: " + TxtObservacao(f, "TIPOFICHA"));
-  lblPacienteLinha.SetCaption(f.IsEmpty()
-                                  ? std::string()
-                                  : "Paciente: " + TxtObservacao(f, "PACIENTE") + "   Idade: " + TxtObservacao(f, "IDADE") +
-                                        "   Profissional: " + TxtObservacao(f, "MEDICO") +
-                                        "   Especialidade: " + TxtObservacao(f, "ESPECIFICACAO"));
+  lblStatus.SetCaption(f.IsEmpty()
+                           ? std::string()
+                           : "Ficha: " + TextoCampo(f, "NFICHA") + "   Data: " + TextoCampo(f, "DATA") +
+                                 "   Hora: " + TextoCampo(f, "HORA") + "   Tipo de Ficha: " + TextoCampo(f, "TIPOFICHA"));
+  lblPacienteLinha.SetCaption(f.IsEmpty() ? std::string()
+                                          : "Paciente: " + TextoCampo(f, "PACIENTE") + "   Idade: " +
+                                                TextoCampo(f, "IDADE") + "   Profissional: " + TextoCampo(f, "MEDICO") +
+                                                "   Especialidade: " + TextoCampo(f, "ESPECIFICACAO"));
 }
 
 void TfrmObservacao::CarregaLinha() {
   if (!TemLinha()) return;
   ContadorRegistros(cdsLista, lblRegistro);
-  if (EditandoObservacao(dmVel().cdsFicAte)) return;
+  if (EmEdicao(dmVel().cdsFicAte)) return;
   CarregaFicha(cdsLista.FieldByName("NFICHA").Value());
 }
 
@@ -519,7 +512,7 @@ void TfrmObservacao::Edita() {
   ModoEdicao(*this);
   btnAlta.SetEnabled(false);
   lblRegistro.SetVisible(false);
-  const bool consultorio = TxtObservacao(dmVel().cdsFicAte, "FLG_CONSULTORIO") == "S";
+  const bool consultorio = TextoCampo(dmVel().cdsFicAte, "FLG_CONSULTORIO") == "S";
   dbmDESCEXCLI.SetReadOnly(!consultorio);
   dbmCONDUTA.SetReadOnly(!consultorio);
   dbeDE_LEITO.SetReadOnly(true);
@@ -558,7 +551,7 @@ void TfrmObservacao::btnSalvarClick() {
   salvou_ = false;
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!f.Active() || !EditandoObservacao(f)) return;
+  if (!f.Active() || !EmEdicao(f)) return;
   if (Trim(dbeCD_LEITO.Text()).empty()) {
     Mensagem("Informe o leito do paciente em observação!", 0);
     dbeCD_LEITO.SetFocus();
@@ -587,7 +580,7 @@ void TfrmObservacao::btnSalvarClick() {
   }
   const Variant leito = f.FieldByName("CD_LEITO").Value();
   Tdm& d = dm();
-  if (!MesmoValor(leito, leitoCarregado_) && TxtObservacao(d.cdsUA, "FLG_BLOQUEIA_LEITO_INTER") == "S") {
+  if (!MesmoValor(leito, leitoCarregado_) && TextoCampo(d.cdsUA, "FLG_BLOQUEIA_LEITO_INTER") == "S") {
     std::string situacao;
     if (!LeitoAdmiteInternacao(leito, situacao)) {
       Mensagem("Este leito não está em situação que permite Internação no momento!\r\rSituação Atual: " + situacao, 2);
@@ -596,7 +589,7 @@ void TfrmObservacao::btnSalvarClick() {
   }
   try {
     f.Post();
-    if (EditandoObservacao(v.cdsFicAco)) v.cdsFicAco.Post();
+    if (EmEdicao(v.cdsFicAco)) v.cdsFicAco.Post();
   } catch (const EAbort&) {
     return;
   }
@@ -605,7 +598,7 @@ void TfrmObservacao::btnSalvarClick() {
   if (TClientDataSet* a = dmAlertaPaciente().Prepara(f.FieldByName("NMATRICULA").Value(), f.FieldByName("ALERTA").Value()))
     gravar.push_back(a);
   if (f.ChangeCount() > 0 || v.cdsFicAco.ChangeCount() > 0 || gravar.size() > 2) {
-    const std::string apos = TxtObservacao(d.cdsUA, alta.IsNull() ? "CD_LEITO_SITU_APOS_INTER" : "CD_LEITO_SITU_APOS_ALTA");
+    const std::string apos = TextoCampo(d.cdsUA, alta.IsNull() ? "CD_LEITO_SITU_APOS_INTER" : "CD_LEITO_SITU_APOS_ALTA");
     if (!apos.empty() && !leito.IsNull()) {
       Abre(v.cdsLei, TLeito.Get_SQL(2), {{"CD_LEITO", leito}});
       if (!v.cdsLei.IsEmpty()) {
@@ -627,7 +620,7 @@ void TfrmObservacao::btnSalvarClick() {
     v.cdsLei.Close();
     if (erros > 0) {
       // The sheet goes back to edit with what was typed.
-      if (!EditandoObservacao(f)) f.Edit();
+      if (!EmEdicao(f)) f.Edit();
       return;
     }
   }
@@ -662,8 +655,8 @@ void TfrmObservacao::btnCancelarClick() {
 
 void TfrmObservacao::Fecha() {
   TdmVel& v = dmVel();
-  if (v.cdsFicAco.Active() && EditandoObservacao(v.cdsFicAco)) v.cdsFicAco.Cancel();
-  if (v.cdsFicAte.Active() && EditandoObservacao(v.cdsFicAte)) v.cdsFicAte.Cancel();
+  if (v.cdsFicAco.Active() && EmEdicao(v.cdsFicAco)) v.cdsFicAco.Cancel();
+  if (v.cdsFicAte.Active() && EmEdicao(v.cdsFicAte)) v.cdsFicAte.Cancel();
   v.cdsFicAte.Close();
   v.cdsFicAco.Close();
 }
@@ -690,7 +683,7 @@ void TfrmObservacao::btnEstornarClick() {
     erros = 1;
   }
   if (erros > 0) {
-    if (EditandoObservacao(f)) f.Cancel();
+    if (EmEdicao(f)) f.Cancel();
     Mensagem("Impossível estornar lançamento!", 0);
     return;
   }
@@ -702,7 +695,7 @@ void TfrmObservacao::BuscaLeito() {
   TPedidoTela p{"", "frmPesq_Leito", 0};
   p.Com("vUnidade", Variant(Unidade())).Com("vSetor", Variant(Trim(edSetor.Text())));
   TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Leitos");
-  if (r.ModalResult != mrOk || r.Valor("CD_LEITO").IsNull() || !EditandoObservacao(f)) return;
+  if (r.ModalResult != mrOk || r.Valor("CD_LEITO").IsNull() || !EmEdicao(f)) return;
   f.FieldByName("CD_LEITO").SetValue(r.Valor("CD_LEITO"));
   btnSalvar.SetFocus();
 }

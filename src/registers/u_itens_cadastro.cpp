@@ -1,16 +1,13 @@
 #include "registers/u_itens_cadastro.h"
 
 #include "data/u_classe_base.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/dbgrid.h"
 
 namespace vel {
-
-namespace {
-bool EmEdicao(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
-}  // namespace
 
 TItensCadastro::TItensCadastro(TClientDataSet& Itens, TDBGrid& Grade, TSQLQuery& Consulta, const TClasse_Base& Classe,
                                std::string CampoPai)

@@ -5,6 +5,7 @@
 #include "data/utf8.h"
 #include "frame/f_pesquisa_base.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -122,7 +123,7 @@ void TfrmGera_Datas::FormShow() {
   edDATAS.SetText("");
   Tag = 1;
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioPesquisa(), kSecao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
   const int aba = StrToIntSeguro(d.GetPreferencia("ABA_PADRAO", "0"));
   d.FechaPreferencias();
   pgcAbas.SetActivePageIndex(aba == 1 ? 1 : 0);
@@ -133,8 +134,8 @@ void TfrmGera_Datas::FormShow() {
 
 void TfrmGera_Datas::FormClose() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioPesquisa(), kSecao);
-  d.SetPreferencia("ABA_PADRAO", std::to_string(pgcAbas.ActivePageIndex()), kSecao, UsuarioPesquisa());
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
+  d.SetPreferencia("ABA_PADRAO", std::to_string(pgcAbas.ActivePageIndex()), kSecao, UsuarioAtualSessao());
   d.GravaPreferencias();
 }
 

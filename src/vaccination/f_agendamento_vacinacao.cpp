@@ -4,12 +4,14 @@
 #include "data/u_executa_sql.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_vacina.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
@@ -66,8 +68,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DE_VACINA", .Title = "Vacina", .Width = 220},
     {.Field = "ROTULO", .Title = "Dose", .Width = 110},
 };
-
-bool EditandoAgenda(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
 
 }  // namespace
 
@@ -135,10 +135,10 @@ TfrmAgendamento_Vacinacao::TfrmAgendamento_Vacinacao(TComponent* owner)
   dbeNMATRICULA.OnExit = [this](TComponent&) { SaidaPaciente(); };
   dbeCD_VACINA.OnExit = [this](TComponent&) { SaidaVacina(); };
   btnBusca_Paciente.OnClick = [this](TComponent&) {
-    if (EditandoAgenda(cdsAgeVac) && EscolhePacienteVacinacao(cdsAgeVac)) SaidaPaciente();
+    if (EmEdicao(cdsAgeVac) && EscolhePacienteVacinacao(cdsAgeVac)) SaidaPaciente();
   };
   btnBusca_Vacina.OnClick = [this](TComponent&) {
-    if (!EditandoAgenda(cdsAgeVac)) return;
+    if (!EmEdicao(cdsAgeVac)) return;
     dbeCD_VACINA.SetFocus();
     PesquisaCampoNovo("Vacina", "CADVACINA", "CD_VACINA", "DE_VACINA", cdsAgeVac.FieldByName("CD_VACINA"), "TfrmVacina");
     SaidaVacina();
@@ -158,7 +158,7 @@ TfrmAgendamento_Vacinacao::TfrmAgendamento_Vacinacao(TComponent* owner)
   auto fecha = OnClose;
   OnClose = [this, fecha](TForm& f, TCloseAction& Action) {
     Tdm& d = dm();
-    const int u = UsuarioVacinacao();
+    const int u = UsuarioAtualSessao();
     d.CarregaPreferencias(u, kSecaoAgenda);
     d.SetPreferencia("UNIDADE_ATUAL", Filtros.chUnidadeAtual.Checked() ? "TRUE" : "FALSE", kSecaoAgenda, u);
     d.GravaPreferencias();
@@ -186,7 +186,7 @@ TComandoCadastro TfrmAgendamento_Vacinacao::MontaPesquisa() { return PesquisaAge
 
 void TfrmAgendamento_Vacinacao::AoMostrar() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioVacinacao(), kSecaoAgenda);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoAgenda);
   Filtros.chUnidadeAtual.SetChecked(Utf8Upper(d.GetPreferencia("UNIDADE_ATUAL", "FALSE")) == "TRUE");
   d.FechaPreferencias();
   cdsLisGru.SetData(RetornaDadosSQL("SELECT CD_GRUPO, DE_GRUPO FROM PNI_GRUPO WHERE FLG_ATIVO = 'S' ORDER BY DE_GRUPO"));
@@ -196,7 +196,7 @@ void TfrmAgendamento_Vacinacao::AoMostrar() {
 
 void TfrmAgendamento_Vacinacao::AbreSomenteInclusao() {
   btnIncluirClick();
-  if (Tag != 20 || !EditandoAgenda(cdsAgeVac)) return;
+  if (Tag != 20 || !EmEdicao(cdsAgeVac)) return;
   if (!vPaciente.IsNull()) cdsAgeVac.FieldByName("NMATRICULA").SetValue(vPaciente);
   if (!vVacina.IsNull()) {
     cdsAgeVac.FieldByName("CD_VACINA").SetValue(vVacina);
@@ -279,7 +279,7 @@ void TfrmAgendamento_Vacinacao::AjustaCampoDose() {
   if (cdsLisDose.IsEmpty()) {
     dblDOSE.SetVisible(false);
     dbeDE_VACINA.SetWidth(520);
-    if (EditandoAgenda(cdsAgeVac) && !cdsAgeVac.FieldByName("DOSE").IsNull()) cdsAgeVac.FieldByName("DOSE").Clear();
+    if (EmEdicao(cdsAgeVac) && !cdsAgeVac.FieldByName("DOSE").IsNull()) cdsAgeVac.FieldByName("DOSE").Clear();
     btnSalvar.SetFocus();
   } else {
     dblDOSE.SetVisible(true);
@@ -289,7 +289,7 @@ void TfrmAgendamento_Vacinacao::AjustaCampoDose() {
 }
 
 void TfrmAgendamento_Vacinacao::SaidaPaciente() {
-  if (EditandoAgenda(cdsAgeVac) && !SaidaPacienteVacinacao(cdsAgeVac)) btnCancelarClick();
+  if (EmEdicao(cdsAgeVac) && !SaidaPacienteVacinacao(cdsAgeVac)) btnCancelarClick();
 }
 
 }  // namespace vel

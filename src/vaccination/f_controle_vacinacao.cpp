@@ -14,6 +14,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "frame/u_teclas_itens.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cadvacina_doses.h"
@@ -156,7 +157,6 @@ constexpr TColumnRow kColunasVarias[] = {
 constexpr TRegraLookup kRegraProfissional{
     "CD_MEDICO_VACINACAO", "CADMEDICO", "CD_MEDICO", "NOME", "MEDICO", "Código do profissional não encontrado!", "S", "N"};
 
-bool EditandoVac(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
 int InteiroCampoVac(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? StrToIntSeguro(Trim(f->AsString())) : 0;
@@ -415,7 +415,7 @@ TfrmControle_Vacinacao::TfrmControle_Vacinacao(TComponent* owner)
   auto fecha = OnClose;
   OnClose = [this, fecha](TForm& f, TCloseAction& Action) {
     Tdm& d = dm();
-    const int u = UsuarioVacinacao();
+    const int u = UsuarioAtualSessao();
     d.CarregaPreferencias(u, kSecao);
     d.SetPreferencia("PERGUNTA_VARIAS", chPerguntaVarias.Checked() ? "TRUE" : "FALSE", kSecao, u);
     d.SetPreferencia("FOCAR_NAO_PERGUNTA", chFocarNao.Checked() ? "TRUE" : "FALSE", kSecao, u);
@@ -460,7 +460,7 @@ TComandoCadastro TfrmControle_Vacinacao::MontaPesquisa() {
 
 void TfrmControle_Vacinacao::AoMostrar() {
   Tdm& d = dm();
-  const int u = UsuarioVacinacao();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, kSecao);
   chPerguntaVarias.SetChecked(Utf8Upper(d.GetPreferencia("PERGUNTA_VARIAS", "TRUE")) == "TRUE");
   chFocarNao.SetChecked(Utf8Upper(d.GetPreferencia("FOCAR_NAO_PERGUNTA", "FALSE")) == "TRUE");
@@ -508,7 +508,7 @@ void TfrmControle_Vacinacao::AbreSomenteInclusao() {
     case 30:
     case 31:
       abreParaAplicar(Tag == 10);
-      if (EditandoVac(cdsVac)) {
+      if (EmEdicao(cdsVac)) {
         cdsVac.FieldByName("FLG_OK").SetAsString("S");
         dbxFLG_OK.SetCaption("Aplicada");
         if (Tag != 10) cdsVac.FieldByName("CD_UNIDADE").SetValue(UnidadeVacinacao());
@@ -533,7 +533,7 @@ void TfrmControle_Vacinacao::AbreSomenteInclusao() {
     case 20:
     case 21:
       btnIncluirClick();
-      if (!EditandoVac(cdsVac)) break;
+      if (!EmEdicao(cdsVac)) break;
       if (Matricula > 0) cdsVac.FieldByName("NMATRICULA").SetAsInteger(Matricula);
       cdsVac.FieldByName("FLG_OK").SetAsString("S");
       if (!vVacina.IsNull() && !vVacina.IsEmpty()) cdsVac.FieldByName("CD_VACINA").SetValue(vVacina);
@@ -656,7 +656,7 @@ bool TfrmControle_Vacinacao::Verifica() {
   if (!cdsVac.Active()) return false;
   if (pgcPrincipal.ActivePage() == &tsVarias) {
     // The grid's rows left without a vaccine are dropped; the only one is asked for.
-    if (EditandoVac(cdsVac)) cdsVac.Post();
+    if (EmEdicao(cdsVac)) cdsVac.Post();
     for (cdsVac.First(); !cdsVac.Eof() && cdsVac.RecordCount() > 1;) {
       if (cdsVac.FieldByName("CD_VACINA").IsNull()) cdsVac.Delete();
       else cdsVac.Next();
@@ -735,7 +735,7 @@ void TfrmControle_Vacinacao::AjustaCampoDose() {
   lblDOSE.SetVisible(temDoses);
   dbeDE_VACINA.SetWidth(temDoses ? 400 : 610);
   if (!temDoses) {
-    if (EditandoVac(cdsVac) && !cdsVac.FieldByName("DOSE").IsNull()) cdsVac.FieldByName("DOSE").Clear();
+    if (EmEdicao(cdsVac) && !cdsVac.FieldByName("DOSE").IsNull()) cdsVac.FieldByName("DOSE").Clear();
     dbeLOTE.SetFocus();
   } else {
     dblDOSE.SetFocus();
@@ -743,7 +743,7 @@ void TfrmControle_Vacinacao::AjustaCampoDose() {
 }
 
 void TfrmControle_Vacinacao::AplicaProximaDose(bool Sobrescreve) {
-  if (!EditandoVac(cdsVac)) return;
+  if (!EmEdicao(cdsVac)) return;
   int intervalo = 0;
   const int dose = InteiroCampoVac(cdsVac, "DOSE");
   if (cdsLisDose.Active() && dose > 0 && cdsLisDose.Locate("DOSE", Variant(dose)))
@@ -766,13 +766,13 @@ void TfrmControle_Vacinacao::MarcaProxima() {
   dbePROXIMA_DOSE.SetEnabled(marcado);
   if (marcado) {
     dbePROXIMA_DOSE.SetFocus();
-  } else if (EditandoVac(cdsVac) && !cdsVac.FieldByName("PROXIMA_DOSE").IsNull()) {
+  } else if (EmEdicao(cdsVac) && !cdsVac.FieldByName("PROXIMA_DOSE").IsNull()) {
     cdsVac.FieldByName("PROXIMA_DOSE").Clear();
   }
 }
 
 void TfrmControle_Vacinacao::MostraAlertas() {
-  const bool mostra = EditandoVac(cdsVac) && !Trim(cdsVac.FieldByName("ALERTA").AsString()).empty();
+  const bool mostra = EmEdicao(cdsVac) && !Trim(cdsVac.FieldByName("ALERTA").AsString()).empty();
   const std::string texto = mostra ? "Alertas / Informações Importantes: " + cdsVac.FieldByName("ALERTA").AsString() : "";
   lblAlerta.SetVisible(mostra);
   lblAlerta2.SetVisible(mostra);
@@ -781,7 +781,7 @@ void TfrmControle_Vacinacao::MostraAlertas() {
 }
 
 void TfrmControle_Vacinacao::SaidaPaciente() {
-  if (!EditandoVac(cdsVac)) return;
+  if (!EmEdicao(cdsVac)) return;
   if (!SaidaPacienteVacinacao(cdsVac)) {
     btnCancelar.Click();
     return;
@@ -792,12 +792,12 @@ void TfrmControle_Vacinacao::SaidaPaciente() {
 // --- searches ---
 
 void TfrmControle_Vacinacao::PesquisaPaciente() {
-  if (!EditandoVac(cdsVac)) return;
+  if (!EmEdicao(cdsVac)) return;
   if (EscolhePacienteVacinacao(cdsVac)) MostraAlertas();
 }
 
 void TfrmControle_Vacinacao::PesquisaVacina(bool Grade) {
-  if (!EditandoVac(cdsVac)) return;
+  if (!EmEdicao(cdsVac)) return;
   if (Grade) {
     PesquisaCampo("Vacinas", "CADVACINA", "CD_VACINA", "DE_VACINA", cdsVac.FieldByName("CD_VACINA"));
   } else {
@@ -808,7 +808,7 @@ void TfrmControle_Vacinacao::PesquisaVacina(bool Grade) {
 }
 
 void TfrmControle_Vacinacao::PesquisaLote() {
-  if (!EditandoVac(cdsVac)) return;
+  if (!EmEdicao(cdsVac)) return;
   TPedidoTela p{"", "frmPesq_Lote_Vacina", 0};
   p.Com("VACINA", Variant(Trim(cdsVac.FieldByName("CD_VACINA").AsString())));
   TResultadoTela r = AbreTela(std::move(p), "Localizando Lotes");
@@ -820,7 +820,7 @@ void TfrmControle_Vacinacao::PesquisaLote() {
 }
 
 void TfrmControle_Vacinacao::PesquisaCampanha(bool Grade) {
-  if (!EditandoVac(cdsVac)) return;
+  if (!EmEdicao(cdsVac)) return;
   if (Grade) {
     PesquisaCampoNovo("Campanha", "VACINA_CAMPANHA", "CD_CAMPANHA", "DE_CAMPANHA", cdsVac.FieldByName("CD_CAMPANHA"),
                       "TfrmVacina_Campanha");
@@ -831,7 +831,7 @@ void TfrmControle_Vacinacao::PesquisaCampanha(bool Grade) {
 }
 
 void TfrmControle_Vacinacao::PesquisaProfissional() {
-  if (!EditandoVac(cdsVac)) return;
+  if (!EmEdicao(cdsVac)) return;
   TPedidoTela p{"", "frmPesq_Profissional", 0};
   p.Com("UNIDADE", Variant("A"));
   TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Profissionais");
@@ -840,7 +840,7 @@ void TfrmControle_Vacinacao::PesquisaProfissional() {
 }
 
 void TfrmControle_Vacinacao::PesquisaCarteira() {
-  if (!EditandoVac(cdsVac) && !(cdsVac.Active() && !cdsVac.IsEmpty())) return;
+  if (!EmEdicao(cdsVac) && !(cdsVac.Active() && !cdsVac.IsEmpty())) return;
   const std::string paciente = Trim(cdsVac.FieldByName("NMATRICULA").AsString());
   if (paciente.empty()) return Mensagem("Primeiro informe o paciente!", 2);
   TPedidoTela p{"", "frmCarteira_Nacional", 1};
@@ -908,7 +908,7 @@ void TfrmControle_Vacinacao::dbgVariasKeyDown(int& Key) {
   TeclaItens(cdsVac, Key,
              {.Incluir =
                   [this] {
-                    if (EditandoVac(cdsVac)) cdsVac.Post();
+                    if (EmEdicao(cdsVac)) cdsVac.Post();
                     if (!cdsVac.IsEmpty() && cdsVac.FieldByName("NMATRICULA").AsInteger() > 0)
                       Matricula = cdsVac.FieldByName("NMATRICULA").AsInteger();
                     cdsVac.Append();

@@ -56,7 +56,6 @@ TFiltrosVacinacao TFiltrosTelaVacinacao::Le(bool Agendadas) const {
 }
 
 Variant UnidadeVacinacao() { return dm().cdsUA.FieldByName("CD_UNIDADE").Value(); }
-int UsuarioVacinacao() { return StrToIntSeguro(Trim(uMM().US_CODIGO)); }
 
 void LigaIdadeVacinacao(TClientDataSet& Registro) {
   Registro.BeforeOpen = [](TDataSet& ds) {

@@ -50,9 +50,8 @@ class TFiltrosTelaVacinacao {
   std::function<void()> AposPaciente;
 };
 
-// The session's current unit and user.
+// The session's current unit.
 Variant UnidadeVacinacao();
-int UsuarioVacinacao();
 
 // The calculated age (IDADE, whole years at DATA) of a vaccination record dataset.
 class TClientDataSet;

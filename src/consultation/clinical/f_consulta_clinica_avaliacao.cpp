@@ -5,6 +5,7 @@
 #include "consultation/clinical/u_abas_documentos.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_dm_velantrio.h"

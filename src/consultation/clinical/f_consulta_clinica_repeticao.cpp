@@ -4,6 +4,7 @@
 // the section held; "Limpar dados" clears the section.
 #include "consultation/clinical/f_consulta_clinica_teste.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
 

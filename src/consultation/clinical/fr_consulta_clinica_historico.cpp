@@ -7,6 +7,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "consultation/u_dm_consulta.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_leitura_dados.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"

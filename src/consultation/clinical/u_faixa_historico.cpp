@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_leitura_dados.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/format.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_leitura_dados.h"
 
 namespace vel {

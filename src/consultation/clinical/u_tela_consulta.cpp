@@ -1,6 +1,7 @@
 #include "consultation/clinical/u_tela_consulta.h"
 
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"

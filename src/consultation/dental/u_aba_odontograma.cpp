@@ -8,6 +8,7 @@
 #include "consultation/u_dm_consulta.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_caddente.h"

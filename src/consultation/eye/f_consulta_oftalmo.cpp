@@ -6,6 +6,7 @@
 #include "consultation/clinical/u_repeticao_consulta.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
 #include "platform/text/format.h"

@@ -10,6 +10,7 @@
 #include "consultation/clinical/u_faixa_historico.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
 #include "consultation/eye/f_consulta_oftalmo_padrao.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
 #include "platform/text/format.h"

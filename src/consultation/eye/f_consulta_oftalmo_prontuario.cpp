@@ -11,6 +11,7 @@
 
 #include "consultation/eye/f_consulta_oftalmo.h"
 #include "consultation/u_dm_consulta.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"

@@ -2,6 +2,7 @@
 
 #include "consultation/record/u_modelos_prontuario.h"
 #include "data/u_classe_base.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm.h"
 #include "frame/u_leitura_dados.h"
 #include "model/u_classe_cadsocial.h"

@@ -4,6 +4,7 @@
 #include "consultation/record/f_prontuario.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"

@@ -6,6 +6,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -14,6 +15,7 @@
 #include "frame/u_registro_telas.h"
 #include "frame/f_especialidade_profissional.h"
 #include "data/u_funcoes_data.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_especialidade_profissional.h"
@@ -213,11 +215,6 @@ constexpr std::string_view kTemplatePrescricaoMonitor =
   }
 })";
 
-std::string TextoPrescricaoMonitor(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 }  // namespace
 
 TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner, "frmMonitor_Prescricao") {
@@ -306,13 +303,11 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   btnAgrupar.AddItem(" Por Paciente", [this](TComponent&) { Agrupa(true); });
   // The list follows its page, the patient filter and the group.
   cdsCronoM.OnFilterRecord = [this](TClientDataSet& ds, bool& accept) {
-    const bool pendente = TextoPrescricaoMonitor(ds, "FLG_OK").empty();
+    const bool pendente = TextoCampo(ds, "FLG_OK").empty();
     accept = pgcVisualizar.ActivePage() == &tsPrescGeral ? !pendente : pendente;
-    if (accept && filtroGrupo_ >= 0)
-      accept = TextoPrescricaoMonitor(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(filtroGrupo_);
-    if (accept && filtroPaciente_ >= 0) accept = TextoPrescricaoMonitor(ds, "NMATRICULA") == std::to_string(filtroPaciente_);
-    if (accept && !filtroNome_.empty())
-      accept = Utf8Upper(TextoPrescricaoMonitor(ds, "PACIENTE")).rfind(filtroNome_, 0) == 0;
+    if (accept && filtroGrupo_ >= 0) accept = TextoCampo(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(filtroGrupo_);
+    if (accept && filtroPaciente_ >= 0) accept = TextoCampo(ds, "NMATRICULA") == std::to_string(filtroPaciente_);
+    if (accept && !filtroNome_.empty()) accept = Utf8Upper(TextoCampo(ds, "PACIENTE")).rfind(filtroNome_, 0) == 0;
   };
   cdsCronoM.AfterScroll = [this](TDataSet&) { AtualizaDose(); };
   auto desenha = [](TDBGrid&, int, TColumn& Column, TCellAttribs& Attribs) {
@@ -320,20 +315,17 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
     if (!f) return;
     TDataSet& ds = f->DataSet();
     Attribs.FontColor = clBlack;
-    Attribs.Color = TextoPrescricaoMonitor(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
+    Attribs.Color = TextoCampo(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
     if (Column.FieldName == "FLG_OK") {
-      const std::string ok = TextoPrescricaoMonitor(ds, "FLG_OK");
-      Attribs.Text = TextoPrescricaoMonitor(ds, "FLG_CONDICIONAL") == "S" && ok.empty() ? "?"
-                     : ok == "S"                                                        ? "☑"
-                     : ok == "X"                                                        ? "☒"
-                                                                                        : "◷";
+      const std::string ok = TextoCampo(ds, "FLG_OK");
+      Attribs.Text = TextoCampo(ds, "FLG_CONDICIONAL") == "S" && ok.empty() ? "?" : ok == "S" ? "☑" : ok == "X" ? "☒" : "◷";
     } else if (Column.FieldName == "FLG_SEL") {
-      Attribs.Text = TextoPrescricaoMonitor(ds, "FLG_SEL") == "S" ? "☑" : "☐";
+      Attribs.Text = TextoCampo(ds, "FLG_SEL") == "S" ? "☑" : "☐";
     } else if (Column.FieldName == "NPRODUCAO") {
-      Attribs.Text = TextoPrescricaoMonitor(ds, "NPRODUCAO").empty() ? "☐" : "☑";
+      Attribs.Text = TextoCampo(ds, "NPRODUCAO").empty() ? "☐" : "☑";
     } else if (Column.FieldName == "COR_GRID") {
       // The sheet's risk colour, as the colour parser reads it.
-      const std::string cor = TextoPrescricaoMonitor(ds, "COR_GRID");
+      const std::string cor = TextoCampo(ds, "COR_GRID");
       if (std::optional<TColor> c = CorDoTexto(cor)) {
         Attribs.Color = *c;
         Attribs.FontColor = *c;
@@ -344,7 +336,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   dbgGeral.OnDrawColumnCell = desenha;
   // A double click on either page shows the evolutions of the dose's sheet.
   auto evolucao = [this](TComponent&) {
-    const std::string ficha = cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? TextoPrescricaoMonitor(cdsCronoM, "NFICHA") : "";
+    const std::string ficha = cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? TextoCampo(cdsCronoM, "NFICHA") : "";
     if (ficha.empty()) {
       Mensagem("Primeiro localize uma prescrição!", 2);
       return;
@@ -422,8 +414,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   cdsEnf.SetProvider(&dmVel().dspEnf);
   // A row inserted by hand takes the dose's patient, sheet and billing data.
   cdsEnf.AfterInsert = [this](TDataSet& ds) {
-    if (faturando_ || !cdsCronoM.Active() || cdsCronoM.IsEmpty() || !TextoPrescricaoMonitor(ds, "NMATRICULA").empty())
-      return;
+    if (faturando_ || !cdsCronoM.Active() || cdsCronoM.IsEmpty() || !TextoCampo(ds, "NMATRICULA").empty()) return;
     PreencheProducao(ds, cdsCronoM);
   };
   dsEnf.SetDataSet(&cdsEnf);
@@ -469,11 +460,11 @@ void TfrmMonitor_Prescricao::CopiaLista() {
   const int grupo = filtroGrupo_, paciente = filtroPaciente_;
   const std::string nome = filtroNome_;
   cdsImp.OnFilterRecord = [=](TClientDataSet& ds, bool& accept) {
-    const bool pendente = TextoPrescricaoMonitor(ds, "FLG_OK").empty();
+    const bool pendente = TextoCampo(ds, "FLG_OK").empty();
     accept = historico ? !pendente : pendente;
-    if (accept && grupo >= 0) accept = TextoPrescricaoMonitor(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(grupo);
-    if (accept && paciente >= 0) accept = TextoPrescricaoMonitor(ds, "NMATRICULA") == std::to_string(paciente);
-    if (accept && !nome.empty()) accept = Utf8Upper(TextoPrescricaoMonitor(ds, "PACIENTE")).rfind(nome, 0) == 0;
+    if (accept && grupo >= 0) accept = TextoCampo(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(grupo);
+    if (accept && paciente >= 0) accept = TextoCampo(ds, "NMATRICULA") == std::to_string(paciente);
+    if (accept && !nome.empty()) accept = Utf8Upper(TextoCampo(ds, "PACIENTE")).rfind(nome, 0) == 0;
   };
   cdsImp.SetFiltered(true);
 }
@@ -492,7 +483,7 @@ void TfrmMonitor_Prescricao::FormShow() {
   // Opened for one dose, the monitor loads the day it was given and finds the dose there.
   if (Tag == 0 || mcData.Date() <= 0) mcData.SetDate(Date());
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioPesquisa(), kSecao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
   mniFiltro_Medicamentos.SetChecked(d.GetPreferencia("FILTRA_MEDICAMENTO", "FALSE") == "TRUE");
   mniFiltro_Servicos.SetChecked(d.GetPreferencia("FILTRA_SERVICO", "FALSE") == "TRUE");
   mniOcultar_Observados.SetChecked(Utf8Upper(d.GetPreferencia("OCULTAR_OBSERVADOS", "FALSE")) == "TRUE");
@@ -526,7 +517,7 @@ void TfrmMonitor_Prescricao::FormShow() {
 void TfrmMonitor_Prescricao::FormClose() {
   DescartaLista();
   Tdm& d = dm();
-  const int usuario = UsuarioPesquisa();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, kSecao);
   d.SetPreferencia("FILTRA_MEDICAMENTO", mniFiltro_Medicamentos.Checked() ? "TRUE" : "FALSE", kSecao, usuario);
   d.SetPreferencia("FILTRA_SERVICO", mniFiltro_Servicos.Checked() ? "TRUE" : "FALSE", kSecao, usuario);
@@ -601,18 +592,17 @@ void TfrmMonitor_Prescricao::AtualizaDose() {
     return;
   }
   TClientDataSet& l = cdsCronoM;
-  lblDose.SetCaption("Horário: " + TextoPrescricaoMonitor(l, "HORA") + "   Paciente: " +
-                     TextoPrescricaoMonitor(l, "PACIENTE") + "   Leito: " + TextoPrescricaoMonitor(l, "CD_LEITO") +
-                     "   Profissional que prescreveu: " + TextoPrescricaoMonitor(l, "MEDICO") + "\nMedicamento/Serviço: " +
-                     TextoPrescricaoMonitor(l, "DISC1") + "   Quantidade: " + TextoPrescricaoMonitor(l, "QUAN_DOSE") + " " +
-                     TextoPrescricaoMonitor(l, "UNID1") + "   " + TextoPrescricaoMonitor(l, "OBSERVACAO"));
-  const std::string ok = TextoPrescricaoMonitor(l, "FLG_OK");
-  lblSituacao.SetCaption(ok == "S" ? "Paciente: " + TextoPrescricaoMonitor(l, "PACIENTE") +
-                                         "   Relato do Profissional: " + TextoPrescricaoMonitor(l, "OBSERVACAO_OK") +
-                                         "   Profissional que confirmou: " + TextoPrescricaoMonitor(l, "MEDICO_OK")
-                         : ok == "X" ? "Paciente: " + TextoPrescricaoMonitor(l, "PACIENTE") +
-                                           "   Profissional que suspendeu: " + TextoPrescricaoMonitor(l, "MEDICO_SUSP") +
-                                           "   Profissional que prescreveu: " + TextoPrescricaoMonitor(l, "MEDICO")
+  lblDose.SetCaption("Horário: " + TextoCampo(l, "HORA") + "   Paciente: " + TextoCampo(l, "PACIENTE") + "   Leito: " +
+                     TextoCampo(l, "CD_LEITO") + "   Profissional que prescreveu: " + TextoCampo(l, "MEDICO") +
+                     "\nMedicamento/Serviço: " + TextoCampo(l, "DISC1") + "   Quantidade: " + TextoCampo(l, "QUAN_DOSE") +
+                     " " + TextoCampo(l, "UNID1") + "   " + TextoCampo(l, "OBSERVACAO"));
+  const std::string ok = TextoCampo(l, "FLG_OK");
+  lblSituacao.SetCaption(ok == "S" ? "Paciente: " + TextoCampo(l, "PACIENTE") +
+                                         "   Relato do Profissional: " + TextoCampo(l, "OBSERVACAO_OK") +
+                                         "   Profissional que confirmou: " + TextoCampo(l, "MEDICO_OK")
+                         : ok == "X" ? "Paciente: " + TextoCampo(l, "PACIENTE") +
+                                           "   Profissional que suspendeu: " + TextoCampo(l, "MEDICO_SUSP") +
+                                           "   Profissional que prescreveu: " + TextoCampo(l, "MEDICO")
                                      : std::string());
 }
 
@@ -636,13 +626,13 @@ void TfrmMonitor_Prescricao::Marca() {
 // Every pending, non-conditional dose of the current row's prescription group or patient marked.
 void TfrmMonitor_Prescricao::Agrupa(bool PorPaciente) {
   if (!cdsCronoM.Active() || cdsCronoM.IsEmpty()) return;
-  const std::string chave = TextoPrescricaoMonitor(cdsCronoM, PorPaciente ? "NMATRICULA" : "ID_PRESCRICAO_GRUPO");
+  const std::string chave = TextoCampo(cdsCronoM, PorPaciente ? "NMATRICULA" : "ID_PRESCRICAO_GRUPO");
   if (chave.empty()) return;
   (PorPaciente ? filtroPaciente_ : filtroGrupo_) = StrToInt(chave);
   Filtra(true);
   cdsCronoM.DisableControls();
   for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next()) {
-    if (TextoPrescricaoMonitor(cdsCronoM, "FLG_CONDICIONAL") == "S") continue;
+    if (TextoCampo(cdsCronoM, "FLG_CONDICIONAL") == "S") continue;
     cdsCronoM.Edit();
     cdsCronoM.FieldByName("FLG_SEL").SetAsString("S");
     cdsCronoM.Post();
@@ -688,7 +678,7 @@ void TfrmMonitor_Prescricao::btnPainelClick() {
   }
   const int unidade = cdsCronoM.FieldByName("CD_UNIDADE").AsInteger();
   const int ficha = cdsCronoM.FieldByName("NFICHA").AsInteger();
-  painel_.Envia(MensagemChamada(unidade, ficha, "-4"), "Último chamado : " + TextoPrescricaoMonitor(cdsCronoM, "PACIENTE"),
+  painel_.Envia(MensagemChamada(unidade, ficha, "-4"), "Último chamado : " + TextoCampo(cdsCronoM, "PACIENTE"),
                 "Este chamado não foi mostrado no painel! Tente novamente..");
 }
 
@@ -721,18 +711,18 @@ void TfrmMonitor_Prescricao::btnConfirmarClick() {
     return;
   }
   if (Agrupado()) {
-    for (l.First(); !l.Eof() && TextoPrescricaoMonitor(l, "FLG_SEL") != "S"; l.Next()) {
+    for (l.First(); !l.Eof() && TextoCampo(l, "FLG_SEL") != "S"; l.Next()) {
     }
     if (l.Eof()) {
       MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
       return;
     }
   }
-  if (TextoPrescricaoMonitor(l, "FLG_OK") == "S") {
+  if (TextoCampo(l, "FLG_OK") == "S") {
     MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtError);
     return;
   }
-  if (TextoPrescricaoMonitor(l, "FLG_OK") == "X") {
+  if (TextoCampo(l, "FLG_OK") == "X") {
     MensagemIcone("Esta prescrição foi suspensa anteriormente!", mtError);
     return;
   }
@@ -748,7 +738,7 @@ void TfrmMonitor_Prescricao::btnConfirmarClick() {
   const std::string medico = Trim(uMM().Us_Usuario_medico);
   if (!medico.empty()) c.FieldByName("CD_MEDICO_OK").SetAsString(medico);
   suspendendo_ = false;
-  lblDoseTrabalhada.SetCaption(TextoPrescricaoMonitor(l, "DISC1") + " - " + TextoPrescricaoMonitor(l, "PACIENTE"));
+  lblDoseTrabalhada.SetCaption(TextoCampo(l, "DISC1") + " - " + TextoCampo(l, "PACIENTE"));
   MostraPagina(&tsConfirmar);
   dbeHORA_OK.SetFocus();
 }
@@ -761,18 +751,18 @@ void TfrmMonitor_Prescricao::btnSuspenderClick() {
     return;
   }
   if (Agrupado()) {
-    for (l.First(); !l.Eof() && TextoPrescricaoMonitor(l, "FLG_SEL") != "S"; l.Next()) {
+    for (l.First(); !l.Eof() && TextoCampo(l, "FLG_SEL") != "S"; l.Next()) {
     }
     if (l.Eof()) {
       MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
       return;
     }
   }
-  if (!Agrupado() && TextoPrescricaoMonitor(l, "FLG_OK") == "S") {
+  if (!Agrupado() && TextoCampo(l, "FLG_OK") == "S") {
     MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtError);
     return;
   }
-  if (!Agrupado() && TextoPrescricaoMonitor(l, "FLG_OK") == "X") {
+  if (!Agrupado() && TextoCampo(l, "FLG_OK") == "X") {
     MensagemIcone("Esta prescrição já foi suspensa anteriormente!", mtError);
     return;
   }
@@ -795,17 +785,17 @@ void TfrmMonitor_Prescricao::btnSuspenderClick() {
 void TfrmMonitor_Prescricao::btnSalvarClick() {
   TClientDataSet& c = dmVel().cdsPreCro;
   if (!c.Active() || pgcPrincipal.ActivePage() == &tsVisualizar) return;
-  if (suspendendo_ && TextoPrescricaoMonitor(c, "CD_MEDICO_SUSP").empty()) {
+  if (suspendendo_ && TextoCampo(c, "CD_MEDICO_SUSP").empty()) {
     MensagemIcone("Informe o profissional responsável pela suspensão!", mtInformation);
     dbeCD_MEDICO_SUSP.SetFocus();
     return;
   }
-  if (suspendendo_ && TextoPrescricaoMonitor(c, "OBSERVACAO_SUSP").empty()) {
+  if (suspendendo_ && TextoCampo(c, "OBSERVACAO_SUSP").empty()) {
     MensagemIcone("Informe o motivo da suspensão!", mtInformation);
     dbmOBSERVACAO_SUSP.SetFocus();
     return;
   }
-  if (!suspendendo_ && TextoPrescricaoMonitor(c, "CD_MEDICO_OK").empty()) {
+  if (!suspendendo_ && TextoCampo(c, "CD_MEDICO_OK").empty()) {
     MensagemIcone("Informe o profissional responsável pela confirmação!", mtInformation);
     dbeCD_MEDICO_OK.SetFocus();
     return;
@@ -824,8 +814,7 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
       return;
     }
   }
-  if (c.State() == dsEdit && TextoPrescricaoMonitor(c, "FLG_OK").empty())
-    c.FieldByName("FLG_OK").SetAsString(suspendendo_ ? "X" : "S");
+  if (c.State() == dsEdit && TextoCampo(c, "FLG_OK").empty()) c.FieldByName("FLG_OK").SetAsString(suspendendo_ ? "X" : "S");
   const char* const campos[] = {"FLG_OK",    "DATA_OK",   "HORA_OK",        "CD_MEDICO_OK",   "OBSERVACAO_OK",
                                 "DATA_SUSP", "HORA_SUSP", "CD_MEDICO_SUSP", "OBSERVACAO_SUSP"};
   std::vector<Variant> valores;
@@ -836,12 +825,11 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
     std::set<std::string> marcadas;
     for (int i = 0; i < cdsCronoM.RecordCount(); ++i)
       cdsCronoM.WithRecord(i, [&] {
-        if (TextoPrescricaoMonitor(cdsCronoM, "FLG_SEL") == "S")
-          marcadas.insert(TextoPrescricaoMonitor(cdsCronoM, "ID_CRONOGRAMA"));
+        if (TextoCampo(cdsCronoM, "FLG_SEL") == "S") marcadas.insert(TextoCampo(cdsCronoM, "ID_CRONOGRAMA"));
       });
     marcadas.erase(primeiro.AsString());
     for (const std::string& id : marcadas) {
-      if (!c.Locate("ID_CRONOGRAMA", Variant(StrToInt(id))) || !TextoPrescricaoMonitor(c, "FLG_OK").empty()) continue;
+      if (!c.Locate("ID_CRONOGRAMA", Variant(StrToInt(id))) || !TextoCampo(c, "FLG_OK").empty()) continue;
       c.Edit();
       for (size_t i = 0; i < std::size(campos); ++i)
         if (std::string(campos[i]) != "CD_ESPEC_OK") c.FieldByName(campos[i]).SetValue(valores[i]);
@@ -899,9 +887,9 @@ void TfrmMonitor_Prescricao::LeFicha(TClientDataSet& l) {
   le(TFichaatendimento.Get_SQL(2), cdsFicha);
   procFicha_.clear();
   le(TProducao.Get_SQL(2), d.cdsGet_Values);
-  for (TClientDataSet& p = d.cdsGet_Values; !p.Eof(); p.Next()) procFicha_.insert(TextoPrescricaoMonitor(p, "CD_PROCED"));
+  for (TClientDataSet& p = d.cdsGet_Values; !p.Eof(); p.Next()) procFicha_.insert(TextoCampo(p, "CD_PROCED"));
   d.cdsGet_Values.Close();
-  const int tipoCih = cdsFicha.IsEmpty() ? 0 : StrToIntSeguro(TextoPrescricaoMonitor(cdsFicha, "TIPO_CIH"));
+  const int tipoCih = cdsFicha.IsEmpty() ? 0 : StrToIntSeguro(TextoCampo(cdsFicha, "TIPO_CIH"));
   fatAplica_ = !cdsFicha.IsEmpty() && fat_.Aplica(tipoCih);
   faturado_ = false;
   cdsEnf.Close();
@@ -922,7 +910,7 @@ void TfrmMonitor_Prescricao::PreencheProducao(TDataSet& p, TClientDataSet& l) {
   poe("CADPRO", l.FieldByName("CADPRO").Value());
   if (l.FindField("DATA")) poe("DATA", l.FieldByName("DATA").Value());
   if (c.Active() && !c.IsEmpty()) {
-    const std::string medico = TextoPrescricaoMonitor(c, "CD_MEDICO_OK");
+    const std::string medico = TextoCampo(c, "CD_MEDICO_OK");
     if (!medico.empty()) poe("CD_MEDICO", Variant(medico));
   }
 }
@@ -933,34 +921,32 @@ bool TfrmMonitor_Prescricao::Fatura() {
   TdmVel& v = dmVel();
   TClientDataSet& c = v.cdsPreCro;
   if (!fatAplica_ || suspendendo_ || !cdsEnf.Active() || !c.Active() || c.IsEmpty()) return true;
-  const std::string medico = TextoPrescricaoMonitor(c, "CD_MEDICO_OK");
+  const std::string medico = TextoCampo(c, "CD_MEDICO_OK");
   if (medico.empty()) return true;
   bool aceitas = true;
   faturado_ = true;
   if (c.State() == dsBrowse) c.Edit();
-  if (TextoPrescricaoMonitor(c, "CD_ESPEC_OK").empty()) {
+  if (TextoCampo(c, "CD_ESPEC_OK").empty()) {
     EspecialidadeDoProfissional(dm().cdsGet_Data, v.cdsMedEsp, dm().cdsUA.FieldByName("CD_UNIDADE").AsInteger(), medico,
                                 c.FieldByName("CD_ESPEC_OK"), Variant::Null(),
                                 [](TClientDataSet&) { return frmEspecialidade_Profissional().ShowModal() == mrOk; });
     v.cdsMedEsp.Close();
   }
-  if (TextoPrescricaoMonitor(c, "CD_ESPEC_OK").empty() && !fat_.EspecPadrao.empty())
+  if (TextoCampo(c, "CD_ESPEC_OK").empty() && !fat_.EspecPadrao.empty())
     c.FieldByName("CD_ESPEC_OK").SetAsString(fat_.EspecPadrao);
   if (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert) cdsEnf.Cancel();
   TClientDataSet& l = cdsCronoM;
   auto trata = [&] {
-    const std::string especOk = TextoPrescricaoMonitor(c, "CD_ESPEC_OK");
+    const std::string especOk = TextoCampo(c, "CD_ESPEC_OK");
     const TFaturamentoDose f =
-        FaturamentoDose(fat_, TextoPrescricaoMonitor(l, "CADPRO"), TextoPrescricaoMonitor(l, "CD_PROCED"),
-                        TextoPrescricaoMonitor(l, "CD_ESPEC"), especOk);
+        FaturamentoDose(fat_, TextoCampo(l, "CADPRO"), TextoCampo(l, "CD_PROCED"), TextoCampo(l, "CD_ESPEC"), especOk);
     if (especOk.empty() && !f.Especialidade.empty()) c.FieldByName("CD_ESPEC_OK").SetAsString(f.Especialidade);
     const Variant id = l.FieldByName("ID_CRONOGRAMA").Value();
     // The procedures billed for the other doses of this confirmation.
     std::set<std::string> doAto;
     for (int i = 0; i < cdsEnf.RecordCount(); ++i)
       cdsEnf.WithRecord(i, [&] {
-        if (TextoPrescricaoMonitor(cdsEnf, "ID_CRONOGRAMA") != id.AsString())
-          doAto.insert(TextoPrescricaoMonitor(cdsEnf, "CD_PROCED"));
+        if (TextoCampo(cdsEnf, "ID_CRONOGRAMA") != id.AsString()) doAto.insert(TextoCampo(cdsEnf, "CD_PROCED"));
       });
     if (!FaturaProcedimento(fat_, f.Procedimento, procFicha_, doAto)) return;
     faturando_ = true;
@@ -973,11 +959,11 @@ bool TfrmMonitor_Prescricao::Fatura() {
       cdsEnf.FieldByName("CD_PROCED").SetAsString(f.Procedimento);
       // The service and classification are the prescribed service's billing ones.
       for (auto [de, para] : {std::pair{"BPA_SERVICO", "CD_SERVICO"}, std::pair{"BPA_CLASS", "CD_CLASS"}}) {
-        const std::string v = TextoPrescricaoMonitor(l, de);
+        const std::string v = TextoCampo(l, de);
         if (v.empty()) cdsEnf.FieldByName(para).Clear();
         else cdsEnf.FieldByName(para).SetAsString(v);
       }
-      cdsEnf.FieldByName("DE_CLASS").SetAsString(TextoPrescricaoMonitor(l, "DISC1"));
+      cdsEnf.FieldByName("DE_CLASS").SetAsString(TextoCampo(l, "DISC1"));
       cdsEnf.Post();
     } catch (const EAbort&) {
       if (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert) cdsEnf.Cancel();
@@ -995,14 +981,14 @@ bool TfrmMonitor_Prescricao::Fatura() {
   }
   for (int i = 0; i < l.RecordCount(); ++i)
     l.WithRecord(i, [&] {
-      if (TextoPrescricaoMonitor(l, "FLG_SEL") == "S") trata();
+      if (TextoCampo(l, "FLG_SEL") == "S") trata();
     });
   return aceitas;
 }
 
 void TfrmMonitor_Prescricao::Estorna() {
   TClientDataSet& l = cdsCronoM;
-  if (!l.Active() || l.IsEmpty() || TextoPrescricaoMonitor(l, "FLG_OK").empty()) return;
+  if (!l.Active() || l.IsEmpty() || TextoCampo(l, "FLG_OK").empty()) return;
   // Reversing can delete billed production: the right to delete of the action is checked here.
   const std::string usuario = Trim(uMM().US_CODIGO);
   if (!dm().VerificaPermissaoBotao("Ate_Prescricao", usuario.empty() ? 0 : StrToInt(usuario), "EXC")) {
@@ -1028,13 +1014,13 @@ void TfrmMonitor_Prescricao::btnSairClick() {
     std::string texto = "Prescreveu: \r";
     cdsCronoM.SetFiltered(false);
     for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next())
-      texto += TextoPrescricaoMonitor(cdsCronoM, "DISC1") + " - " + TextoPrescricaoMonitor(cdsCronoM, "QUAN_DOSE") + " " +
-               TextoPrescricaoMonitor(cdsCronoM, "UNIDADE") + "\r";
+      texto += TextoCampo(cdsCronoM, "DISC1") + " - " + TextoCampo(cdsCronoM, "QUAN_DOSE") + " " +
+               TextoCampo(cdsCronoM, "UNIDADE") + "\r";
     if (v.cdsPos.Active() && !v.cdsPos.IsEmpty() &&
         MensagemConfirmacao("Deseja acrescentar: \r\r" + texto + "\r" + " à Conduta Médica?", mtConfirmation, mbYesNo) ==
             mrYes) {
       if (v.cdsPos.State() != dsEdit && v.cdsPos.State() != dsInsert) v.cdsPos.Edit();
-      const std::string antes = TextoPrescricaoMonitor(v.cdsPos, "CONDUTA");
+      const std::string antes = TextoCampo(v.cdsPos, "CONDUTA");
       v.cdsPos.FieldByName("CONDUTA").SetAsString(antes.empty() ? texto : antes + "\r" + texto);
     }
   }

@@ -10,6 +10,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_exames_realizados.h"
 #include "platform/core/datetime.h"
 #include "platform/ui/layout.h"
@@ -154,7 +155,7 @@ TfrmExames_Realizados::TfrmExames_Realizados(TComponent* owner)
   };
   chkRepetir.OnClick = [this](TComponent&) {
     Tdm& d = dm();
-    const int usuario = UsuarioPesquisa();
+    const int usuario = UsuarioAtualSessao();
     d.CarregaPreferencias(usuario, kSecaoExamesOutrosLaboratorios);
     d.SetPreferencia("REPETIR_ULTIMO", chkRepetir.Checked() ? "TRUE" : "FALSE", kSecaoExamesOutrosLaboratorios, usuario);
     d.GravaPreferencias();
@@ -177,7 +178,7 @@ TTextosCadastro TfrmExames_Realizados::Textos() const {
 
 void TfrmExames_Realizados::AoMostrar() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioPesquisa(), kSecaoExamesOutrosLaboratorios);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoExamesOutrosLaboratorios);
   chkRepetir.SetChecked(d.GetPreferencia("REPETIR_ULTIMO", "FALSE") == "TRUE");
   d.FechaPreferencias();
   const TDateTime hoje = Date();

@@ -6,6 +6,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_producao_esus.h"
 #include "model/u_classe_visita_esus.h"
@@ -24,7 +25,7 @@ std::string_view AcaoEditorESUS(TEditorESUS e) {
 
 bool AbreEditorESUS(TEditorESUS e, const Variant& unidade, const Variant& numero) {
   // The editors save what they open: the same right as from the menu.
-  if (!dm().VerificaPermissaoBotao(std::string(AcaoEditorESUS(e)), UsuarioPesquisa(), "ALT")) {
+  if (!dm().VerificaPermissaoBotao(std::string(AcaoEditorESUS(e)), UsuarioAtualSessao(), "ALT")) {
     Mensagem("Impossivel alterar registro!", 0);
     return false;
   }

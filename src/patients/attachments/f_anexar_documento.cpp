@@ -6,6 +6,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
@@ -52,8 +53,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbiANEXO", .Parent = "tsImagem", .Align = alClient},
     {.Name = "fmeAnexo", .Parent = "tsPDF", .Align = alClient},
 };
-
-bool EmEdicao(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 std::string Anexo(const TClientDataSet& arq) {
   if (!arq.Active() || arq.IsEmpty()) return {};

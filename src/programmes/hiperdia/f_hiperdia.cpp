@@ -13,6 +13,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_exa_hiperdia.h"
@@ -131,8 +132,6 @@ const std::pair<const char*, const char*> kTiposGlicemia[] = {{"em Jejum", "J"},
 const std::pair<const char*, const char*> kRiscos[] = {
     {"Baixo", "RB"}, {"Médio", "RM"}, {"Alto", "RA"}, {"Muito Alto", "MA"}};
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool Editavel(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 std::string TxtHiperdia(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f ? Trim(f->AsString()) : std::string();
@@ -193,7 +192,7 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
     a.Text = std::string();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     if (!carregando_) CarregaFicha();
@@ -215,7 +214,7 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   PoeLista(cbGLICEMIA_TIPO, kTiposGlicemia);
   cbGLICEMIA_TIPO.OnChange = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (Editavel(t)) t.FieldByName("GLICEMIA_TIPO").SetValue(ValorEscolhidoHiperdia(cbGLICEMIA_TIPO, kTiposGlicemia));
+    if (EmEdicao(t)) t.FieldByName("GLICEMIA_TIPO").SetValue(ValorEscolhidoHiperdia(cbGLICEMIA_TIPO, kTiposGlicemia));
   };
 
   dsPaciente.SetDataSet(&dm().cdsPaciente);
@@ -231,7 +230,7 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   PoeLista(cbRISCO_HIPERDIA, kRiscos);
   cbRISCO_HIPERDIA.OnChange = [this](TComponent&) {
     TClientDataSet& p = dm().cdsPaciente;
-    if (!Editando() || !Aberto(p)) return;
+    if (!Editando() || !TemRegistros(p)) return;
     if (p.State() == dsBrowse) p.Edit();
     p.FieldByName("RISCO_HIPERDIA").SetValue(ValorEscolhidoHiperdia(cbRISCO_HIPERDIA, kRiscos));
   };
@@ -313,7 +312,7 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   OnClose = [this](TForm&, TCloseAction&) {
     TdmVel& d = dmVel();
     for (TClientDataSet* c : {&d.cdsTri, &d.cdsHiperdia, &d.cdsMedHD, &d.cdsExaHD, &dm().cdsPaciente}) {
-      if (Editavel(*c)) c->Cancel();
+      if (EmEdicao(*c)) c->Cancel();
       c->Close();
     }
   };
@@ -325,7 +324,7 @@ TfrmHiperdia::~TfrmHiperdia() {
   dsLista.OnDataChange = nullptr;
 }
 
-bool TfrmHiperdia::Editando() const { return Editavel(dmVel().cdsTri); }
+bool TfrmHiperdia::Editando() const { return EmEdicao(dmVel().cdsTri); }
 
 void TfrmHiperdia::UniFormShow() {
   AplicaPermissaoBotoes(*this, "Ate_Hiperdia");
@@ -395,7 +394,7 @@ void TfrmHiperdia::Pesquisa() {
   carregando_ = false;
   RestauraPosicao(cdsLista, posicao);
   if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(Aberto(cdsLista));
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   CarregaFicha();
 }
 
@@ -404,7 +403,7 @@ void TfrmHiperdia::CarregaFicha() {
   if (Editando()) return;
   TdmVel& v = dmVel();
   TClientDataSet& p = dm().cdsPaciente;
-  if (!Aberto(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     for (TClientDataSet* c : {&v.cdsTri, &v.cdsHiperdia, &v.cdsMedHD, &v.cdsExaHD, &p, &cdsMedLis, &cdsExaLis}) c->Close();
     lblFicha.SetCaption({});
     lblPacienteFicha.SetCaption({});
@@ -423,7 +422,7 @@ void TfrmHiperdia::CarregaFicha() {
                               "    Profissional: " + TxtHiperdia(cdsLista, "MEDICO") +
                               "    Especialidade: " + TxtHiperdia(t, "ESPECIFICACAO"));
   MostraValor(cbGLICEMIA_TIPO, kTiposGlicemia, TxtHiperdia(t, "GLICEMIA_TIPO"));
-  MostraValor(cbRISCO_HIPERDIA, kRiscos, Aberto(p) ? TxtHiperdia(p, "RISCO_HIPERDIA") : std::string());
+  MostraValor(cbRISCO_HIPERDIA, kRiscos, TemRegistros(p) ? TxtHiperdia(p, "RISCO_HIPERDIA") : std::string());
 }
 
 // The checklist from the register, with the sheet's stored rows laid over it (each
@@ -495,7 +494,7 @@ void TfrmHiperdia::NovoNoCadastro(bool exame) {
 void TfrmHiperdia::Lancamentos() {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
-  if (!Aberto(cdsLista) || !Aberto(t)) {
+  if (!TemRegistros(cdsLista) || !TemRegistros(t)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
@@ -567,18 +566,18 @@ void TfrmHiperdia::Salvar() {
       else h.Cancel();
     }
     for (TClientDataSet* c : {&t, &h, &p, &cdsMedLis, &cdsExaLis, &v.cdsMedHD, &v.cdsExaHD})
-      if (Editavel(*c)) c->Post();
+      if (EmEdicao(*c)) c->Post();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     // A rule of the sheet or of the patient refused a value: its message, the entry kept.
     Mensagem(e.what(), 0);
-    if (!Editavel(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
     return;
   }
   if (GravaDados({&t, &h, &p, &v.cdsMedHD, &v.cdsExaHD}) > 0) {
     // The save put every dataset back as it was: the entry stays for a retry.
-    if (!Editavel(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
     return;
   }
   ModoConsulta(*this);
@@ -589,16 +588,16 @@ void TfrmHiperdia::Salvar() {
     Close();
     return;
   }
-  if (!Aberto(cdsLista)) edNFicha.SetText(nficha.AsString());
+  if (!TemRegistros(cdsLista)) edNFicha.SetText(nficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
   Pesquisa();
-  if (Aberto(cdsLista)) cdsLista.Locate("NFICHA", nficha);
+  if (TemRegistros(cdsLista)) cdsLista.Locate("NFICHA", nficha);
 }
 
 void TfrmHiperdia::Cancelar() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsTri, &v.cdsHiperdia, &dm().cdsPaciente, &cdsMedLis, &cdsExaLis, &v.cdsMedHD, &v.cdsExaHD})
-    if (Editavel(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
   if (Tag != 0) {
     Close();
     return;
@@ -608,7 +607,7 @@ void TfrmHiperdia::Cancelar() {
   ModoConsulta(*this);
   dbgMedicamentos.SetReadOnly(true);
   dbgExames.SetReadOnly(true);
-  pnNavegar.SetVisible(Aberto(cdsLista));
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   CarregaFicha();
 }
 

@@ -8,6 +8,7 @@
 #include "data/u_estados_tela.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesq_profissional.h"
@@ -17,6 +18,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_unidade_prof_espec.h"
@@ -152,8 +154,6 @@ constexpr TValorLista kMotivos[] = {{"Aborto", "01"},
                                     {"Óbito", "04"},
                                     {"Outros Motivos (Preencher Observação)", "99"}};
 
-bool EditavelGestante(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-bool AbertoGestante(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 std::string TxtGestante(TDataSet& ds, const char* c) {
   TField* f = ds.Active() ? ds.FindField(c) : nullptr;
   return f ? Trim(f->AsString()) : std::string();
@@ -310,7 +310,7 @@ TfrmPaciente_Gestante::TfrmPaciente_Gestante(TComponent* owner)
   dbeCD_GESTACAO.OnExit = [this](TComponent&) { SaiCodigo(); };
   dbeQTD_NORMAIS.OnExit = [this](TComponent&) {
     TClientDataSet& c = dmVel().cdsGestacao;
-    if (!EditavelGestante(c)) return;
+    if (!EmEdicao(c)) return;
     c.FieldByName("QTD_PARTOS")
         .SetAsInteger(c.FieldByName("QTD_NORMAIS").AsInteger() + c.FieldByName("QTD_CESAREAS").AsInteger());
   };
@@ -495,7 +495,7 @@ void TfrmPaciente_Gestante::AbreSomenteInclusao() {
     return;
   }
   btnPesquisaClick();
-  if (!AbertoGestante(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -512,7 +512,7 @@ void TfrmPaciente_Gestante::MostraPaginas() {
 
 void TfrmPaciente_Gestante::AposRolar() {
   cbFLG_SITUACAO.SetVisible(true);
-  if (!AbertoGestante(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   AbrePaciente(cdsLista.FieldByName("NMATRICULA").Value());
   MostraPaginas();
 }
@@ -565,7 +565,7 @@ bool TfrmPaciente_Gestante::PacienteFeminino(const Variant& matricula) {
 
 void TfrmPaciente_Gestante::ConferePaciente() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!EditavelGestante(g)) return;
+  if (!EmEdicao(g)) return;
   const std::string texto = Trim(dbeNMATRICULA.Text());
   if (texto.empty()) return;
   int64_t n = 0;
@@ -580,7 +580,7 @@ void TfrmPaciente_Gestante::ConferePaciente() {
 
 void TfrmPaciente_Gestante::SaiDum() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!EditavelGestante(g) || g.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
+  if (!EmEdicao(g) || g.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
   const double dum = g.FieldByName("DT_ULTIMA_MENSTRUACAO").AsDateTime();
   if (Vazia(dum)) return;
   if (g.FieldByName("DT_PREV_PARTO").IsNull() || Vazia(g.FieldByName("DT_PREV_PARTO").AsDateTime()))
@@ -621,7 +621,7 @@ void TfrmPaciente_Gestante::SaiDum() {
 // the save, where the sequence moves up to it; the key stays prefix + sequence.
 void TfrmPaciente_Gestante::SaiCodigo() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!EditavelGestante(g) || g.State() != dsInsert) return;
+  if (!EmEdicao(g) || g.State() != dsInsert) return;
   const std::string texto = Trim(dbeCD_GESTACAO.Text());
   std::string prefixo;
   {
@@ -646,7 +646,7 @@ void TfrmPaciente_Gestante::SaiCodigo() {
 
 void TfrmPaciente_Gestante::SaiProfissional(const char* campoMedico, const char* campoEspec) {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!EditavelGestante(g) || g.State() != dsInsert || TxtGestante(g, campoMedico).empty()) return;
+  if (!EmEdicao(g) || g.State() != dsInsert || TxtGestante(g, campoMedico).empty()) return;
   TdmVel& v = dmVel();
   TUniClientDataSet& q = dm().cdsGet_Data;
   q.Close();
@@ -659,14 +659,14 @@ void TfrmPaciente_Gestante::SaiProfissional(const char* campoMedico, const char*
   q.Close();
   if (v.cdsMedEsp.RecordCount() == 1) {
     g.FieldByName(campoEspec).SetAsString(TxtGestante(v.cdsMedEsp, "CD_ESPEC"));
-  } else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && AbertoGestante(v.cdsMedEsp)) {
+  } else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && TemRegistros(v.cdsMedEsp)) {
     g.FieldByName(campoEspec).SetAsString(TxtGestante(v.cdsMedEsp, "CD_ESPEC"));
   }
 }
 
 void TfrmPaciente_Gestante::PesquisaProfissional(const char* campoMedico, const char* campoEspec) {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!EditavelGestante(g)) return;
+  if (!EmEdicao(g)) return;
   if (dmVel().vValidarLotacao) {
     TPedidoTela p{"", "frmPesq_Lotacao", 0};
     TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Lotações");
@@ -686,12 +686,12 @@ void TfrmPaciente_Gestante::VisualizaPaciente() {
   if (!p.Active() || p.IsEmpty()) return;
   const Variant codigo = p.FieldByName("NMATRICULA").Value();
   const bool flutuante = TxtGestante(p, "FLG_FLUTUANTE") == "T";
-  if (EditavelGestante(p)) p.Cancel();
+  if (EmEdicao(p)) p.Cancel();
   p.Close();
   TPedidoTela pedido{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
   AbreTela(pedido.Com("NMATRICULA", codigo), "Cadastro de Pacientes");
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (EditavelGestante(g)) {
+  if (EmEdicao(g)) {
     g.FieldByName("NMATRICULA").Clear();
     g.FieldByName("NMATRICULA").SetValue(codigo);
   } else {
@@ -703,7 +703,7 @@ void TfrmPaciente_Gestante::VisualizaPaciente() {
 // Checks 6 and 7: the patient's own record.
 bool TfrmPaciente_Gestante::VerificaPaciente() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!AbertoGestante(p)) return true;
+  if (!TemRegistros(p)) return true;
   if (TxtGestante(p, "FLG_FLUTUANTE") == "T") {
     if (TxtGestante(p, "NOME").empty()) return Falha("O nome do paciente é obrigatório!", &dbeNMATRICULA);
     if (p.FieldByName("DATANASCIMENTO").IsNull())
@@ -718,7 +718,7 @@ bool TfrmPaciente_Gestante::VerificaPaciente() {
   } else if (!ValidaObrigatoriosPaciente(p, "FLG_PACIENTE")) {
     return false;
   }
-  if (EditavelGestante(p)) {
+  if (EmEdicao(p)) {
     const int usuario = std::atoi(uMM().US_CODIGO.c_str());
     if (usuario > 0) p.FieldByName("USUARIO_ALTEROU").SetAsInteger(usuario);
     p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(UnidadeAtualSessao());
@@ -729,7 +729,7 @@ bool TfrmPaciente_Gestante::VerificaPaciente() {
 
 bool TfrmPaciente_Gestante::Verifica() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!EditavelGestante(g)) return false;
+  if (!EmEdicao(g)) return false;
   const bool interrupcao = tsInterrupcao.TabVisible() && pgcDados.ActivePage() == &tsInterrupcao;
   const bool conclusao = tsConclusao.TabVisible() && pgcDados.ActivePage() == &tsConclusao;
   TVerificaGestacao v;
@@ -797,7 +797,7 @@ bool TfrmPaciente_Gestante::Exclui(std::vector<TClientDataSet*>& Gravar) {
 // Interromper and Concluir start from an active pregnancy only.
 bool TfrmPaciente_Gestante::Ativa() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!AbertoGestante(g)) return false;
+  if (!TemRegistros(g)) return false;
   const std::string s = TxtGestante(g, "FLG_SITUACAO");
   if (s == "I") {
     Mensagem("Esta gestação já foi interrompida!", 2);
@@ -863,7 +863,7 @@ void TfrmPaciente_Gestante::Concluir() {
 }
 
 void TfrmPaciente_Gestante::Acompanhar() {
-  if (!AbertoGestante(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   TPedidoTela p{"", "frmSisPreNatal", 20};
   AbreTela(p.Com("CD_GESTACAO", cdsLista.FieldByName("CD_GESTACAO").Value()), "SisPreNatal");
   btnPesquisaClick();

@@ -3,6 +3,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/datetime.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -56,7 +57,7 @@ TfrmPesq_Gestacao::TfrmPesq_Gestacao(TComponent* owner) : TfrmPesquisa_Base(owne
 void TfrmPesq_Gestacao::CarregaOutrasEscolhas() { chFiltro.SetChecked(dm().GetPreferencia("ANDAMENTO", "FALSE") == "TRUE"); }
 
 void TfrmPesq_Gestacao::GravaOutrasEscolhas() {
-  dm().SetPreferencia("ANDAMENTO", chFiltro.Checked() ? "TRUE" : "FALSE", SecaoPreferencia(), UsuarioPesquisa());
+  dm().SetPreferencia("ANDAMENTO", chFiltro.Checked() ? "TRUE" : "FALSE", SecaoPreferencia(), UsuarioAtualSessao());
 }
 
 TConsultaPesquisa TfrmPesq_Gestacao::MontaSQL() {
@@ -91,8 +92,8 @@ TConsultaPesquisa TfrmPesq_Gestacao::MontaSQL() {
 void TfrmPesq_Gestacao::AoMostrar() {
   edConteudo.SetFocus();
   Tdm& d = dm();
-  btnnovo.SetEnabled(d.VerificaPermissaoBotao("Cad_Gestacao", UsuarioPesquisa(), "INC"));
-  btnEditar.SetEnabled(d.VerificaPermissaoBotao("Cad_Gestacao", UsuarioPesquisa(), "ALT"));
+  btnnovo.SetEnabled(d.VerificaPermissaoBotao("Cad_Gestacao", UsuarioAtualSessao(), "INC"));
+  btnEditar.SetEnabled(d.VerificaPermissaoBotao("Cad_Gestacao", UsuarioAtualSessao(), "ALT"));
   const bool todas = Tag != 0 && Ativas == "N";
   chFiltro.SetEnabled(!todas);
   pnPesquisa.SetVisible(Tag <= 0);

@@ -12,6 +12,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_spn_acompanhamento.h"
@@ -122,10 +123,6 @@ constexpr TValorLista kPartos[] = {
     {"Não Informado", "00"}, {"Domiciliar", "20"}, {"Normal", "30"}, {"Cesariano", "40"}, {"Ignorado", "99"}};
 constexpr TValorLista kTetanica[] = {{"1ª Dose", "1"}, {"2ª Dose", "2"}, {"Reforço", "3"}, {"Imune", "4"}};
 
-bool AbertoSisprenatal(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EditavelSisprenatal(const TClientDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
 std::string TxtSisprenatal(TDataSet& ds, const char* c) {
   TField* f = ds.Active() ? ds.FindField(c) : nullptr;
   return f ? Trim(f->AsString()) : std::string();
@@ -161,7 +158,7 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     a.Text = std::string();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoSisprenatal(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     if (!carregando_) CarregaFicha();
@@ -237,18 +234,18 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     btnPesquisa.SetFocus();
   };
   btnBuscaGestacao.OnClick = [this](TComponent&) {
-    if (!AbertoSisprenatal(cdsLista)) return;
+    if (!TemRegistros(cdsLista)) return;
     TPedidoTela p{"", "frmPesq_Gestacao", cdsLista.FieldByName("NMATRICULA").AsInteger()};
     TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
     TClientDataSet& c = dmVel().cdsAcomp;
-    if (r.ModalResult == mrOk && !r.Valor("CD_GESTACAO").IsNull() && EditavelSisprenatal(c))
+    if (r.ModalResult == mrOk && !r.Valor("CD_GESTACAO").IsNull() && EmEdicao(c))
       c.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
   };
   OnShow = Handler(this, &TfrmSisPreNatal::UniFormShow);
   OnClose = [](TForm&, TCloseAction&) {
     TdmVel& d = dmVel();
     for (TClientDataSet* c : {&d.cdsPos, &d.cdsAcomp, &d.cdsProFic}) {
-      if (EditavelSisprenatal(*c)) c->Cancel();
+      if (EmEdicao(*c)) c->Cancel();
       c->Close();
     }
   };
@@ -260,9 +257,7 @@ TfrmSisPreNatal::~TfrmSisPreNatal() {
   dsAcomp.OnDataChange = nullptr;
 }
 
-bool TfrmSisPreNatal::Editando() const {
-  return EditavelSisprenatal(dmVel().cdsAcomp) || EditavelSisprenatal(dmVel().cdsPos);
-}
+bool TfrmSisPreNatal::Editando() const { return EmEdicao(dmVel().cdsAcomp) || EmEdicao(dmVel().cdsPos); }
 
 void TfrmSisPreNatal::UniFormShow() {
   AplicaPermissaoBotoes(*this, "Ate_SisPreNatal");
@@ -343,7 +338,7 @@ void TfrmSisPreNatal::Pesquisa() {
   carregando_ = false;
   RestauraPosicao(cdsLista, posicao);
   if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(AbertoSisprenatal(cdsLista));
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   CarregaFicha();
 }
 
@@ -351,7 +346,7 @@ void TfrmSisPreNatal::CarregaFicha() {
   Navegador.Atualiza();
   if (Editando()) return;
   TdmVel& v = dmVel();
-  if (!AbertoSisprenatal(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     for (TClientDataSet* c : {&v.cdsPos, &v.cdsAcomp, &v.cdsProFic}) c->Close();
     lblFichaCab.SetCaption({});
     lblPacienteCab.SetCaption({});
@@ -383,7 +378,7 @@ void TfrmSisPreNatal::TipoConsulta() {
 
 void TfrmSisPreNatal::Lancamentos() {
   TdmVel& v = dmVel();
-  if (!AbertoSisprenatal(cdsLista) || !AbertoSisprenatal(v.cdsPos)) {
+  if (!TemRegistros(cdsLista) || !TemRegistros(v.cdsPos)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
@@ -420,7 +415,7 @@ void TfrmSisPreNatal::Salvar() {
   TClientDataSet& p = v.cdsPos;
   TClientDataSet& pro = v.cdsProFic;
   if (!Editando()) return;
-  if (EditavelSisprenatal(a)) {
+  if (EmEdicao(a)) {
     if (TxtSisprenatal(a, "CD_GESTACAO").empty()) {
       Mensagem("Informe o código da gestante!", 0);
       dbeCD_GESTACAO.SetFocus();
@@ -435,8 +430,8 @@ void TfrmSisPreNatal::Salvar() {
   const std::string tipo = TxtSisprenatal(a, "FLG_TIPO_CONSULTA");
   const std::string gestacao = TxtSisprenatal(a, "CD_GESTACAO");
   try {
-    if (EditavelSisprenatal(a)) a.Post();
-    if (!EditavelSisprenatal(p)) p.Edit();
+    if (EmEdicao(a)) a.Post();
+    if (!EmEdicao(p)) p.Edit();
     if (!gestacao.empty()) p.FieldByName("CD_GESTACAO").SetAsString(gestacao);
     p.FieldByName("FLG_SPN").SetAsString("S");
     p.Post();
@@ -444,7 +439,7 @@ void TfrmSisPreNatal::Salvar() {
     throw;
   } catch (const std::exception& e) {
     Mensagem(e.what(), 0);
-    if (!EditavelSisprenatal(a) && a.Active()) a.Edit();
+    if (!EmEdicao(a) && a.Active()) a.Edit();
     return;
   }
   // The consultation's procedure, when the sheet lacks it; refused by its rules,
@@ -459,14 +454,14 @@ void TfrmSisPreNatal::Salvar() {
         pro.FieldByName("CD_PROCED").SetAsString(proc);
         pro.Post();
       } catch (const std::exception&) {
-        if (EditavelSisprenatal(pro)) pro.Cancel();
+        if (EmEdicao(pro)) pro.Cancel();
       }
     }
   }
   if (GravaDados({&p, &pro, &a}) > 0) {
     // Everything as it was before the save: the entry stays for a retry.
-    if (!EditavelSisprenatal(a) && a.Active()) a.Edit();
-    if (!EditavelSisprenatal(p) && p.Active()) p.Edit();
+    if (!EmEdicao(a) && a.Active()) a.Edit();
+    if (!EmEdicao(p) && p.Active()) p.Edit();
     return;
   }
   if (tipo > "1" && !gestacao.empty() &&
@@ -476,7 +471,7 @@ void TfrmSisPreNatal::Salvar() {
   }
   ModoConsulta(*this);
   TipoConsulta();
-  if (!AbertoSisprenatal(cdsLista)) edGestacao.SetText(gestacao);
+  if (!TemRegistros(cdsLista)) edGestacao.SetText(gestacao);
   Mensagem("Registro salvo com sucesso!", 2);
   if (Tag != 0) {
     SetModalResult(mrOk);
@@ -485,20 +480,20 @@ void TfrmSisPreNatal::Salvar() {
   }
   const Variant ficha = cdsLista.Active() ? cdsLista.FieldByName("NFICHA").Value() : Variant();
   Pesquisa();
-  if (AbertoSisprenatal(cdsLista) && !ficha.IsNull()) cdsLista.Locate("NFICHA", ficha);
+  if (TemRegistros(cdsLista) && !ficha.IsNull()) cdsLista.Locate("NFICHA", ficha);
 }
 
 void TfrmSisPreNatal::Cancelar() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsAcomp, &v.cdsPos, &v.cdsProFic})
-    if (EditavelSisprenatal(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
   if (Tag != 0) {
     Close();
     return;
   }
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
-  pnNavegar.SetVisible(AbertoSisprenatal(cdsLista));
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   CarregaFicha();
 }
 

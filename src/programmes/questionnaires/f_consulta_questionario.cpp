@@ -11,6 +11,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_campo_customizado.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_customizado.h"

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
@@ -51,8 +53,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DE_QUESTIONARIO", .Title = "Descrição", .Width = 250},
 };
 
-bool AbertoQuestionarioObs(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
 }  // namespace
 
 TfrmQuestionario_obs::TfrmQuestionario_obs(TComponent* owner) : TForm(owner, "frmQuestionario_obs") {
@@ -92,7 +92,7 @@ void TfrmQuestionario_obs::UniFormShow() {
   pnNavegar.SetVisible(false);
   CopiaConsulta(cdsFicAte, TFichaatendimento.Get_SQL(2),
                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}});
-  if (AbertoQuestionarioObs(cdsFicAte)) {
+  if (TemRegistros(cdsFicAte)) {
     auto t = [this](const char* c) { return TextoCampo(cdsFicAte, c); };
     lblFicha.SetCaption("Ficha: " + t("NFICHA") + "   Data: " + t("DATA") + "   Hora: " + t("HORA"));
     lblPaciente.SetCaption("Paciente: " + t("PACIENTE") + (t("IDADE").empty() ? "" : "   Idade: " + t("IDADE")));
@@ -108,14 +108,14 @@ void TfrmQuestionario_obs::UniFormShow() {
 // The sheet's FLG_FA questionnaires with their answer counts, and the answers text.
 void TfrmQuestionario_obs::CarregaLista() {
   Variant atual;
-  if (AbertoQuestionarioObs(cdsQuestionarios)) atual = cdsQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
+  if (TemRegistros(cdsQuestionarios)) atual = cdsQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
   int64_t espec = 0;
   const std::string especialidade = TextoCampo(cdsFicAte, "CD_ESPEC");
   TryStrToInt64(especialidade, espec);
   CopiaConsulta(cdsQuestionarios, SQLQuestionarios(TOrigemQuestionario::Observacao),
                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsQuestionarios.Locate("CD_QUESTIONARIO", atual);
-  const bool tem = AbertoQuestionarioObs(cdsQuestionarios);
+  const bool tem = TemRegistros(cdsQuestionarios);
   btnImprimir.SetEnabled(tem);
   btnExcluir.SetEnabled(tem);
   mmQuestionarioAuto.SetText({});
@@ -125,7 +125,7 @@ void TfrmQuestionario_obs::CarregaLista() {
 }
 
 void TfrmQuestionario_obs::Responder() {
-  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
+  if (!TemRegistros(cdsQuestionarios)) return;
   try {
     TPedidoTela p{"", "frmConsulta_Questionario",
                   static_cast<int>(cdsQuestionarios.FieldByName("CD_QUESTIONARIO").AsInteger())};
@@ -143,7 +143,7 @@ void TfrmQuestionario_obs::Responder() {
 }
 
 void TfrmQuestionario_obs::Imprimir() {
-  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
+  if (!TemRegistros(cdsQuestionarios)) return;
   const std::string layout = TextoCampo(cdsQuestionarios, "LAYOUT");
   if (layout.empty()) {
     Mensagem(MensagemQuestionarioSemLayout(TextoCampo(cdsQuestionarios, "DE_QUESTIONARIO")), 0);
@@ -157,14 +157,14 @@ void TfrmQuestionario_obs::Imprimir() {
 // Clears the answers and the count of the selected questionnaire in one save
 // (a sheet without answers only has its count reset).
 void TfrmQuestionario_obs::ExcluirRespostas() {
-  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
+  if (!TemRegistros(cdsQuestionarios)) return;
   ExcluiRespostasQuestionario(Variant(UnidadeAtualSessao()), Variant(NFICHA),
                               cdsQuestionarios.FieldByName("CD_QUESTIONARIO").Value());
   CarregaLista();
 }
 
 void TfrmQuestionario_obs::Navega(int Para) {
-  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
+  if (!TemRegistros(cdsQuestionarios)) return;
   switch (Para) {
     case 0: cdsQuestionarios.First(); break;
     case 1: cdsQuestionarios.Prior(); break;

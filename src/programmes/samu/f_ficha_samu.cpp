@@ -16,6 +16,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_samu.h"
@@ -249,12 +250,6 @@ void Itens(TUniMarundelDBComboBox& cb, const TItem (&itens)[N]) {
   for (const TItem& i : itens) cb.AddItems(i.texto, i.valor);
 }
 
-bool AbertoFichaSamu(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EditavelFichaSamu(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string TxtFichaSamu(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 using TParametros = std::vector<std::pair<std::string, Variant>>;
 void CopiaFichaSamu(TClientDataSet& destino, const std::string& sql, const TParametros& params = {}) {
   destino.Close();
@@ -275,7 +270,6 @@ void AbrePeloTexto(TClientDataSet& cds, const std::string& sql, const TParametro
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();
 }
-int UnidadeAtualFichaSamu() { return UnidadeAtualSessao(); }
 // A time filter counts when typed and not midnight.
 bool HoraDada(const std::string& t, TDateTime& hora) {
   const std::string s = Trim(t);
@@ -329,12 +323,12 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
     if (cdsLista.Active()) OrdenaColuna(cdsLista, c.FieldName, true);
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoFichaSamu(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     Navegador.Atualiza();
-    btnAlterar.SetEnabled(AbertoFichaSamu(cdsLista));
-    btnExcluir.SetEnabled(AbertoFichaSamu(cdsLista));
+    btnAlterar.SetEnabled(TemRegistros(cdsLista));
+    btnExcluir.SetEnabled(TemRegistros(cdsLista));
   };
 
   edHora1.SetEditMask("99:99");
@@ -452,28 +446,28 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   // Search buttons of the sheet.
   TClientDataSet& samu = v.cdsSAMU;
   btnBuscaTipoFicha.OnClick = [this, &samu](TComponent&) {
-    if (!EditavelFichaSamu(samu)) return;
+    if (!vel::EmEdicao(samu)) return;
     PesquisaCampo("Tipo Ficha", "TIPOFICHA", "CD_TIPOFICHA", "TIPOFICHA", samu.FieldByName("CD_TIPOFICHA"));
     NormalizaCodigo("CD_TIPOFICHA", "000", dblTIPOFICHA, "Código inválido para tipo de ficha !", dbeCD_TIPOFICHA);
   };
   btnBuscaPaciente.OnClick = [&samu](TComponent&) {
-    if (!EditavelFichaSamu(samu)) return;
+    if (!vel::EmEdicao(samu)) return;
     TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
     if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull())
       samu.FieldByName("NMATRICULA").SetAsString(r.Valor("NMATRICULA").AsString());
   };
   btnCadastroPaciente.OnClick = [&samu](TComponent&) {
-    const std::string nmat = TxtFichaSamu(samu, "NMATRICULA");
+    const std::string nmat = TextoCampo(samu, "NMATRICULA");
     if (nmat.empty()) return;
     TClientDataSet c(nullptr);
     CopiaFichaSamu(c, "SELECT FLG_FLUTUANTE FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA", {{"NMATRICULA", Variant(nmat)}});
-    const bool flutuante = TxtFichaSamu(c, "FLG_FLUTUANTE") == "T";
+    const bool flutuante = TextoCampo(c, "FLG_FLUTUANTE") == "T";
     TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
     AbreTela(p.Com("edPaciente", Variant(nmat)).Com("NMATRICULA", Variant(nmat)), "Cadastro de Pacientes");
-    if (EditavelFichaSamu(samu)) samu.FieldByName("NMATRICULA").SetAsString(nmat);
+    if (vel::EmEdicao(samu)) samu.FieldByName("NMATRICULA").SetAsString(nmat);
   };
   btnBuscaMedico.OnClick = [this, &samu](TComponent&) {
-    if (!EditavelFichaSamu(samu) || ProfissionalTravado()) return;
+    if (!vel::EmEdicao(samu) || ProfissionalTravado()) return;
     if (dmVel().vValidarLotacao) {
       TPedidoTela p{"", "frmPesq_Lotacao", 0};
       TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Lotações");
@@ -489,27 +483,27 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
     EspecialidadeDoProfissional();
   };
   btnBuscaEspec.OnClick = [this, &samu](TComponent&) {
-    if (!EditavelFichaSamu(samu)) return;
+    if (!vel::EmEdicao(samu)) return;
     PesquisaCampoNovo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", samu.FieldByName("CD_ESPEC"),
                       "frmEspecialidades");
     ProcedimentosPadrao();
   };
   btnBuscaMedicoComp.OnClick = [&samu](TComponent&) {
-    if (!EditavelFichaSamu(samu)) return;
+    if (!vel::EmEdicao(samu)) return;
     TPedidoTela p{"", "frmPesq_Profissional", 0};
     TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
     if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
       samu.FieldByName("CD_MEDICO_COMP").SetAsString(r.Valor("CD_MEDICO").AsString());
   };
   btnBuscaCarater.OnClick = [&samu](TComponent&) {
-    if (!EditavelFichaSamu(samu)) return;
+    if (!vel::EmEdicao(samu)) return;
     PesquisaCampo("Caráter de Atendimento", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND", "DE_CARATER_ATEND",
                   samu.FieldByName("CD_CARATER_ATEND"));
   };
   TClientDataSet& fic = v.cdsFicSAMU;
   auto editaViagem = [&fic]() -> bool {
     if (!fic.Active()) return false;
-    if (!EditavelFichaSamu(fic)) {
+    if (!vel::EmEdicao(fic)) {
       if (fic.IsEmpty()) fic.Append();
       else fic.Edit();
     }
@@ -535,19 +529,19 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   TClientDataSet& pro = v.cdsProSAMU;
   auto editaProc = [this, &pro]() -> bool {
     if (!pro.Active() || !EmEdicao() || pro.IsEmpty()) return false;
-    if (!EditavelFichaSamu(pro)) pro.Edit();
+    if (!vel::EmEdicao(pro)) pro.Edit();
     return true;
   };
   btnProcIncluir.OnClick = [this, &pro](TComponent&) {
     if (!pro.Active() || !EmEdicao()) return;
-    if (EditavelFichaSamu(pro)) pro.Post();
+    if (vel::EmEdicao(pro)) pro.Post();
     pro.Append();
     dbgProcedimentos.SetFocus();
   };
   btnProcProcedimento.OnClick = [this, &pro, &samu, editaProc](TComponent&) {
     if (!editaProc()) return;
     TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-    TResultadoTela r = AbreTela(p.Com("CBO", Variant(TxtFichaSamu(samu, "CD_CBO"))), "Pesquisa de Procedimentos");
+    TResultadoTela r = AbreTela(p.Com("CBO", Variant(TextoCampo(samu, "CD_CBO"))), "Pesquisa de Procedimentos");
     if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) {
       pro.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
       if (!r.Valor("NOME").IsNull()) pro.FieldByName("PROCED").SetAsString(r.Valor("NOME").AsString());
@@ -557,7 +551,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   auto cid = [this, &pro, &samu, editaProc](const char* campo) {
     if (!editaProc()) return;
     TPedidoTela p{"", "frmPesq_CID", 0};
-    p.Com("PROCEDIMENTO", Variant(TxtFichaSamu(pro, "CD_PROCED"))).Com("SEXO", Variant(TxtFichaSamu(samu, "SEXO")));
+    p.Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED"))).Com("SEXO", Variant(TextoCampo(samu, "SEXO")));
     TResultadoTela r = AbreTela(p, "Localizando CIDs");
     if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
       pro.FieldByName(campo).SetAsString(r.Valor("CD_CID").AsString());
@@ -568,12 +562,12 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   btnProcServico.OnClick = [this, &pro, &samu](TComponent&) {
     if (!pro.Active() || pro.IsEmpty() || !EmEdicao()) return;
     TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-    p.Com("SERVICO", Variant(TxtFichaSamu(pro, "CD_SERVICO")))
-        .Com("PROCEDIMENTO", Variant(TxtFichaSamu(pro, "CD_PROCED")))
-        .Com("ESPECIALIDADE", Variant(TxtFichaSamu(samu, "CD_ESPEC")));
+    p.Com("SERVICO", Variant(TextoCampo(pro, "CD_SERVICO")))
+        .Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED")))
+        .Com("ESPECIALIDADE", Variant(TextoCampo(samu, "CD_ESPEC")));
     TResultadoTela r = AbreTela(p, "Serviço/Classificação");
     if (r.ModalResult == mrOk) {
-      if (!EditavelFichaSamu(pro)) pro.Edit();
+      if (!vel::EmEdicao(pro)) pro.Edit();
       pro.FieldByName("CD_CLASS").Clear();
       if (!r.Valor("CD_SERVICO").IsNull()) pro.FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
       if (!r.Valor("CD_CLASS").IsNull()) pro.FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
@@ -582,7 +576,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   };
   btnProcExcluir.OnClick = [this, &pro](TComponent&) {
     if (!pro.Active() || pro.IsEmpty() || !EmEdicao()) return;
-    if (EditavelFichaSamu(pro)) pro.Cancel();
+    if (vel::EmEdicao(pro)) pro.Cancel();
     if (!pro.IsEmpty()) pro.Delete();
     dbgProcedimentos.SetFocus();
   };
@@ -609,7 +603,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   dbgQuest.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "QT_RESPOSTAS") return;
     a.ImageUrl =
-        TxtFichaSamu(cdsQuest, "QT_RESPOSTAS") == "0" ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
+        TextoCampo(cdsQuest, "QT_RESPOSTAS") == "0" ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
     a.Text = std::string();
   };
   dbgQuest.OnDblClick = [this](TComponent&) { Responder(); };
@@ -657,10 +651,7 @@ TfrmSAMU::~TfrmSAMU() {
   edData1.OnExit = nullptr;
 }
 
-bool TfrmSAMU::EmEdicao() const {
-  const TClientDataSet& s = dmVel().cdsSAMU;
-  return s.Active() && (s.State() == dsEdit || s.State() == dsInsert);
-}
+bool TfrmSAMU::EmEdicao() const { return vel::EmEdicao(dmVel().cdsSAMU); }
 
 bool TfrmSAMU::ProfissionalTravado() const { return !Trim(uMM().Us_Usuario_medico).empty(); }
 
@@ -673,7 +664,7 @@ void TfrmSAMU::UniFormShow() {
   CopiaFichaSamu(cdsLisTip, "SELECT * FROM TIPOFICHA");
   CopiaFichaSamu(cdsLisEsp, TEspecialidades.Get_SQL(0));
   CopiaFichaSamu(cdsLisCar, TTu_carater_atendimento.Get_SQL(0));
-  dm().CarregaPreferencias(UnidadeAtualFichaSamu(), "FAT_SAMU");
+  dm().CarregaPreferencias(UnidadeAtualSessao(), "FAT_SAMU");
   vFat_Sinais = dm().GetPreferencia("Sinais_Vitais", "TRUE") == "TRUE";
   ModoConsulta(*this);
   edData1.SetDate(Date());
@@ -703,7 +694,7 @@ void TfrmSAMU::UniFormShow() {
 
 void TfrmSAMU::Pesquisa() {
   TFiltros f;
-  TParametros params{{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}};
+  TParametros params{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}};
   int64_t ficha = 0;
   const std::string textoFicha = Trim(edFicha.Text());
   if (!textoFicha.empty()) {
@@ -750,16 +741,16 @@ void TfrmSAMU::Pesquisa() {
   const int pos = GuardaPosicao(cdsLista);
   CopiaFichaSamu(cdsLista, SQLLista(f), params);
   RestauraPosicao(cdsLista, pos);
-  Navegador.SetVisible(AbertoFichaSamu(cdsLista));
+  Navegador.SetVisible(TemRegistros(cdsLista));
   Navegador.Atualiza();
-  btnAlterar.SetEnabled(AbertoFichaSamu(cdsLista));
-  btnExcluir.SetEnabled(AbertoFichaSamu(cdsLista));
+  btnAlterar.SetEnabled(TemRegistros(cdsLista));
+  btnExcluir.SetEnabled(TemRegistros(cdsLista));
   dbgLista.SetFocus();
 }
 
 void TfrmSAMU::AbreFicha(const Variant& NFicha) {
   TdmVel& v = dmVel();
-  const TParametros chave{{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}, {"NFICHA", NFicha}};
+  const TParametros chave{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", NFicha}};
   AbrePelaQuery(v.cdsSAMU, v.sqlSAMU, TFichaatendimento.Get_SQL(2), chave);
   AbrePeloTexto(v.cdsFicSAMU, TFichaatendimento_samu.Get_SQL(2), chave);
   AbrePelaQuery(v.cdsProSAMU, v.sqlProSAMU, TProcedficha.Get_SQL(2), chave);
@@ -795,12 +786,12 @@ void TfrmSAMU::Inserir() {
 }
 
 void TfrmSAMU::Alterar() {
-  if (!AbertoFichaSamu(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   TdmVel& v = dmVel();
   try {
     btnSalvar.SetEnabled(true);
     const std::string data = cdsLista.FieldByName("DATA").AsString();
-    if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(TxtFichaSamu(cdsLista, "CD_UNIDADE"), data)) {
+    if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(TextoCampo(cdsLista, "CD_UNIDADE"), data)) {
       Mensagem(
           "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
           "Esse lançamento não poderá ser alterado!",
@@ -838,7 +829,7 @@ void TfrmSAMU::Alterar() {
 }
 
 void TfrmSAMU::LayoutCompartilhado() {
-  const bool compartilhado = TxtFichaSamu(dmVel().cdsSAMU, "FLG_COMPARTILHADO") == "S";
+  const bool compartilhado = TextoCampo(dmVel().cdsSAMU, "FLG_COMPARTILHADO") == "S";
   pnSegundo.SetVisible(compartilhado);
   pnChamado.SetTop(compartilhado ? 271 : 224);
 }
@@ -846,8 +837,8 @@ void TfrmSAMU::LayoutCompartilhado() {
 void TfrmSAMU::NormalizaCodigo(const char* Campo, const char* Formato, TDBLookupComboBox& Lookup, const char* Texto,
                                TDBEdit& Edit) {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!EditavelFichaSamu(s)) return;
-  const std::string codigo = TxtFichaSamu(s, Campo);
+  if (!vel::EmEdicao(s)) return;
+  const std::string codigo = TextoCampo(s, Campo);
   if (codigo.empty()) return;
   int64_t n = 0;
   std::string normal;
@@ -863,10 +854,10 @@ void TfrmSAMU::NormalizaCodigo(const char* Campo, const char* Formato, TDBLookup
 void TfrmSAMU::EspecialidadeDoProfissional() {
   TdmVel& v = dmVel();
   TClientDataSet& s = v.cdsSAMU;
-  if (!EditavelFichaSamu(s) || TxtFichaSamu(s, "CD_MEDICO").empty()) return;
+  if (!vel::EmEdicao(s) || TextoCampo(s, "CD_MEDICO").empty()) return;
   const Variant antes = s.FieldByName("CD_ESPEC").Value();
   CopiaFichaSamu(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
-                 {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}, {"CD_MEDICO", s.FieldByName("CD_MEDICO").Value()}});
+                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"CD_MEDICO", s.FieldByName("CD_MEDICO").Value()}});
   if (v.cdsMedEsp.RecordCount() == 1) {
     s.FieldByName("CD_ESPEC").SetValue(v.cdsMedEsp.FieldByName("CD_ESPEC").Value());
   } else if (v.cdsMedEsp.RecordCount() > 1) {
@@ -884,10 +875,10 @@ void TfrmSAMU::ProcedimentosPadrao() {
   TdmVel& v = dmVel();
   TClientDataSet& s = v.cdsSAMU;
   TClientDataSet& pro = v.cdsProSAMU;
-  if (!EditavelFichaSamu(s) || !pro.Active() || !pro.IsEmpty()) return;
-  if (TxtFichaSamu(s, "CD_MEDICO").empty() || TxtFichaSamu(s, "CD_ESPEC").empty()) return;
+  if (!vel::EmEdicao(s) || !pro.Active() || !pro.IsEmpty()) return;
+  if (TextoCampo(s, "CD_MEDICO").empty() || TextoCampo(s, "CD_ESPEC").empty()) return;
   CopiaFichaSamu(cdsProPad, TMedico_proced.Get_SQL(3),
-                 {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())},
+                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
                   {"CD_MEDICO", s.FieldByName("CD_MEDICO").Value()},
                   {"CD_ESPEC", s.FieldByName("CD_ESPEC").Value()}});
   pro.Tag = 1;
@@ -899,7 +890,7 @@ void TfrmSAMU::ProcedimentosPadrao() {
       pro.FieldByName("CD_CLASS").SetValue(cdsProPad.FieldByName("CD_CLASS").Value());
       pro.Post();
     } catch (const std::exception&) {
-      if (EditavelFichaSamu(pro)) pro.Cancel();
+      if (vel::EmEdicao(pro)) pro.Cancel();
     }
   }
   pro.Tag = 0;
@@ -918,37 +909,37 @@ void TfrmSAMU::Salvar() {
     dbeDATA.SetFocus();
     return;
   }
-  if (TxtFichaSamu(s, "CD_MEDICO").empty()) {
+  if (TextoCampo(s, "CD_MEDICO").empty()) {
     Mensagem("O profissional é obrigatório !", 2);
     dbeCD_MEDICO.SetFocus();
     return;
   }
-  if (TxtFichaSamu(s, "CD_ESPEC").empty()) {
+  if (TextoCampo(s, "CD_ESPEC").empty()) {
     Mensagem("A especialidade é obrigatória !", 2);
     dbeCD_ESPEC.SetFocus();
     return;
   }
-  if (EditavelFichaSamu(pro)) pro.Post();
+  if (vel::EmEdicao(pro)) pro.Post();
   if (pro.IsEmpty()) {
     Mensagem("É obrigatório o lançamento de pelo menos 1 PROCEDIMENTO !", 2);
     pgcCadastro.SetActivePage(&tsProcedimentos);
     dbgProcedimentos.SetFocus();
     return;
   }
-  if (EditavelFichaSamu(s)) {
-    if (TxtFichaSamu(s, "CD_TIPO_ATEND").empty()) s.FieldByName("CD_TIPO_ATEND").SetAsString("000");
+  if (vel::EmEdicao(s)) {
+    if (TextoCampo(s, "CD_TIPO_ATEND").empty()) s.FieldByName("CD_TIPO_ATEND").SetAsString("000");
     s.FieldByName("FLG_SAMU").SetAsString("S");
   }
-  if (EditavelFichaSamu(s)) s.Post();
+  if (vel::EmEdicao(s)) s.Post();
   // A trip row nobody typed into is not stored.
   if (fic.Active() && fic.State() == dsInsert) {
     bool vazio = true;
     for (const char* c : {"CD_VEICULO", "CD_MOTORISTA", "CD_DESTINO", "KM_SAIDA", "KM_CHEGADA", "FLG_LOCAL", "FLG_RISCO",
                           "FLG_STATUS", "FLG_ORIGEM"})
-      if (!TxtFichaSamu(fic, c).empty()) vazio = false;
+      if (!TextoCampo(fic, c).empty()) vazio = false;
     if (vazio) fic.Cancel();
   }
-  if (EditavelFichaSamu(fic)) fic.Post();
+  if (vel::EmEdicao(fic)) fic.Post();
   int erros = 0;
   TDataPacket volta;
   try {
@@ -986,11 +977,11 @@ void TfrmSAMU::Salvar() {
 }
 
 void TfrmSAMU::Excluir() {
-  if (!AbertoFichaSamu(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   if (MensagemConfirmacao("Deseja realmente excluir este lançamento?", mtConfirmation, mbYesNo) != mrYes) return;
   TdmVel& v = dmVel();
   if (v.vBloquearCompFechada &&
-      dm().Verifica_Competencia_Fechada(TxtFichaSamu(cdsLista, "CD_UNIDADE"), cdsLista.FieldByName("DATA").AsString())) {
+      dm().Verifica_Competencia_Fechada(TextoCampo(cdsLista, "CD_UNIDADE"), cdsLista.FieldByName("DATA").AsString())) {
     Mensagem(
         "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
         "Esse lançamento não pode ser excluído!",
@@ -1029,7 +1020,7 @@ void TfrmSAMU::Cancelar() {
   }
   ModoConsulta(*this);
   btnSalvar.SetEnabled(false);
-  Navegador.SetVisible(AbertoFichaSamu(cdsLista));
+  Navegador.SetVisible(TemRegistros(cdsLista));
 }
 
 void TfrmSAMU::ImprimeFicha(const Variant& NFicha, const std::string& Layout) {
@@ -1041,11 +1032,11 @@ void TfrmSAMU::ImprimeFicha(const Variant& NFicha, const std::string& Layout) {
 
 void TfrmSAMU::Imprimir() {
   if (pgcPrincipal.ActivePage() != &tsVisualizar) return;
-  if (!AbertoFichaSamu(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
-  if (TxtFichaSamu(cdsLista, "FLG_CONSULTORIO") == "S") {
+  if (TextoCampo(cdsLista, "FLG_CONSULTORIO") == "S") {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
@@ -1056,13 +1047,13 @@ void TfrmSAMU::Imprimir() {
 
 void TfrmSAMU::AtualizaComplemento() {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!AbertoFichaSamu(s)) return;
+  if (!TemRegistros(s)) return;
   int64_t espec = 0;
-  TryStrToInt64(TxtFichaSamu(s, "CD_ESPEC"), espec);
+  TryStrToInt64(TextoCampo(s, "CD_ESPEC"), espec);
   Variant atual;
-  if (AbertoFichaSamu(cdsQuest)) atual = cdsQuest.FieldByName("CD_QUESTIONARIO").Value();
+  if (TemRegistros(cdsQuest)) atual = cdsQuest.FieldByName("CD_QUESTIONARIO").Value();
   CopiaFichaSamu(cdsQuest, SQLQuestionarios(TOrigemQuestionario::SAMU),
-                 {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())},
+                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
                   {"NFICHA", s.FieldByName("NFICHA").Value()},
                   {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsQuest.Locate("CD_QUESTIONARIO", atual);
@@ -1070,8 +1061,8 @@ void TfrmSAMU::AtualizaComplemento() {
   tsComplemento.SetTabVisible(oferece);
   mmResumo.SetText({});
   if (oferece)
-    mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::SAMU, Variant(UnidadeAtualFichaSamu()),
-                                              s.FieldByName("NFICHA").Value(), TxtFichaSamu(s, "CD_ESPEC")));
+    mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::SAMU, Variant(UnidadeAtualSessao()),
+                                              s.FieldByName("NFICHA").Value(), TextoCampo(s, "CD_ESPEC")));
   // Clearing and printing act on the questionnaire selected.
   btnExcluirRespostas.SetEnabled(oferece);
   btnImprimirRespostas.SetEnabled(oferece);
@@ -1079,16 +1070,16 @@ void TfrmSAMU::AtualizaComplemento() {
 
 void TfrmSAMU::Responder() {
   TdmVel& v = dmVel();
-  if (!AbertoFichaSamu(cdsQuest) || !AbertoFichaSamu(v.cdsSAMU)) return;
+  if (!TemRegistros(cdsQuest) || !TemRegistros(v.cdsSAMU)) return;
   try {
     const Variant nficha = v.cdsSAMU.FieldByName("NFICHA").Value();
     if (!v.cdsPos.Active()) {
       CopiaFichaSamu(v.cdsPos, TFichaatendimento.Get_SQL(2),
-                     {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}, {"NFICHA", nficha}});
+                     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", nficha}});
     }
     TPedidoTela p{"", "frmConsulta_Questionario", static_cast<int>(cdsQuest.FieldByName("CD_QUESTIONARIO").AsInteger())};
     p.Com("Caption", Variant(Caption()))
-        .Com("lblDescricao", Variant(TxtFichaSamu(cdsQuest, "DE_QUESTIONARIO")))
+        .Com("lblDescricao", Variant(TextoCampo(cdsQuest, "DE_QUESTIONARIO")))
         .Com("N_FICHA", Variant(nficha.AsString()));
     AbreTela(p, "Questionário");
     AtualizaComplemento();
@@ -1102,18 +1093,18 @@ void TfrmSAMU::Responder() {
 
 void TfrmSAMU::ExcluirRespostas() {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!AbertoFichaSamu(cdsQuest) || !AbertoFichaSamu(s)) return;
-  ExcluiRespostasQuestionario(Variant(UnidadeAtualFichaSamu()), s.FieldByName("NFICHA").Value(),
+  if (!TemRegistros(cdsQuest) || !TemRegistros(s)) return;
+  ExcluiRespostasQuestionario(Variant(UnidadeAtualSessao()), s.FieldByName("NFICHA").Value(),
                               cdsQuest.FieldByName("CD_QUESTIONARIO").Value());
   AtualizaComplemento();
 }
 
 void TfrmSAMU::ImprimirRespostas() {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!AbertoFichaSamu(cdsQuest) || !AbertoFichaSamu(s)) return;
-  const std::string layout = TxtFichaSamu(cdsQuest, "LAYOUT");
+  if (!TemRegistros(cdsQuest) || !TemRegistros(s)) return;
+  const std::string layout = TextoCampo(cdsQuest, "LAYOUT");
   if (layout.empty()) {
-    Mensagem(MensagemQuestionarioSemLayout(TxtFichaSamu(cdsQuest, "DE_QUESTIONARIO")), 0);
+    Mensagem(MensagemQuestionarioSemLayout(TextoCampo(cdsQuest, "DE_QUESTIONARIO")), 0);
     return;
   }
   ImprimeFicha(s.FieldByName("NFICHA").Value(), layout);

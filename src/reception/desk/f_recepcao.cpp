@@ -19,6 +19,7 @@
 #include "frame/u_registro_telas.h"
 #include "data/u_grava_dados.h"
 #include "data/u_executa_sql.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaacomp.h"
@@ -174,21 +175,8 @@ constexpr TColumnRow kColunasAgenda[] = {
     {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 200},
 };
 
-std::string Texto(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
-int Usuario() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
-}
-
 void Posicao(TDataSet& ds, TLabel& l) {
-  if (!Aberto(ds)) l.SetCaption("0/0 ");
+  if (!TemRegistros(ds)) l.SetCaption("0/0 ");
   else l.SetCaption(std::to_string(std::max(ds.RecNo(), 0)) + "/" + std::to_string(ds.RecordCount()) + " ");
 }
 
@@ -306,15 +294,15 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgEspera, kColunasEspera);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(Texto(cdsEspera, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsEspera, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     const std::string& f = col.FieldName;
     if (f == "FLG_TRIAGEM" || f == "POSCONSULTA" || f == "FLG_OBSERVACAO" || f == "FLG_CHAMOU_PAINEL") {
-      a.ImageUrl = Texto(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;
+      a.ImageUrl = TextoCampo(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;
       a.Text = std::string();
     }
   };
@@ -323,10 +311,10 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   dbgAgendados.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgAgendados, kColunasAgenda);
   dbgAgendados.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    a.Color = Texto(cdsAgenda, "TIPO") == "P" ? kLinhaServico : clWhite;
+    a.Color = TextoCampo(cdsAgenda, "TIPO") == "P" ? kLinhaServico : clWhite;
     a.FontColor = clBlack;
     if (col.FieldName == "FLG_REALIZOU") {
-      const std::string v = Texto(cdsAgenda, "FLG_REALIZOU");
+      const std::string v = TextoCampo(cdsAgenda, "FLG_REALIZOU");
       a.Text = std::string();
       if (v == "S") a.ImageUrl = kImgSim;
       else if (v == "N") a.ImageUrl = kImgNao;
@@ -395,7 +383,7 @@ void TfrmRecepcao::UniFormShow() {
   carregando_ = true;
   ConfiguraFormulario(*this, "Ate_Recepcao");
   d.CarregaConfigGrid(*this, dbgEspera, kSecao);
-  d.CarregaPreferencias(Usuario(), kSecao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
   int64_t n = 0;
   if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < 8) cmbOrdem.SetItemIndex(static_cast<int>(n));
   if (TryStrToInt64(d.GetPreferencia("AGENDA", "1"), n) && n >= 0 && n < 3) cbAgenda.SetItemIndex(static_cast<int>(n));
@@ -405,13 +393,13 @@ void TfrmRecepcao::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Permite_Imprimir = Texto(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  Permite_Abrir_Confirmada = Texto(d.cdsGet_Values, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
-  Apos_Confirmar_Exame = Texto(d.cdsGet_Values, "FLG_CONF_PRESENCA_EXAME");
-  Exige_Confirmacao = Texto(d.cdsGet_Values, "FLG_PAINEL_CONFIRMACAO") == "S";
+  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Permite_Abrir_Confirmada = TextoCampo(d.cdsGet_Values, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
+  Apos_Confirmar_Exame = TextoCampo(d.cdsGet_Values, "FLG_CONF_PRESENCA_EXAME");
+  Exige_Confirmacao = TextoCampo(d.cdsGet_Values, "FLG_PAINEL_CONFIRMACAO") == "S";
   d.cdsGet_Values.Close();
 
-  if (const int u = Usuario(); u > 0) {
+  if (const int u = UsuarioAtualSessao(); u > 0) {
     btnNovaFA.SetVisible(d.VerificaPermissaoBotao("Ate_Ficha_Atendimento", u, "INC"));
     btnFalta.SetVisible(d.VerificaPermissaoBotao("Ate_Faltas", u, "INC"));
     btnTriagem.SetVisible(d.VerificaPermissaoBotao("Ate_Triagem", u, "INC"));
@@ -440,7 +428,7 @@ void TfrmRecepcao::UniFormShow() {
 
 void TfrmRecepcao::UniFormClose() {
   Tdm& d = dm();
-  const int u = Usuario();
+  const int u = UsuarioAtualSessao();
   d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), kSecao, u);
   d.SetPreferencia("AGENDA", std::to_string(std::max(cbAgenda.ItemIndex(), 0)), kSecao, u);
   for (int i = 0; i < 4; ++i) d.SetPreferencia(kPrefOcultar[i], oculta_[i] ? "TRUE" : "FALSE", kSecao, u);
@@ -463,7 +451,7 @@ TFiltroRecepcao TfrmRecepcao::Filtro() const {
   f.OcultarESUS = oculta_[3];
   f.Ordem = std::max(cmbOrdem.ItemIndex(), 0);
   f.Agenda = std::max(cbAgenda.ItemIndex(), 0);
-  if (Aberto(cdsPaciente)) f.Paciente = cdsPaciente.FieldByName("NMATRICULA").Value();
+  if (TemRegistros(cdsPaciente)) f.Paciente = cdsPaciente.FieldByName("NMATRICULA").Value();
   return f;
 }
 
@@ -509,7 +497,7 @@ void TfrmRecepcao::AbreAgenda() {
 }
 
 bool TfrmRecepcao::TemLinhaEspera() {
-  if (pgcRecepcao.ActivePage() == &tsAtendimento && Aberto(cdsEspera)) return true;
+  if (pgcRecepcao.ActivePage() == &tsAtendimento && TemRegistros(cdsEspera)) return true;
   Mensagem(kSemLinha, 2);
   return false;
 }
@@ -540,7 +528,7 @@ void TfrmRecepcao::btnNovaFAClick() {
 
 void TfrmRecepcao::btnFaltaClick() {
   if (!TemLinhaEspera()) return;
-  if (Texto(cdsEspera, "POSCONSULTA") == "S" && Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S" && TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
         "estornar a Produção!",
@@ -554,7 +542,8 @@ void TfrmRecepcao::btnFaltaClick() {
 
 void TfrmRecepcao::btnTriagemClick() {
   if (!TemLinhaEspera()) return;
-  if (!Permite_Abrir_Confirmada && (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
+  if (!Permite_Abrir_Confirmada &&
+      (TextoCampo(cdsEspera, "FLG_CONSULTORIO") == "S" || TextoCampo(cdsEspera, "POSCONSULTA") == "S") &&
       Trim(uMM().Us_Usuario_medico) > "0") {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
     return;
@@ -567,7 +556,8 @@ void TfrmRecepcao::btnTriagemClick() {
 
 void TfrmRecepcao::btnPosClick() {
   if (!TemLinhaEspera()) return;
-  if (!Permite_Abrir_Confirmada && (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
+  if (!Permite_Abrir_Confirmada &&
+      (TextoCampo(cdsEspera, "FLG_CONSULTORIO") == "S" || TextoCampo(cdsEspera, "POSCONSULTA") == "S") &&
       Trim(uMM().Us_Usuario_medico) > "0") {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
     return;
@@ -578,8 +568,8 @@ void TfrmRecepcao::btnPosClick() {
 }
 
 void TfrmRecepcao::btnCompareceuClick() {
-  if (Aberto(cdsAgenda)) {
-    const std::string tipo = Texto(cdsAgenda, "TIPO");
+  if (TemRegistros(cdsAgenda)) {
+    const std::string tipo = TextoCampo(cdsAgenda, "TIPO");
     if (tipo == "C") {
       // The new sheet takes the appointment; saving it marks the appointment realised.
       TPedidoTela p{"", "frmFicha_Atendimento", 2};
@@ -616,7 +606,7 @@ bool TfrmRecepcao::PresencaRequisicao() {
     p.CreateParam("CD_AGENDA").SetValue(agenda);
     ExecutaSQLComErro("UPDATE AGENDASERV SET FLG_REALIZOU = 'S' WHERE CD_AGENDA = :CD_AGENDA", p);
   };
-  if (Texto(cdsAgenda, "FLG_FATUROU") == "S" || Texto(cdsAgenda, "CD_PROCED").empty()) {
+  if (TextoCampo(cdsAgenda, "FLG_FATUROU") == "S" || TextoCampo(cdsAgenda, "CD_PROCED").empty()) {
     marca();
     return true;
   }
@@ -655,7 +645,7 @@ bool TfrmRecepcao::PresencaRequisicao() {
     pr.FieldByName("CODIGO").SetAsInteger(0);
     pr.FieldByName("CD_UNIDADE").SetValue(r.FieldByName("CD_UNIDADE").Value());
     pr.FieldByName("NFICHA").SetValue(r.FieldByName("NFICHA").Value());
-    pr.FieldByName("CD_PROCED").SetAsString(Texto(cdsAgenda, "CD_PROCED"));
+    pr.FieldByName("CD_PROCED").SetAsString(TextoCampo(cdsAgenda, "CD_PROCED"));
     pr.FieldByName("QTD").SetAsInteger(1);
     r.Post();
     pr.Post();
@@ -680,8 +670,8 @@ bool TfrmRecepcao::PresencaRequisicao() {
 }
 
 void TfrmRecepcao::btnFaltouClick() {
-  if (!Aberto(cdsAgenda)) return;
-  const bool consulta = Texto(cdsAgenda, "TIPO") == "C";
+  if (!TemRegistros(cdsAgenda)) return;
+  const bool consulta = TextoCampo(cdsAgenda, "TIPO") == "C";
   Executa(SessaoDados().ConexaoBanco(),
           consulta ? "UPDATE AGENDA SET FLG_REALIZOU = 'N' WHERE CD_AGENDA = :CD_AGENDA"
                    : "UPDATE AGENDASERV SET FLG_REALIZOU = 'N' WHERE CD_AGENDA = :CD_AGENDA",
@@ -705,7 +695,7 @@ void TfrmRecepcao::AbreAtiva() {
 // ---- prints, bookings, companions
 
 void TfrmRecepcao::mnpNormalClick() {
-  if (!Aberto(cdsEspera)) {
+  if (!TemRegistros(cdsEspera)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
@@ -721,11 +711,11 @@ void TfrmRecepcao::mnpNormalClick() {
 }
 
 void TfrmRecepcao::mnpPreenchidaClick() {
-  if (!Aberto(cdsEspera)) {
+  if (!TemRegistros(cdsEspera)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
-  if (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" && !Permite_Imprimir) {
+  if (TextoCampo(cdsEspera, "FLG_CONSULTORIO") == "S" && !Permite_Imprimir) {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
@@ -772,7 +762,7 @@ void TfrmRecepcao::Acompanhantes1Click() {
 void TfrmRecepcao::MostraPaciente(const Variant& NMatricula) {
   if (NMatricula.IsNull()) return;
   CarregaPacientePainel(NMatricula, UnidadeAtualSessao(), cdsPaciente, cdsFoto, imgFoto);
-  auto campo = [this](const char* c) { return Texto(cdsPaciente, c); };
+  auto campo = [this](const char* c) { return TextoCampo(cdsPaciente, c); };
   auto data = [this](const char* c) {
     TField* f = cdsPaciente.FindField(c);
     return f && !f->IsNull() ? FormatDateTime("dd/mm/yyyy", f->AsDateTime()) : std::string();
@@ -792,20 +782,20 @@ void TfrmRecepcao::MostraPaciente(const Variant& NMatricula) {
 }
 
 void TfrmRecepcao::dbgEsperaDblClick() {
-  if (!Aberto(cdsEspera)) return;
+  if (!TemRegistros(cdsEspera)) return;
   MostraPaciente(cdsEspera.FieldByName("NMATRICULA").Value());
   AbreAgenda();
 }
 
 void TfrmRecepcao::dbgAgendadosDblClick() {
-  if (!Aberto(cdsAgenda)) return;
+  if (!TemRegistros(cdsAgenda)) return;
   MostraPaciente(cdsAgenda.FieldByName("NMATRICULA").Value());
   AbreAgenda();
 }
 
 void TfrmRecepcao::dbtNOMEClick() {
-  if (!Aberto(cdsPaciente)) return;
-  const bool flutuante = Texto(cdsPaciente, "FLG_FLUTUANTE") == "T";
+  if (!TemRegistros(cdsPaciente)) return;
+  const bool flutuante = TextoCampo(cdsPaciente, "FLG_FLUTUANTE") == "T";
   TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
   p.Com("NMATRICULA", cdsPaciente.FieldByName("NMATRICULA").Value())
       .Com("edPaciente", cdsPaciente.FieldByName("NMATRICULA").Value());
@@ -821,12 +811,12 @@ void TfrmRecepcao::Chama(bool Consulta) {
   if (!TemLinhaEspera()) return;
   const int unidade = cdsEspera.FieldByName("CD_UNIDADE").AsInteger();
   const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
-  const std::string sala = TextoConsultorio(Trim(edConsultorio.Text()), Texto(cdsEspera, "TIPOFICHA"),
-                                            Texto(cdsEspera, "MEDICO"), Texto(cdsEspera, "DE_TIPO_ATEND"));
+  const std::string sala = TextoConsultorio(Trim(edConsultorio.Text()), TextoCampo(cdsEspera, "TIPOFICHA"),
+                                            TextoCampo(cdsEspera, "MEDICO"), TextoCampo(cdsEspera, "DE_TIPO_ATEND"));
   if (!painel_.Registra(unidade, nficha, Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0, Consulta ? "C" : "T",
                         Consulta ? "HR_CHAMOU_CONSULTA" : "HR_CHAMOU_TRIAGEM"))
     return;
-  const std::string nome = Texto(cdsEspera, "NOME");
+  const std::string nome = TextoCampo(cdsEspera, "NOME");
   const std::string onde = Consulta ? " - Consultório" : " - Triagem";
   painel_.Envia(MensagemChamada(unidade, nficha, Consulta ? sala : "-1"),
                 (Exige_Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + nome + onde,
@@ -847,7 +837,7 @@ void TfrmRecepcao::ChamarSenhaparaGuich1Click() {
     return;
   }
   try {
-    const bool linha = Aberto(cdsEspera);
+    const bool linha = TemRegistros(cdsEspera);
     if (!painel_.Registra(linha ? cdsEspera.FieldByName("CD_UNIDADE").AsInteger() : 0,
                           linha ? cdsEspera.FieldByName("NFICHA").AsInteger() : 0, senha, "P", nullptr))
       return;

@@ -3,6 +3,7 @@
 #include "data/u_executa_sql.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/f_especialidade_profissional.h"
@@ -13,6 +14,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_ciapficha.h"
@@ -263,13 +265,7 @@ std::vector<std::string> Separa(const char* itens) {
   return r;
 }
 
-bool TemLinhas(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EmEdicaoTriagem(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string Txt(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool Preenchido(TDataSet& ds, const char* c) { return !Txt(ds, c).empty(); }
+bool Preenchido(TDataSet& ds, const char* c) { return !TextoCampo(ds, c).empty(); }
 
 void AbreConsulta(TClientDataSet& cds, const std::string& sql,
                   std::initializer_list<std::pair<const char*, Variant>> params) {
@@ -297,12 +293,6 @@ void CopiaConsultaTriagem(TClientDataSet& destino, const std::string& sql,
     throw;
   }
   g.Close();
-}
-
-int UsuarioCodigoSessao() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
 }
 
 bool ProcedimentoAtivo(const std::string& codigo) {
@@ -420,14 +410,14 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     b->btnLimpar.OnClick = [this, n](TComponent&) { LimpaBloco(n); };
     b->btnAnterior.OnClick = [this, n](TComponent&) {
       blocoHistorico_ = n;
-      if (TemLinhas(cdsHistorico) && !cdsHistorico.Bof()) {
+      if (TemRegistros(cdsHistorico) && !cdsHistorico.Bof()) {
         cdsHistorico.Prior();
         CopiaHistorico();
       }
     };
     b->btnProximo.OnClick = [this, n](TComponent&) {
       blocoHistorico_ = n;
-      if (TemLinhas(cdsHistorico) && cdsHistorico.RecNo() < cdsHistorico.RecordCount()) {
+      if (TemRegistros(cdsHistorico) && cdsHistorico.RecNo() < cdsHistorico.RecordCount()) {
         cdsHistorico.Next();
         CopiaHistorico();
       }
@@ -457,7 +447,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     if (auto* k = Find<TCheckBox>(std::string("chk") + col)) k->SetReadOnly(true);
   btnAtualizar.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!TemLinhas(t) || !TemLinhas(cdsFatores) || Txt(cdsFatores, "FLG_FLUTUANTE") == "T") return;
+    if (!TemRegistros(t) || !TemRegistros(cdsFatores) || TextoCampo(cdsFatores, "FLG_FLUTUANTE") == "T") return;
     TPedidoTela p{"", "frmPaciente", 2};
     p.Com("NMATRICULA", t.FieldByName("NMATRICULA").Value());
     AbreTela(p, "Cadastro de Pacientes");
@@ -561,7 +551,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     TClientDataSet& t = dmVel().cdsTri;
     if (!t.Active()) return;
     const std::string s = dbcFLG_GESTANTE.Text();
-    if (!EmEdicaoTriagem(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
     if (s == "Sim") t.FieldByName("FLG_GESTANTE").SetAsString("S");
     else if (s == "Não") t.FieldByName("FLG_GESTANTE").SetAsString("N");
     else t.FieldByName("FLG_GESTANTE").Clear();
@@ -579,7 +569,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   if (auto* e = Find<TDBDateEdit>("dbeDT_ULTIMA_MENSTRUACAO"))
     e->OnExit = [this](TComponent&) {
       TClientDataSet& t = dmVel().cdsTri;
-      if (!EmEdicaoTriagem(t) || Preenchido(t, "CD_GESTACAO") || t.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
+      if (!EmEdicao(t) || Preenchido(t, "CD_GESTACAO") || t.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
       t.FieldByName("IDADE_GESTACIONAL")
           .SetAsInteger(
               SemanasGestacao(t.FieldByName("DT_ULTIMA_MENSTRUACAO").AsDateTime(), t.FieldByName("DATA").AsDateTime()));
@@ -596,16 +586,16 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
       g.Open();
       const Variant dum = g.IsEmpty() ? Variant() : g.FieldByName("DT_ULTIMA_MENSTRUACAO").Value();
       g.Close();
-      if (dum.IsNull() || !EmEdicaoTriagem(t)) return;
+      if (dum.IsNull() || !EmEdicao(t)) return;
       t.FieldByName("DT_ULTIMA_MENSTRUACAO").SetAsDateTime(dum.AsDateTime());
       t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(SemanasGestacao(dum.AsDateTime(), t.FieldByName("DATA").AsDateTime()));
     };
   btnPesqGestacao.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!TemLinhas(t)) return;
+    if (!TemRegistros(t)) return;
     TPedidoTela p{"", "frmPesq_Gestacao", static_cast<int>(t.FieldByName("NMATRICULA").AsInteger())};
     TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
-    if (r.ModalResult != mrOk || r.Valor("CD_GESTACAO").IsNull() || !EmEdicaoTriagem(t)) return;
+    if (r.ModalResult != mrOk || r.Valor("CD_GESTACAO").IsNull() || !EmEdicao(t)) return;
     t.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
     const Variant dum = r.Valor("DT_ULTIMA_MENSTRUACAO");
     if (dum.IsNull()) return;
@@ -617,22 +607,22 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     if (auto* q = Find<TDBComboBox>("dbcQTD_FETO")) pos = std::max(0, q->ItemIndex());
     // The previous triage's values show beside the fields.
     TPedidoTela p{"", "frmFetos", pos};
-    if (TemLinhas(cdsAnterior)) p.Com("NFICHA_ANTERIOR", cdsAnterior.FieldByName("NFICHA").Value());
+    if (TemRegistros(cdsAnterior)) p.Com("NFICHA_ANTERIOR", cdsAnterior.FieldByName("NFICHA").Value());
     AbreTela(p, "Medições Fetais");
   };
   btnGrafico.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!TemLinhas(t)) return;
+    if (!TemRegistros(t)) return;
     TPedidoTela p{"", "frmCrescimento", 1};
     p.Com("Matricula", t.FieldByName("NMATRICULA").Value())
         .Com("NFICHA", Variant(NFICHA))
         .Com("DATANASCIMENTO", t.FieldByName("DATANASCIMENTO").Value())
-        .Com("PESO", Variant(Txt(t, "PESO")))
-        .Com("ESTATURA", Variant(Txt(t, "ESTATURA")))
-        .Com("IMC", Variant(Txt(t, "IMC")))
-        .Com("SEXO", Variant(Txt(t, "SEXO") == "M" ? 0 : 1));
+        .Com("PESO", Variant(TextoCampo(t, "PESO")))
+        .Com("ESTATURA", Variant(TextoCampo(t, "ESTATURA")))
+        .Com("IMC", Variant(TextoCampo(t, "IMC")))
+        .Com("SEXO", Variant(TextoCampo(t, "SEXO") == "M" ? 0 : 1));
     TResultadoTela r = AbreTela(p, "Gráfico de Crescimento");
-    if (r.ModalResult == mrNone || !EmEdicaoTriagem(t)) return;
+    if (r.ModalResult == mrNone || !EmEdicao(t)) return;
     if (!r.Valor("PESO").IsNull()) t.FieldByName("PESO").SetAsString(r.Valor("PESO").AsString());
     if (!r.Valor("ESTATURA").IsNull()) t.FieldByName("ESTATURA").SetAsString(r.Valor("ESTATURA").AsString());
   };
@@ -650,8 +640,8 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   }
   dbgQuestionarios.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "QT_RESPOSTAS") return;
-    a.ImageUrl =
-        Txt(cdsXQuestionarios, "QT_RESPOSTAS") != "0" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+    a.ImageUrl = TextoCampo(cdsXQuestionarios, "QT_RESPOSTAS") != "0" ? "imgs/relatorios/checked.svg"
+                                                                      : "imgs/relatorios/unchecked.svg";
     a.Text = std::string();
   };
   dbgQuestionarios.OnDblClick = [this](TComponent&) { ResponderQuestionario(); };
@@ -773,7 +763,7 @@ TfrmConsulta_Triagem::~TfrmConsulta_Triagem() = default;
 
 TBarraHistorico& TfrmConsulta_Triagem::Barra(int bloco) { return bloco == 1 ? Barra1 : bloco == 2 ? Barra2 : Barra3; }
 
-bool TfrmConsulta_Triagem::Editando() const { return EmEdicaoTriagem(dmVel().cdsTri); }
+bool TfrmConsulta_Triagem::Editando() const { return EmEdicao(dmVel().cdsTri); }
 
 void TfrmConsulta_Triagem::UniFormShow() {
   Tdm& d = dm();
@@ -788,7 +778,7 @@ void TfrmConsulta_Triagem::UniFormShow() {
   btnPainel.SetFontColor(clNone);
   Historico->Reinicia();
   if (dmVel().vUsarPainel) painel_.AbreSocket();
-  d.CarregaPreferencias(UsuarioCodigoSessao(), "TRIAGEM");
+  d.CarregaPreferencias(UsuarioAtualSessao(), "TRIAGEM");
   cbDireto_FA.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
   d.FechaPreferencias();
   existeAPS_ = false;
@@ -798,7 +788,7 @@ void TfrmConsulta_Triagem::UniFormShow() {
     g.SetCommandText(TCadproced.Get_SQL(2));
     g.Params.ParamByName("CD_PROCED").SetAsString("0301100250");
     g.Open();
-    existeAPS_ = !g.IsEmpty() && Txt(g, "ATIVO") == "S";
+    existeAPS_ = !g.IsEmpty() && TextoCampo(g, "ATIVO") == "S";
     g.Close();
   }
   // The unit's billing defaults, shared by its users.
@@ -848,11 +838,11 @@ void TfrmConsulta_Triagem::UniFormShow() {
 void TfrmConsulta_Triagem::UniFormClose() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf, &v.cdsProFic, &v.cdsFAVac, &v.cdsCIDFic, &v.cdsCIAPFic}) {
-    if (EmEdicaoTriagem(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   Tdm& d = dm();
-  const int u = UsuarioCodigoSessao();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, "TRIAGEM");
   d.SetPreferencia("IMPRIME_DIRETO", cbDireto_FA.Checked() ? "TRUE" : "FALSE", "TRIAGEM", u);
   d.GravaPreferencias();
@@ -868,7 +858,8 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     {
       TClientDataSet& med = dmLista().cdsLisMed;
       med.Close();
-      CopiaConsultaTriagem(med, TUnidade_prof.Get_SQL(5), {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(Txt(t, "CD_MEDICO"))}});
+      CopiaConsultaTriagem(med, TUnidade_prof.Get_SQL(5),
+                           {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(TextoCampo(t, "CD_MEDICO"))}});
     }
     const Variant matricula = t.FieldByName("NMATRICULA").Value();
     CopiaConsultaTriagem(
@@ -891,7 +882,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
       g.SetCommandText(TFichaatendimento.Get_SQL(35));
       for (TParam& p : g.Params) p.Clear();
       g.Params.ParamByName("NMATRICULA").SetValue(matricula);
-      g.Params.ParamByName("CD_ESPEC").SetAsString(Txt(t, "CD_ESPEC"));
+      g.Params.ParamByName("CD_ESPEC").SetAsString(TextoCampo(t, "CD_ESPEC"));
       g.Params.ParamByName("CD_UNIDADE").SetValue(u);
       g.Params.ParamByName("NFICHA").SetValue(n);
       g.Open();
@@ -916,10 +907,10 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     int anos = -1;
     if (!t.FieldByName("DATANASCIMENTO").IsNull())
       anos = AnosAcolhimento(t.FieldByName("DATANASCIMENTO").AsDateTime(), t.FieldByName("DATA").AsDateTime());
-    const bool gestante = GestanteVisivel(Txt(t, "SEXO"), anos);
+    const bool gestante = GestanteVisivel(TextoCampo(t, "SEXO"), anos);
     dbcFLG_GESTANTE.SetVisible(gestante);
     lbGestante.SetVisible(gestante);
-    const std::string fg = Txt(t, "FLG_GESTANTE");
+    const std::string fg = TextoCampo(t, "FLG_GESTANTE");
     dbcFLG_GESTANTE.SetText(fg == "S" ? "Sim" : fg == "N" ? "Não" : "");
     QtdFetosMudou();
     GestanteMudou();
@@ -933,7 +924,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
       g.Params.ParamByName("CD_UNIDADE").SetValue(u);
       g.Params.ParamByName("NFICHA").SetValue(n);
       g.Open();
-      if (!g.IsEmpty()) lblFichaSeq.SetText(Txt(g, "NFICHA"));
+      if (!g.IsEmpty()) lblFichaSeq.SetText(TextoCampo(g, "NFICHA"));
       g.Close();
     }
     pnEncaminhar.SetVisible(false);
@@ -942,12 +933,12 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     const int idade = t.FieldByName("IDADE").IsNull() ? (anos < 0 ? 99 : anos) : t.FieldByName("IDADE").AsInteger();
     btnGrafico.SetVisible(GraficoVisivel(idade));
     if (auto* e = Find<TDBEdit>("dbeMSG_IMC")) e->SetVisible(!GraficoVisivel(idade));
-    btnESUS.SetVisible(Txt(t, "FLG_FICHA_ESUS") != "X");
+    btnESUS.SetVisible(TextoCampo(t, "FLG_FICHA_ESUS") != "X");
 
-    lbFicha.SetCaption(".: Ficha: " + Txt(t, "NFICHA"));
-    lbAbertura.SetCaption("Abertura: " + Txt(t, "DATA") + " " + Txt(t, "HORA"));
-    lbConvenio.SetCaption("Convênio: " + Txt(t, "CONVENIO"));
-    lbPaciente.SetCaption(Txt(t, "PACIENTE"));
+    lbFicha.SetCaption(".: Ficha: " + TextoCampo(t, "NFICHA"));
+    lbAbertura.SetCaption("Abertura: " + TextoCampo(t, "DATA") + " " + TextoCampo(t, "HORA"));
+    lbConvenio.SetCaption("Convênio: " + TextoCampo(t, "CONVENIO"));
+    lbPaciente.SetCaption(TextoCampo(t, "PACIENTE"));
     MostraFatores();
     HabilitaPlano();
     ColoreRisco();
@@ -957,7 +948,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
   } catch (const std::exception& e) {
     // A half-loaded sheet is never saved: the error is told and the screen goes.
     for (TClientDataSet* c : {&t, &v.cdsPos, &v.cdsEnf}) {
-      if (EmEdicaoTriagem(*c)) c->Cancel();
+      if (EmEdicao(*c)) c->Cancel();
       c->Close();
     }
     Mensagem(std::string("Não foi possível carregar a ficha de atendimento!\r") + e.what(), 1);
@@ -971,7 +962,7 @@ void TfrmConsulta_Triagem::MostraFatores() {
   for (auto& [col, sim] : kFatores) {
     auto* k = Find<TCheckBox>(std::string("chk") + col);
     if (!k) continue;
-    const bool marcado = TemLinhas(cdsFatores) && Txt(cdsFatores, col) == sim;
+    const bool marcado = TemRegistros(cdsFatores) && TextoCampo(cdsFatores, col) == sim;
     k->SetChecked(marcado);
     k->SetVisible(marcado);
     algum = algum || marcado;
@@ -983,7 +974,7 @@ void TfrmConsulta_Triagem::MostraFatores() {
 
 void TfrmConsulta_Triagem::GestanteMudou() {
   TClientDataSet& t = dmVel().cdsTri;
-  const bool mostra = dbcFLG_GESTANTE.Visible() && t.Active() && Txt(t, "FLG_GESTANTE") == "S";
+  const bool mostra = dbcFLG_GESTANTE.Visible() && t.Active() && TextoCampo(t, "FLG_GESTANTE") == "S";
   pnGestacao.SetVisible(mostra);
   pnAntropometria.Tag = mostra ? kAltGestacao : kAltMedidas;
   if (!pnAntropometria.Collapsed()) pnAntropometria.SetHeight(pnAntropometria.Tag);
@@ -991,7 +982,7 @@ void TfrmConsulta_Triagem::GestanteMudou() {
 
 void TfrmConsulta_Triagem::QtdFetosMudou() {
   TClientDataSet& t = dmVel().cdsTri;
-  const std::string q = t.Active() ? Txt(t, "QTD_FETO") : std::string();
+  const std::string q = t.Active() ? TextoCampo(t, "QTD_FETO") : std::string();
   pnFetoUnico.SetVisible(q.empty() || q == "1");
 }
 
@@ -999,7 +990,8 @@ void TfrmConsulta_Triagem::ColoreRisco() {
   TClientDataSet& t = dmVel().cdsTri;
   TClientDataSet& ris = dmLista().cdsLisRis;
   std::optional<TColor> cor;
-  if (TemLinhas(t) && Preenchido(t, "CD_RISCO") && ris.Active() && ris.Locate("CD_RISCO", t.FieldByName("CD_RISCO").Value()))
+  if (TemRegistros(t) && Preenchido(t, "CD_RISCO") && ris.Active() &&
+      ris.Locate("CD_RISCO", t.FieldByName("CD_RISCO").Value()))
     cor = CorDoTexto(ris.FieldByName("COR_GRID").AsString());
   dblCD_RISCO.SetColor(cor ? *cor : clWhite);
 }
@@ -1011,7 +1003,7 @@ void TfrmConsulta_Triagem::ProcuraCIAP(const std::string& texto) {
   // A suggestion chosen: its code is the reason.
   for (size_t i = 0; i < codigosCIAP_.size() && i < cbCIAP.Items().size(); ++i)
     if (cbCIAP.Items()[i] == texto) {
-      if (!EmEdicaoTriagem(t)) t.Edit();
+      if (!EmEdicao(t)) t.Edit();
       t.FieldByName("CD_SIA_S").SetAsString(codigosCIAP_[i]);
       return;
     }
@@ -1021,10 +1013,10 @@ void TfrmConsulta_Triagem::ProcuraCIAP(const std::string& texto) {
   codigosCIAP_.clear();
   for (int i = 0; i < ciap.RecordCount() && itens.size() < 50; ++i)
     ciap.WithRecord(i, [&] {
-      const std::string de = Txt(ciap, "DE_CIAP");
+      const std::string de = TextoCampo(ciap, "DE_CIAP");
       if (Utf8Upper(de).find(procura) != std::string::npos) {
         itens.push_back(de);
-        codigosCIAP_.push_back(Txt(ciap, "CD_SIA"));
+        codigosCIAP_.push_back(TextoCampo(ciap, "CD_SIA"));
       }
     });
   cbCIAP.SetItems(itens);
@@ -1038,21 +1030,21 @@ void TfrmConsulta_Triagem::ProfissionalSaiu() {
   TClientDataSet& t = v.cdsTri;
   if (!Editando()) return;
   if (Preenchido(t, "CD_MEDICO_TRIAGEM") && !Preenchido(t, "CD_ESPEC_TRIAGEM")) {
-    const std::string antes = Txt(t, "CD_ESPEC_TRIAGEM");
+    const std::string antes = TextoCampo(t, "CD_ESPEC_TRIAGEM");
     TUniClientDataSet& g = dm().cdsGet_Data;
     g.Close();
     g.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
     for (TParam& p : g.Params) p.Clear();
     if (TParam* p = g.Params.FindParam("CD_UNIDADE")) p->SetAsInteger(UnidadeAtualSessao());
-    if (TParam* p = g.Params.FindParam("CD_MEDICO")) p->SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
+    if (TParam* p = g.Params.FindParam("CD_MEDICO")) p->SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
     v.cdsMedEsp.Close();
     g.OpenSetDataTo(v.cdsMedEsp);
     g.Close();
     if (v.cdsMedEsp.RecordCount() == 1) {
-      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
     } else if (v.cdsMedEsp.RecordCount() > 1) {
-      if (EscolheEspecialidade(v.cdsMedEsp) && TemLinhas(v.cdsMedEsp))
-        t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+      if (EscolheEspecialidade(v.cdsMedEsp) && TemRegistros(v.cdsMedEsp))
+        t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
     } else if (!antes.empty()) {
       t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(antes);
     }
@@ -1076,14 +1068,15 @@ void TfrmConsulta_Triagem::EspecialidadeSaiu() {
 // generic one).
 void TfrmConsulta_Triagem::HabilitaPlano() {
   TClientDataSet& t = dmVel().cdsTri;
-  const bool pode = t.Active() && (Txt(t, "CD_MEDICO") == Txt(t, "CD_MEDICO_TRIAGEM") || Txt(t, "FLG_GENERICO") == "S");
+  const bool pode = t.Active() && (TextoCampo(t, "CD_MEDICO") == TextoCampo(t, "CD_MEDICO_TRIAGEM") ||
+                                   TextoCampo(t, "FLG_GENERICO") == "S");
   dbkPOSCONSULTA.SetEnabled(pode);
   dbkFLG_SEQUENCIA.SetEnabled(pode);
 }
 
 void TfrmConsulta_Triagem::EncaminharClicado() {
   TClientDataSet& t = dmVel().cdsTri;
-  const bool marcado = Txt(t, "FLG_SEQUENCIA") == "S";
+  const bool marcado = TextoCampo(t, "FLG_SEQUENCIA") == "S";
   const bool gerada = !Trim(lblFichaSeq.Text()).empty();
   if (!marcado && gerada && Editando()) {
     Mensagem("Já foi gerada uma FA para o profissional " + dblCD_MEDICO_SEQ.Text() +
@@ -1117,12 +1110,12 @@ void TfrmConsulta_Triagem::AutomaticosDe(TGatilhoProducao gatilho) {
   s.pressao2 = Preenchido(t, "PRESSAO2");
   s.glicemia = Preenchido(t, "GLICEMIA_CAPILAR");
   s.risco = Preenchido(t, "CD_RISCO");
-  s.profissional = Txt(t, "CD_MEDICO_TRIAGEM");
-  s.especialidade = Txt(t, "CD_ESPEC_TRIAGEM");
+  s.profissional = TextoCampo(t, "CD_MEDICO_TRIAGEM");
+  s.especialidade = TextoCampo(t, "CD_ESPEC_TRIAGEM");
   s.tipoCih = t.FieldByName("TIPO_CIH").IsNull() ? 0 : t.FieldByName("TIPO_CIH").AsInteger();
-  if (EmEdicaoTriagem(enf)) enf.Post();
+  if (EmEdicao(enf)) enf.Post();
   std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(Txt(enf, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilho, s, Parametros, existentes)) {
     // The counter at 2 keeps the professional's default procedures out of this row.
     enf.Tag = 2;
@@ -1147,7 +1140,7 @@ void TfrmConsulta_Triagem::AutomaticosDe(TGatilhoProducao gatilho) {
 void TfrmConsulta_Triagem::MostraPagina(TTabSheet* pagina) {
   TClientDataSet& t = dmVel().cdsTri;
   if (pagina == &tsESUS) {
-    const std::string tipo = Txt(t, "FLG_FICHA_ESUS");
+    const std::string tipo = TextoCampo(t, "FLG_FICHA_ESUS");
     if (tipo != "PRC" && tipo != "AI" && tipo != "V" && tipo != "AIT") {
       Mensagem("O tipo dessa ficha não exige ESUS na Triagem!", 2);
       return;
@@ -1198,7 +1191,7 @@ void TfrmConsulta_Triagem::VerificaESUSSilencio() {
   TClientDataSet& pos = dmVel().cdsPos;
   if (!fmeESUS_Consulta_Triagem || !pos.Active() || pos.IsEmpty()) return;
   fmeESUS_Consulta_Triagem->VerificaCamposESUS_Silencio();
-  if (EmEdicaoTriagem(pos)) pos.Post();
+  if (EmEdicao(pos)) pos.Post();
 }
 
 bool TfrmConsulta_Triagem::GravaAcolhimento() {
@@ -1210,10 +1203,10 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
   TClientDataSet* procESUS = fmeESUS_Consulta_Triagem ? &fmeESUS_Consulta_Triagem->cdsProcESUS : nullptr;
   for (TClientDataSet* c : {&v.cdsPos, &t, esus, procESUS, &v.cdsFAVac, &v.cdsProFic, &v.cdsEnf})
     if (c && c->Active()) {
-      if (EmEdicaoTriagem(*c)) c->Post();
+      if (EmEdicao(*c)) c->Post();
       lista.push_back(c);
     }
-  const std::string risco = Txt(t, "CD_RISCO");
+  const std::string risco = TextoCampo(t, "CD_RISCO");
   // The patient's alert goes in the same transaction: its refusal fails the save.
   if (TClientDataSet* a = AlertaParaGravar()) lista.push_back(a);
   // A failed save keeps every edit on screen and writes nothing else.
@@ -1262,13 +1255,13 @@ bool TfrmConsulta_Triagem::VerificaComuns() {
     dbeCD_MEDICO_TRIAGEM.SetFocus();
     return false;
   }
-  if (Txt(t, "FLG_SEQUENCIA") == "S" && Trim(dblCD_MEDICO_SEQ.Text()).empty()) {
+  if (TextoCampo(t, "FLG_SEQUENCIA") == "S" && Trim(dblCD_MEDICO_SEQ.Text()).empty()) {
     Mensagem("Informe o profissional pra quem o paciente será encaminhado!", 0);
     pnEncaminhar.SetVisible(true);
     dblCD_MEDICO_SEQ.SetFocus();
     return false;
   }
-  if (Txt(t, "FLG_SEQUENCIA") == "S" && Trim(lblFichaSeq.Text()).empty()) {
+  if (TextoCampo(t, "FLG_SEQUENCIA") == "S" && Trim(lblFichaSeq.Text()).empty()) {
     Mensagem("Gere uma FA para o profissional para quem o paciente será encaminhado !", 2);
     pnEncaminhar.SetVisible(true);
     btnGerar_FA.SetFocus();
@@ -1281,10 +1274,10 @@ bool TfrmConsulta_Triagem::VerificaComuns() {
 // the triage professional's.
 void TfrmConsulta_Triagem::RegraGenerico() {
   TClientDataSet& t = dmVel().cdsTri;
-  if (Txt(t, "FLG_GENERICO") != "S") return;
-  if (Txt(t, "POSCONSULTA") != "S" && Txt(t, "FLG_SEQUENCIA") != "S") return;
-  t.FieldByName("CD_MEDICO").SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
-  if (Preenchido(t, "CD_ESPEC_TRIAGEM")) t.FieldByName("CD_ESPEC").SetAsString(Txt(t, "CD_ESPEC_TRIAGEM"));
+  if (TextoCampo(t, "FLG_GENERICO") != "S") return;
+  if (TextoCampo(t, "POSCONSULTA") != "S" && TextoCampo(t, "FLG_SEQUENCIA") != "S") return;
+  t.FieldByName("CD_MEDICO").SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
+  if (Preenchido(t, "CD_ESPEC_TRIAGEM")) t.FieldByName("CD_ESPEC").SetAsString(TextoCampo(t, "CD_ESPEC_TRIAGEM"));
 }
 
 void TfrmConsulta_Triagem::Salvar() {
@@ -1295,7 +1288,7 @@ void TfrmConsulta_Triagem::Salvar() {
     VerificaESUSSilencio();
     auto mudou = [](TClientDataSet* c) {
       if (!c || !c->Active()) return false;
-      if (EmEdicaoTriagem(*c)) c->Post();
+      if (EmEdicao(*c)) c->Post();
       return c->ChangeCount() > 0;
     };
     TClientDataSet* lista = fmeESUS_Consulta_Triagem ? &fmeESUS_Consulta_Triagem->cdsProcESUS : nullptr;
@@ -1305,12 +1298,12 @@ void TfrmConsulta_Triagem::Salvar() {
     return;
   }
   if (!VerificaComuns()) return;
-  if (!EmEdicaoTriagem(t)) t.Edit();
+  if (!EmEdicao(t)) t.Edit();
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
   RegraGenerico();
   t.Post();  // the required fields of "TRIAGEM" may stop here with their message
   NFICHA = t.FieldByName("NFICHA").AsInteger();
-  if (EmEdicaoTriagem(v.cdsEnf)) v.cdsEnf.Post();
+  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Post();
   if (t.ChangeCount() > 0 || v.cdsEnf.ChangeCount() > 0) {
     if (!GravaAcolhimento()) {
       t.Edit();
@@ -1318,7 +1311,7 @@ void TfrmConsulta_Triagem::Salvar() {
     }
   }
   try {
-    if (!EmEdicaoTriagem(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
   } catch (const std::exception&) {
   }
 }
@@ -1332,11 +1325,11 @@ void TfrmConsulta_Triagem::Concluir() {
       return;
     }
     VerificaESUSSilencio();
-    if (!EmEdicaoTriagem(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
     t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
     if (!Preenchido(t, "CD_MEDICO_POS") && pgcPrincipal.ActivePage() == &tsESUS && Preenchido(t, "CD_MEDICO_TRIAGEM")) {
-      t.FieldByName("CD_MEDICO_POS").SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
-      if (t.FindField("CD_ESPEC_POS")) t.FieldByName("CD_ESPEC_POS").SetAsString(Txt(t, "CD_ESPEC_TRIAGEM"));
+      t.FieldByName("CD_MEDICO_POS").SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
+      if (t.FindField("CD_ESPEC_POS")) t.FieldByName("CD_ESPEC_POS").SetAsString(TextoCampo(t, "CD_ESPEC_TRIAGEM"));
     }
     RegraGenerico();
     try {
@@ -1345,7 +1338,7 @@ void TfrmConsulta_Triagem::Concluir() {
       return;  // a required field: its message was shown, the screen stays
     }
     NFICHA = t.FieldByName("NFICHA").AsInteger();
-    if (EmEdicaoTriagem(v.cdsEnf)) {
+    if (EmEdicao(v.cdsEnf)) {
       try {
         v.cdsEnf.Post();
       } catch (const std::exception&) {
@@ -1361,7 +1354,7 @@ void TfrmConsulta_Triagem::Concluir() {
     }
   }
   for (TClientDataSet* c : {&t, &v.cdsPos, &v.cdsEnf}) {
-    if (EmEdicaoTriagem(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   SetModalResult(saindo_ ? mrCancel : mrOk);
@@ -1382,17 +1375,17 @@ void TfrmConsulta_Triagem::Imprimir() {
     dbeCD_MEDICO_TRIAGEM.SetFocus();
     return;
   }
-  if (Txt(t, "FLG_SEQUENCIA") == "S" && Trim(dblCD_MEDICO_SEQ.Text()).empty()) {
+  if (TextoCampo(t, "FLG_SEQUENCIA") == "S" && Trim(dblCD_MEDICO_SEQ.Text()).empty()) {
     Mensagem("Informe o profissional pra quem o paciente será encaminhado!", 0);
     dblCD_MEDICO_SEQ.SetFocus();
     return;
   }
   VerificaESUSSilencio();
-  if (!EmEdicaoTriagem(t)) t.Edit();
+  if (!EmEdicao(t)) t.Edit();
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
   t.Post();
   NFICHA = t.FieldByName("NFICHA").AsInteger();
-  if (EmEdicaoTriagem(v.cdsEnf)) v.cdsEnf.Post();
+  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Post();
   if (!GravaAcolhimento()) {
     t.Edit();
     return;
@@ -1402,7 +1395,7 @@ void TfrmConsulta_Triagem::Imprimir() {
       .Com("Layout", Variant(std::string()))
       .Com("DiretoImpressora", Variant(cbDireto_FA.Checked()));
   AbreTela(p, "FA Preenchida");
-  if (v.cdsTri.Active() && !EmEdicaoTriagem(v.cdsTri)) v.cdsTri.Edit();
+  if (v.cdsTri.Active() && !EmEdicao(v.cdsTri)) v.cdsTri.Edit();
 }
 
 // ---------------------------------------------------------------- history of the blocks
@@ -1435,7 +1428,7 @@ void TfrmConsulta_Triagem::GuardaBloco(int bloco) {
 void TfrmConsulta_Triagem::RestauraBloco(int bloco) {
   TClientDataSet& t = dmVel().cdsTri;
   if (!t.Active() || copias_[bloco].empty()) return;
-  if (!EmEdicaoTriagem(t)) t.Edit();
+  if (!EmEdicao(t)) t.Edit();
   const auto& cols = ColunasBloco(bloco);
   for (size_t i = 0; i < cols.size() && i < copias_[bloco].size(); ++i) {
     TField* f = t.FindField(cols[i]);
@@ -1444,7 +1437,7 @@ void TfrmConsulta_Triagem::RestauraBloco(int bloco) {
     else f->SetAsString(copias_[bloco][i]);
   }
   if (bloco == 2) {
-    const std::string fg = Txt(t, "FLG_GESTANTE");
+    const std::string fg = TextoCampo(t, "FLG_GESTANTE");
     dbcFLG_GESTANTE.SetText(fg == "S" ? "Sim" : fg == "N" ? "Não" : "");
     GestanteMudou();
   }
@@ -1454,7 +1447,7 @@ void TfrmConsulta_Triagem::RestauraBloco(int bloco) {
 void TfrmConsulta_Triagem::LimpaBloco(int bloco) {
   TClientDataSet& t = dmVel().cdsTri;
   if (!t.Active()) return;
-  if (!EmEdicaoTriagem(t)) t.Edit();
+  if (!EmEdicao(t)) t.Edit();
   const bool travado = !Trim(uMM().Us_Usuario_medico).empty();
   for (const std::string& c : ColunasLimpaBloco(bloco)) {
     if (c == "CD_MEDICO_TRIAGEM" && travado) continue;  // the logged professional stays
@@ -1479,8 +1472,8 @@ void TfrmConsulta_Triagem::AbreHistoricoBloco(int bloco) {
     g.Params.ParamByName("NMATRICULA").SetValue(t.FieldByName("NMATRICULA").Value());
     g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
     g.Params.ParamByName("NFICHA").SetAsInteger(NFICHA);
-    g.Params.ParamByName("CD_ESPEC").SetAsString(Txt(t, "CD_ESPEC"));
-    if (meus) g.Params.ParamByName("CD_MEDICO").SetAsString(Txt(t, "CD_MEDICO"));
+    g.Params.ParamByName("CD_ESPEC").SetAsString(TextoCampo(t, "CD_ESPEC"));
+    if (meus) g.Params.ParamByName("CD_MEDICO").SetAsString(TextoCampo(t, "CD_MEDICO"));
     g.OpenSetDataTo(cdsHistorico);
     g.Close();
   }
@@ -1496,12 +1489,12 @@ void TfrmConsulta_Triagem::AbreHistoricoBloco(int bloco) {
 }
 
 void TfrmConsulta_Triagem::MostraPosicao() {
-  const std::string pos = TemLinhas(cdsHistorico)
+  const std::string pos = TemRegistros(cdsHistorico)
                               ? std::to_string(cdsHistorico.RecNo()) + "/" + std::to_string(cdsHistorico.RecordCount())
                               : std::string("0/0");
   for (TBarraHistorico* b : {&Barra1, &Barra2, &Barra3}) {
     b->lbPosicao.SetCaption(pos);
-    b->lbData.SetCaption(TemLinhas(cdsHistorico) ? Txt(cdsHistorico, "DATA") : std::string());
+    b->lbData.SetCaption(TemRegistros(cdsHistorico) ? TextoCampo(cdsHistorico, "DATA") : std::string());
   }
 }
 
@@ -1511,8 +1504,8 @@ void TfrmConsulta_Triagem::CopiaHistorico() {
   MostraPosicao();
   TClientDataSet& t = dmVel().cdsTri;
   const int bloco = blocoHistorico_;
-  if (!TemLinhas(cdsHistorico) || bloco < 1 || bloco > 3 || !t.Active()) return;
-  if (!EmEdicaoTriagem(t)) t.Edit();
+  if (!TemRegistros(cdsHistorico) || bloco < 1 || bloco > 3 || !t.Active()) return;
+  if (!EmEdicao(t)) t.Edit();
   const bool travado = !Trim(uMM().Us_Usuario_medico).empty();
   for (const std::string& c : ColunasBloco(bloco)) {
     if (c == "CD_MEDICO_TRIAGEM" && travado) continue;
@@ -1523,7 +1516,7 @@ void TfrmConsulta_Triagem::CopiaHistorico() {
     else destino->SetValue(origem->Value());
   }
   if (bloco == 2) {
-    const std::string fg = Txt(t, "FLG_GESTANTE");
+    const std::string fg = TextoCampo(t, "FLG_GESTANTE");
     dbcFLG_GESTANTE.SetText(fg == "S" ? "Sim" : fg == "N" ? "Não" : "");
     GestanteMudou();
   }
@@ -1538,11 +1531,11 @@ void TfrmConsulta_Triagem::GerarFA() {
     return;
   }
   TdmVel& v = dmVel();
-  if (EmEdicaoTriagem(v.cdsTri)) v.cdsTri.Post();
+  if (EmEdicao(v.cdsTri)) v.cdsTri.Post();
   TPedidoTela p{"", "frmFicha_Atendimento", 4};
   TResultadoTela r = AbreTela(p, "Ficha de Atendimento");
   if (!r.Valor("FichaGerada").IsNull()) lblFichaSeq.SetText(r.Valor("FichaGerada").AsString());
-  if (v.cdsTri.Active() && !EmEdicaoTriagem(v.cdsTri)) v.cdsTri.Edit();
+  if (v.cdsTri.Active() && !EmEdicao(v.cdsTri)) v.cdsTri.Edit();
 }
 
 // The forwarded sheet and what hangs from it go in one transaction, read into
@@ -1591,7 +1584,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
       Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
       return;
     }
-    if (Txt(cdsExcFicha, "FLG_CONSULTORIO") == "S" || Txt(cdsExcFicha, "POSCONSULTA") == "S") {
+    if (TextoCampo(cdsExcFicha, "FLG_CONSULTORIO") == "S" || TextoCampo(cdsExcFicha, "POSCONSULTA") == "S") {
       cdsExcFicha.Close();
       Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser excluída!", 2);
       return;
@@ -1640,7 +1633,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
   if (!ok) return;
   TClientDataSet& t = v.cdsTri;
   if (t.Active()) {
-    if (!EmEdicaoTriagem(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
     t.FieldByName("CD_MEDICO_SEQ").Clear();
   }
   lblFichaSeq.SetText({});
@@ -1651,9 +1644,9 @@ void TfrmConsulta_Triagem::ExcluirFA() {
 void TfrmConsulta_Triagem::CarregaQuestionarios() {
   TClientDataSet& t = dmVel().cdsTri;
   int64_t espec = 0;
-  TryStrToInt64(Txt(t, "CD_ESPEC"), espec);
+  TryStrToInt64(TextoCampo(t, "CD_ESPEC"), espec);
   Variant atual;
-  if (TemLinhas(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
+  if (TemRegistros(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
   CopiaConsultaTriagem(
       cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
       {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
@@ -1664,16 +1657,16 @@ void TfrmConsulta_Triagem::CarregaQuestionarios() {
 
 void TfrmConsulta_Triagem::ResumoQuestionarios() {
   mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::Triagem, Variant(UnidadeAtualSessao()), Variant(NFICHA),
-                                            Txt(dmVel().cdsTri, "CD_ESPEC")));
+                                            TextoCampo(dmVel().cdsTri, "CD_ESPEC")));
 }
 
 void TfrmConsulta_Triagem::ResponderQuestionario() {
-  if (!TemLinhas(cdsXQuestionarios)) return;
+  if (!TemRegistros(cdsXQuestionarios)) return;
   try {
     TPedidoTela p{"", "frmConsulta_Questionario",
                   static_cast<int>(cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").AsInteger())};
     p.Com("Caption", Variant(Caption()))
-        .Com("lblDescricao", Variant(Txt(cdsXQuestionarios, "DE_QUESTIONARIO")))
+        .Com("lblDescricao", Variant(TextoCampo(cdsXQuestionarios, "DE_QUESTIONARIO")))
         .Com("N_FICHA", Variant(std::to_string(NFICHA)));
     AbreTela(p, "Questionário");
     CarregaQuestionarios();
@@ -1687,10 +1680,10 @@ void TfrmConsulta_Triagem::ResponderQuestionario() {
 }
 
 void TfrmConsulta_Triagem::ImprimirQuestionario() {
-  if (!TemLinhas(cdsXQuestionarios)) return;
-  const std::string layout = Txt(cdsXQuestionarios, "LAYOUT");
+  if (!TemRegistros(cdsXQuestionarios)) return;
+  const std::string layout = TextoCampo(cdsXQuestionarios, "LAYOUT");
   if (layout.empty()) {
-    Mensagem(MensagemQuestionarioSemLayout(Txt(cdsXQuestionarios, "DE_QUESTIONARIO")), 0);
+    Mensagem(MensagemQuestionarioSemLayout(TextoCampo(cdsXQuestionarios, "DE_QUESTIONARIO")), 0);
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
@@ -1701,7 +1694,7 @@ void TfrmConsulta_Triagem::ImprimirQuestionario() {
 void TfrmConsulta_Triagem::CondutaQuestionario() {
   TClientDataSet& t = dmVel().cdsTri;
   if (!t.Active()) return;
-  if (!EmEdicaoTriagem(t)) t.Edit();
+  if (!EmEdicao(t)) t.Edit();
   TField& f = t.FieldByName("CONDUTA_TRIAGEM");
   f.SetAsString((f.IsNull() ? std::string() : f.AsString()) + "\r\n\r\n" + mmResumo.Text());
   dbmCONDUTA_TRIAGEM.SetFocus();
@@ -1709,7 +1702,7 @@ void TfrmConsulta_Triagem::CondutaQuestionario() {
 
 // The questionnaire's answers go and its count drops to zero in one transaction.
 void TfrmConsulta_Triagem::ExcluirRespostas() {
-  if (!TemLinhas(cdsXQuestionarios)) return;
+  if (!TemRegistros(cdsXQuestionarios)) return;
   if (!ExcluiRespostasQuestionario(Variant(UnidadeAtualSessao()), Variant(NFICHA),
                                    cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value()))
     return;
@@ -1721,7 +1714,7 @@ void TfrmConsulta_Triagem::ExcluirRespostas() {
 void TfrmConsulta_Triagem::MostraHistorico() {
   TClientDataSet& t = dmVel().cdsTri;
   if (!t.Active() || t.IsEmpty()) return;
-  Historico->Mostra(t.FieldByName("NMATRICULA").AsInteger(), Txt(t, "CD_ESPEC"));
+  Historico->Mostra(t.FieldByName("NMATRICULA").AsInteger(), TextoCampo(t, "CD_ESPEC"));
 }
 
 }  // namespace vel

@@ -20,6 +20,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_caduni_psf.h"
 #include "model/u_classe_convenios.h"
@@ -265,20 +266,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "USUARIO", .Title = "Usuário ", .Width = 150},
 };
 
-std::string TextoFichaAtendimento(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool AbertoFichaAtendimento(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
-bool EmEdicao(const TDataSet& ds) { return ds.Active() && (ds.State() == dsInsert || ds.State() == dsEdit); }
-
-int UnidadeAtualFichaAtendimento() {
-  TClientDataSet& ua = dm().cdsUA;
-  return AbertoFichaAtendimento(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 // A query of the generic dataset copied into a dataset of the screen or the lists module.
 void CopiaFichaAtendimento(TClientDataSet& destino, const std::string& sql,
                            std::initializer_list<std::pair<const char*, Variant>> params = {}) {
@@ -320,7 +307,7 @@ std::optional<int> Inteiro(const std::string& texto) {
 
 // The row of the list whose key field holds the value (the list positioned on it).
 bool Posiciona(TClientDataSet& lista, const char* campo, const std::string& valor) {
-  if (!AbertoFichaAtendimento(lista) || valor.empty()) return false;
+  if (!TemRegistros(lista) || valor.empty()) return false;
   return lista.Locate(campo, Variant(valor));
 }
 
@@ -461,7 +448,7 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
   };
   dbgLista.OnTitleClick = Handler(this, &TfrmFicha_Atendimento::dbgListaTitleClick);
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoFichaAtendimento(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) { cdsListaAfterScroll(); };
 
@@ -596,10 +583,10 @@ void TfrmFicha_Atendimento::UniFormShow() {
   CarregaListas();
   // The municipal switches.
   CopiaFichaAtendimento(d.cdsRetorno, TDadosMunicipios.Get_SQL(1));
-  ObrigaTA = TextoFichaAtendimento(d.cdsRetorno, "FLG_OBRIGA_TIPOATEND_FA") == "S";
-  ObrigaGestante = TextoFichaAtendimento(d.cdsRetorno, "FLG_BLOQUEAR_GESTANTE") == "S";
-  Bloqueia_Hora_FA = TextoFichaAtendimento(d.cdsRetorno, "FLG_BLOQUEAR_HORA_FA") == "S";
-  const std::string faImp = TextoFichaAtendimento(d.cdsRetorno, "FA_IMP");
+  ObrigaTA = TextoCampo(d.cdsRetorno, "FLG_OBRIGA_TIPOATEND_FA") == "S";
+  ObrigaGestante = TextoCampo(d.cdsRetorno, "FLG_BLOQUEAR_GESTANTE") == "S";
+  Bloqueia_Hora_FA = TextoCampo(d.cdsRetorno, "FLG_BLOQUEAR_HORA_FA") == "S";
+  const std::string faImp = TextoCampo(d.cdsRetorno, "FA_IMP");
   ImprimeFA = faImp != "2";
   const bool internaNula =
       d.cdsRetorno.FindField("CD_UNIDADE_INTERNA") == nullptr || d.cdsRetorno.FieldByName("CD_UNIDADE_INTERNA").IsNull();
@@ -610,7 +597,7 @@ void TfrmFicha_Atendimento::UniFormShow() {
   }
   for (TControl* c : {static_cast<TControl*>(&dbeDATA), static_cast<TControl*>(&dbeHORA)}) c->Tag = Bloqueia_Hora_FA ? 1 : 0;
   // The plan panel only where the unit attends health plans and the municipality has an internal unit.
-  const bool convenio = !internaNula && TextoFichaAtendimento(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S";
+  const bool convenio = !internaNula && TextoCampo(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S";
   pnConvenio.SetVisible(convenio);
   Recuo = convenio ? 0 : -47;
   pnProfissional.SetTop(Recuo + 228);
@@ -631,7 +618,7 @@ void TfrmFicha_Atendimento::UniFormShow() {
   edNFicha.SetFocus();
   (void)l;
   if (Tag == 9) {
-    if (btnPesquisaClick() && AbertoFichaAtendimento(cdsLista)) btnAlterarClick();
+    if (btnPesquisaClick() && TemRegistros(cdsLista)) btnAlterarClick();
   } else if (Tag > 0) {
     tsVisualizar.SetTabVisible(false);
     btnIncluirClick();
@@ -751,7 +738,7 @@ void TfrmFicha_Atendimento::edData1Exit() {
 
 bool TfrmFicha_Atendimento::btnPesquisaClick() {
   TFiltroFichas f;
-  f.Unidade = UnidadeAtualFichaAtendimento();
+  f.Unidade = UnidadeAtualSessao();
   f.Ficha = edNFicha.Text();
   f.Data1 = edData1.Text();
   f.Data2 = edData2.Text();
@@ -809,31 +796,31 @@ bool TfrmFicha_Atendimento::btnPesquisaClick() {
   return true;
 }
 
-void TfrmFicha_Atendimento::MostraNavegacao() { pnNavegar.SetVisible(AbertoFichaAtendimento(cdsLista)); }
+void TfrmFicha_Atendimento::MostraNavegacao() { pnNavegar.SetVisible(TemRegistros(cdsLista)); }
 
 void TfrmFicha_Atendimento::CarregaFicha(const Variant& Unidade, const Variant& NFicha) {
   TdmVel& v = dmVel();
   AbreFichaAtendimento(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   TClientDataSet& p = dm().cdsPaciente;
-  if (AbertoFichaAtendimento(v.cdsFicAte))
+  if (TemRegistros(v.cdsFicAte))
     AbreFichaAtendimento(p, TCadsocial.Get_SQL(2), {{"NMATRICULA", v.cdsFicAte.FieldByName("NMATRICULA").Value()}});
   else p.Close();
   AjustaGestante(false);
   AjustaCompartilhado();
-  const std::string alerta = TextoFichaAtendimento(p, "ALERTA");
+  const std::string alerta = TextoCampo(p, "ALERTA");
   lblAlerta.SetCaption(alerta);
   lblAlerta.SetVisible(!alerta.empty());
 }
 
 void TfrmFicha_Atendimento::cdsListaAfterScroll() {
-  if (carregando_ || !AbertoFichaAtendimento(cdsLista)) return;
+  if (carregando_ || !TemRegistros(cdsLista)) return;
   if (Editando()) return;
   ContadorRegistros(cdsLista, lblRegistro);
-  CarregaFicha(Variant(UnidadeAtualFichaAtendimento()), cdsLista.FieldByName("NFICHA").Value());
+  CarregaFicha(Variant(UnidadeAtualSessao()), cdsLista.FieldByName("NFICHA").Value());
 }
 
 void TfrmFicha_Atendimento::Navega(int para) {
-  if (!AbertoFichaAtendimento(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   switch (para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;
@@ -846,16 +833,16 @@ void TfrmFicha_Atendimento::dbgListaDrawColumnCell(int Row, TColumn& Column, TCe
   // Odd record numbers white, even ones grey-blue.
   a.Color = Row % 2 == 0 ? clWhite : kLinhaPar;
   a.FontColor = clBlack;
-  const std::string cor = TextoFichaAtendimento(cdsLista, "COR_GRID");
+  const std::string cor = TextoCampo(cdsLista, "COR_GRID");
   if (!cor.empty()) {
     if (auto c = CorDoTexto(cor)) a.Color = *c;
-  } else if (!TextoFichaAtendimento(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     a.FontColor = clGray;
   }
   if (Column.FieldName == "POSCONSULTA") {
     a.FontColor = a.Color;
     a.Text = std::string();
-    a.ImageUrl = TextoFichaAtendimento(cdsLista, "POSCONSULTA") == "S" ? kImgFeita : kImgAberta;
+    a.ImageUrl = TextoCampo(cdsLista, "POSCONSULTA") == "S" ? kImgFeita : kImgAberta;
   }
 }
 
@@ -921,7 +908,7 @@ void TfrmFicha_Atendimento::btnSalvar_ParametrosClick() {
 // ---------------------------------------------------------------- menus
 
 void TfrmFicha_Atendimento::mnFicha_AtendimentoClick() {
-  if (!AbertoFichaAtendimento(dmVel().cdsFicAte)) {
+  if (!TemRegistros(dmVel().cdsFicAte)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -931,7 +918,7 @@ void TfrmFicha_Atendimento::mnFicha_AtendimentoClick() {
 
 void TfrmFicha_Atendimento::EtiquetadoAtendimento1Click() {
   TPedidoTela p{"", "frmRel_Etiqueta_Ficha", 0};
-  if (AbertoFichaAtendimento(cdsLista)) {
+  if (TemRegistros(cdsLista)) {
     const Variant n = cdsLista.FieldByName("NFICHA").Value(), nome = cdsLista.FieldByName("NOME").Value();
     p.Com("edFichaDe", n).Com("edFichaAte", n).Com("deFichaDe", nome).Com("deFichaAte", nome);
   }
@@ -947,7 +934,7 @@ void TfrmFicha_Atendimento::mnPlanilhaClick() {
 
 void TfrmFicha_Atendimento::mnPacienteClick(const char* Tela, const char* Titulo) {
   TPedidoTela p{"", Tela, 0};
-  if (AbertoFichaAtendimento(cdsLista)) {
+  if (TemRegistros(cdsLista)) {
     const Variant n = cdsLista.FieldByName("NMATRICULA").Value(), nome = cdsLista.FieldByName("NOME").Value();
     p.Com("edPacienteDe", n).Com("edPacienteAte", n).Com("dePacienteDe", nome).Com("dePacienteAte", nome);
   }
@@ -957,14 +944,14 @@ void TfrmFicha_Atendimento::mnPacienteClick(const char* Tela, const char* Titulo
 void TfrmFicha_Atendimento::mnPosConsultaClick() {
   // A handler a key could reach checks the permission again.
   if (!menuPos_) return;
-  if (!AbertoFichaAtendimento(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
   const Variant n = cdsLista.FieldByName("NFICHA").Value();
   const int posicao = GuardaPosicao(cdsLista);
   AbreFichaAtendimento(dmVel().cdsPos, TFichaatendimento.Get_SQL(2),
-                       {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", n}});
+                       {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", n}});
   TPedidoTela p{"", "frmPos_Consulta", 1};
   p.Com("edNFicha", n);
   AbreTela(std::move(p), "Pós Consulta");
@@ -974,7 +961,7 @@ void TfrmFicha_Atendimento::mnPosConsultaClick() {
 
 void TfrmFicha_Atendimento::mnReceitaClick() {
   if (!menuReceita_) return;
-  if (!AbertoFichaAtendimento(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
@@ -985,7 +972,7 @@ void TfrmFicha_Atendimento::mnReceitaClick() {
 
 void TfrmFicha_Atendimento::mnGuiaSADTClick() {
   if (!menuGuia_) return;
-  if (!AbertoFichaAtendimento(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
@@ -1034,9 +1021,8 @@ void TfrmFicha_Atendimento::AjustaGestante(bool Novo) {
   TClientDataSet& f = dmVel().cdsFicAte;
   TClientDataSet& p = dm().cdsPaciente;
   bool mostra = false;
-  if (f.Active() && AbertoFichaAtendimento(p) && !p.FieldByName("DATANASCIMENTO").IsNull() &&
-      !f.FieldByName("DATA").IsNull())
-    mostra = PerguntaGestante(TextoFichaAtendimento(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(),
+  if (f.Active() && TemRegistros(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull())
+    mostra = PerguntaGestante(TextoCampo(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(),
                               f.FieldByName("DATA").AsDateTime());
   if (!mostra) {
     if (EmEdicao(f) && !f.FieldByName("FLG_GESTANTE").IsNull()) f.FieldByName("FLG_GESTANTE").Clear();
@@ -1049,9 +1035,9 @@ void TfrmFicha_Atendimento::AjustaGestante(bool Novo) {
   dbcFLG_GESTANTE.Tag = 0;
   if (Novo && EmEdicao(f)) {
     if (ObrigaGestante) f.FieldByName("FLG_GESTANTE").Clear();
-    else f.FieldByName("FLG_GESTANTE").SetAsString(TextoFichaAtendimento(p, "GESTANTE") == "T" ? "S" : "N");
+    else f.FieldByName("FLG_GESTANTE").SetAsString(TextoCampo(p, "GESTANTE") == "T" ? "S" : "N");
   }
-  const std::string g = TextoFichaAtendimento(f, "FLG_GESTANTE");
+  const std::string g = TextoCampo(f, "FLG_GESTANTE");
   dbcFLG_GESTANTE.SetItemIndex(g == "S" ? 0 : g == "N" ? 1 : -1);
   if (g.empty()) dbcFLG_GESTANTE.SetText({});
 }
@@ -1061,8 +1047,7 @@ void TfrmFicha_Atendimento::AjustaCompartilhado() {
   TClientDataSet& f = dmVel().cdsFicAte;
   TClientDataSet& tipos = dmLista().cdsLisTip;
   std::string esus;
-  if (Posiciona(tipos, "CD_TIPOFICHA", TextoFichaAtendimento(f, "CD_TIPOFICHA")))
-    esus = TextoFichaAtendimento(tipos, "FLG_FICHA_ESUS");
+  if (Posiciona(tipos, "CD_TIPOFICHA", TextoCampo(f, "CD_TIPOFICHA"))) esus = TextoCampo(tipos, "FLG_FICHA_ESUS");
   const bool pergunta = esus == "AI" || esus == "AIS" || esus == "AIT" || esus == "AOI" || esus == "AD";
   if (!pergunta) {
     dbcFLG_COMPARTILHADO.SetItems({kNaoSeAplica});
@@ -1072,7 +1057,7 @@ void TfrmFicha_Atendimento::AjustaCompartilhado() {
   } else {
     dbcFLG_COMPARTILHADO.SetItems({"Não", "Sim"});
     dbcFLG_COMPARTILHADO.Tag = 0;
-    const bool sim = TextoFichaAtendimento(f, "FLG_COMPARTILHADO") == "S";
+    const bool sim = TextoCampo(f, "FLG_COMPARTILHADO") == "S";
     dbcFLG_COMPARTILHADO.SetItemIndex(sim ? 1 : 0);
     pnSegundo.SetVisible(sim);
   }
@@ -1186,7 +1171,7 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
         f.FieldByName(destino).SetValue(i->second);
     }
     trava({&btnCancelar});
-  } else if (Tag == 4 && AbertoFichaAtendimento(v.cdsTri)) {
+  } else if (Tag == 4 && TemRegistros(v.cdsTri)) {
     copia(v.cdsTri, "NMATRICULA", "NMATRICULA");
     copia(v.cdsTri, "CD_MEDICO_SEQ", "CD_MEDICO");
     copia(v.cdsTri, "NFICHA", "NFICHA_ANTERIOR");
@@ -1194,7 +1179,7 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     copia(v.cdsTri, "CD_CONVENIO", "CD_CONVENIO");
     dbeDATA.Tag = dbeHORA.Tag = dbeNMATRICULA.Tag = dbeCD_MEDICO.Tag = dbeCD_ESPEC.Tag = 1;
     trava({&pnConvenio, &btnBusca_Paciente, &btnBusca_Medico, &btnBusca_Espec, &dblCD_ESPEC});
-  } else if (Tag == 10 && AbertoFichaAtendimento(v.cdsPos)) {
+  } else if (Tag == 10 && TemRegistros(v.cdsPos)) {
     copia(v.cdsPos, "NMATRICULA", "NMATRICULA");
     copia(v.cdsPos, "CD_MEDICO_SEQ", "CD_MEDICO");
     if (!Trim(edEspec.Text()).empty()) f.FieldByName("CD_ESPEC").SetAsString(Trim(edEspec.Text()));
@@ -1209,7 +1194,7 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
 }
 
 void TfrmFicha_Atendimento::dbeCD_TIPOFICHAExit() {
-  if (!Editando() || TextoFichaAtendimento(dmVel().cdsFicAte, "CD_TIPOFICHA").empty()) return;
+  if (!Editando() || TextoCampo(dmVel().cdsFicAte, "CD_TIPOFICHA").empty()) return;
   AjustaCompartilhado();
   dbeNMATRICULA.SetFocus();
 }
@@ -1217,7 +1202,7 @@ void TfrmFicha_Atendimento::dbeCD_TIPOFICHAExit() {
 void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
   TClientDataSet& f = dmVel().cdsFicAte;
   Tdm& d = dm();
-  if (!Editando() || TextoFichaAtendimento(f, "NMATRICULA").empty()) return;
+  if (!Editando() || TextoCampo(f, "NMATRICULA").empty()) return;
   const bool novo = f.State() == dsInsert;
   const Variant nmat = f.FieldByName("NMATRICULA").Value();
   if (novo) {
@@ -1239,7 +1224,7 @@ void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
         AbreTela(pedido, "Último Atendimento");
       }
     }
-    if (cbAtualizar_Cadastro.Checked() && AbertoFichaAtendimento(d.cdsPaciente)) {
+    if (cbAtualizar_Cadastro.Checked() && TemRegistros(d.cdsPaciente)) {
       const std::string dias = Trim(edDias.Text());
       bool abre = dias.empty();
       if (!abre) {
@@ -1248,11 +1233,11 @@ void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
       }
       if (abre) AbreCadastroPaciente();
     }
-    if (TextoFichaAtendimento(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S" && AbertoFichaAtendimento(d.cdsPaciente))
+    if (TextoCampo(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S" && TemRegistros(d.cdsPaciente))
       f.FieldByName("CD_CONVENIO").SetValue(d.cdsPaciente.FieldByName("CD_CONVENIO").Value());
   }
   AjustaGestante(true);
-  const std::string alerta = TextoFichaAtendimento(d.cdsPaciente, "ALERTA");
+  const std::string alerta = TextoCampo(d.cdsPaciente, "ALERTA");
   lblAlerta.SetCaption(alerta);
   lblAlerta.SetVisible(!alerta.empty());
   if (pnConvenio.Visible()) dbeCD_CONVENIO.SetFocus();
@@ -1264,7 +1249,7 @@ void TfrmFicha_Atendimento::AbreCadastroPaciente() {
   Tdm& d = dm();
   TClientDataSet& f = dmVel().cdsFicAte;
   const Variant nmat = f.FieldByName("NMATRICULA").Value();
-  const bool flutuante = TextoFichaAtendimento(d.cdsPaciente, "FLG_FLUTUANTE") == "T";
+  const bool flutuante = TextoCampo(d.cdsPaciente, "FLG_FLUTUANTE") == "T";
   if (EmEdicao(d.cdsPaciente)) d.cdsPaciente.Cancel();
   d.cdsPaciente.Close();
   TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
@@ -1275,7 +1260,7 @@ void TfrmFicha_Atendimento::AbreCadastroPaciente() {
 
 void TfrmFicha_Atendimento::dbeDATANASCIMENTOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!AbertoFichaAtendimento(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
+  if (!TemRegistros(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
   const int idade = CalculaIdade(FormatDateTime("dd/mm/yyyy", Date()), p.FieldByName("DATANASCIMENTO").AsString());
   if (idade < 0 || idade > 100) {
     Mensagem("Verifique a data de nascimento do paciente! Idade: " + std::to_string(idade) + " anos", 2);
@@ -1287,16 +1272,15 @@ void TfrmFicha_Atendimento::dbeDATANASCIMENTOExit() {
 void TfrmFicha_Atendimento::dbeCD_MEDICOExit() {
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!Editando() || TextoFichaAtendimento(f, "CD_MEDICO").empty()) return;
-  const std::string espec = TextoFichaAtendimento(f, "CD_ESPEC");
+  if (!Editando() || TextoCampo(f, "CD_MEDICO").empty()) return;
+  const std::string espec = TextoCampo(f, "CD_ESPEC");
   CopiaFichaAtendimento(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
-                        {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())},
-                         {"CD_MEDICO", Variant(TextoFichaAtendimento(f, "CD_MEDICO"))}});
+                        {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"CD_MEDICO", Variant(TextoCampo(f, "CD_MEDICO"))}});
   std::string escolhida = espec;
-  if (v.cdsMedEsp.RecordCount() == 1) escolhida = TextoFichaAtendimento(v.cdsMedEsp, "CD_ESPEC");
+  if (v.cdsMedEsp.RecordCount() == 1) escolhida = TextoCampo(v.cdsMedEsp, "CD_ESPEC");
   else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp))
-    escolhida = TextoFichaAtendimento(v.cdsMedEsp, "CD_ESPEC");
-  if (escolhida != TextoFichaAtendimento(f, "CD_ESPEC")) {
+    escolhida = TextoCampo(v.cdsMedEsp, "CD_ESPEC");
+  if (escolhida != TextoCampo(f, "CD_ESPEC")) {
     if (escolhida.empty()) f.FieldByName("CD_ESPEC").Clear();
     else f.FieldByName("CD_ESPEC").SetAsString(escolhida);
   }
@@ -1305,7 +1289,7 @@ void TfrmFicha_Atendimento::dbeCD_MEDICOExit() {
 void TfrmFicha_Atendimento::dbeCD_ESPECExit() {
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  const std::string espec = TextoFichaAtendimento(f, "CD_ESPEC");
+  const std::string espec = TextoCampo(f, "CD_ESPEC");
   if (!Editando() || espec.empty()) return;
   TClientDataSet& lista = dmLista().cdsLisEsp;
   if (!Posiciona(lista, "CD_ESPEC", espec)) {
@@ -1316,13 +1300,13 @@ void TfrmFicha_Atendimento::dbeCD_ESPECExit() {
   }
   if (espec == "030") {
     f.FieldByName("CD_TIPO_ATEND").SetAsString("000");
-  } else if (!f.FieldByName("DATA").IsNull() && !TextoFichaAtendimento(f, "NMATRICULA").empty() &&
-             !TextoFichaAtendimento(f, "CD_MEDICO").empty()) {
-    const std::string r = ConsultaRetorno(TextoFichaAtendimento(f, "NMATRICULA"), TextoFichaAtendimento(f, "CD_MEDICO"),
-                                          f.FieldByName("DATA").AsDateTime(), espec);
+  } else if (!f.FieldByName("DATA").IsNull() && !TextoCampo(f, "NMATRICULA").empty() &&
+             !TextoCampo(f, "CD_MEDICO").empty()) {
+    const std::string r =
+        ConsultaRetorno(TextoCampo(f, "NMATRICULA"), TextoCampo(f, "CD_MEDICO"), f.FieldByName("DATA").AsDateTime(), espec);
     if (r == "002" || r == "003") f.FieldByName("CD_TIPO_ATEND").SetAsString(r);
   }
-  const std::string tipo = TextoFichaAtendimento(lista, "CD_TIPOFICHA");
+  const std::string tipo = TextoCampo(lista, "CD_TIPOFICHA");
   if (!tipo.empty()) {
     f.FieldByName("CD_TIPOFICHA").SetAsString(tipo);
     AjustaCompartilhado();
@@ -1340,7 +1324,7 @@ std::string TfrmFicha_Atendimento::ConsultaRetorno(const std::string& Paciente_,
 
 void TfrmFicha_Atendimento::dbeCodigoListaExit(TDBEdit& Edit, TClientDataSet& Lista, const char* Campo, const char* Msg) {
   TClientDataSet& f = dmVel().cdsFicAte;
-  const std::string codigo = TextoFichaAtendimento(f, Campo);
+  const std::string codigo = TextoCampo(f, Campo);
   if (!Editando() || codigo.empty()) return;
   if (Posiciona(Lista, Campo, codigo)) return;
   Mensagem(Msg, 2);
@@ -1389,7 +1373,7 @@ void TfrmFicha_Atendimento::btnBusca_MedicoClick(const char* Campo) {
 }
 
 void TfrmFicha_Atendimento::btnBusca_DadosPacienteClick() {
-  if (!AbertoFichaAtendimento(dm().cdsPaciente)) return;
+  if (!TemRegistros(dm().cdsPaciente)) return;
   AbreCadastroPaciente();
   dbeNMATRICULA.SetFocus();
 }
@@ -1408,7 +1392,7 @@ void TfrmFicha_Atendimento::btnBusca_AcompanhantesClick() {
     }
     if (!SalvarFicha("")) return;
     AbreFichaAtendimento(f, TFichaatendimento.Get_SQL(2),
-                         {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", Variant(NFICHA)}});
+                         {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}});
     f.Edit();
   }
   AbreFichaAtendimento(v.cdsFicAco, TFichaacomp.Get_SQL(3),
@@ -1422,59 +1406,58 @@ TDadosFicha TfrmFicha_Atendimento::DadosFicha() {
   TClientDataSet& p = d.cdsPaciente;
   TdmLista& l = dmLista();
   TDadosFicha x;
-  x.Tipo = TextoFichaAtendimento(f, "CD_TIPOFICHA");
-  x.Paciente = TextoFichaAtendimento(f, "NMATRICULA");
-  x.Profissional = TextoFichaAtendimento(f, "CD_MEDICO");
-  x.Especialidade = TextoFichaAtendimento(f, "CD_ESPEC");
-  x.TipoAtend = TextoFichaAtendimento(f, "CD_TIPO_ATEND");
-  x.Carater = TextoFichaAtendimento(f, "CD_CARATER_ATEND");
+  x.Tipo = TextoCampo(f, "CD_TIPOFICHA");
+  x.Paciente = TextoCampo(f, "NMATRICULA");
+  x.Profissional = TextoCampo(f, "CD_MEDICO");
+  x.Especialidade = TextoCampo(f, "CD_ESPEC");
+  x.TipoAtend = TextoCampo(f, "CD_TIPO_ATEND");
+  x.Carater = TextoCampo(f, "CD_CARATER_ATEND");
   x.ObrigaTA = ObrigaTA;
   x.PainelConvenio = pnConvenio.Visible();
-  x.ConvenioPaciente = TextoFichaAtendimento(p, "CD_CONVENIO");
-  x.ConvenioFicha = TextoFichaAtendimento(f, "CD_CONVENIO");
-  x.ExportaESUS = TextoFichaAtendimento(d.cdsUA, "FLG_EXPORTA_ESUS_CDS") == "S";
-  if (Posiciona(l.cdsLisTip, "CD_TIPOFICHA", x.Tipo)) x.TipoESUS = TextoFichaAtendimento(l.cdsLisTip, "FLG_FICHA_ESUS");
+  x.ConvenioPaciente = TextoCampo(p, "CD_CONVENIO");
+  x.ConvenioFicha = TextoCampo(f, "CD_CONVENIO");
+  x.ExportaESUS = TextoCampo(d.cdsUA, "FLG_EXPORTA_ESUS_CDS") == "S";
+  if (Posiciona(l.cdsLisTip, "CD_TIPOFICHA", x.Tipo)) x.TipoESUS = TextoCampo(l.cdsLisTip, "FLG_FICHA_ESUS");
   if (Posiciona(l.cdsLisEsp, "CD_ESPEC", x.Especialidade)) {
-    x.Cbo = TextoFichaAtendimento(l.cdsLisEsp, "CD_CBO");
-    x.SexoEspecialidade = TextoFichaAtendimento(l.cdsLisEsp, "SEXO");
-    x.IdadeDe = Inteiro(TextoFichaAtendimento(l.cdsLisEsp, "IDADE_DE"));
-    x.IdadeAte = Inteiro(TextoFichaAtendimento(l.cdsLisEsp, "IDADE_ATE"));
+    x.Cbo = TextoCampo(l.cdsLisEsp, "CD_CBO");
+    x.SexoEspecialidade = TextoCampo(l.cdsLisEsp, "SEXO");
+    x.IdadeDe = Inteiro(TextoCampo(l.cdsLisEsp, "IDADE_DE"));
+    x.IdadeAte = Inteiro(TextoCampo(l.cdsLisEsp, "IDADE_ATE"));
   }
-  x.Flutuante = TextoFichaAtendimento(p, "FLG_FLUTUANTE") == "T";
+  x.Flutuante = TextoCampo(p, "FLG_FLUTUANTE") == "T";
   x.NomeTela = dbePACIENTE.Text();
-  x.NomeRegistro = TextoFichaAtendimento(p, "NOME");
-  x.Nascimento = AbertoFichaAtendimento(p) && !p.FieldByName("DATANASCIMENTO").IsNull()
-                     ? p.FieldByName("DATANASCIMENTO").AsString()
-                     : "";
-  x.Cartao = TextoFichaAtendimento(p, "NCARTAO");
+  x.NomeRegistro = TextoCampo(p, "NOME");
+  x.Nascimento =
+      TemRegistros(p) && !p.FieldByName("DATANASCIMENTO").IsNull() ? p.FieldByName("DATANASCIMENTO").AsString() : "";
+  x.Cartao = TextoCampo(p, "NCARTAO");
   // The family-health areas that cover the patient's segment and area.
-  const std::string area = TextoFichaAtendimento(p, "AREA");
+  const std::string area = TextoCampo(p, "AREA");
   if (!area.empty()) {
     CopiaFichaAtendimento(d.cdsValidaPSF, TCaduni_psf.Get_SQL(3),
-                          {{"SEGMENTO", Variant(TextoFichaAtendimento(p, "SEGMENTO"))}, {"AREA", Variant(area)}});
+                          {{"SEGMENTO", Variant(TextoCampo(p, "SEGMENTO"))}, {"AREA", Variant(area)}});
     TClientDataSet& psf = d.cdsValidaPSF;
     if (!psf.IsEmpty()) {
       psf.First();
-      const bool avisa = TextoFichaAtendimento(psf, "FLG_AVISO_PSF") == "S";
+      const bool avisa = TextoCampo(psf, "FLG_AVISO_PSF") == "S";
       bool daUnidade = false;
       for (psf.First(); !psf.Eof(); psf.Next())
-        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtualFichaAtendimento() &&
-                                  TextoFichaAtendimento(psf, "SEGMENTO") == TextoFichaAtendimento(p, "SEGMENTO") &&
-                                  TextoFichaAtendimento(psf, "AREA") == area);
+        daUnidade =
+            daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtualSessao() &&
+                          TextoCampo(psf, "SEGMENTO") == TextoCampo(p, "SEGMENTO") && TextoCampo(psf, "AREA") == area);
       x.ForaDaArea = avisa && !daUnidade;
     }
     psf.Close();
   }
-  x.SexoPaciente = TextoFichaAtendimento(p, "SEXO");
-  if (AbertoFichaAtendimento(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull()) {
+  x.SexoPaciente = TextoCampo(p, "SEXO");
+  if (TemRegistros(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull()) {
     try {
       x.IdadePaciente = CalculaIdade(f.FieldByName("DATA").AsString(), p.FieldByName("DATANASCIMENTO").AsString());
     } catch (const std::exception&) {
     }
   }
   x.PerguntaGestante = dbcFLG_GESTANTE.Tag == 0;
-  x.Gestante = TextoFichaAtendimento(f, "FLG_GESTANTE");
-  x.NomePaciente = TextoFichaAtendimento(p, "NOME");
+  x.Gestante = TextoCampo(f, "FLG_GESTANTE");
+  x.NomePaciente = TextoCampo(p, "NOME");
   return x;
 }
 
@@ -1487,7 +1470,7 @@ void TfrmFicha_Atendimento::btnSalvarClick() {
   // 1 to 8: the checks, in order.
   const TDadosFicha dados = DadosFicha();
   for (int passo = 1; passo <= kPassosSalvarFicha; ++passo) {
-    if (passo == 4 && !dados.Flutuante && AbertoFichaAtendimento(d.cdsPaciente)) {
+    if (passo == 4 && !dados.Flutuante && TemRegistros(d.cdsPaciente)) {
       if (!ValidaObrigatoriosPaciente(d.cdsPaciente, "FLG_PACIENTE")) return;
       continue;
     }
@@ -1508,12 +1491,12 @@ void TfrmFicha_Atendimento::btnSalvarClick() {
       return;
     }
   }
-  if (!ObrigaTA && TextoFichaAtendimento(f, "CD_TIPO_ATEND").empty() && EmEdicao(f)) f.FieldByName("CD_TIPO_ATEND").Clear();
+  if (!ObrigaTA && TextoCampo(f, "CD_TIPO_ATEND").empty() && EmEdicao(f)) f.FieldByName("CD_TIPO_ATEND").Clear();
   // 9. The patient row, stamped with who changed it and where.
   TClientDataSet& p = d.cdsPaciente;
   if (EmEdicao(p)) {
     if (UsuarioCodigo() > 0) p.FieldByName("USUARIO_ALTEROU").SetAsInteger(UsuarioCodigo());
-    if (UnidadeAtualFichaAtendimento() > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(UnidadeAtualFichaAtendimento());
+    if (UnidadeAtualSessao() > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(UnidadeAtualSessao());
     p.Post();
   }
   // 10. The sheet row; a locked time takes the server's clock.
@@ -1565,7 +1548,7 @@ bool TfrmFicha_Atendimento::SalvarFicha(const std::string& Modo) {
   if (erros > 0) return false;
   d.cdsRetorno.Close();
   d.cdsRetorno.SetData(dados);
-  if (AbertoFichaAtendimento(d.cdsRetorno) && d.cdsRetorno.FindField("NFICHA"))
+  if (TemRegistros(d.cdsRetorno) && d.cdsRetorno.FindField("NFICHA"))
     NFICHA = d.cdsRetorno.FieldByName("NFICHA").AsInteger();
   d.cdsRetorno.Close();
   return true;
@@ -1579,28 +1562,28 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
   Tdm& d = dm();
   TClientDataSet& f = v.cdsFicAte;
   TClientDataSet& p = d.cdsPaciente;
-  const std::string area = TextoFichaAtendimento(p, "AREA");
+  const std::string area = TextoCampo(p, "AREA");
   if (area.empty()) return;
   TdmLista& l = dmLista();
-  if (!Posiciona(l.cdsLisTip, "CD_TIPOFICHA", TextoFichaAtendimento(f, "CD_TIPOFICHA")) ||
-      TextoFichaAtendimento(l.cdsLisTip, "FLG_FICHA_FAMILIAR") != "S")
+  if (!Posiciona(l.cdsLisTip, "CD_TIPOFICHA", TextoCampo(f, "CD_TIPOFICHA")) ||
+      TextoCampo(l.cdsLisTip, "FLG_FICHA_FAMILIAR") != "S")
     return;
   CopiaFichaAtendimento(
       d.cdsRetorno,
       "SELECT NMATRICULA, NOME, ATIVO, OBITO FROM CADSOCIAL WHERE SEGMENTO = :SEGMENTO AND AREA = :AREA "
       "AND MICROAREA = :MICROAREA AND FAMILIA = :FAMILIA AND NMATRICULA <> :NMATRICULA ORDER BY NMATRICULA",
-      {{"SEGMENTO", Variant(TextoFichaAtendimento(p, "SEGMENTO"))},
+      {{"SEGMENTO", Variant(TextoCampo(p, "SEGMENTO"))},
        {"AREA", Variant(area)},
-       {"MICROAREA", Variant(TextoFichaAtendimento(p, "MICROAREA"))},
-       {"FAMILIA", Variant(TextoFichaAtendimento(p, "FAMILIA"))},
+       {"MICROAREA", Variant(TextoCampo(p, "MICROAREA"))},
+       {"FAMILIA", Variant(TextoCampo(p, "FAMILIA"))},
        {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}});
   std::vector<std::pair<Variant, std::string>> membros;
   std::string recusados;
   for (d.cdsRetorno.First(); !d.cdsRetorno.Eof(); d.cdsRetorno.Next()) {
-    const bool fora = UpperCase(TextoFichaAtendimento(d.cdsRetorno, "ATIVO")) == "F" ||
-                      UpperCase(TextoFichaAtendimento(d.cdsRetorno, "OBITO")) == "T";
-    if (fora) recusados += "\r" + TextoFichaAtendimento(d.cdsRetorno, "NOME");
-    else membros.emplace_back(d.cdsRetorno.FieldByName("NMATRICULA").Value(), TextoFichaAtendimento(d.cdsRetorno, "NOME"));
+    const bool fora =
+        UpperCase(TextoCampo(d.cdsRetorno, "ATIVO")) == "F" || UpperCase(TextoCampo(d.cdsRetorno, "OBITO")) == "T";
+    if (fora) recusados += "\r" + TextoCampo(d.cdsRetorno, "NOME");
+    else membros.emplace_back(d.cdsRetorno.FieldByName("NMATRICULA").Value(), TextoCampo(d.cdsRetorno, "NOME"));
   }
   const int total = d.cdsRetorno.RecordCount();
   d.cdsRetorno.Close();
@@ -1615,7 +1598,7 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
   const Variant data = f.FieldByName("DATA").Value(), hora = f.FieldByName("HORA").Value();
   const Variant tipo = f.FieldByName("CD_TIPOFICHA").Value(), medico = f.FieldByName("CD_MEDICO").Value();
   const Variant espec = f.FieldByName("CD_ESPEC").Value(), carater = f.FieldByName("CD_CARATER_ATEND").Value();
-  const std::string tipoAtend = TextoFichaAtendimento(f, "CD_TIPO_ATEND");
+  const std::string tipoAtend = TextoCampo(f, "CD_TIPO_ATEND");
   AbreFichaAtendimento(f, TFichaatendimento.Get_SQL(1));
   // The members' sheets keep the first sheet's time.
   const int tagAntes = f.Tag;
@@ -1667,17 +1650,17 @@ void TfrmFicha_Atendimento::AposSalvar() {
   // 12. Family sheets.
   FichasFamiliares();
   // 13. Remembered values.
-  if (cbRepetir_Ultimo.Checked() && AbertoFichaAtendimento(f)) {
-    Cd_TipoFicha = TextoFichaAtendimento(f, "CD_TIPOFICHA");
-    NMatricula = StrToIntSeguro(TextoFichaAtendimento(f, "NMATRICULA"));
-    Paciente = TextoFichaAtendimento(f, "PACIENTE");
-    Cd_Medico = TextoFichaAtendimento(f, "CD_MEDICO");
-    Medico = TextoFichaAtendimento(f, "MEDICO");
-    Cd_Espec = TextoFichaAtendimento(f, "CD_ESPEC");
-    Cd_Carater_Atend = TextoFichaAtendimento(f, "CD_CARATER_ATEND");
-    Cd_Tipo_Atend = TextoFichaAtendimento(f, "CD_TIPO_ATEND");
-    Sexo = TextoFichaAtendimento(f, "SEXO");
-    Idade = StrToIntSeguro(TextoFichaAtendimento(f, "IDADE"));
+  if (cbRepetir_Ultimo.Checked() && TemRegistros(f)) {
+    Cd_TipoFicha = TextoCampo(f, "CD_TIPOFICHA");
+    NMatricula = StrToIntSeguro(TextoCampo(f, "NMATRICULA"));
+    Paciente = TextoCampo(f, "PACIENTE");
+    Cd_Medico = TextoCampo(f, "CD_MEDICO");
+    Medico = TextoCampo(f, "MEDICO");
+    Cd_Espec = TextoCampo(f, "CD_ESPEC");
+    Cd_Carater_Atend = TextoCampo(f, "CD_CARATER_ATEND");
+    Cd_Tipo_Atend = TextoCampo(f, "CD_TIPO_ATEND");
+    Sexo = TextoCampo(f, "SEXO");
+    Idade = StrToIntSeguro(TextoCampo(f, "IDADE"));
   } else {
     Cd_TipoFicha = Paciente = Cd_Medico = Medico = Cd_Espec = Cd_Carater_Atend = Cd_Tipo_Atend = Sexo = {};
     NMatricula = Idade = 0;
@@ -1695,7 +1678,7 @@ void TfrmFicha_Atendimento::AposSalvar() {
                                          {&cbLancar_ESUS, &v.cdsPos, "frmESUS_Atendimentos", "Atendimento e-SUS"}}) {
     if (!caixa->Checked()) continue;
     AbreFichaAtendimento(*ds, TFichaatendimento.Get_SQL(2),
-                         {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", chave}});
+                         {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", chave}});
     TPedidoTela p{"", tela, 1};
     p.Com("edNFicha", chave);
     AbreTela(std::move(p), titulo);
@@ -1707,7 +1690,7 @@ void TfrmFicha_Atendimento::AposSalvar() {
       Imprime(NFICHA, true);
     } else if (escolha == 0) {
       ModoConsulta(*this);
-      if (!AbertoFichaAtendimento(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
+      if (!TemRegistros(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
       if (Tag == 0) {
         pgcPrincipal.SetActivePage(&tsVisualizar);
         if (btnPesquisaClick()) LocalizaFicha(NFICHA);
@@ -1717,7 +1700,7 @@ void TfrmFicha_Atendimento::AposSalvar() {
   }
   // 16. and 17.
   ModoConsulta(*this);
-  if (!AbertoFichaAtendimento(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
+  if (!TemRegistros(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
   if (Tag != 0) {
     FichaGerada = NFICHA;
     SetModalResult(mrOk);
@@ -1748,7 +1731,7 @@ void TfrmFicha_Atendimento::VoltaEdicao() {
 }
 
 void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
-  if (AbertoFichaAtendimento(cdsLista)) cdsLista.Locate("NFICHA", Variant(NFicha));
+  if (TemRegistros(cdsLista)) cdsLista.Locate("NFICHA", Variant(NFicha));
 }
 
 // ---------------------------------------------------------------- alter, cancel
@@ -1756,19 +1739,19 @@ void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
 // A sheet counts as concluded once the consulting room or the post-consultation
 // entry closed it.
 bool TfrmFicha_Atendimento::Concluida(TDataSet& ds) {
-  return TextoFichaAtendimento(ds, "FLG_CONSULTORIO") == "S" || TextoFichaAtendimento(ds, "POSCONSULTA") == "S";
+  return TextoCampo(ds, "FLG_CONSULTORIO") == "S" || TextoCampo(ds, "POSCONSULTA") == "S";
 }
 
 bool TfrmFicha_Atendimento::CompetenciaFechada(TDataSet& ds) {
   if (!dmVel().vBloquearCompFechada || ds.FieldByName("DATA").IsNull()) return false;
-  return dm().Verifica_Competencia_Fechada(TextoFichaAtendimento(ds, "CD_UNIDADE"), ds.FieldByName("DATA").AsString());
+  return dm().Verifica_Competencia_Fechada(TextoCampo(ds, "CD_UNIDADE"), ds.FieldByName("DATA").AsString());
 }
 
 void TfrmFicha_Atendimento::btnAlterarClick() {
   // Hidden or disabled buttons are not the only guard: the permission is checked again.
   if (!btnAlterar.Enabled() || !btnAlterar.Visible()) return;
   TClientDataSet& f = dmVel().cdsFicAte;
-  if (!AbertoFichaAtendimento(f)) {
+  if (!TemRegistros(f)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -1796,7 +1779,7 @@ void TfrmFicha_Atendimento::btnAlterarClick() {
     hint += " às " + (f.FieldByName("HR_CADASTRO").IsNull()
                           ? std::string()
                           : FormatDateTime("hh:nn:ss", f.FieldByName("HR_CADASTRO").AsDateTime()));
-    hint += " por " + TextoFichaAtendimento(f, "USUARIO");
+    hint += " por " + TextoCampo(f, "USUARIO");
     imgInfo.SetHint(hint);
     imgInfo.SetVisible(true);
     AjustaCompartilhado();
@@ -1814,7 +1797,7 @@ void TfrmFicha_Atendimento::btnAlterarClick() {
 
 void TfrmFicha_Atendimento::btnDuplicarClick() {
   if (!btnIncluir.Enabled() || !btnIncluir.Visible()) return;
-  if (!AbertoFichaAtendimento(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
@@ -1881,7 +1864,7 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
   if (!btnExcluir.Enabled() || !btnExcluir.Visible()) return;
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!AbertoFichaAtendimento(f) || !AbertoFichaAtendimento(cdsLista)) {
+  if (!TemRegistros(f) || !TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -1938,11 +1921,11 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
 }
 
 void TfrmFicha_Atendimento::btnFaltaClick() {
-  if (!AbertoFichaAtendimento(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  if (!PodeLancarFalta(TextoFichaAtendimento(cdsLista, "POSCONSULTA"), TextoFichaAtendimento(cdsLista, "CD_MOTIVO_FALTA"))) {
+  if (!PodeLancarFalta(TextoCampo(cdsLista, "POSCONSULTA"), TextoCampo(cdsLista, "CD_MOTIVO_FALTA"))) {
     Mensagem(
         "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
         "estornar a Produção!",
@@ -1972,10 +1955,10 @@ void TfrmFicha_Atendimento::btnCancelarClick() {
   ModoConsulta(*this);
   if (cdsLista.Active()) {
     MostraNavegacao();
-    if (AbertoFichaAtendimento(cdsLista)) {
+    if (TemRegistros(cdsLista)) {
       cdsListaAfterScroll();
       // The selected sheet's dependent rows again, as they are stored.
-      if (AbertoFichaAtendimento(v.cdsFicAte))
+      if (TemRegistros(v.cdsFicAte))
         CarregaDependentes(v.cdsFicAte.FieldByName("CD_UNIDADE").Value(), v.cdsFicAte.FieldByName("NFICHA").Value());
     }
   } else {

@@ -3,6 +3,7 @@
 #include "data/u_funcoes_data.h"
 #include "frame/f_pesquisa_base.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "reception/sheets/u_dmi_ficha_atendimento.h"
@@ -32,7 +33,7 @@ TfrmImprime_Ficha::TfrmImprime_Ficha(TComponent* owner) : TForm(owner, "frmImpri
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   OnShow = [this](TForm&) {
     Tdm& d = dm();
-    d.CarregaPreferencias(UsuarioPesquisa(), kSecaoImprimeFicha);
+    d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoImprimeFicha);
     chDireto.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
     d.FechaPreferencias();
     btnImprimir.SetFocus();
@@ -40,8 +41,8 @@ TfrmImprime_Ficha::TfrmImprime_Ficha(TComponent* owner) : TForm(owner, "frmImpri
   OnClose = [this](TForm&, TCloseAction& a) {
     try {
       Tdm& d = dm();
-      d.CarregaPreferencias(UsuarioPesquisa(), kSecaoImprimeFicha);
-      d.SetPreferencia("IMPRIME_DIRETO", BoolParaTexto(chDireto.Checked()), kSecaoImprimeFicha, UsuarioPesquisa());
+      d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoImprimeFicha);
+      d.SetPreferencia("IMPRIME_DIRETO", BoolParaTexto(chDireto.Checked()), kSecaoImprimeFicha, UsuarioAtualSessao());
       d.GravaPreferencias();
       d.FechaPreferencias();
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -124,7 +125,7 @@ void TfrmPesq_FichaAtendimento::CarregaOutrasEscolhas() {
 }
 
 void TfrmPesq_FichaAtendimento::GravaOutrasEscolhas() {
-  dm().SetPreferencia("OBSERVACAO", BoolParaTexto(chObservacao.Checked()), SecaoPreferencia(), UsuarioPesquisa());
+  dm().SetPreferencia("OBSERVACAO", BoolParaTexto(chObservacao.Checked()), SecaoPreferencia(), UsuarioAtualSessao());
 }
 
 void TfrmPesq_FichaAtendimento::AoMostrar() {

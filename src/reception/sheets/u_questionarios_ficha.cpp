@@ -2,6 +2,7 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_grava_dados.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"

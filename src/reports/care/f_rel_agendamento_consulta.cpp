@@ -2,6 +2,7 @@
 
 #include "data/u_mensagens.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -211,7 +212,7 @@ bool TfrmRel_Agendamento_Consulta::Verifica() {
 }
 
 bool TfrmRel_Agendamento_Consulta::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Valor("UNIDADE_ATUAL", Variant(UnidadeAtualRel()));
+  c.Valor("UNIDADE_ATUAL", Variant(UnidadeAtualSessao()));
   escopo_.Aplica(c, {"A.CD_UNIDADE"});
   if (escopo_.Consolidado()) c.Texto("A.CD_UNIDADE > 0");
   periodo_.Aplica(c, {cbDATA.ItemIndex() == 0 ? "A.DATAAGEND" : "A.DATARETORNO"});

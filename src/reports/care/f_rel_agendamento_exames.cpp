@@ -2,6 +2,7 @@
 
 #include "data/u_mensagens.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -142,7 +143,7 @@ bool TfrmRel_Agendamento_Exames::Verifica() {
 }
 
 bool TfrmRel_Agendamento_Exames::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Igual({"A.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"A.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   const Variant de = Variant::FromDate(DateOf(edData1.Date())), ate = Variant::FromDate(DateOf(edData2.Date()) + 1);
   // The booking's date holds its time too: up to the day after the last, not included.
   if (cbData.ItemIndex() == 0) c.Expressao({"A.DATAAGEND"}, "{} >= ? AND {} < ?", {de, ate});

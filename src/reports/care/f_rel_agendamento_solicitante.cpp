@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_agendamento_solicitante.h"
 
+#include "frame/u_sessao_atual.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -52,7 +53,7 @@ TfrmRel_Agendamento_Solicitante::~TfrmRel_Agendamento_Solicitante() = default;
 std::span<const TModeloRel> TfrmRel_Agendamento_Solicitante::Modelos() const { return kModelosSolicitante; }
 
 bool TfrmRel_Agendamento_Solicitante::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Igual({"A.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"A.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   c.Texto("A.CD_MEDICO_SOLICITANTE IS NOT NULL");
   periodo_.Aplica(c, {"A.DATARETORNO"});
   if (const std::string t = TextoFiltro(edMedico); !t.empty()) c.Igual({"A.CD_MEDICO_SOLICITANTE"}, Variant(t));

@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_analise_atendimento_profissional.h"
 
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -101,7 +102,7 @@ std::span<const TModeloRel> TfrmRel_Analise_Atendimento_Profissional::Modelos() 
 bool TfrmRel_Analise_Atendimento_Profissional::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const bool porDia = chDia.Checked();
   // A blocked user stays on the current unit whatever the box says.
-  c.Valor("UNIDADE", Variant(escopo_.Consolidado() ? 0 : UnidadeAtualRel()));
+  c.Valor("UNIDADE", Variant(escopo_.Consolidado() ? 0 : UnidadeAtualSessao()));
   c.Valor("DATA1", Variant::FromDate(DateOf(periodo_.Inicio())));
   c.Valor("DATA2", Variant::FromDate(DateOf(periodo_.Fim())));
   if (const std::string m = Trim(edProfissional.Text()); !m.empty()) c.Igual({"A.CD_MEDICO"}, Variant(m));

@@ -5,6 +5,7 @@
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -109,7 +110,7 @@ void TfrmRel_Atend_Especialidade_CID::edCIDExit() {
 
 bool TfrmRel_Atend_Especialidade_CID::MontaSQL(std::string& sql, TCondicoesRel& c) {
   filtro_.clear();
-  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   if (const std::string cid = Utf8Upper(Trim(edCID.Text())); !cid.empty()) {
     c.CodigoOuPrefixo({"CF.CD_CID"}, cid, 5);
     filtro_ = ConcatenaBarra(filtro_, cid.size() == 5 ? "CID: " + cid + "-" + deDoenca.Text() : "CIDs começados com " + cid);

@@ -2,6 +2,7 @@
 
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -178,7 +179,7 @@ bool TfrmRel_Atendimentos_Analitico::MontaSQL(std::string& sql, TCondicoesRel& c
   if (!especialidades.LeTextos(Trim(edEspecialidade.Text()), 3))
     throw EConvertError("Código inválido: " + especialidades.Invalido());
   // The current unit only.
-  c.Igual({"A.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+  c.Igual({"A.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
   periodo_.Aplica(c, {"A.DATA"});
   if (!especialidades.Vazia()) c.Em({"A.CD_ESPEC"}, especialidades);
   if (const std::string v = Trim(edMedico.Text()); !v.empty()) c.Igual({"A.CD_MEDICO"}, Variant(v));

@@ -3,6 +3,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
@@ -113,7 +114,7 @@ void TfrmRel_Atendimentos_Detalhes::AoMostrar() { edData1.SetFocus(); }
 
 bool TfrmRel_Atendimentos_Detalhes::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const bool layout = ModoLayout() && Trim(edPaciente.Text()).empty();
-  c.Valor("CD_UNIDADE", Variant(layout ? 0 : UnidadeAtualRel()));
+  c.Valor("CD_UNIDADE", Variant(layout ? 0 : UnidadeAtualSessao()));
   c.Valor("NMATRICULA", Variant(layout ? int64_t{0} : CodigoFiltro(edPaciente).value_or(0)));
   c.Valor("DATA1", Variant::FromDateTime(layout ? EncodeDate(2023, 1, 1) : periodo_.Inicio()));
   c.Valor("DATA2", Variant::FromDateTime(layout ? EncodeDate(2023, 1, 1) : periodo_.Fim()));

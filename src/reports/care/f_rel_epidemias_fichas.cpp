@@ -4,6 +4,7 @@
 
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/core/variant.h"
 #include "platform/ui/layout.h"
@@ -111,7 +112,7 @@ bool TfrmRel_Epidemias_Fichas::Verifica() {
 
 bool TfrmRel_Epidemias_Fichas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   // Always the current unit's records, whatever the filters.
-  c.Igual({"V.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"V.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   if (edDataDe.Date() != 0)
     c.Entre({"V.DATA_LANCTO"}, Variant::FromDate(DateOf(edDataDe.Date())), Variant::FromDate(DateOf(edDataAte.Date())));
   if (const std::optional<int64_t> primeira = InteiroFiltro(edContasDe, "Número da ficha"))

@@ -7,6 +7,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/clock.h"
 #include "platform/db/field.h"
 #include "platform/text/encoding.h"
@@ -124,7 +125,7 @@ void TfrmRel_Escala_Medica_Agendada::btnImprimirClick() {
   c.Entre({"V.DATA"}, Variant::FromDate(EncodeDate(ano_, mes_, 1)),
           Variant::FromDate(EncodeDate(ano_, mes_, DaysInMonth(ano_, mes_))));
   if (escopo_.Consolidado()) c.Texto("V.CD_UNIDADE > 0");
-  else c.Igual({"V.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  else c.Igual({"V.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   Consulta(
       "SELECT DISTINCT CAST(EXTRACT(MONTH FROM V.DATA) AS INTEGER) AS MES, "
       "CAST(EXTRACT(DAY FROM V.DATA) AS INTEGER) AS DIA, V.CD_UNIDADE FROM AGENDA_VAGAS V" +
@@ -166,7 +167,7 @@ void TfrmRel_Escala_Medica_Agendada::MontaSemanas() {
   std::map<int, std::vector<int>> unidades;  // day -> units
   for (cdsRel.First(); !cdsRel.Eof(); cdsRel.Next())
     unidades[cdsRel.FieldByName("DIA").AsInteger()].push_back(cdsRel.FieldByName("CD_UNIDADE").AsInteger());
-  const int atual = UnidadeAtualRel();
+  const int atual = UnidadeAtualSessao();
   for (int d = 1; d <= DaysInMonth(ano_, mes_); ++d)
     if (!unidades.count(d)) {
       cdsRel.Append();

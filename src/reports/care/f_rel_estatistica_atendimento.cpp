@@ -6,6 +6,7 @@
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/color_names.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
@@ -392,7 +393,7 @@ void TfrmRel_Estatistica_Atendimento::BuscaUnidade() {
 
 TFiltrosEstatistica TfrmRel_Estatistica_Atendimento::Filtros() const {
   TFiltrosEstatistica f;
-  if (!escopo_.Consolidado()) f.Unidades = std::to_string(UnidadeAtualRel());
+  if (!escopo_.Consolidado()) f.Unidades = std::to_string(UnidadeAtualSessao());
   else if (cbUnidade.ItemIndex() == 2) f.Unidades = ListaUnidades(edUnidades.Text());
   else f.Unidades = "0";
   f.De = periodo_.Inicio();

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/db/field.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
@@ -85,7 +86,7 @@ std::string TfrmRel_ESUS_Estatisticas_Cadastros::OrdemCliente() const {
 
 bool TfrmRel_ESUS_Estatisticas_Cadastros::MontaSQL(std::string& sql, TCondicoesRel& c) {
   TFiltrosCadastroESUS f;
-  f.Unidade = escopo_.Consolidado() ? 0 : UnidadeAtualRel();
+  f.Unidade = escopo_.Consolidado() ? 0 : UnidadeAtualSessao();
   f.Medico = Trim(edProfissional.Text());
   f.PorProfissional = cbAgrupar.Checked();
   tipo_ = static_cast<TTipoCadastroESUS>(cbTipo.ItemIndex() < 0 ? 2 : cbTipo.ItemIndex());

@@ -6,6 +6,7 @@
 #include "data/u_mensagens.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -192,7 +193,7 @@ void TfrmRel_Indicadores_Atendimentos::btnImprimirClick() {
   TReport& rep = ResolveLayout(m);
   const bool consolidado = escopo_.Consolidado();
   TCondicoesRel c;
-  const std::string sql = SqlIndicador(item, consolidado ? "0" : std::to_string(UnidadeAtualRel()), periodo_.Inicio(),
+  const std::string sql = SqlIndicador(item, consolidado ? "0" : std::to_string(UnidadeAtualSessao()), periodo_.Inicio(),
                                        periodo_.Fim(), kPacientes[p], c);
   TClientDataSet& dados = Dados(item);
   Consulta(sql, c, dados);

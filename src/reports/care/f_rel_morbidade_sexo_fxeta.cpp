@@ -3,6 +3,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -83,7 +84,7 @@ TfrmRel_Morbidade_Sexo_FxEta::~TfrmRel_Morbidade_Sexo_FxEta() = default;
 std::span<const TModeloRel> TfrmRel_Morbidade_Sexo_FxEta::Modelos() const { return kModelosMorbidade; }
 
 bool TfrmRel_Morbidade_Sexo_FxEta::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<long long>(UnidadeAtualRel())));
+  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<long long>(UnidadeAtualSessao())));
   c.Entre({"F.DATA"}, Variant::FromDateTime(periodo_.Inicio()), Variant::FromDateTime(periodo_.Fim()));
   // The diagnosis as a prefix, as typed; the health condition and the chapter by number.
   if (const std::string cid = edCID.Text(); !Trim(cid).empty())

@@ -5,6 +5,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -278,7 +279,7 @@ bool TfrmRel_Pacientes::MontaSQL(std::string& sql, TCondicoesRel& c) {
           " GROUP BY C.NOME_FONETICO HAVING COUNT(C.NMATRICULA) > 1) ORDER BY P.NOME_FONETICO ";
     return true;
   }
-  c.Valor("UNIDADE", Variant(UnidadeAtualRel()));
+  c.Valor("UNIDADE", Variant(UnidadeAtualSessao()));
   const std::string sexo = cmbSEXO.Text(), situacao = cmbSITUACAO.Text(), obito = cmbOBITO.Text(), tipo = cmbTIPO.Text();
   if (sexo == "M") c.Texto("P.SEXO = 'M'"), resumos_.push_back(" Pacientes do Sexo Masculino ");
   if (sexo == "F") c.Texto("P.SEXO = 'F'"), resumos_.push_back(" Pacientes do Sexo Feminino ");

@@ -4,6 +4,7 @@
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
 #include "platform/text/encoding.h"
@@ -174,7 +175,7 @@ std::string TfrmRel_Pacientes_SAMU::OrdemCliente() const {
 }
 
 bool TfrmRel_Pacientes_SAMU::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
   c.Texto("F.FLG_SAMU = 'S'");
   c.Entre({"F.DATA"}, Variant::FromDate(DateOf(edData1.Date())), Variant::FromDate(DateOf(edData2.Date())));
   if (!TextoFiltro(edCD_MEDICO).empty()) c.Igual({"F.CD_MEDICO"}, CodigoSAMU(edCD_MEDICO, 7));

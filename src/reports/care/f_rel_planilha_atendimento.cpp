@@ -4,6 +4,7 @@
 
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -158,7 +159,7 @@ void TfrmRel_Planilha_Atendimento::CondicoesFicha(TCondicoesRel& c, std::string*
   const auto texto = [filtro](const std::string& t) {
     if (filtro) *filtro += t;
   };
-  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   if (chIgnora_Faltosos.Checked()) c.Texto("F.CD_MOTIVO_FALTA IS NULL");
   if (const std::string m = Trim(edProfissional.Text()); !m.empty()) {
     c.Igual({"F.CD_MEDICO"}, Variant(m));

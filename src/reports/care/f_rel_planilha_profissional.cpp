@@ -5,6 +5,7 @@
 #include "data/u_mensagens.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -80,8 +81,6 @@ constexpr char kSelectPlaProf[] =
     "LEFT JOIN AGENDA A ON A.CD_UNIDADE = F.CD_UNIDADE AND A.NFICHA = F.NFICHA "
     "LEFT JOIN TIPO_VAGA TV ON TV.CD_TIPO_VAGA = A.CD_TIPO_VAGA";
 
-int UsuarioPlaProf() { return StrToIntSeguro(Trim(uMM().US_CODIGO)); }
-
 // A typed time, or nothing when it is blank or not a time of day.
 std::optional<TDateTime> HoraPlaProf(const TEdit& e) {
   try {
@@ -134,7 +133,7 @@ void TfrmRel_Planilha_Profissional::LimpaPreset() {
 
 void TfrmRel_Planilha_Profissional::AoMostrar() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioPlaProf(), kSecaoPlaProf);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoPlaProf);
   int64_t i = 0;
   if (TryStrToInt64(d.GetPreferencia("ORDEM_IMPRESSAO", "0"), i) && i >= 0 &&
       i < static_cast<int64_t>(cbOrdImp.Items().size()))
@@ -160,7 +159,7 @@ void TfrmRel_Planilha_Profissional::AoMostrar() {
 
 void TfrmRel_Planilha_Profissional::UniFormClose() {
   Tdm& d = dm();
-  const int usuario = UsuarioPlaProf();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, kSecaoPlaProf);
   d.SetPreferencia("ORDEM_IMPRESSAO", std::to_string(std::max(cbOrdImp.ItemIndex(), 0)), kSecaoPlaProf, usuario);
   d.SetPreferencia("DIRETO_IMPRESSORA", BoolParaTexto(cbImpDireto.Checked()), kSecaoPlaProf, usuario);
@@ -172,7 +171,7 @@ void TfrmRel_Planilha_Profissional::UniFormClose() {
 
 bool TfrmRel_Planilha_Profissional::MontaSQL(std::string& sql, TCondicoesRel& c) {
   resumo_.clear();
-  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   c.Igual({"F.CD_MEDICO"}, Variant(Trim(edCD_MEDICO.Text())));
   if (cbIgnoraFaltas.Checked()) c.Texto("F.CD_MOTIVO_FALTA IS NULL");
   if (const std::string e = Trim(edCD_ESPEC.Text()); !e.empty()) {
@@ -213,7 +212,7 @@ void TfrmRel_Planilha_Profissional::Legendas(TReport& rep) {
 void TfrmRel_Planilha_Profissional::Passes(TReport&) {
   const double q = edQuantidade.Value().value_or(0);
   const int porPagina = q == static_cast<int>(q) ? static_cast<int>(q) : 0;
-  const int unidade = UnidadeAtualRel();
+  const int unidade = UnidadeAtualSessao();
   for (int i = 0, brancos = LinhasEmBranco(linhas_, porPagina); i < brancos; ++i) {
     cdsRel.Append();
     cdsRel.FieldByName("ORDEM").SetAsInteger(linhas_ + i + 1);

@@ -4,6 +4,7 @@
 
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -138,7 +139,7 @@ std::span<const TModeloRel> TfrmRel_Prescricoes::Modelos() const { return kModel
 bool TfrmRel_Prescricoes::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const std::optional<int64_t> paciente = CodigoFiltro(edNMATRICULA), aplicacao = CodigoFiltro(edCD_APLICACAO),
                                servico = CodigoFiltro(edCD_SERVICO);
-  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualRel())));
+  c.Igual({"F.CD_UNIDADE"}, Variant(static_cast<int64_t>(UnidadeAtualSessao())));
   // Conditional items are given only when their condition arises: never listed.
   c.Texto("COALESCE(FC.FLG_CONDICIONAL, 'N') <> 'S'");
   periodo_.Aplica(c, {"FC.DATA"});

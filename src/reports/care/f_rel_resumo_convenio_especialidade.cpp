@@ -1,6 +1,7 @@
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -60,7 +61,7 @@ std::span<const TModeloRel> TfrmRel_Resumo_Convenio_Especialidade::Modelos() con
 
 bool TfrmRel_Resumo_Convenio_Especialidade::MontaSQL(std::string& sql, TCondicoesRel& c) {
   // The current unit only: this report has no consolidated option.
-  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   periodo_.Aplica(c, {"F.DATA"});
   if (const std::string p = Trim(edConvenio.Text()); !p.empty()) {
     int64_t n = 0;

@@ -5,6 +5,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/clock.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -101,7 +102,7 @@ bool TfrmRel_Resumo_Mensal_Hora::Condicoes(TCondicoesRel& c) {
   }
   ano_ = static_cast<int>(ano);
   mes_ = cbMes.ItemIndex() + 1;
-  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+  c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   // The month as a range of dates: bound, and read through the date index.
   c.Entre({"F.DATA"}, Variant::FromDate(EncodeDate(ano_, mes_, 1)),
           Variant::FromDate(EncodeDate(ano_, mes_, DaysInMonth(ano_, mes_))));
@@ -125,7 +126,7 @@ void TfrmRel_Resumo_Mensal_Hora::CompletaMes() {
   if (cdsRel.IsEmpty()) return;
   std::array<bool, 32> tem{};
   for (cdsRel.First(); !cdsRel.Eof(); cdsRel.Next()) tem[cdsRel.FieldByName("DIA").AsInteger()] = true;
-  const int unidade = UnidadeAtualRel();
+  const int unidade = UnidadeAtualSessao();
   TClientDataSet& ua = dm().cdsUA;
   const std::string nome = ua.Active() && !ua.IsEmpty() ? ua.FieldByName("NOMEFANTASIA").AsString() : std::string();
   for (int d = 1; d <= DaysInMonth(ano_, mes_); ++d) {

@@ -7,6 +7,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_pni_grupo.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
@@ -176,7 +177,7 @@ bool TfrmRel_Vacinacao_Anual::MontaSQL(std::string& sql, TCondicoesRel& c) {
   c.Entre({"V.DATA", "F.DATA"}, Variant::FromDate(EncodeDate(ano, 1, 1)), Variant::FromDate(EncodeDate(ano, 12, 31)));
   f = "Período: 01/01/" + std::to_string(ano) + " até 31/12/" + std::to_string(ano);
   if (!escopo_.Consolidado()) {
-    c.Igual({"V.CD_UNIDADE", "F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
+    c.Igual({"V.CD_UNIDADE", "F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
     f = ConcatenaBarra(f, "Somente aplicadas na Unidade Atual");
   }
   if (vacina) {

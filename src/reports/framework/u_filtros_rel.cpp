@@ -7,6 +7,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -63,11 +64,6 @@ void TFiltroPeriodo::Aplica(TCondicoesRel& c, TCondicoesRel::TColunas colunas) c
 
 // --- Unit scope --------------------------------------------------------------
 
-int UnidadeAtualRel() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 TEscopoUnidade::TEscopoUnidade(TComboBox& combo) : combo_(&combo) {
   combo.SetStyle(csDropDownList);
   combo.SetItems({"Atual", "Consolidado"});
@@ -103,7 +99,7 @@ bool TEscopoUnidade::Consolidado() const {
 }
 
 void TEscopoUnidade::Aplica(TCondicoesRel& c, TCondicoesRel::TColunas colunas) const {
-  if (!Consolidado()) c.Igual(colunas, Variant(UnidadeAtualRel()));
+  if (!Consolidado()) c.Igual(colunas, Variant(UnidadeAtualSessao()));
 }
 
 // --- Code filters ------------------------------------------------------------

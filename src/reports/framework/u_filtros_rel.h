@@ -90,9 +90,6 @@ class TEscopoUnidade {
   bool bloqueado_ = false;
 };
 
-// The current unit's code (cdsUA), 0 without one.
-int UnidadeAtualRel();
-
 // How a code filter searches.
 // Produto: the generic product search, inactive products offered too.
 enum class TPesquisaCodigo : uint8_t { Simples, Profissional, Procedimento, Paciente, Bairro, Produto };
