@@ -4,6 +4,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_change_velantrio.h"
@@ -90,12 +91,10 @@ constexpr const char* kFiltroCBO =
     "(FLG_ATIVO <> 'F') AND ((CD_CBO LIKE '22%') OR (CD_CBO LIKE '25%') OR (CD_CBO LIKE '322%') OR (CD_CBO LIKE "
     "'3522%')OR (CD_CBO LIKE '515%'))";
 
-bool ListaEmEdicao(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
-
 // The rows of a list left without a code are no rows.
 void TiraVazias(TClientDataSet& c, const char* Campo) {
   if (!c.Active()) return;
-  if (ListaEmEdicao(c)) c.Post();
+  if (EmEdicao(c)) c.Post();
   c.First();
   while (!c.Eof()) {
     if (Trim(c.FieldByName(Campo).AsString()).empty()) c.Delete();
@@ -374,7 +373,7 @@ void TfrmEspecialidades::dbeCD_TIPOFICHAExit() {
 void TfrmEspecialidades::ListaIncluir(int Lista) {
   TClientDataSet& c = Lista == 0 ? cdsEspCons : cdsEspQuest;
   if (!editando_ || !c.Active()) return;
-  if (ListaEmEdicao(c)) c.Post();
+  if (EmEdicao(c)) c.Post();
   c.Append();
   c.Last();
   ListaPesquisar(Lista);
@@ -395,7 +394,7 @@ void TfrmEspecialidades::ListaExcluir(int Lista) {
   TClientDataSet& c = Lista == 0 ? cdsEspCons : cdsEspQuest;
   TDBGrid& g = Lista == 0 ? dbgHistorico : dbgQuestionario;
   if (!editando_ || !c.Active() || c.IsEmpty()) return;
-  if (ListaEmEdicao(c)) c.Cancel();
+  if (EmEdicao(c)) c.Cancel();
   if (!c.IsEmpty()) c.Delete();
   g.Refresh();
 }
