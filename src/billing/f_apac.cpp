@@ -15,6 +15,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_apac.h"
 #include "model/u_classe_procedficha.h"
@@ -162,20 +163,6 @@ constexpr TColumnRow kColunasProced[] = {
     {.Field = "APAC_NF", .Title = "N.º Nota Fiscal", .Width = 110},
 };
 
-int UnidadeApac() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-bool AbertoApac(TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
-bool EmEdicaoApac(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
-std::string TxtApac(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 }  // namespace
 
 TfrmAPAC::TPesquisaApac TfrmAPAC::Pesquisa(int Unidade, const TFiltroApac& f) {
@@ -303,13 +290,13 @@ TfrmAPAC::TfrmAPAC(TComponent* owner) : TForm(owner, "frmAPAC") {
 
   // The record's searches, each moving on to the next field.
   btnBusca_Carater.OnClick = [this](TComponent&) {
-    if (!EmEdicaoApac(dmVel().cdsAPAC)) return;
+    if (!EmEdicao(dmVel().cdsAPAC)) return;
     PesquisaCampo("Caráter APAC", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND", "DE_CARATER_ATEND",
                   dmVel().cdsAPAC.FieldByName("CD_CARATER_ATEND"));
     dbeCD_MEDICO_AUT.SetFocus();
   };
   btnBusca_Autorizador.OnClick = [this](TComponent&) {
-    if (!EmEdicaoApac(dmVel().cdsAPAC)) return;
+    if (!EmEdicao(dmVel().cdsAPAC)) return;
     TPedidoTela q{"", "frmPesq_Profissional", 0};
     q.Com("UNIDADE", Variant("T"));
     TResultadoTela r = AbreTela(q, "Pesquisa de Profissionais");
@@ -318,13 +305,13 @@ TfrmAPAC::TfrmAPAC(TComponent* owner) : TForm(owner, "frmAPAC") {
     dbeCD_UNIDADE_SOLIC.SetFocus();
   };
   btnBusca_Unidade.OnClick = [this](TComponent&) {
-    if (!EmEdicaoApac(dmVel().cdsAPAC)) return;
+    if (!EmEdicao(dmVel().cdsAPAC)) return;
     PesquisaCampo("Unidade Solicitante", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA",
                   dmVel().cdsAPAC.FieldByName("CD_UNIDADE_SOLIC"));
     dbeDT_SOLICITACAO.SetFocus();
   };
   btnBusca_Cobranca.OnClick = [this](TComponent&) {
-    if (!EmEdicaoApac(dmVel().cdsAPAC)) return;
+    if (!EmEdicao(dmVel().cdsAPAC)) return;
     PesquisaCampo("Motivo Saída", "MOTIVO_COBRANCA", "CD_MOTIVO_COB", "DE_MOTIVO_COB",
                   dmVel().cdsAPAC.FieldByName("CD_MOTIVO_COB"));
     dbeCD_CID_PRINC.SetFocus();
@@ -340,9 +327,9 @@ TfrmAPAC::TfrmAPAC(TComponent* owner) : TForm(owner, "frmAPAC") {
   for (const TBuscaCid& b : cids)
     b.botao->OnClick = [this, b](TComponent&) {
       TClientDataSet& apac = dmVel().cdsAPAC;
-      if (!EmEdicaoApac(apac)) return;
+      if (!EmEdicao(apac)) return;
       TPedidoTela q{"", "frmPesq_CID", 0};
-      q.Com("PROCEDIMENTO", Variant(TxtApac(cdsProFic, "CD_PROCED")));
+      q.Com("PROCEDIMENTO", Variant(TextoCampo(cdsProFic, "CD_PROCED")));
       TResultadoTela r = AbreTela(q, "Pesquisa de CID");
       if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
         apac.FieldByName(b.campo).SetAsString(r.Valor("CD_CID").AsString());
@@ -367,7 +354,7 @@ TfrmAPAC::TfrmAPAC(TComponent* owner) : TForm(owner, "frmAPAC") {
   AddColumns(dbgLista, kColunasLista);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
     if (col.FieldName != "FLG_APAC") return;
-    a.ImageUrl = TxtApac(cdsLista, "FLG_APAC") == "S" ? kImgSimApac : kImgNaoApac;
+    a.ImageUrl = TextoCampo(cdsLista, "FLG_APAC") == "S" ? kImgSimApac : kImgNaoApac;
     a.Text = std::string();
   };
   dbgLista.OnTitleClick = [this](TColumn& c) {
@@ -380,7 +367,7 @@ TfrmAPAC::TfrmAPAC(TComponent* owner) : TForm(owner, "frmAPAC") {
     cdsListaAfterScroll();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoApac(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
@@ -447,8 +434,8 @@ void TfrmAPAC::UniFormShow() {
 }
 
 void TfrmAPAC::btnPesquisaClick() {
-  const TPesquisaApac q = Pesquisa(
-      UnidadeApac(), {edNFicha.Text(), edNApac.Text(), edData1.Date(), edData2.Date(), edPaciente.Text(), edMedico.Text()});
+  const TPesquisaApac q = Pesquisa(UnidadeAtualSessao(), {edNFicha.Text(), edNApac.Text(), edData1.Date(), edData2.Date(),
+                                                          edPaciente.Text(), edMedico.Text()});
   if (q.SQL.empty()) {
     Mensagem(q.Mensagem, q.Tipo);
     if (TControl* c = Find<TControl>(q.Campo)) c->SetFocus();
@@ -466,13 +453,13 @@ void TfrmAPAC::btnPesquisaClick() {
   CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
-  pnNavegar.SetVisible(AbertoApac(cdsLista));
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   cdsListaAfterScroll();
 }
 
 void TfrmAPAC::LeFicha() {
   TdmVel& v = dmVel();
-  const Variant u(UnidadeApac()), n = cdsLista.FieldByName("NFICHA").Value();
+  const Variant u(UnidadeAtualSessao()), n = cdsLista.FieldByName("NFICHA").Value();
   AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsAPAC, TFichaatendimento_apac.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   cdsProFic.SetProvider(&v.dspProFic);
@@ -480,7 +467,7 @@ void TfrmAPAC::LeFicha() {
 }
 
 void TfrmAPAC::cdsListaAfterScroll() {
-  if (!AbertoApac(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -489,23 +476,23 @@ void TfrmAPAC::cdsListaAfterScroll() {
 }
 
 void TfrmAPAC::btnLancamentosClick() {
-  if (!AbertoApac(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
   TdmVel& v = dmVel();
   try {
-    if (!AbertoApac(v.cdsPos)) LeFicha();
+    if (!TemRegistros(v.cdsPos)) LeFicha();
     v.cdsPos.Edit();
     v.cdsPos.FieldByName("FLG_APAC").SetAsString("S");
-    if (AbertoApac(v.cdsAPAC)) {
+    if (TemRegistros(v.cdsAPAC)) {
       v.cdsAPAC.Edit();
     } else {
       v.cdsAPAC.Append();
-      v.cdsAPAC.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeApac());
+      v.cdsAPAC.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
       v.cdsAPAC.FieldByName("NFICHA").SetValue(cdsLista.FieldByName("NFICHA").Value());
     }
-    pnAPAC_ANTERIOR.SetVisible(TxtApac(v.cdsAPAC, "CD_TIPO") == "2");
+    pnAPAC_ANTERIOR.SetVisible(TextoCampo(v.cdsAPAC, "CD_TIPO") == "2");
     ModoEdicao(*this);
     dbgProced.SetReadOnly(false);
     pnNavegar.SetVisible(false);
@@ -519,7 +506,7 @@ void TfrmAPAC::btnLancamentosClick() {
 
 void TfrmAPAC::dbeAPACExit(bool Anterior) {
   TClientDataSet& apac = dmVel().cdsAPAC;
-  const std::string numero = TxtApac(apac, Anterior ? "APAC_ANTERIOR" : "APAC");
+  const std::string numero = TextoCampo(apac, Anterior ? "APAC_ANTERIOR" : "APAC");
   if (numero.empty() || DigitoApacValido(numero)) return;
   Mensagem(Anterior ? "Digito verificador da APAC Anterior inválido!" : "Digito verificador da APAC inválido!", 2);
   (Anterior ? dbeAPAC_ANTERIOR : dbeAPAC).SetFocus();
@@ -539,7 +526,7 @@ void TfrmAPAC::TeclaProcedimentos(int& Key) {
   TClientDataSet& pro = cdsProFic;
   auto procedimento = [&]() -> bool {
     TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-    p.Com("CBO", Variant(TxtApac(dmVel().cdsPos, "CD_CBO")));
+    p.Com("CBO", Variant(TextoCampo(dmVel().cdsPos, "CD_CBO")));
     TResultadoTela r = AbreTela(p, "Procedimentos");
     if (r.ModalResult != mrOk || r.Valor("CD_PROCED").IsNull()) return false;
     pro.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
@@ -547,7 +534,7 @@ void TfrmAPAC::TeclaProcedimentos(int& Key) {
   };
   switch (Key) {
     case vk::Insert:
-      if (EmEdicaoApac(pro)) pro.Post();
+      if (EmEdicao(pro)) pro.Post();
       pro.Append();
       if (!procedimento()) pro.Cancel();
       else pro.Post();
@@ -557,15 +544,15 @@ void TfrmAPAC::TeclaProcedimentos(int& Key) {
       else if (!pro.IsEmpty()) pro.Delete();
       break;
     case vk::F1 + 1:
-      if (pro.IsEmpty() && !EmEdicaoApac(pro)) break;
-      if (!EmEdicaoApac(pro)) pro.Edit();
+      if (pro.IsEmpty() && !EmEdicao(pro)) break;
+      if (!EmEdicao(pro)) pro.Edit();
       procedimento();
       break;
     case vk::F1 + 7: {
-      if (pro.IsEmpty() && !EmEdicaoApac(pro)) break;
-      if (!EmEdicaoApac(pro)) pro.Edit();
+      if (pro.IsEmpty() && !EmEdicao(pro)) break;
+      if (!EmEdicao(pro)) pro.Edit();
       TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-      p.Com("SERVICO", Variant(TxtApac(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TxtApac(pro, "CD_PROCED")));
+      p.Com("SERVICO", Variant(TextoCampo(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED")));
       TResultadoTela r = AbreTela(p, "Serviço/Classificação");
       if (r.ModalResult != mrOk) break;
       pro.FieldByName("CD_CLASS").Clear();
@@ -583,8 +570,8 @@ void TfrmAPAC::TeclaProcedimentos(int& Key) {
 void TfrmAPAC::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& apac = v.cdsAPAC;
-  if (EmEdicaoApac(apac)) {
-    const std::string numero = TxtApac(apac, "APAC");
+  if (EmEdicao(apac)) {
+    const std::string numero = TextoCampo(apac, "APAC");
     if (numero.empty()) {
       Mensagem("Informe o numero da APAC!", 0);
       dbeAPAC.SetFocus();
@@ -596,13 +583,13 @@ void TfrmAPAC::btnSalvarClick() {
       dbeAPAC.SetFocus();
       return;
     }
-    if (TxtApac(apac, "CD_TIPO").empty()) {
+    if (TextoCampo(apac, "CD_TIPO").empty()) {
       Mensagem("Informe o tipo da APAC !", 0);
       dbcAPAC_CD_TIPO.SetFocus();
       return;
     }
     if (pnAPAC_ANTERIOR.Visible()) {
-      const std::string anterior = TxtApac(apac, "APAC_ANTERIOR");
+      const std::string anterior = TextoCampo(apac, "APAC_ANTERIOR");
       if (anterior.empty()) {
         Mensagem("Informe o numero da APAC anterior !", 0);
         dbeAPAC_ANTERIOR.SetFocus();
@@ -613,7 +600,7 @@ void TfrmAPAC::btnSalvarClick() {
         dbeAPAC_ANTERIOR.SetFocus();
         return;
       }
-    } else if (!TxtApac(apac, "APAC_ANTERIOR").empty()) {
+    } else if (!TextoCampo(apac, "APAC_ANTERIOR").empty()) {
       apac.FieldByName("APAC_ANTERIOR").Clear();
     }
   }
@@ -640,14 +627,15 @@ void TfrmAPAC::btnSalvarClick() {
   const Variant nficha = v.cdsPos.FieldByName("NFICHA").Value();
   ModoConsulta(*this);
   dbgProced.SetReadOnly(true);
-  if (!AbertoApac(cdsLista)) edNFicha.SetText(nficha.AsString());
+  if (!TemRegistros(cdsLista)) edNFicha.SetText(nficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
   if (Tag != 0) {
     Close();
     return;
   }
   btnPesquisaClick();
-  if (AbertoApac(cdsLista) && cdsLista.Locate("NFICHA;CD_UNIDADE", {nficha, Variant(UnidadeApac())})) cdsListaAfterScroll();
+  if (TemRegistros(cdsLista) && cdsLista.Locate("NFICHA;CD_UNIDADE", {nficha, Variant(UnidadeAtualSessao())}))
+    cdsListaAfterScroll();
 }
 
 void TfrmAPAC::btnCancelarClick() {
@@ -657,20 +645,20 @@ void TfrmAPAC::btnCancelarClick() {
   }
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsPos, &v.cdsAPAC, &cdsProFic}) {
-    if (EmEdicaoApac(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   ModoConsulta(*this);
   dbgProced.SetReadOnly(true);
   pgcPrincipal.SetActivePage(&tsCadastro);
-  pnNavegar.SetVisible(AbertoApac(cdsLista));
-  if (AbertoApac(cdsLista)) cdsListaAfterScroll();
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
+  if (TemRegistros(cdsLista)) cdsListaAfterScroll();
 }
 
 void TfrmAPAC::Fecha() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsPos, &v.cdsAPAC, &cdsProFic, &cdsLista}) {
-    if (EmEdicaoApac(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   edNFicha.SetText({});
@@ -690,7 +678,7 @@ void TfrmAPAC::FormKeyDown(int& Key, TShiftState Shift) {
 }
 
 void TfrmAPAC::Navega(int Para) {
-  if (!AbertoApac(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   switch (Para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;

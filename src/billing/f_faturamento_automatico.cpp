@@ -8,6 +8,7 @@
 #include "frame/u_faturamento_automatico.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 
@@ -83,11 +84,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Bounds = {796, 530, 100, 30}},
 };
 
-int UnidadeDoFaturamento() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 // The sections in the order of the table.
 template <class F>
 void PorSecao(F&& f) {
@@ -137,7 +133,7 @@ TfrmFaturamento_Automatico::~TfrmFaturamento_Automatico() = default;
 
 void TfrmFaturamento_Automatico::UniFormShow() {
   ConfiguraFormulario(*this);
-  Unidade = UnidadeDoFaturamento();
+  Unidade = UnidadeAtualSessao();
   TClientDataSet& ua = dm().cdsUA;
   dbtNOMEFANTASIA.SetCaption(ua.Active() && !ua.IsEmpty() ? ua.FieldByName("NOMEFANTASIA").AsString() : std::string());
   Tdm& d = dm();

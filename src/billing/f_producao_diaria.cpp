@@ -5,6 +5,7 @@
 #include "data/u_estados_tela.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
@@ -12,6 +13,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_faixaet.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_unidade_prof_espec.h"
@@ -181,21 +183,6 @@ constexpr const char* kTemplateProducao = R"({"format": "velantrio-report", "ver
   }
 })";
 
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-int UsuarioProducao() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
-
-std::string TxtProducao(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 }  // namespace
 
 TfrmProducao_Diaria::TfrmProducao_Diaria(TComponent* owner)
@@ -278,7 +265,7 @@ TfrmProducao_Diaria::TfrmProducao_Diaria(TComponent* owner)
   btnBusca_Procedimento.OnClick = [this, edita](TComponent&) {
     TClientDataSet& p = edita();
     TPedidoTela q{"", "frmPesq_Procedimento_SUS", 0};
-    q.Com("CBO", Variant(TxtProducao(p, "CD_CBO")));
+    q.Com("CBO", Variant(TextoCampo(p, "CD_CBO")));
     TResultadoTela r = AbreTela(q, "Pesquisa de Procedimentos");
     if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) {
       p.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
@@ -289,7 +276,7 @@ TfrmProducao_Diaria::TfrmProducao_Diaria(TComponent* owner)
   btnBusca_CID.OnClick = [this, edita](TComponent&) {
     TClientDataSet& p = edita();
     TPedidoTela q{"", "frmPesq_CID", 0};
-    q.Com("PROCEDIMENTO", Variant(TxtProducao(p, "CD_PROCED")));
+    q.Com("PROCEDIMENTO", Variant(TextoCampo(p, "CD_PROCED")));
     TResultadoTela r = AbreTela(q, "Pesquisa de CID");
     if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
       p.FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
@@ -303,7 +290,7 @@ TfrmProducao_Diaria::TfrmProducao_Diaria(TComponent* owner)
   btnBusca_ServClass.OnClick = [this, edita](TComponent&) {
     TClientDataSet& p = edita();
     TPedidoTela q{"", "frmPesq_Servico_Classificacao", 0};
-    q.Com("SERVICO", Variant(TxtProducao(p, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TxtProducao(p, "CD_PROCED")));
+    q.Com("SERVICO", Variant(TextoCampo(p, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(p, "CD_PROCED")));
     TResultadoTela r = AbreTela(q, "Serviço/Classificação");
     if (r.ModalResult != mrOk) return;
     p.FieldByName("CD_CLASS").Clear();
@@ -366,7 +353,7 @@ TTextosCadastro TfrmProducao_Diaria::Textos() const {
 }
 
 void TfrmProducao_Diaria::ParametrosRegistro(TClientDataSet& Cds) {
-  if (TParam* p = Cds.Params.FindParam("CD_UNIDADE")) p->SetAsInteger(UnidadeAtual());
+  if (TParam* p = Cds.Params.FindParam("CD_UNIDADE")) p->SetAsInteger(UnidadeAtualSessao());
 }
 
 TComandoCadastro TfrmProducao_Diaria::Pesquisa(int Unidade, const TFiltroProducao& f, TFalhaFiltro& Falha) {
@@ -428,7 +415,7 @@ TComandoCadastro TfrmProducao_Diaria::MontaPesquisa() {
   // A professional's user sees only his own production, whatever the filter holds.
   if (const std::string proprio = Trim(uMM().Us_Usuario_medico); !proprio.empty()) f.Medico = proprio;
   TFalhaFiltro falha;
-  TComandoCadastro q = Pesquisa(UnidadeAtual(), f, falha);
+  TComandoCadastro q = Pesquisa(UnidadeAtualSessao(), f, falha);
   return ConfirmaPesquisa(std::move(q), falha);
 }
 
@@ -445,7 +432,7 @@ void TfrmProducao_Diaria::AoMostrar() {
   tsParametros.SetTabVisible(false);
   repLista.SetTemplateOriginal(kTemplateProducao);
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioProducao(), kSecao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
   cbRepetir_Lancamento.SetChecked(Utf8Upper(d.GetPreferencia("REPETIR_ULTIMO", "FALSE")) == "TRUE");
   meProcedimento.SetText(d.GetPreferencia("PROC_PADRAO", ""));
   edData1.SetDate(Date());
@@ -500,7 +487,7 @@ void TfrmProducao_Diaria::AposInserir() {
 bool TfrmProducao_Diaria::CompetenciaFechada() {
   TClientDataSet& p = Cadastro();
   return dmVel().vBloquearCompFechada &&
-         dm().Verifica_Competencia_Fechada(TxtProducao(p, "CD_UNIDADE"), p.FieldByName("DATA").AsString());
+         dm().Verifica_Competencia_Fechada(TextoCampo(p, "CD_UNIDADE"), p.FieldByName("DATA").AsString());
 }
 
 bool TfrmProducao_Diaria::PodeAlterar() {
@@ -542,9 +529,9 @@ bool TfrmProducao_Diaria::Verifica() {
   TClientDataSet& p = Cadastro();
   TField& data = p.FieldByName("DATA");
   if (data.IsNull() || DataVazia(data.AsString())) return Falha("A data do lançamento é obrigatória!", &dbeDATA);
-  if (TxtProducao(p, "CD_ESPEC").empty()) return Falha("A especialidade é obrigatória!", &dbeCD_ESPEC);
-  if (TxtProducao(p, "CD_PROCED").empty()) return Falha("O procedimento é obrigatório!", &dbeCD_PROCED);
-  if (TxtProducao(p, "SEXO").empty()) p.FieldByName("SEXO").SetAsString("A");
+  if (TextoCampo(p, "CD_ESPEC").empty()) return Falha("A especialidade é obrigatória!", &dbeCD_ESPEC);
+  if (TextoCampo(p, "CD_PROCED").empty()) return Falha("O procedimento é obrigatório!", &dbeCD_PROCED);
+  if (TextoCampo(p, "SEXO").empty()) p.FieldByName("SEXO").SetAsString("A");
   if (TField& q = p.FieldByName("QTD"); q.IsNull() || q.AsInteger() <= 0) q.SetAsInteger(1);
   if (TField& m = p.FieldByName("CD_MEDICO"); !m.IsNull() && Trim(m.AsString()).empty()) m.Clear();
   return true;
@@ -559,23 +546,23 @@ void TfrmProducao_Diaria::AposSalvarComSucesso() {
     r.Data = p.FieldByName("DATA").IsNull() ? 0 : p.FieldByName("DATA").AsDateTime();
     r.NMatricula = p.FieldByName("NMATRICULA").IsNull() ? 0 : p.FieldByName("NMATRICULA").AsInteger();
     r.Idade = p.FieldByName("IDADE").IsNull() ? 0 : p.FieldByName("IDADE").AsInteger();
-    r.Paciente = TxtProducao(p, "PACIENTE");
-    r.Cd_Medico = TxtProducao(p, "CD_MEDICO");
-    r.Medico = TxtProducao(p, "MEDICO");
-    r.Cd_Espec = TxtProducao(p, "CD_ESPEC");
-    r.Cd_Proced = TxtProducao(p, "CD_PROCED");
-    r.Cd_Carater_Atend = TxtProducao(p, "CD_CARATER_ATEND");
-    r.Cd_CID = TxtProducao(p, "CD_CID");
-    r.Sexo = TxtProducao(p, "SEXO");
-    r.Cd_Servico = TxtProducao(p, "CD_SERVICO");
-    r.Cd_Classificacao = TxtProducao(p, "CD_CLASS");
+    r.Paciente = TextoCampo(p, "PACIENTE");
+    r.Cd_Medico = TextoCampo(p, "CD_MEDICO");
+    r.Medico = TextoCampo(p, "MEDICO");
+    r.Cd_Espec = TextoCampo(p, "CD_ESPEC");
+    r.Cd_Proced = TextoCampo(p, "CD_PROCED");
+    r.Cd_Carater_Atend = TextoCampo(p, "CD_CARATER_ATEND");
+    r.Cd_CID = TextoCampo(p, "CD_CID");
+    r.Sexo = TextoCampo(p, "SEXO");
+    r.Cd_Servico = TextoCampo(p, "CD_SERVICO");
+    r.Cd_Classificacao = TextoCampo(p, "CD_CLASS");
   }
   Repeticao = r;
 }
 
 void TfrmProducao_Diaria::Fechando() {
   Tdm& d = dm();
-  const int usuario = UsuarioProducao();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, kSecao);
   d.SetPreferencia("REPETIR_ULTIMO", cbRepetir_Lancamento.Checked() ? "TRUE" : "FALSE", kSecao, usuario);
   d.SetPreferencia("PROC_PADRAO", Trim(meProcedimento.Text()), kSecao, usuario);
@@ -619,14 +606,14 @@ void TfrmProducao_Diaria::edNumeroClick() {
 
 void TfrmProducao_Diaria::dbeCD_MEDICOExit() {
   TClientDataSet& p = Cadastro();
-  if (!Editando() || TxtProducao(p, "CD_MEDICO").empty()) return;
+  if (!Editando() || TextoCampo(p, "CD_MEDICO").empty()) return;
   const Variant antes = p.FieldByName("CD_ESPEC").Value();
   TdmVel& v = dmVel();
   v.cdsMedEsp.Close();
   dm().cdsGet_Data.OpenSetDataTo(
       TUnidade_prof_espec.Get_SQL(3),
-      std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(UnidadeAtual())},
-                                                   {"CD_MEDICO", Variant(TxtProducao(p, "CD_MEDICO"))}},
+      std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
+                                                   {"CD_MEDICO", Variant(TextoCampo(p, "CD_MEDICO"))}},
       v.cdsMedEsp);
   if (v.cdsMedEsp.RecordCount() == 1) {
     p.FieldByName("CD_ESPEC").SetValue(v.cdsMedEsp.FieldByName("CD_ESPEC").Value());
@@ -641,7 +628,7 @@ void TfrmProducao_Diaria::dbeCD_MEDICOExit() {
 
 void TfrmProducao_Diaria::dbeCD_PROCEDExit() {
   TClientDataSet& p = Cadastro();
-  const std::string proced = TxtProducao(p, "CD_PROCED");
+  const std::string proced = TextoCampo(p, "CD_PROCED");
   if (!Editando() || proced.empty()) return;
   TClientDataSet& g = dm().cdsGet_Values;
   g.Close();
@@ -652,7 +639,7 @@ void TfrmProducao_Diaria::dbeCD_PROCEDExit() {
     const bool idade = Trim(g.FieldByName("VALIDA_IDADE").AsString()) == "S" || !p.FieldByName("NMATRICULA").IsNull();
     lblIdade.SetVisible(idade);
     dbeIDADE.SetVisible(idade);
-    if (TxtProducao(p, "SEXO").empty())
+    if (TextoCampo(p, "SEXO").empty())
       if (const std::string s = SexoDoProcedimento(Trim(g.FieldByName("SEXO").AsString())); !s.empty())
         p.FieldByName("SEXO").SetAsString(s);
   }
@@ -675,7 +662,7 @@ void TfrmProducao_Diaria::dbeIDADEExit() {
 
 void TfrmProducao_Diaria::dbeCD_CARATER_ATENDExit() {
   TClientDataSet& p = Cadastro();
-  const std::string codigo = TxtProducao(p, "CD_CARATER_ATEND");
+  const std::string codigo = TextoCampo(p, "CD_CARATER_ATEND");
   if (!Editando() || codigo.empty()) return;
   int64_t n = 0;
   std::string dois = TryStrToInt64(codigo, n) && n >= 0 && n < 100 ? (n < 10 ? "0" : "") + std::to_string(n) : codigo;
