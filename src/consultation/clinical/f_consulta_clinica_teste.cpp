@@ -12,6 +12,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_lotacao.h"
 #include "frame/f_pesq_cid.h"
@@ -28,6 +29,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadsocial.h"
@@ -303,22 +305,7 @@ constexpr TCampoValor kTriagem[] = {
 };
 
 bool Aberto(const TClientDataSet& ds) { return TemRegistros(ds); }
-std::string Txt(TDataSet& ds, const char* c) {
-  TField* f = ds.Active() ? ds.FindField(c) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool Vazio(TDataSet& ds, const char* c) { return Txt(ds, c).empty(); }
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-int UsuarioCodigo() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
-}
+bool Vazio(TDataSet& ds, const char* c) { return TextoCampo(ds, c).empty(); }
 
 const char* const kSqlAnterior =
     "SELECT FIRST 1 F.* FROM FICHAATENDIMENTO F WHERE F.NMATRICULA = :NMATRICULA AND F.FLG_TRIAGEM = 'S' "
@@ -622,7 +609,7 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
   cdsProConv.OnReconcileError = [&d](TClientDataSet& ds, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
     d.cdsReconcileError(ds, e, k, a);
   };
-  const int u = UsuarioCodigo();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, "CONSULTA");
   auto verdade = [&](const char* op) { return Utf8Upper(d.GetPreferencia(op, "FALSE")) == "TRUE"; };
   chImprimir.SetChecked(verdade("IMPRIMIR_FA"));
@@ -644,7 +631,7 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
   d.cdsGet_Data.Close();
 
   // The unit's billing settings, the same for every user of the unit.
-  d.CarregaPreferencias(UnidadeAtual(), "FAT_CONSULTAS");
+  d.CarregaPreferencias(UnidadeAtualSessao(), "FAT_CONSULTAS");
   auto pref = [&](const char* op, const char* padrao) { return Trim(d.GetPreferencia(op, padrao)); };
   vFat_Sinais = Utf8Upper(pref("Sinais_Vitais", "TRUE")) == "TRUE";
   vFat_APS = Existe_APS && Utf8Upper(pref("Sinais_APS", "TRUE")) == "TRUE";
@@ -673,7 +660,7 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Data.Open();
-  auto flag = [&](const char* c) { return !d.cdsGet_Data.IsEmpty() && Txt(d.cdsGet_Data, c) == "S"; };
+  auto flag = [&](const char* c) { return !d.cdsGet_Data.IsEmpty() && TextoCampo(d.cdsGet_Data, c) == "S"; };
   Bloquear_Anamnese = flag("FLG_CIND_FORCA_ANAMNESE");
   Bloquear_Conduta = flag("FLG_CIND_FORCA_CONDUTA");
   Bloquear_CID = flag("FLG_CIND_FORCA_CID");
@@ -689,7 +676,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
   TdmVel& v = dmVel();
   TdmConsulta& c = dmConsulta();
   TClientDataSet& pos = v.cdsPos;
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   ErroCarga = false;
   try {
     AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -701,8 +688,8 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     AbreConsulta(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", paciente}});
     MostraFatores();
     MostraIdade();
-    lbPaciente.SetCaption("Ficha: " + Txt(pos, "NFICHA") + "   Paciente: " + Txt(pos, "NMATRICULA") + " - " +
-                          Txt(pos, "PACIENTE"));
+    lbPaciente.SetCaption("Ficha: " + TextoCampo(pos, "NFICHA") + "   Paciente: " + TextoCampo(pos, "NMATRICULA") + " - " +
+                          TextoCampo(pos, "PACIENTE"));
     AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
     // The sheet beside the triage values: the origin sheet, or the latest triaged one.
@@ -714,7 +701,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
                      {"CD_UNIDADE", unidade},
                      {"NFICHA", NFICHA}});
     } else {
-      lbFichaOrigem.SetCaption("Ficha de Origem: " + Txt(pos, "NFICHA_ANTERIOR"));
+      lbFichaOrigem.SetCaption("Ficha de Origem: " + TextoCampo(pos, "NFICHA_ANTERIOR"));
       CopiaConsulta(c.cdsAnterior, TFichaatendimento.Get_SQL(2),
                     {{"CD_UNIDADE", unidade}, {"NFICHA", pos.FieldByName("NFICHA_ANTERIOR").Value()}});
       pos.Edit();
@@ -740,7 +727,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
 
     // "Está Gestante?" for a woman of 10 to 55 years on the sheet's date.
     bool gestante = false;
-    if (Txt(pos, "SEXO") == "F" && !pos.FieldByName("DATANASCIMENTO").IsNull() && !pos.FieldByName("DATA").IsNull()) {
+    if (TextoCampo(pos, "SEXO") == "F" && !pos.FieldByName("DATANASCIMENTO").IsNull() && !pos.FieldByName("DATA").IsNull()) {
       const double anos =
           (DateOf(pos.FieldByName("DATA").AsDateTime()) - DateOf(pos.FieldByName("DATANASCIMENTO").AsDateTime())) / 365.25;
       const int idade = static_cast<int>(std::floor(anos));
@@ -750,8 +737,8 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     lbGestante.SetVisible(gestante);
     dbeDE_CIAP_S.SetWidth(gestante ? 280 : 370);
 
-    btnESUS.SetVisible(Txt(pos, "FLG_FICHA_ESUS") != "X");
-    const bool ciap = Txt(pos, "FLG_CID_CIAP") == "P";
+    btnESUS.SetVisible(TextoCampo(pos, "FLG_FICHA_ESUS") != "X");
+    const bool ciap = TextoCampo(pos, "FLG_CID_CIAP") == "P";
     tsCIAP.SetTabVisible(ciap);
     tsCID.SetTabVisible(!ciap);
     pgcAvaliacao.SetActivePage(ciap ? &tsCIAP : &tsCID);
@@ -782,7 +769,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
-    chLiberado.SetChecked(Txt(pos, "POSCONSULTA") == "S" && Txt(pos, "FLG_OBSERVACAO") != "S");
+    chLiberado.SetChecked(TextoCampo(pos, "POSCONSULTA") == "S" && TextoCampo(pos, "FLG_OBSERVACAO") != "S");
     documentos_->AtualizaTodas();
     AtualizaQuestionarios();
     MontaCondutaAutomatica();
@@ -791,16 +778,16 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     if (!EmEdicao(pos)) pos.Edit();
     if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
     const std::string medico = Trim(uMM().Us_Usuario_medico);
-    if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
+    if (!medico.empty() && TextoCampo(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
-    cbTipoConsulta.SetItemIndex(Txt(pos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
+    cbTipoConsulta.SetItemIndex(TextoCampo(pos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
     ReescreveIMC(pos);
 
-    btnSair.SetVisible(Txt(pos, "POSCONSULTA") != "S");
+    btnSair.SetVisible(TextoCampo(pos, "POSCONSULTA") != "S");
     const bool crianca = !pos.FieldByName("IDADE").IsNull() && pos.FieldByName("IDADE").AsInteger() < 19;
     sbGrafico.SetVisible(crianca);
     lbMSG_IMC.SetVisible(!crianca);
-    lbMSG_IMC.SetCaption(Txt(pos, "MSG_IMC"));
+    lbMSG_IMC.SetCaption(TextoCampo(pos, "MSG_IMC"));
 
     if (chFixarSubjetivo.Checked()) btnSubjetivo.Click();
     else
@@ -811,9 +798,9 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     pgcConsulta.SetActivePage(&tsSOAP);
 
     TClientDataSet& ua = dm().cdsUA;
-    const std::string municipio = Aberto(ua) && ua.FindField("MUNICIPIO") ? Txt(ua, "MUNICIPIO") : std::string();
-    lbMunicipio.SetCaption(!Vazio(pos, "MUNICIPIO_P") && Txt(pos, "MUNICIPIO_P") != municipio
-                               ? "Município do Paciente: " + Txt(pos, "MUNICIPIO_P")
+    const std::string municipio = Aberto(ua) && ua.FindField("MUNICIPIO") ? TextoCampo(ua, "MUNICIPIO") : std::string();
+    lbMunicipio.SetCaption(!Vazio(pos, "MUNICIPIO_P") && TextoCampo(pos, "MUNICIPIO_P") != municipio
+                               ? "Município do Paciente: " + TextoCampo(pos, "MUNICIPIO_P")
                                : std::string());
 
     lblFichaSeq.SetText({});
@@ -830,7 +817,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
       if (!g.IsEmpty()) lblFichaSeq.SetText(g.Field(0).AsString());
       g.Close();
     }
-    pnSequencia.SetVisible(sequencia || Txt(pos, "FLG_SEQUENCIA") == "S");
+    pnSequencia.SetVisible(sequencia || TextoCampo(pos, "FLG_SEQUENCIA") == "S");
     edFoco.SetFocus();
   } catch (const std::exception& e) {
     // Nothing may be saved from a half-read sheet.
@@ -873,7 +860,7 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoSUS() {
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& pad = dmConsulta().cdsProPad;
   CopiaConsulta(pad, kSqlPadraoSUS,
-                {{"CD_UNIDADE", UnidadeAtual()},
+                {{"CD_UNIDADE", UnidadeAtualSessao()},
                  {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
@@ -887,7 +874,7 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
   CopiaConsulta(pad, kSqlPadraoConvenio,
                 {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()},
-                 {"CD_UNIDADE", UnidadeAtual()},
+                 {"CD_UNIDADE", UnidadeAtualSessao()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
@@ -936,7 +923,7 @@ void TfrmConsulta_Clinica_Teste::CondutaAutomaticaSePlanoVazio() {
 
 void TfrmConsulta_Clinica_Teste::UniFormClose() {
   Tdm& d = dm();
-  const int u = UsuarioCodigo();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, "CONSULTA");
   auto b = [](bool x) { return std::string(x ? "TRUE" : "FALSE"); };
   d.SetPreferencia("IMPRIMIR_FA", b(chImprimir.Checked()), "CONSULTA", u);
@@ -1025,7 +1012,7 @@ void TfrmConsulta_Clinica_Teste::chLiberadoClick() {
 
 void TfrmConsulta_Clinica_Teste::dbxFLG_OBSERVACAO_PLANOClick() {
   TdmVel& v = dmVel();
-  if (Txt(v.cdsPos, "FLG_OBSERVACAO") != "S" || !EmEdicao(v.cdsESUS)) return;
+  if (TextoCampo(v.cdsPos, "FLG_OBSERVACAO") != "S" || !EmEdicao(v.cdsESUS)) return;
   chLiberado.SetChecked(false);
   if (!vObs_Proc_Incluir.empty() && v.cdsProFic.Active()) LancaProcedimento(v.cdsProFic, vObs_Proc_Incluir);
   TiraProcedimento(v.cdsProFic, vObs_Proc_Excluir);
@@ -1033,7 +1020,7 @@ void TfrmConsulta_Clinica_Teste::dbxFLG_OBSERVACAO_PLANOClick() {
 
 void TfrmConsulta_Clinica_Teste::dbxFLG_SEQUENCIAClick() {
   TClientDataSet& pos = dmVel().cdsPos;
-  const bool marcado = Txt(pos, "FLG_SEQUENCIA") == "S";
+  const bool marcado = TextoCampo(pos, "FLG_SEQUENCIA") == "S";
   const bool temFicha = !Trim(lblFichaSeq.Text()).empty();
   if (!marcado && temFicha && Editando()) {
     Mensagem("Já foi gerada uma FA para o profissional " + dblCD_MEDICO_SEQ.Text() +
@@ -1053,7 +1040,7 @@ void TfrmConsulta_Clinica_Teste::btnGerar_FAClick() {
   }
   TPedidoTela p{"", "frmFicha_Atendimento", 10};
   if (Aberto(cdsLisMed) && cdsLisMed.Locate("CD_MEDICO", dmVel().cdsPos.FieldByName("CD_MEDICO_SEQ").Value()))
-    p.Com("edEspec", Variant(Txt(cdsLisMed, "CD_ESPEC")));
+    p.Com("edEspec", Variant(TextoCampo(cdsLisMed, "CD_ESPEC")));
   TResultadoTela r = AbreTela(p, "Ficha de Atendimento");
   if (!r.Valor("FichaGerada").IsNull()) lblFichaSeq.SetText(r.Valor("FichaGerada").AsString());
 }
@@ -1064,7 +1051,7 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   const Variant ficha(numero);
   // The follow-up sheet's rows go through their own datasets: the consultation's
   // working lists keep their unsaved rows.
@@ -1075,7 +1062,7 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  if (Txt(fa, "FLG_CONSULTORIO") == "S" || Txt(fa, "POSCONSULTA") == "S") {
+  if (TextoCampo(fa, "FLG_CONSULTORIO") == "S" || TextoCampo(fa, "POSCONSULTA") == "S") {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser excluída!", 2);
     return;
   }
@@ -1150,10 +1137,10 @@ void TfrmConsulta_Clinica_Teste::CIDIncluir(bool pesquisar) {
     cid.Append();
   }
   TfrmPesq_CID& p = frmPesq_CID();
-  p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? Txt(v.cdsProFic, "CD_PROCED") : std::string();
-  p.Sexo = Txt(v.cdsPos, "SEXO");
+  p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? TextoCampo(v.cdsProFic, "CD_PROCED") : std::string();
+  p.Sexo = TextoCampo(v.cdsPos, "SEXO");
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty()) {
-    cid.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+    cid.FieldByName("CD_CID").SetAsString(TextoCampo(p.cdsPesquisa, "CD_CID"));
     MostraLinhaIncluida(cid);
   }
   if (pesquisar) SaiCIDs();
@@ -1202,7 +1189,7 @@ void TfrmConsulta_Clinica_Teste::SaiCIDs() {
   if (!cid.Active() || !EmEdicao(esus)) return;
   if (EmEdicao(cid)) cid.Post();
   std::vector<std::string> codigos;
-  for (int i = 0; i < cid.RecordCount(); ++i) cid.WithRecord(i, [&] { codigos.push_back(Txt(cid, "CD_CID")); });
+  for (int i = 0; i < cid.RecordCount(); ++i) cid.WithRecord(i, [&] { codigos.push_back(TextoCampo(cid, "CD_CID")); });
   if (Vazio(esus, "CD_CID") && !codigos.empty()) esus.FieldByName("CD_CID").SetAsString(codigos[0]);
   if (Vazio(esus, "CD_CID2") && codigos.size() > 1) esus.FieldByName("CD_CID2").SetAsString(codigos[1]);
 }
@@ -1213,7 +1200,7 @@ void TfrmConsulta_Clinica_Teste::SaiCIAPs() {
   if (!ciap.Active() || !EmEdicao(v.cdsESUS)) return;
   if (EmEdicao(ciap)) ciap.Post();
   ciap.First();
-  v.cdsESUS.FieldByName("CD_SIA").SetAsString(ciap.IsEmpty() ? std::string() : Txt(ciap, "CD_SIA"));
+  v.cdsESUS.FieldByName("CD_SIA").SetAsString(ciap.IsEmpty() ? std::string() : TextoCampo(ciap, "CD_SIA"));
 }
 
 void TfrmConsulta_Clinica_Teste::ProcIncluir(TClientDataSet& cds) {
@@ -1230,9 +1217,10 @@ void TfrmConsulta_Clinica_Teste::ProcProcedimento(TClientDataSet& cds) {
   if (!cds.Active() || !Editando()) return;
   const bool sus = &cds != &cdsProConv;
   TPedidoTela p{"", sus ? "frmPesq_Procedimento_SUS" : "frmPesq_Procedimento_Geral", 0};
-  if (sus) p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+  if (sus) p.Com("CBO", Variant(TextoCampo(dmVel().cdsPos, "CD_CBO")));
   else
-    p.Com("TABELA", Variant(Aberto(cdsConv) ? Txt(cdsConv, "CD_TAB_PROF") : std::string())).Com("MODALIDADE", Variant("A"));
+    p.Com("TABELA", Variant(Aberto(cdsConv) ? TextoCampo(cdsConv, "CD_TAB_PROF") : std::string()))
+        .Com("MODALIDADE", Variant("A"));
   TResultadoTela r = AbreTela(p, "Procedimentos");
   if (r.ModalResult != mrOk) return;
   if (!EmEdicao(cds)) {
@@ -1251,7 +1239,7 @@ void TfrmConsulta_Clinica_Teste::ProcSUSConvenio() {
   TClientDataSet& cds = cdsProConv;
   if (!Aberto(cds) || !Editando()) return;
   TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-  p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+  p.Com("CBO", Variant(TextoCampo(dmVel().cdsPos, "CD_CBO")));
   TResultadoTela r = AbreTela(p, "Procedimentos");
   if (r.ModalResult != mrOk || r.Valor("CD_PROCED").IsNull()) return;
   if (!EmEdicao(cds)) cds.Edit();
@@ -1265,7 +1253,7 @@ void TfrmConsulta_Clinica_Teste::ProcServClass() {
   TClientDataSet& pro = dmVel().cdsProFic;
   if (!Aberto(pro) || !Editando()) return;
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-  p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")));
+  p.Com("SERVICO", Variant(TextoCampo(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
   AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
@@ -1286,10 +1274,10 @@ void TfrmConsulta_Clinica_Teste::ProcCID(TClientDataSet& cds) {
   if (!Aberto(cds) || !Editando()) return;
   if (!EmEdicao(cds)) cds.Edit();
   TfrmPesq_CID& p = frmPesq_CID();
-  p.Procedimento = Txt(cds, "CD_PROCED");
-  p.Sexo = Txt(dmVel().cdsPos, "SEXO");
+  p.Procedimento = TextoCampo(cds, "CD_PROCED");
+  p.Sexo = TextoCampo(dmVel().cdsPos, "SEXO");
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
-    cds.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+    cds.FieldByName("CD_CID").SetAsString(TextoCampo(p.cdsPesquisa, "CD_CID"));
 }
 
 bool TfrmConsulta_Clinica_Teste::VerificarCID() {
@@ -1311,14 +1299,14 @@ bool TfrmConsulta_Clinica_Teste::VerificarCID() {
     }
   }
   TClientDataSet& esus = v.cdsESUS;
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   if (!esus.Active() || esus.FieldByName("CD_UNIDADE").AsInteger() != unidade ||
       esus.FieldByName("NFICHA").AsInteger() != NFICHA) {
     AbreConsulta(esus, TFichaatendimento_esus.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   }
   if (Aberto(esus) && !Vazio(esus, "CD_CID") && !Vazio(esus, "CD_CID2") && cid.Active()) {
     for (const char* campo : {"CD_CID", "CD_CID2"}) {
-      const std::string codigo = Txt(esus, campo);
+      const std::string codigo = TextoCampo(esus, campo);
       if (cid.Locate("CD_CID", codigo)) continue;
       cid.Append();
       cid.FieldByName("CD_CID").SetAsString(codigo);
@@ -1338,10 +1326,10 @@ void TfrmConsulta_Clinica_Teste::GravarCIDs() {
   if (EmEdicao(cid)) cid.Post();
   if (pro.Active()) {
     std::vector<std::string> dos;
-    for (int i = 0; i < pro.RecordCount(); ++i) pro.WithRecord(i, [&] { dos.push_back(Txt(pro, "CD_CID")); });
+    for (int i = 0; i < pro.RecordCount(); ++i) pro.WithRecord(i, [&] { dos.push_back(TextoCampo(pro, "CD_CID")); });
     cid.First();
     while (!cid.Eof()) {
-      if (std::find(dos.begin(), dos.end(), Txt(cid, "CD_CID")) != dos.end() && !Vazio(cid, "CD_CID")) cid.Delete();
+      if (std::find(dos.begin(), dos.end(), TextoCampo(cid, "CD_CID")) != dos.end() && !Vazio(cid, "CD_CID")) cid.Delete();
       else cid.Next();
     }
   }
@@ -1384,7 +1372,7 @@ bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
       cdsAlertas.Edit();
       cdsAlertas.FieldByName("ALERTA").SetValue(pos.FieldByName("ALERTA").Value());
       cdsAlertas.FieldByName("ALERTA_RESTRITO").SetValue(pos.FieldByName("ALERTA_RESTRITO").Value());
-      cdsAlertas.FieldByName("ALERTA_RISCO").SetAsString(Txt(pos, "ALERTA_RISCO"));
+      cdsAlertas.FieldByName("ALERTA_RISCO").SetAsString(TextoCampo(pos, "ALERTA_RISCO"));
       cdsAlertas.Post();
     }
   }
@@ -1410,7 +1398,7 @@ bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
   }
   if (erros > 0) return false;
   // Read again what the save numbered and listed.
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   const bool editava = true;
   AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   if (editava) pos.Edit();
@@ -1442,13 +1430,13 @@ TEstadoConsulta TfrmConsulta_Clinica_Teste::Estado() {
   e.Bloquear_CID = Bloquear_CID;
   e.Bloquear_ESUS = Bloquear_ESUS;
   e.Perguntar_Observacao = Perguntar_Observacao;
-  e.Sequencia = Txt(pos, "FLG_SEQUENCIA") == "S";
+  e.Sequencia = TextoCampo(pos, "FLG_SEQUENCIA") == "S";
   e.ProfissionalSeqVazio = Trim(dblCD_MEDICO_SEQ.Text()).empty();
   e.FichaSeqVazia = Trim(lblFichaSeq.Text()).empty();
   e.ObservacaoVazia = Vazio(pos, "FLG_OBSERVACAO");
-  e.Paciente = Txt(pos, "PACIENTE");
-  e.CiapPrincipal = Txt(pos, "FLG_CID_CIAP") == "P";
-  e.ESUSCompleto = Txt(pos, "FLG_ESUS") == "S";
+  e.Paciente = TextoCampo(pos, "PACIENTE");
+  e.CiapPrincipal = TextoCampo(pos, "FLG_CID_CIAP") == "P";
+  e.ESUSCompleto = TextoCampo(pos, "FLG_ESUS") == "S";
   e.BotaoESUSVisivel = btnESUS.Visible();
   e.AbaESUSAtiva = pgcConsulta.ActivePage() == &tsESUS;
   return e;
@@ -1798,7 +1786,7 @@ void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
   if (!pro.Active() || !Editando()) return;
   TClientDataSet& pos = v.cdsPos;
   CopiaConsulta(v.cdsProcPad, TMedico_proced.Get_SQL(3),
-                {{"CD_UNIDADE", UnidadeAtual()},
+                {{"CD_UNIDADE", UnidadeAtualSessao()},
                  {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   frmAtribui_Procedimento_Padrao().ShowModal();
@@ -1807,7 +1795,7 @@ void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
   pro.Tag = 1;
   if (pad.Active())
     for (; !pad.Eof(); pad.Next()) {
-      if (Txt(pad, "FLG_OK") != "S") continue;
+      if (TextoCampo(pad, "FLG_OK") != "S") continue;
       try {
         pro.Append();
         for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
@@ -1829,7 +1817,7 @@ void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
 void TfrmConsulta_Clinica_Teste::MostraRAAS() {
   TdmVel& v = dmVel();
   TClientDataSet& pro = v.cdsProFic;
-  const bool raas = Aberto(pro) && pro.FindField("FLG_RAAS") && Txt(pro, "FLG_RAAS") == "S";
+  const bool raas = Aberto(pro) && pro.FindField("FLG_RAAS") && TextoCampo(pro, "FLG_RAAS") == "S";
   pnRAAS.SetVisible(raas);
   TClientDataSet& pos = v.cdsPos;
   if (!raas || !Aberto(pos)) return;
@@ -1845,14 +1833,14 @@ void TfrmConsulta_Clinica_Teste::MostraRAAS() {
     pos.FieldByName("DT_ADMISSAO_RAAS").SetValue(ultima.IsNull() ? pos.FieldByName("DATA").Value() : ultima);
   }
   if (Vazio(pos, "FLG_LOCAL_RAAS")) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
-  cbLocalRAAS.SetItemIndex(Txt(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
+  cbLocalRAAS.SetItemIndex(TextoCampo(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
   DescricoesRAAS();
 }
 
 void TfrmConsulta_Clinica_Teste::DescricoesRAAS() {
   TClientDataSet& pos = dmVel().cdsPos;
-  edCD_ORIGEM_RAAS.SetText(DescricaoOrigemRAAS(Txt(pos, "CD_ORIGEM_RAAS")));
-  edCD_DESTINO_RAAS.SetText(DescricaoDestinoRAAS(Txt(pos, "CD_DESTINO_RAAS")));
+  edCD_ORIGEM_RAAS.SetText(DescricaoOrigemRAAS(TextoCampo(pos, "CD_ORIGEM_RAAS")));
+  edCD_DESTINO_RAAS.SetText(DescricaoDestinoRAAS(TextoCampo(pos, "CD_DESTINO_RAAS")));
 }
 
 }  // namespace vel

@@ -15,6 +15,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_producao.h"
@@ -122,17 +123,6 @@ constexpr TColumnRow kColunasProducao[] = {
     {.Field = "JUSTIFICATIVA", .Title = "Observação", .Width = 200},
 };
 
-std::string TxtExtensao(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool AbertoExtensao(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EmEdicaoDs(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-int UnidadeAtualExtensao() {
-  TClientDataSet& ua = dm().cdsUA;
-  return AbertoExtensao(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 }  // namespace
 
 TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
@@ -183,19 +173,19 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunasLista);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TxtExtensao(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!TxtExtensao(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     if (col.FieldName == "FLG_EXTENSAO" || col.FieldName == "POSCONSULTA") {
-      a.ImageUrl = TxtExtensao(cdsLista, col.FieldName.c_str()) == "S" ? kImgSim : kImgNao;
+      a.ImageUrl = TextoCampo(cdsLista, col.FieldName.c_str()) == "S" ? kImgSim : kImgNao;
       a.Text = std::string();
     }
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoExtensao(cdsLista)) btnLancamentosClick();
+    if (TemRegistros(cdsLista)) btnLancamentosClick();
   };
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
@@ -253,7 +243,7 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
 
 TfrmExtensao::~TfrmExtensao() { dmVel().OrigemEnf = 'C'; }
 
-bool TfrmExtensao::Editando() const { return EmEdicaoDs(dmVel().cdsPos); }
+bool TfrmExtensao::Editando() const { return EmEdicao(dmVel().cdsPos); }
 
 void TfrmExtensao::UniFormShow() {
   Tdm& d = dm();
@@ -264,7 +254,7 @@ void TfrmExtensao::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Permite_Imprimir = TxtExtensao(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
   d.cdsGet_Values.Close();
   if (Tag == 0) {
     edData1.SetText(FormatDateTime("dd/mm/yyyy", Date()));
@@ -282,7 +272,7 @@ void TfrmExtensao::UniFormShow() {
 void TfrmExtensao::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
-  f.Unidade = UnidadeAtualExtensao();
+  f.Unidade = UnidadeAtualSessao();
   f.Ficha = Trim(edNFicha.Text());
   if (!f.Ficha.empty()) {
     int64_t n = 0;
@@ -322,13 +312,13 @@ void TfrmExtensao::btnPesquisaClick() {
   cdsListaAfterScroll();
 }
 
-void TfrmExtensao::Navegacao() { pnNavegar.SetVisible(AbertoExtensao(cdsLista)); }
+void TfrmExtensao::Navegacao() { pnNavegar.SetVisible(TemRegistros(cdsLista)); }
 
 // The full record (new rows take its data and origin 'P'), the view and its
 // extension rows.
 void TfrmExtensao::AbreFicha() {
   TdmVel& v = dmVel();
-  const Variant u(UnidadeAtualExtensao()), n = cdsLista.FieldByName("NFICHA").Value();
+  const Variant u(UnidadeAtualSessao()), n = cdsLista.FieldByName("NFICHA").Value();
   AbreConsulta(v.cdsRet, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   v.OrigemEnf = 'P';
@@ -338,13 +328,13 @@ void TfrmExtensao::AbreFicha() {
 void TfrmExtensao::FechaFicha() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsRet, &v.cdsPos, &v.cdsEnf}) {
-    if (EmEdicaoDs(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
 }
 
 void TfrmExtensao::cdsListaAfterScroll() {
-  if (!AbertoExtensao(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -353,12 +343,12 @@ void TfrmExtensao::cdsListaAfterScroll() {
 }
 
 void TfrmExtensao::btnLancamentosClick() {
-  if (!AbertoExtensao(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
   try {
-    if (!AbertoExtensao(dmVel().cdsPos)) AbreFicha();
+    if (!TemRegistros(dmVel().cdsPos)) AbreFicha();
     dmVel().cdsPos.Edit();
     ModoEdicao(*this);
     dbgProducao.SetReadOnly(false);
@@ -377,14 +367,14 @@ void TfrmExtensao::btnSalvarClick() {
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& enf = v.cdsEnf;
   try {
-    if (EmEdicaoDs(enf)) enf.Post();
+    if (EmEdicao(enf)) enf.Post();
   } catch (const std::exception&) {
     return;  // the row's own check told why
   }
   if (!enf.IsEmpty()) {
     pos.FieldByName("FLG_EXTENSAO").SetAsString("S");
   } else {
-    if (TxtExtensao(pos, "CONDUTA_EXTENSAO").empty()) pos.FieldByName("FLG_EXTENSAO").Clear();
+    if (TextoCampo(pos, "CONDUTA_EXTENSAO").empty()) pos.FieldByName("FLG_EXTENSAO").Clear();
     else pos.FieldByName("FLG_EXTENSAO").SetAsString("S");
     if (MensagemConfirmacao("Não foi lançado nenhum procedimento. Deseja continuar mesmo assim?", mtConfirmation, mbYesNo) !=
         mrYes) {
@@ -403,7 +393,7 @@ void TfrmExtensao::btnSalvarClick() {
   }
   if (erros > 0) {
     // Nothing was written: the entry stays open with what was typed.
-    if (AbertoExtensao(pos) && !Editando()) pos.Edit();
+    if (TemRegistros(pos) && !Editando()) pos.Edit();
     return;
   }
   ModoConsulta(*this);
@@ -429,16 +419,16 @@ void TfrmExtensao::btnCancelarClick() {
   dbgProducao.SetReadOnly(true);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   Navegacao();
-  if (AbertoExtensao(cdsLista)) AbreFicha();
+  if (TemRegistros(cdsLista)) AbreFicha();
 }
 
 void TfrmExtensao::btnExcluirClick() {
   if (Editando()) return;
-  if (!AbertoExtensao(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (TxtExtensao(cdsLista, "FLG_EXTENSAO") != "S") {
+  if (TextoCampo(cdsLista, "FLG_EXTENSAO") != "S") {
     Mensagem("Primeiro localize uma ficha de atendimento com lançamentos!", 2);
     return;
   }
@@ -467,21 +457,21 @@ void TfrmExtensao::btnExcluirClick() {
 }
 
 void TfrmExtensao::btnImprimirClick() {
-  if (!AbertoExtensao(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
-  if (TxtExtensao(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
+  if (TextoCampo(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("Ficha", Variant(TxtExtensao(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
+  p.Com("Ficha", Variant(TextoCampo(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
   AbreTela(std::move(p), "Ficha Preenchida");
 }
 
 void TfrmExtensao::Navega(int Para) {
-  if (!AbertoExtensao(cdsLista) || Editando()) return;
+  if (!TemRegistros(cdsLista) || Editando()) return;
   switch (Para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;

@@ -2,6 +2,7 @@
 
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_unidade_prof_espec.h"
@@ -42,8 +43,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 300},
 };
 
-bool AbertoPesqAnamnese(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
 }  // namespace
 
 TfrmPesq_Anamnese::TfrmPesq_Anamnese(TComponent* owner) : TForm(owner, "frmPesq_Anamnese") {
@@ -64,16 +63,16 @@ TfrmPesq_Anamnese::TfrmPesq_Anamnese(TComponent* owner) : TForm(owner, "frmPesq_
   dbmDESCEXCLI.SetDataField("DESCEXCLI");
   dsLista.OnDataChange = [this](TDataSource&, TField*) { LeModelo(); };
   btnPrimeiro.OnClick = [this](TComponent&) {
-    if (AbertoPesqAnamnese(cdsLista)) cdsLista.First();
+    if (TemRegistros(cdsLista)) cdsLista.First();
   };
   btnAnterior.OnClick = [this](TComponent&) {
-    if (AbertoPesqAnamnese(cdsLista)) cdsLista.Prior();
+    if (TemRegistros(cdsLista)) cdsLista.Prior();
   };
   btnProximo.OnClick = [this](TComponent&) {
-    if (AbertoPesqAnamnese(cdsLista)) cdsLista.Next();
+    if (TemRegistros(cdsLista)) cdsLista.Next();
   };
   btnUltimo.OnClick = [this](TComponent&) {
-    if (AbertoPesqAnamnese(cdsLista)) cdsLista.Last();
+    if (TemRegistros(cdsLista)) cdsLista.Last();
   };
   btnAlterar.OnClick = [this](TComponent&) { Alterar(); };
   btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
@@ -86,7 +85,7 @@ TfrmPesq_Anamnese::~TfrmPesq_Anamnese() { dsLista.OnDataChange = nullptr; }
 
 void TfrmPesq_Anamnese::UniFormShow() {
   pgcPrincipal.SetActivePage(&tsVisualizar);
-  const int atual = AbertoPesqAnamnese(cdsLista) ? cdsLista.RecNo() : 0;
+  const int atual = TemRegistros(cdsLista) ? cdsLista.RecNo() : 0;
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(4));
@@ -95,7 +94,7 @@ void TfrmPesq_Anamnese::UniFormShow() {
   d.cdsGet_Data.OpenSetDataTo(cdsLista);
   d.cdsGet_Data.Close();
   if (atual > 0 && atual <= cdsLista.RecordCount()) cdsLista.SetRecNo(atual);
-  pnNavegacao.SetVisible(AbertoPesqAnamnese(cdsLista));
+  pnNavegacao.SetVisible(TemRegistros(cdsLista));
   ModoConsulta();
   LeModelo();
 }
@@ -109,7 +108,7 @@ void TfrmPesq_Anamnese::ModoConsulta() {
 // The current posting's row, with its template.
 void TfrmPesq_Anamnese::LeModelo() {
   TClientDataSet& prof = dmVel().cdsProfEsp;
-  if (!AbertoPesqAnamnese(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     prof.Close();
     return;
@@ -126,7 +125,7 @@ void TfrmPesq_Anamnese::LeModelo() {
 
 void TfrmPesq_Anamnese::Alterar() {
   TClientDataSet& prof = dmVel().cdsProfEsp;
-  if (!AbertoPesqAnamnese(prof)) {
+  if (!TemRegistros(prof)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -170,7 +169,7 @@ void TfrmPesq_Anamnese::Cancelar() {
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta();
   if (cdsLista.Active()) {
-    pnNavegacao.SetVisible(AbertoPesqAnamnese(cdsLista));
+    pnNavegacao.SetVisible(TemRegistros(cdsLista));
     LeModelo();
   } else {
     pnNavegacao.SetVisible(false);

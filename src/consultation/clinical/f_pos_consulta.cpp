@@ -26,6 +26,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agendaserv.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
@@ -271,28 +272,12 @@ constexpr const char* kSqlPadraoConvenioPosConsulta =
 constexpr const char* kCompetenciaFechada =
     "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r";
 
-std::string TxtPosConsulta(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool AbertoPosConsulta(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EditandoPosConsulta(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 void Posta(TClientDataSet& ds) {
-  if (EditandoPosConsulta(ds)) ds.Post();
+  if (EmEdicao(ds)) ds.Post();
 }
 double Numero(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
-int UnidadeAtualPosConsulta() {
-  TClientDataSet& ua = dm().cdsUA;
-  return AbertoPosConsulta(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-int UsuarioCodigoPosConsulta() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
 }
 
 // Whether the procedure belongs to the registry instrument (table PR).
@@ -316,7 +301,7 @@ bool ProfissionalGenerico(const std::string& medico) {
   v.SetCommandText("SELECT FLG_GENERICO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
   v.Params.ParamByName("CD_MEDICO").SetAsString(medico);
   v.Open();
-  const bool g = TxtPosConsulta(v, "FLG_GENERICO") == "S";
+  const bool g = TextoCampo(v, "FLG_GENERICO") == "S";
   v.Close();
   return g;
 }
@@ -431,8 +416,8 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   dblRisco.SetStyle(csDropDownList);
   dblRisco.OnChange = [this](TComponent&) {
     TClientDataSet& r = dmLista().cdsLisRis;
-    const std::string cor = AbertoPosConsulta(r) && r.Locate("CD_RISCO", dmVel().cdsPos.FieldByName("CD_RISCO").Value())
-                                ? TxtPosConsulta(r, "COR_GRID")
+    const std::string cor = TemRegistros(r) && r.Locate("CD_RISCO", dmVel().cdsPos.FieldByName("CD_RISCO").Value())
+                                ? TextoCampo(r, "COR_GRID")
                                 : std::string();
     if (auto c = CorDoTexto(cor)) dblRisco.SetColor(*c);
     else dblRisco.SetColor(clWhite);
@@ -478,15 +463,15 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunasListaPosConsulta);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TxtPosConsulta(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!TxtPosConsulta(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     const std::string& f = col.FieldName;
     if (f == "POSCONSULTA" || f == "FLG_HIPERDIA" || f == "FLG_RAAS" || f == "FLG_SPN" || f == "FLG_ESUS") {
-      const std::string valor = TxtPosConsulta(cdsLista, f.c_str());
+      const std::string valor = TextoCampo(cdsLista, f.c_str());
       a.ImageUrl = valor == "S" || (f == "FLG_ESUS" && valor == "T") ? kImgSimPosConsulta : kImgNaoPosConsulta;
       a.Text = std::string();
     }
@@ -501,7 +486,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     cdsListaAfterScroll();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoPosConsulta(cdsLista)) btnLancamentosClick();
+    if (TemRegistros(cdsLista)) btnLancamentosClick();
   };
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
@@ -538,14 +523,14 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   sbProc_Duplicar.OnClick = [this](TComponent&) { ProcDuplicar(); };
   sbProc_Dente.OnClick = [this](TComponent&) { ProcDente(); };
   sbProc_Excluir.OnClick = [this](TComponent&) {
-    if (Editando() && AbertoPosConsulta(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
+    if (Editando() && TemRegistros(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
   };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv, false); };
   sbConv_Proc.OnClick = [this](TComponent&) { ProcPesquisa(cdsProConv, false); };
   sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv, false); };
   sbConv_ProcSUS.OnClick = [this](TComponent&) { ProcPesquisa(cdsProConv, true); };
   sbConv_Excluir.OnClick = [this](TComponent&) {
-    if (Editando() && AbertoPosConsulta(cdsProConv)) {
+    if (Editando() && TemRegistros(cdsProConv)) {
       cdsProConv.Delete();
       dbgProcedimentos_Convenio.Refresh();
     }
@@ -571,7 +556,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     PesquisaCampo("CIAP", "CADCIAP", "CD_SIA", "DE_CIAP", dmVel().cdsPos.FieldByName("CD_SIA_S"));
   };
   btnBusca_Espec.OnClick = [this](TComponent&) {
-    if (!AbertoPosConsulta(dmVel().cdsPos)) return;
+    if (!TemRegistros(dmVel().cdsPos)) return;
     if (!Editando()) dmVel().cdsPos.Edit();
     PesquisaCampo("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO",
                   dmVel().cdsPos.FieldByName("CD_ESPEC_TRIAGEM"));
@@ -580,7 +565,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnBusca_Medico.OnClick = [this](TComponent&) { PesquisaProfissional(false); };
   btnBusca_Gestacao.OnClick = [this](TComponent&) {
     TClientDataSet& pos = dmVel().cdsPos;
-    if (!AbertoPosConsulta(pos)) return;
+    if (!TemRegistros(pos)) return;
     TPedidoTela p{"", "frmPesq_Gestacao", static_cast<int>(Numero(pos, "NMATRICULA"))};
     TResultadoTela r = AbreTela(p, "Pesquisa de Gestações");
     if (r.ModalResult != mrOk || !Editando() || r.Valor("CD_GESTACAO").IsNull()) return;
@@ -616,7 +601,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnPesquisa_Paciente.OnClick = [this](TComponent&) {
     TPedidoTela p{"", "frmPesq_Paciente", 0};
     Tdm& d = dm();
-    const int u = UsuarioCodigoPosConsulta();
+    const int u = UsuarioAtualSessao();
     p.Com("btnNovo.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", u, "INC")));
     p.Com("btnNovoFlutuante.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes_Flutuante", u, "INC")));
     p.Com("btnFichaCadastral.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", u, "ALT")));
@@ -657,7 +642,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     AbreTela(p.Com("LAYOUT", Variant("FA_PREENCHIDA")), "Relação Simples");
   };
   btnReceita.OnClick = [this](TComponent&) {
-    if (pgcPrincipal.ActivePage() != &tsVisualizar || !AbertoPosConsulta(cdsLista)) {
+    if (pgcPrincipal.ActivePage() != &tsVisualizar || !TemRegistros(cdsLista)) {
       Mensagem("Primeiro localize uma ficha de atendimento!", 2);
       return;
     }
@@ -668,7 +653,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnComplementos.AddItem("Hiperdia", [this](TComponent&) { AbreComplemento("frmHiperdia", "Hiperdia", "NFICHA"); });
   btnComplementos.AddItem("SisPreNatal", [this](TComponent&) {
     if (!ExigeLinha("Primeiro localize uma ficha de atendimento!", true)) return;
-    if (TxtPosConsulta(cdsLista, "FLG_GESTANTE") != "S") {
+    if (TextoCampo(cdsLista, "FLG_GESTANTE") != "S") {
       Mensagem(
           "O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
           "favor conferir na ficha gerada.",
@@ -680,7 +665,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnComplementos.AddItem("APAC", [this](TComponent&) { AbreComplemento("frmAPAC", "APAC", "NFICHA"); });
   btnComplementos.AddItem("Notificação", [this](TComponent&) {
     if (!ExigeLinha("Primeiro localize uma ficha de atendimento!", true)) return;
-    if (TxtPosConsulta(cdsLista, "POSCONSULTA") != "S") {
+    if (TextoCampo(cdsLista, "POSCONSULTA") != "S") {
       Mensagem("Primeiro lance a Pós Consulta!", 2);
       return;
     }
@@ -694,7 +679,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     dmVel().cdsPos.Edit();
     TPedidoTela p{"", "frmConsulta_Documento", 0};
     AbreTela(p.Com("NFICHA", cdsLista.FieldByName("NFICHA").Value()), "Documentos");
-    if (::vel::EditandoPosConsulta(dmVel().cdsPos)) dmVel().cdsPos.Cancel();
+    if (::vel::EmEdicao(dmVel().cdsPos)) dmVel().cdsPos.Cancel();
   });
   btnSair.OnClick = [this](TComponent&) { Close(); };
   btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
@@ -705,7 +690,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   OnClose = [](TForm&, TCloseAction& a) {
     TdmVel& v = dmVel();
     for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &v.cdsCIDFic, &v.cdsEnf}) {
-      if (::vel::EditandoPosConsulta(*c)) c->Cancel();
+      if (::vel::EmEdicao(*c)) c->Cancel();
       c->Close();
     }
     v.cdsFicAte.Close();
@@ -718,12 +703,12 @@ TfrmPos_Consulta::~TfrmPos_Consulta() {
   dmVel().OrigemEnf = 'C';
 }
 
-bool TfrmPos_Consulta::Editando() const { return ::vel::EditandoPosConsulta(dmVel().cdsPos); }
+bool TfrmPos_Consulta::Editando() const { return ::vel::EmEdicao(dmVel().cdsPos); }
 bool TfrmPos_Consulta::Convenio() const {
   TClientDataSet& p = dmVel().cdsPos;
-  return AbertoPosConsulta(p) && Numero(p, "TIPO_CIH") > 0;
+  return TemRegistros(p) && Numero(p, "TIPO_CIH") > 0;
 }
-bool TfrmPos_Consulta::Generico() const { return TxtPosConsulta(dmVel().cdsPos, "FLG_GENERICO") == "S"; }
+bool TfrmPos_Consulta::Generico() const { return TextoCampo(dmVel().cdsPos, "FLG_GENERICO") == "S"; }
 
 void TfrmPos_Consulta::UniFormShow() {
   Tdm& d = dm();
@@ -740,12 +725,12 @@ void TfrmPos_Consulta::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Bloquear_CNS = TxtPosConsulta(d.cdsGet_Values, "FLG_CNS_BPI") == "S";
-  Permite_Imprimir = TxtPosConsulta(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Bloquear_CNS = TextoCampo(d.cdsGet_Values, "FLG_CNS_BPI") == "S";
+  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
   d.cdsGet_Values.Close();
 
   // The unit's billing settings, stored under the unit's code.
-  d.CarregaPreferencias(UnidadeAtualPosConsulta(), "FAT_ACOLHIMENTO");
+  d.CarregaPreferencias(UnidadeAtualSessao(), "FAT_ACOLHIMENTO");
   vFat_Sinais = Utf8Upper(d.GetPreferencia("Sinais_Vitais", "TRUE")) == "TRUE";
   vFat_APS = Utf8Upper(d.GetPreferencia("Sinais_APS", "TRUE")) == "TRUE";
   vProc_Escuta = Trim(d.GetPreferencia("Proc_Escuta", "0301040079"));
@@ -798,7 +783,7 @@ void TfrmPos_Consulta::UniFormShow() {
 void TfrmPos_Consulta::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
-  f.Unidade = UnidadeAtualPosConsulta();
+  f.Unidade = UnidadeAtualSessao();
   f.Ficha = Trim(edNFicha.Text());
   f.Medico = Trim(edMedico.Text());
   if (!f.Ficha.empty()) {
@@ -846,17 +831,17 @@ void TfrmPos_Consulta::btnPesquisaClick() {
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
   if (Tag != 1 && pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(AbertoPosConsulta(cdsLista));
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   cdsListaAfterScroll();
 }
 
 void TfrmPos_Consulta::LeFicha() {
   AbreConsulta(dmVel().cdsPos, TFichaatendimento.Get_SQL(2),
-               {{"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())}, {"NFICHA", cdsLista.FieldByName("NFICHA").Value()}});
+               {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", cdsLista.FieldByName("NFICHA").Value()}});
 }
 
 void TfrmPos_Consulta::cdsListaAfterScroll() {
-  if (!AbertoPosConsulta(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -871,14 +856,14 @@ void TfrmPos_Consulta::cdsListaAfterScroll() {
     pgcCadastro.SetActivePage(&tsFaturamento);
     pgcFaturamento.SetActivePage(&tsProcProfissional);
   }
-  tsTriagem.SetTabVisible(TxtPosConsulta(dmVel().cdsPos, "FLG_CONSULTORIO") != "S");
+  tsTriagem.SetTabVisible(TextoCampo(dmVel().cdsPos, "FLG_CONSULTORIO") != "S");
   pnPedeProfissional.SetVisible(Generico());
   Abrir_Lancamentos(false);
 }
 
 void TfrmPos_Consulta::Abrir_Lancamentos(bool Padrao) {
   TdmVel& v = dmVel();
-  const Variant u(UnidadeAtualPosConsulta()), n = cdsLista.FieldByName("NFICHA").Value();
+  const Variant u(UnidadeAtualSessao()), n = cdsLista.FieldByName("NFICHA").Value();
   AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   cdsProConv.SetProvider(&v.dspProConv);
   AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", u}, {"NFICHA", n}});
@@ -887,7 +872,7 @@ void TfrmPos_Consulta::Abrir_Lancamentos(bool Padrao) {
   // The entry's production rows record no origin of their own.
   v.OrigemEnf = ' ';
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  lblConvenio.SetCaption("Convênio: " + TxtPosConsulta(v.cdsPos, "CONVENIO"));
+  lblConvenio.SetCaption("Convênio: " + TextoCampo(v.cdsPos, "CONVENIO"));
 }
 
 void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
@@ -896,36 +881,36 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
   if (!Convenio()) {
     TClientDataSet& pro = v.cdsProFic;
     if (!pro.IsEmpty()) return;
-    if (!TxtPosConsulta(cdsLista, "CD_AGENDA").empty()) {
+    if (!TextoCampo(cdsLista, "CD_AGENDA").empty()) {
       // A service appointment: one open row with its service, completed by the user.
       TClientDataSet agenda(nullptr);
       CopiaConsulta(agenda, TAgendaServ.Get_SQL(2), {{"CD_AGENDA", cdsLista.FieldByName("CD_AGENDA").Value()}});
-      if (AbertoPosConsulta(agenda)) {
+      if (TemRegistros(agenda)) {
         pro.Append();
-        pro.FieldByName("CD_SERVICO").SetAsString(TxtPosConsulta(agenda, "CD_SERVICO"));
+        pro.FieldByName("CD_SERVICO").SetAsString(TextoCampo(agenda, "CD_SERVICO"));
         return;
       }
     }
     TClientDataSet& pad = v.cdsProcPad;
     CopiaConsulta(pad, TMedico_proced.Get_SQL(3),
-                  {{"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())},
+                  {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
                    {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                    {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
-    if (!AbertoPosConsulta(pad)) return;
-    if (pad.RecordCount() > 1 && TxtPosConsulta(pad, "FLG_ESCOLHER_PROC_PAD") == "S") {
+    if (!TemRegistros(pad)) return;
+    if (pad.RecordCount() > 1 && TextoCampo(pad, "FLG_ESCOLHER_PROC_PAD") == "S") {
       TPedidoTela p{"", "frmAtribui_Procedimento_Padrao", 0};
       AbreTela(p, "Procedimentos Padrão");
     }
     pro.Tag = 1;
     for (pad.First(); !pad.Eof(); pad.Next()) {
-      if (TxtPosConsulta(pad, "FLG_OK") != "S") continue;
+      if (TextoCampo(pad, "FLG_OK") != "S") continue;
       try {
         pro.Append();
         for (const char* c : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
           pro.FieldByName(c).SetValue(pad.FieldByName(c).Value());
         pro.Post();
       } catch (const std::exception&) {
-        if (::vel::EditandoPosConsulta(pro)) pro.Cancel();
+        if (::vel::EmEdicao(pro)) pro.Cancel();
       }
     }
     pro.Tag = 0;
@@ -937,9 +922,9 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
   CopiaConsulta(pad, kSqlPadraoConvenioPosConsulta,
                 {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()},
-                 {"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())},
+                 {"CD_UNIDADE", Variant(UnidadeAtualSessao())},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
-  if (!AbertoPosConsulta(pad)) return;
+  if (!TemRegistros(pad)) return;
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
   const bool feriado = EFeriado(dia), domingo = DayOfWeek(dia) == 1;
   const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
@@ -952,63 +937,63 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
       cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
       cdsProConv.Post();
     } catch (const std::exception&) {
-      if (::vel::EditandoPosConsulta(cdsProConv)) cdsProConv.Cancel();
+      if (::vel::EmEdicao(cdsProConv)) cdsProConv.Cancel();
     }
   }
   cdsProConv.Tag = 0;
 }
 
 void TfrmPos_Consulta::btnLancamentosClick() {
-  if (!AbertoPosConsulta(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
   const std::string filtro = Trim(edNFicha.Text());
-  if (!filtro.empty() && filtro != TxtPosConsulta(cdsLista, "NFICHA") && !chProxima.Checked()) {
+  if (!filtro.empty() && filtro != TextoCampo(cdsLista, "NFICHA") && !chProxima.Checked()) {
     edData1.SetFocus();
     return;
   }
-  if (!TxtPosConsulta(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     btnFaltaClick();
     return;
   }
   TdmVel& v = dmVel();
-  if (TxtPosConsulta(cdsLista, "FLG_CONSULTORIO") == "S") {
+  if (TextoCampo(cdsLista, "FLG_CONSULTORIO") == "S") {
     Mensagem("Essa ficha de atendimento foi Concluída via Consultório e não pode ser alterada!", 2);
     return;
   }
   const TDateTime data = cdsLista.FieldByName("DATA").AsDateTime();
   const bool fechada =
-      v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtualPosConsulta()), DataSQL(data));
+      v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtualSessao()), DataSQL(data));
   if (fechada) Mensagem(std::string(kCompetenciaFechada) + "Esse atendimento não poderá ser alterado!", 2);
   try {
     TClientDataSet& pos = v.cdsPos;
     if (Tag == 0) {
       LeFicha();
       const bool gestante =
-          MostraGestante(TxtPosConsulta(pos, "SEXO"),
+          MostraGestante(TextoCampo(pos, "SEXO"),
                          pos.FieldByName("DATANASCIMENTO").IsNull() ? 0 : pos.FieldByName("DATANASCIMENTO").AsDateTime(),
                          pos.FieldByName("DATA").AsDateTime());
-      pnTriagem.SetHeight(TxtPosConsulta(pos, "FLG_GESTANTE") == "S" ? 247 : 147);
+      pnTriagem.SetHeight(TextoCampo(pos, "FLG_GESTANTE") == "S" ? 247 : 147);
       dbcGESTANTE.SetVisible(gestante);
     }
     cdsConv.Close();
-    if (TxtPosConsulta(pos, "CD_CONVENIO").empty()) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
+    if (TextoCampo(pos, "CD_CONVENIO").empty()) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
     else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
     if (TColumn* c = dbgProcedimentos_Profissional.ColumnByField("CD_DENTE"))
-      c->Visible = TxtPosConsulta(pos, "CD_TIPOFICHA") == "002";
+      c->Visible = TextoCampo(pos, "CD_TIPOFICHA") == "002";
     dbmDESCEXCLI.SetVisible(true);
     pnPedeProfissional.SetVisible(Generico());
     Abrir_Lancamentos(true);
     pos.Edit();
     if (Generico()) pos.FieldByName("CD_MEDICO").Clear();
     ModoEdicao(*this);
-    pnTriagem.SetEnabled(TxtPosConsulta(pos, "FLG_TRIAGEM") != "S");
+    pnTriagem.SetEnabled(TextoCampo(pos, "FLG_TRIAGEM") != "S");
     for (TDBGrid* g : {&dbgProcedimentos_Profissional, &dbgProcedimentos_Convenio, &dbgProcedimentos_Outros})
       g->SetReadOnly(false);
     pnNavegar.SetVisible(false);
-    lblCadastro.SetHint("Cadastrado em " + TxtPosConsulta(pos, "DT_CADASTRO") + " às " + TxtPosConsulta(pos, "HR_CADASTRO") +
-                        " por " + TxtPosConsulta(pos, "USUARIO"));
+    lblCadastro.SetHint("Cadastrado em " + TextoCampo(pos, "DT_CADASTRO") + " às " + TextoCampo(pos, "HR_CADASTRO") +
+                        " por " + TextoCampo(pos, "USUARIO"));
     pgcPrincipal.SetActivePage(&tsCadastro);
     if (Convenio()) {
       pgcCadastro.SetActivePage(&tsConvenio);
@@ -1033,7 +1018,7 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& enf = v.cdsEnf;
   if (!enf.Active()) return;
-  auto cheio = [&](const char* c) { return !TxtPosConsulta(pos, c).empty(); };
+  auto cheio = [&](const char* c) { return !TextoCampo(pos, c).empty(); };
   TSinaisTriagem s;
   s.peso = cheio("PESO");
   s.altura = cheio("ESTATURA");
@@ -1041,8 +1026,8 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   s.pressao1 = cheio("PRESSAO1");
   s.pressao2 = cheio("PRESSAO2");
   s.glicemia = cheio("GLICEMIA_CAPILAR");
-  s.profissional = TxtPosConsulta(pos, "CD_MEDICO_TRIAGEM");
-  s.especialidade = TxtPosConsulta(pos, "CD_ESPEC_TRIAGEM");
+  s.profissional = TextoCampo(pos, "CD_MEDICO_TRIAGEM");
+  s.especialidade = TextoCampo(pos, "CD_ESPEC_TRIAGEM");
   s.tipoCih = static_cast<int>(Numero(pos, "TIPO_CIH"));
   TParametrosProducao p;
   p.Sinais = vFat_Sinais;
@@ -1053,8 +1038,7 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   p.LancaClassificacao = false;
   Posta(enf);
   std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i)
-    enf.WithRecord(i, [&] { existentes.push_back(TxtPosConsulta(enf, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(Gatilho, s, p, existentes)) {
     // The counter at 2 keeps the defaults out of this row.
     enf.Tag = 2;
@@ -1074,17 +1058,16 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
 
 void TfrmPos_Consulta::ProfissionalTriagem() {
   TClientDataSet& pos = dmVel().cdsPos;
-  if (!Editando() || TxtPosConsulta(pos, "CD_MEDICO_TRIAGEM").empty() || !TxtPosConsulta(pos, "CD_ESPEC_TRIAGEM").empty())
-    return;
+  if (!Editando() || TextoCampo(pos, "CD_MEDICO_TRIAGEM").empty() || !TextoCampo(pos, "CD_ESPEC_TRIAGEM").empty()) return;
   TClientDataSet lot(nullptr);
   CopiaConsulta(
       lot, TUnidade_prof_espec.Get_SQL(3),
-      {{"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())}, {"CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()}});
+      {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()}});
   if (lot.RecordCount() == 1) {
     pos.FieldByName("CD_ESPEC_TRIAGEM").SetValue(lot.FieldByName("CD_ESPEC").Value());
   } else if (lot.RecordCount() > 1) {
     TPedidoTela p{"", "frmEspecialidade_Profissional", 0};
-    p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()).Com("CD_UNIDADE", Variant(UnidadeAtualPosConsulta()));
+    p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()).Com("CD_UNIDADE", Variant(UnidadeAtualSessao()));
     TResultadoTela r = AbreTela(p, "Especialidades do Profissional");
     if (r.ModalResult == mrOk && !r.Valor("CD_ESPEC").IsNull())
       pos.FieldByName("CD_ESPEC_TRIAGEM").SetValue(r.Valor("CD_ESPEC"));
@@ -1109,11 +1092,11 @@ void TfrmPos_Consulta::PesquisaProfissional(bool Triagem) {
 
 void TfrmPos_Consulta::MostraRAAS() {
   TdmVel& v = dmVel();
-  const bool raas = AbertoPosConsulta(v.cdsProFic) && TxtPosConsulta(v.cdsProFic, "FLG_RAAS") == "S";
+  const bool raas = TemRegistros(v.cdsProFic) && TextoCampo(v.cdsProFic, "FLG_RAAS") == "S";
   if (raas == raasVisivel_) return;
   raasVisivel_ = raas;
   pnRAAS.SetVisible(raas);
-  if (!raas || !AbertoPosConsulta(v.cdsPos)) return;
+  if (!raas || !TemRegistros(v.cdsPos)) return;
   TClientDataSet& pos = v.cdsPos;
   if (!Editando()) pos.Edit();
   if (pos.FieldByName("DT_ADMISSAO_RAAS").IsNull()) {
@@ -1126,15 +1109,15 @@ void TfrmPos_Consulta::MostraRAAS() {
     g.Close();
     pos.FieldByName("DT_ADMISSAO_RAAS").SetValue(ultima.IsNull() ? pos.FieldByName("DATA").Value() : ultima);
   }
-  if (TxtPosConsulta(pos, "FLG_LOCAL_RAAS").empty()) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
-  cbLocalRAAS.SetItemIndex(TxtPosConsulta(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
+  if (TextoCampo(pos, "FLG_LOCAL_RAAS").empty()) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
+  cbLocalRAAS.SetItemIndex(TextoCampo(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
   DescricoesRAAS();
 }
 
 void TfrmPos_Consulta::DescricoesRAAS() {
   TClientDataSet& pos = dmVel().cdsPos;
-  edDE_ORIGEM_RAAS.SetText(DescricaoOrigemRAAS(TxtPosConsulta(pos, "CD_ORIGEM_RAAS")));
-  edDE_DESTINO_RAAS.SetText(DescricaoDestinoRAAS(TxtPosConsulta(pos, "CD_DESTINO_RAAS")));
+  edDE_ORIGEM_RAAS.SetText(DescricaoOrigemRAAS(TextoCampo(pos, "CD_ORIGEM_RAAS")));
+  edDE_DESTINO_RAAS.SetText(DescricaoDestinoRAAS(TextoCampo(pos, "CD_DESTINO_RAAS")));
 }
 
 void TfrmPos_Consulta::ProcIncluir(TClientDataSet& cds, bool Sus) {
@@ -1146,41 +1129,40 @@ void TfrmPos_Consulta::ProcIncluir(TClientDataSet& cds, bool Sus) {
 
 void TfrmPos_Consulta::ProcPesquisa(TClientDataSet& cds, bool Sus) {
   if (!Editando() || !cds.Active()) return;
-  if (!::vel::EditandoPosConsulta(cds)) {
+  if (!::vel::EmEdicao(cds)) {
     if (cds.IsEmpty()) cds.Append();
     else cds.Edit();
   }
   if (Sus) {
     TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-    p.Com("CBO", Variant(TxtPosConsulta(dmVel().cdsPos, "CD_CBO")));
+    p.Com("CBO", Variant(TextoCampo(dmVel().cdsPos, "CD_CBO")));
     TResultadoTela r = AbreTela(p, "Procedimentos");
     if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull())
       cds.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
     return;
   }
   TPedidoTela p{"", "frmPesq_Procedimento_Geral", 0};
-  p.Com("TABELA", Variant(TxtPosConsulta(cdsConv, "CD_TAB_PROF"))).Com("MODALIDADE", Variant("A"));
+  p.Com("TABELA", Variant(TextoCampo(cdsConv, "CD_TAB_PROF"))).Com("MODALIDADE", Variant("A"));
   TResultadoTela r = AbreTela(p, "Procedimentos");
   if (r.ModalResult == mrOk && !r.Valor("ID_PROCED").IsNull()) cds.FieldByName("ID_PROCED").SetValue(r.Valor("ID_PROCED"));
 }
 
 void TfrmPos_Consulta::ProcCID(TClientDataSet& cds, bool) {
-  if (!Editando() || !AbertoPosConsulta(cds)) return;
-  if (!::vel::EditandoPosConsulta(cds)) cds.Edit();
+  if (!Editando() || !TemRegistros(cds)) return;
+  if (!::vel::EmEdicao(cds)) cds.Edit();
   TfrmPesq_CID& p = frmPesq_CID();
-  p.Procedimento = TxtPosConsulta(cds, "CD_PROCED");
-  p.Sexo = TxtPosConsulta(dmVel().cdsPos, "SEXO");
-  if (p.ShowModal() == mrOk && AbertoPosConsulta(p.cdsPesquisa))
-    cds.FieldByName("CD_CID").SetAsString(TxtPosConsulta(p.cdsPesquisa, "CD_CID"));
+  p.Procedimento = TextoCampo(cds, "CD_PROCED");
+  p.Sexo = TextoCampo(dmVel().cdsPos, "SEXO");
+  if (p.ShowModal() == mrOk && TemRegistros(p.cdsPesquisa))
+    cds.FieldByName("CD_CID").SetAsString(TextoCampo(p.cdsPesquisa, "CD_CID"));
 }
 
 void TfrmPos_Consulta::ProcServClassif() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !AbertoPosConsulta(pro)) return;
-  if (!::vel::EditandoPosConsulta(pro)) pro.Edit();
+  if (!Editando() || !TemRegistros(pro)) return;
+  if (!::vel::EmEdicao(pro)) pro.Edit();
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-  p.Com("SERVICO", Variant(TxtPosConsulta(pro, "CD_SERVICO")))
-      .Com("PROCEDIMENTO", Variant(TxtPosConsulta(pro, "CD_PROCED")));
+  p.Com("SERVICO", Variant(TextoCampo(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
   AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
@@ -1188,11 +1170,11 @@ void TfrmPos_Consulta::ProcServClassif() {
 
 void TfrmPos_Consulta::ProcDuplicar() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !AbertoPosConsulta(pro)) return;
+  if (!Editando() || !TemRegistros(pro)) return;
   Posta(pro);
   std::vector<std::pair<const char*, std::string>> copia;
   for (const char* c : {"CD_DENTE", "CD_PROCED", "CD_CID", "CD_SERVICO", "CD_CLASS"})
-    if (!TxtPosConsulta(pro, c).empty()) copia.emplace_back(c, TxtPosConsulta(pro, c));
+    if (!TextoCampo(pro, c).empty()) copia.emplace_back(c, TextoCampo(pro, c));
   pro.Append();
   for (const auto& [c, valor] : copia) pro.FieldByName(c).SetAsString(valor);
   pro.Post();
@@ -1200,8 +1182,8 @@ void TfrmPos_Consulta::ProcDuplicar() {
 
 void TfrmPos_Consulta::ProcDente() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !AbertoPosConsulta(pro)) return;
-  if (!::vel::EditandoPosConsulta(pro)) pro.Edit();
+  if (!Editando() || !TemRegistros(pro)) return;
+  if (!::vel::EmEdicao(pro)) pro.Edit();
   PesquisaCampo("Dente", "CADDENTE", "CD_DENTE", "DE_DENTE", pro.FieldByName("CD_DENTE"));
 }
 
@@ -1216,15 +1198,15 @@ void TfrmPos_Consulta::ProcTecla(int& Key) {
     case 0x70 + 8: ProcDente(); break;
     case vk::Insert: ProcIncluir(pro, true); break;
     case vk::Delete:
-      if (AbertoPosConsulta(pro)) pro.Delete();
+      if (TemRegistros(pro)) pro.Delete();
       break;
     case vk::Down:
-      if (::vel::EditandoPosConsulta(pro)) pro.Post();
+      if (::vel::EmEdicao(pro)) pro.Post();
       else if (pro.RecNo() == pro.RecordCount()) pro.Append();
       else return;
       break;
     case vk::Up:
-      if (::vel::EditandoPosConsulta(pro)) pro.Post();
+      if (::vel::EmEdicao(pro)) pro.Post();
       else return;
       break;
     default: return;
@@ -1240,18 +1222,18 @@ void TfrmPos_Consulta::ConvTecla(int& Key) {
     case 0x70 + 6: ProcPesquisa(cdsProConv, true); break;
     case vk::Insert: ProcIncluir(cdsProConv, false); break;
     case vk::Delete:
-      if (AbertoPosConsulta(cdsProConv)) {
+      if (TemRegistros(cdsProConv)) {
         cdsProConv.Delete();
         dbgProcedimentos_Convenio.Refresh();
       }
       break;
     case vk::Down:
-      if (::vel::EditandoPosConsulta(cdsProConv)) cdsProConv.Post();
+      if (::vel::EmEdicao(cdsProConv)) cdsProConv.Post();
       else if (cdsProConv.RecNo() == cdsProConv.RecordCount()) cdsProConv.Append();
       else return;
       break;
     case vk::Up:
-      if (::vel::EditandoPosConsulta(cdsProConv)) cdsProConv.Post();
+      if (::vel::EmEdicao(cdsProConv)) cdsProConv.Post();
       else return;
       break;
     default: return;
@@ -1264,12 +1246,12 @@ void TfrmPos_Consulta::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
   if (pnPedeProfissional.Visible()) {
-    if (TxtPosConsulta(pos, "CD_MEDICO").empty()) {
+    if (TextoCampo(pos, "CD_MEDICO").empty()) {
       Mensagem("Informe o profissional que realizou o atendimento!", 0);
       dbeCD_MEDICO.SetFocus();
       return;
     }
-    if (ProfissionalGenerico(TxtPosConsulta(pos, "CD_MEDICO"))) {
+    if (ProfissionalGenerico(TextoCampo(pos, "CD_MEDICO"))) {
       Mensagem("O profissional não pode ser um genérico! Verifique.", 0);
       return;
     }
@@ -1306,16 +1288,16 @@ void TfrmPos_Consulta::btnSalvarClick() {
         pro.Edit();
         pro.Post();
       }
-      if (Bloquear_CNS && TxtPosConsulta(pos, "NCARTAO").empty())
+      if (Bloquear_CNS && TextoCampo(pos, "NCARTAO").empty())
         for (pro.First(); !pro.Eof(); pro.Next())
-          if (DoRegistro(TxtPosConsulta(pro, "CD_PROCED"), "02")) {
+          if (DoRegistro(TextoCampo(pro, "CD_PROCED"), "02")) {
             Mensagem("Não foi informado o cartão SUS no cadastro do paciente!", 0);
             pos.Edit();
             return;
           }
     }
   } catch (const std::exception&) {
-    if (AbertoPosConsulta(pos) && !Editando()) pos.Edit();
+    if (TemRegistros(pos) && !Editando()) pos.Edit();
     return;
   }
   if (!Gravar_Lancamentos('M')) {
@@ -1341,7 +1323,7 @@ void TfrmPos_Consulta::btnSalvarClick() {
     btnCancelarClick();
     return;
   }
-  if (chProxima.Checked() && AbertoPosConsulta(cdsLista) && cdsLista.RecNo() < cdsLista.RecordCount()) {
+  if (chProxima.Checked() && TemRegistros(cdsLista) && cdsLista.RecNo() < cdsLista.RecordCount()) {
     ModoConsulta(*this);
     cdsLista.Next();
     btnLancamentosClick();
@@ -1380,7 +1362,7 @@ bool TfrmPos_Consulta::Gravar_Lancamentos(char Modo) {
     AbreConsulta(
         cdsMarcas, "SELECT * FROM HISTORICO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
         {{"CD_UNIDADE", v.cdsPos.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", v.cdsPos.FieldByName("NFICHA").Value()}});
-    if (AbertoPosConsulta(cdsMarcas)) {
+    if (TemRegistros(cdsMarcas)) {
       cdsMarcas.Edit();
       for (const char* c : {"DATA1", "HORA1", "DATA2", "HORA2", "DATA3", "HORA3"}) cdsMarcas.FieldByName(c).Clear();
       cdsMarcas.Post();
@@ -1405,7 +1387,7 @@ void TfrmPos_Consulta::btnCancelarClick() {
   }
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsEnf}) {
-    if (::vel::EditandoPosConsulta(*c)) c->Cancel();
+    if (::vel::EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   ModoConsulta(*this);
@@ -1414,25 +1396,25 @@ void TfrmPos_Consulta::btnCancelarClick() {
   raasVisivel_ = false;
   pnRAAS.SetVisible(false);
   btnLancamentos.SetEnabled(true);
-  pnNavegar.SetVisible(AbertoPosConsulta(cdsLista));
-  if (AbertoPosConsulta(cdsLista)) cdsListaAfterScroll();
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
+  if (TemRegistros(cdsLista)) cdsListaAfterScroll();
   if (chProxima.Checked()) btnPesquisaClick();
 }
 
 void TfrmPos_Consulta::btnEstornarClick() {
   if (pgcPrincipal.ActivePage() != &tsVisualizar || Editando()) return;
-  if (!AbertoPosConsulta(cdsLista) || TxtPosConsulta(cdsLista, "POSCONSULTA") != "S") {
+  if (!TemRegistros(cdsLista) || TextoCampo(cdsLista, "POSCONSULTA") != "S") {
     Mensagem("Impossível estornar lançamentos!", 0);
     return;
   }
-  if (TxtPosConsulta(cdsLista, "FLG_CONSULTORIO") == "S") {
+  if (TextoCampo(cdsLista, "FLG_CONSULTORIO") == "S") {
     Mensagem("Essa ficha de atendimento foi Concluída via Consultório e não pode ser estornada!", 2);
     return;
   }
   if (MensagemConfirmacao("Deseja estornar os lançamentos desta ficha de atendimento?", mtConfirmation, mbYesNo) != mrYes)
     return;
   TdmVel& v = dmVel();
-  if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtualPosConsulta()),
+  if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtualSessao()),
                                                                   DataSQL(cdsLista.FieldByName("DATA").AsDateTime()))) {
     Mensagem(std::string(kCompetenciaFechada) + "Esse atendimento não pode ser estornado!", 1);
     return;
@@ -1460,7 +1442,7 @@ void TfrmPos_Consulta::btnEstornarClick() {
 }
 
 bool TfrmPos_Consulta::ExigeLinha(const char* Texto, bool NaLista) {
-  if ((NaLista && pgcPrincipal.ActivePage() != &tsVisualizar) || !AbertoPosConsulta(cdsLista)) {
+  if ((NaLista && pgcPrincipal.ActivePage() != &tsVisualizar) || !TemRegistros(cdsLista)) {
     Mensagem(Texto, 2);
     return false;
   }
@@ -1477,11 +1459,11 @@ void TfrmPos_Consulta::AbreComplemento(const char* Tela, const char* Titulo, con
 }
 
 void TfrmPos_Consulta::btnFaltaClick() {
-  if (!AbertoPosConsulta(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  if (TxtPosConsulta(cdsLista, "POSCONSULTA") == "S" && TxtPosConsulta(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  if (TextoCampo(cdsLista, "POSCONSULTA") == "S" && TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário estornar a "
         "Produção!",
@@ -1494,7 +1476,7 @@ void TfrmPos_Consulta::btnFaltaClick() {
 }
 
 void TfrmPos_Consulta::btnESUSClick() {
-  if (!AbertoPosConsulta(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
@@ -1505,21 +1487,21 @@ void TfrmPos_Consulta::btnESUSClick() {
 }
 
 void TfrmPos_Consulta::btnImprimirClick() {
-  if (!AbertoPosConsulta(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Não há nada para imprimir!", 0);
     return;
   }
-  if (TxtPosConsulta(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
+  if (TextoCampo(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("Ficha", Variant(TxtPosConsulta(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
+  p.Com("Ficha", Variant(TextoCampo(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
   AbreTela(std::move(p), "Ficha Preenchida");
 }
 
 void TfrmPos_Consulta::Navega(int Para) {
-  if (!AbertoPosConsulta(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   switch (Para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;

@@ -1,6 +1,7 @@
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 
 #include "consultation/u_dm_consulta.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
@@ -55,14 +56,6 @@ constexpr TCampoFrame kGestacao[] = {
     {"EDEMA", "Edema", 80},
     {"PROTEINURIA", "Proteinúria", 90},
 };
-
-bool EmEdicaoFrConsultaClinicaTriagem(const TClientDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-std::string Txt(TDataSet& ds, const char* c) {
-  TField* f = ds.Active() ? ds.FindField(c) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 }  // namespace
 
@@ -179,7 +172,7 @@ TfraConsulta_Clinica_Triagem::TfraConsulta_Clinica_Triagem(TComponent* owner, st
   btnBusca_Gestacao.OnClick = [this](TComponent&) { PesquisaGestacao(); };
   btnBusca_Medico.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!EmEdicaoFrConsultaClinicaTriagem(t) || dbeCD_MEDICO_TRIAGEM.ReadOnly()) return;
+    if (!EmEdicao(t) || dbeCD_MEDICO_TRIAGEM.ReadOnly()) return;
     const bool lotacao = dmVel().vValidarLotacao;
     TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
     TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
@@ -193,7 +186,7 @@ TfraConsulta_Clinica_Triagem::TfraConsulta_Clinica_Triagem(TComponent* owner, st
   btnBusca_Espec.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
     if (!t.Active()) return;
-    if (!EmEdicaoFrConsultaClinicaTriagem(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
     PesquisaCampo("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", t.FieldByName("CD_ESPEC_TRIAGEM"));
     Edit("PESO")->SetFocus();
   };
@@ -205,7 +198,7 @@ TfraConsulta_Clinica_Triagem::TfraConsulta_Clinica_Triagem(TComponent* owner, st
     for (const char* c : {"DATANASCIMENTO", "PESO", "ESTATURA", "IMC", "SEXO"}) p.Com(c, t.FieldByName(c).Value());
     TResultadoTela r = AbreTela(p, "Gráfico de Crescimento");
     if (r.ModalResult != mrOk) return;
-    if (!EmEdicaoFrConsultaClinicaTriagem(t)) t.Edit();
+    if (!EmEdicao(t)) t.Edit();
     if (!r.Valor("PESO").IsNull()) t.FieldByName("PESO").SetText(r.Valor("PESO").AsString());
     if (!r.Valor("ESTATURA").IsNull()) t.FieldByName("ESTATURA").SetText(r.Valor("ESTATURA").AsString());
   };
@@ -231,10 +224,10 @@ void TfraConsulta_Clinica_Triagem::Abre_Tela() {
   btnBusca_Medico.SetEnabled(Trim(uMM().Us_Usuario_medico).empty());
   TClientDataSet& a = dmConsulta().cdsAnterior;
   for (TValor& v : valores_) {
-    const std::string ant = Txt(a, v.campo.c_str());
+    const std::string ant = TextoCampo(a, v.campo.c_str());
     v.anterior->SetCaption(ant.empty() ? std::string() : "Anterior: " + ant);
   }
-  lbMSG_IMC.SetCaption(Txt(dmVel().cdsPos, "MSG_IMC"));
+  lbMSG_IMC.SetCaption(TextoCampo(dmVel().cdsPos, "MSG_IMC"));
   GestanteMudou();
 }
 
@@ -243,15 +236,15 @@ void TfraConsulta_Clinica_Triagem::GestanteMudou() {
     pnGestacao.SetVisible(false);
     return;
   }
-  pnGestacao.SetVisible(Txt(dmVel().cdsTri, "FLG_GESTANTE") == "S");
+  pnGestacao.SetVisible(TextoCampo(dmVel().cdsTri, "FLG_GESTANTE") == "S");
 }
 
 void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
   TClientDataSet& enf = v.cdsEnf;
-  if (!EmEdicaoFrConsultaClinicaTriagem(t) || !enf.Active()) return;
-  auto tem = [&](const char* c) { return !Txt(t, c).empty(); };
+  if (!EmEdicao(t) || !enf.Active()) return;
+  auto tem = [&](const char* c) { return !TextoCampo(t, c).empty(); };
   TSinaisTriagemConsulta s;
   s.Profissional = !Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty();
   s.Especialidade = !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty();
@@ -261,7 +254,7 @@ void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
   s.Pressao1 = tem("PRESSAO1");
   s.Pressao2 = tem("PRESSAO2");
   s.Glicemia = tem("GLICEMIA_CAPILAR");
-  s.EspecTriagem = Txt(t, "CD_ESPEC_TRIAGEM");
+  s.EspecTriagem = TextoCampo(t, "CD_ESPEC_TRIAGEM");
   s.Fat_Sinais = vFat_Sinais;
   s.Fat_APS = vFat_APS;
   s.Procedimento = procedimento;
@@ -275,14 +268,14 @@ void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
     s.EscutaExiste = !g.IsEmpty() && !Trim(g.FieldByName("NOME").AsString()).empty();
     g.Close();
   }
-  if (EmEdicaoFrConsultaClinicaTriagem(enf)) enf.Post();
+  if (EmEdicao(enf)) enf.Post();
   std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(Txt(enf, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
   for (const TLinhaTriagem& l : ProcedimentosDaTriagem(saida, s, existentes)) {
     // The counter at 2 keeps the professional's default procedures out of this row.
     enf.Tag = 2;
     enf.Append();
-    enf.FieldByName("CD_MEDICO").SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
+    enf.FieldByName("CD_MEDICO").SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
     if (!l.Especialidade.empty()) enf.FieldByName("CD_ESPEC").SetAsString(l.Especialidade);
     enf.FieldByName("CD_PROCED").SetAsString(l.Procedimento);
     try {
@@ -298,9 +291,7 @@ void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
 void TfraConsulta_Clinica_Triagem::ProfissionalSaiu() {
   try {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!EmEdicaoFrConsultaClinicaTriagem(t) || Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty() ||
-        !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty())
-      return;
+    if (!EmEdicao(t) || Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty() || !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty()) return;
     TdmVel& v = dmVel();
     TUniClientDataSet& g = dm().cdsGet_Data;
     g.Close();
@@ -312,9 +303,9 @@ void TfraConsulta_Clinica_Triagem::ProfissionalSaiu() {
     g.OpenSetDataTo(v.cdsMedEsp);
     g.Close();
     if (v.cdsMedEsp.RecordCount() == 1) {
-      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
     } else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp)) {
-      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
     }
   } catch (const std::exception&) {
   }
@@ -332,7 +323,7 @@ void TfraConsulta_Clinica_Triagem::PesquisaGestacao() {
   dbeCD_GESTACAO.SetFocus();
   TPedidoTela p{"", "frmPesq_Gestacao", NMatricula};
   TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
-  if (r.ModalResult != mrOk || !EmEdicaoFrConsultaClinicaTriagem(t) || r.Valor("CD_GESTACAO").IsNull()) return;
+  if (r.ModalResult != mrOk || !EmEdicao(t) || r.Valor("CD_GESTACAO").IsNull()) return;
   t.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
   if (const Variant dum = r.Valor("DT_ULTIMA_MENSTRUACAO"); !dum.IsNull())
     t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(SemanasGestacao(dum.AsDateTime(), Data));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "consultation/u_dm_consulta.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
 #include "platform/db/clientdataset.h"
@@ -13,12 +14,7 @@ namespace vel {
 
 namespace {
 
-// A column as the list holds it ("" when null or absent).
-std::string Valor(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-std::string Aparado(TDataSet& ds, const char* campo) { return Trim(Valor(ds, campo)); }
+std::string Aparado(TDataSet& ds, const char* campo) { return Trim(TextoCampoBruto(ds, campo)); }
 
 bool TemLinhas(TDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
 
@@ -44,8 +40,9 @@ std::string MontaTextoConduta(const TListasConduta& l) {
     TDataSet& d = *l.Receitas;
     t.push_back("Receitei:");
     PorLinha(d, [&] {
-      std::string s = Valor(d, "MEDICAMENTO") + "   " + Valor(d, "QTD") + " " + Valor(d, "UNIDADE") + "   ";
-      if (!Aparado(d, "POSOLOGIA").empty()) s += "( " + Valor(d, "POSOLOGIA") + " )";
+      std::string s = TextoCampoBruto(d, "MEDICAMENTO") + "   " + TextoCampoBruto(d, "QTD") + " " +
+                      TextoCampoBruto(d, "UNIDADE") + "   ";
+      if (!Aparado(d, "POSOLOGIA").empty()) s += "( " + TextoCampoBruto(d, "POSOLOGIA") + " )";
       t.push_back(s);
     });
     t.emplace_back();
@@ -57,22 +54,24 @@ std::string MontaTextoConduta(const TListasConduta& l) {
     if (TemLinhas(l.Prescricoes)) {
       TDataSet& d = *l.Prescricoes;
       PorLinha(d, [&] {
-        std::string s = Valor(d, "DISC1") + "   (" + Valor(d, "QUAN_DOSE") + " " + Valor(d, "UNIDADE") + ")";
-        if (!Aparado(d, "DE_APLICACAO").empty()) s += " - " + Valor(d, "DE_APLICACAO");
-        if (!l.Odonto && !l.SemObservacao && !Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
+        std::string s = TextoCampoBruto(d, "DISC1") + "   (" + TextoCampoBruto(d, "QUAN_DOSE") + " " +
+                        TextoCampoBruto(d, "UNIDADE") + ")";
+        if (!Aparado(d, "DE_APLICACAO").empty()) s += " - " + TextoCampoBruto(d, "DE_APLICACAO");
+        if (!l.Odonto && !l.SemObservacao && !Aparado(d, "OBSERVACAO").empty())
+          s += " - " + TextoCampoBruto(d, "OBSERVACAO");
         t.push_back(s);
       });
     }
     if (TemLinhas(l.Laudos)) {
       TDataSet& d = *l.Laudos;
-      PorLinha(d, [&] { t.push_back(Valor(d, "NOME") + "   (" + Valor(d, "QTD") + ")"); });
+      PorLinha(d, [&] { t.push_back(TextoCampoBruto(d, "NOME") + "   (" + TextoCampoBruto(d, "QTD") + ")"); });
     }
     t.emplace_back();
   }
   if (TemLinhas(l.Atestados)) {
     TDataSet& d = *l.Atestados;
     t.push_back("Concedi atestado: ");
-    PorLinha(d, [&] { t.push_back(Valor(d, "DE_TIPO") + "   (" + Valor(d, "DE_DETALHE") + ")"); });
+    PorLinha(d, [&] { t.push_back(TextoCampoBruto(d, "DE_TIPO") + "   (" + TextoCampoBruto(d, "DE_DETALHE") + ")"); });
     t.emplace_back();
   }
   if (TemLinhas(l.Solicitacoes)) {
@@ -102,11 +101,11 @@ std::string MontaTextoConduta(const TListasConduta& l) {
     TDataSet& d = *l.Orientacoes;
     t.push_back("Orientações: ");
     PorLinha(d, [&] {
-      if (!Valor(d, "DE_TITULO").empty()) {
-        t.push_back(Valor(d, "DE_TITULO"));
-        t.push_back(" " + Valor(d, "DE_TEXTO"));
+      if (!TextoCampoBruto(d, "DE_TITULO").empty()) {
+        t.push_back(TextoCampoBruto(d, "DE_TITULO"));
+        t.push_back(" " + TextoCampoBruto(d, "DE_TEXTO"));
       } else {
-        t.push_back(Valor(d, "DE_TEXTO"));
+        t.push_back(TextoCampoBruto(d, "DE_TEXTO"));
       }
     });
     t.emplace_back();

@@ -14,6 +14,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "esus/fr_consulta_clinica_esus.h"
 #include "frame/f_pesq_cid.h"
@@ -25,6 +26,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cidficha.h"
@@ -210,27 +212,13 @@ constexpr TCampoValor kSinais[] = {
 // The names of a section's controls, by section (1 subjective .. 4 plan).
 constexpr const char* kSecao[5] = {"", "Subjetivo", "Objetivo", "Avaliacao", "Plano"};
 
-std::string Txt(TDataSet& ds, const char* c) {
-  TField* f = ds.Active() ? ds.FindField(c) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool Vazio(TDataSet& ds, const char* c) { return Txt(ds, c).empty(); }
+bool Vazio(TDataSet& ds, const char* c) { return TextoCampo(ds, c).empty(); }
 bool Mudou(const TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; }
 void Posta(TClientDataSet& c) {
   if (EmEdicao(c)) c.Post();
 }
 void Cancela(TClientDataSet& c) {
   if (EmEdicao(c)) c.Cancel();
-}
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return TemRegistros(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-int UsuarioCodigo() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
 }
 
 const char* const kSqlFatores =
@@ -370,7 +358,7 @@ void TfrmConsulta_Odonto::Monta() {
       f.registro->SetCaption(repeticao_->Contador());
       f.data->SetCaption(TemRegistros(h) ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime()) : "");
     }
-    cbTipoConsulta.SetItemIndex(Txt(dmVel().cdsPos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
+    cbTipoConsulta.SetItemIndex(TextoCampo(dmVel().cdsPos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
   };
   MontaFaixas();
   for (int s = 1; s <= 4; ++s) {
@@ -431,7 +419,7 @@ void TfrmConsulta_Odonto::UniFormShow() {
   // The opening's reads share one attachment and one transaction.
   TReadBatch leituras(d.Conexao);
   ConfiguraFormulario(*this, {}, true);
-  const int u = UsuarioCodigo();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, "CONSULTA");
   cbImprimir_Direto.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
   cbImprimir.SetChecked(datado_ && Utf8Upper(d.GetPreferencia("IMPRIMIR_FA", "FALSE")) == "TRUE");
@@ -444,7 +432,7 @@ void TfrmConsulta_Odonto::UniFormShow() {
   pgcConsulta.SetActivePage(&tsOdontograma);
 
   TClientDataSet& g = LeConsulta(TDadosMunicipios.Get_SQL(1), {});
-  auto flag = [&](const char* c) { return !g.IsEmpty() && Txt(g, c) == "S"; };
+  auto flag = [&](const char* c) { return !g.IsEmpty() && TextoCampo(g, c) == "S"; };
   Bloquear_Anamnese = flag("FLG_CODO_FORCA_ANAMNESE");
   Bloquear_Conduta = flag("FLG_CODO_FORCA_CONDUTA");
   Bloquear_CID = flag("FLG_CODO_FORCA_CID");
@@ -454,12 +442,12 @@ void TfrmConsulta_Odonto::UniFormShow() {
   Existe_APS = !p.IsEmpty();
   p.Close();
   // The unit's billing settings, the same for every user of the unit.
-  d.CarregaPreferencias(UnidadeAtual(), "FAT_ODONTO_CONSULTAS");
+  d.CarregaPreferencias(UnidadeAtualSessao(), "FAT_ODONTO_CONSULTAS");
   vFat_Sinais = Utf8Upper(Trim(d.GetPreferencia("Sinais_Vitais", "TRUE"))) == "TRUE";
   vFat_APS = Existe_APS && Utf8Upper(Trim(d.GetPreferencia("Sinais_APS", "TRUE"))) == "TRUE";
   vEspec_Padrao = Trim(d.GetPreferencia("Espec_Padrao", "090"));
   d.FechaPreferencias();
-  if (Txt(d.cdsUA, "FLG_EXPORTA_ESUS_CDS") == "N") Bloquear_ESUS = false;
+  if (TextoCampo(d.cdsUA, "FLG_EXPORTA_ESUS_CDS") == "N") Bloquear_ESUS = false;
   CarregaConsulta();
   pgcProcedimentos.SetActivePage(&tsDente);
   AjustaBotoes(&btnOdontograma);
@@ -467,7 +455,7 @@ void TfrmConsulta_Odonto::UniFormShow() {
 }
 
 void TfrmConsulta_Odonto::CarregaLugares() {
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   TdmVel& v = dmVel();
   AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   int tipo[] = {10, 11, 12, 15};
@@ -487,26 +475,26 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
   TdmVel& v = dmVel();
   TdmConsulta& c = dmConsulta();
   TClientDataSet& pos = v.cdsPos;
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   ErroCarga = false;
   for (TButton* b : {&btnSalvar, &btnConcluir, &btnImprimir_FA, &btnImprimir_FA_Odonto}) b->SetEnabled(true);
   try {
     AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     if (pos.IsEmpty()) throw Exception("Ficha de atendimento " + std::to_string(NFICHA) + " não encontrada.");
-    btnESUS.SetVisible(Txt(pos, "FLG_FICHA_ESUS") != "X");
+    btnESUS.SetVisible(TextoCampo(pos, "FLG_FICHA_ESUS") != "X");
     const Variant paciente = pos.FieldByName("NMATRICULA").Value();
     v.AbreESUS(unidade, NFICHA);
     CopiaConsulta(cdsFatores, kSqlFatores, {{"NMATRICULA", paciente}});
     MostraFatores();
     AbreConsulta(c.cdsAlertas, kSqlAlertas, {{"NMATRICULA", paciente}});
-    lbFicha.SetCaption(".: Ficha: " + Txt(pos, "NFICHA"));
+    lbFicha.SetCaption(".: Ficha: " + TextoCampo(pos, "NFICHA"));
     lbAbertura.SetCaption("Abertura: " +
                           (pos.FieldByName("DATA").IsNull()
                                ? std::string()
                                : FormatDateTime("dd/mm/yyyy", pos.FieldByName("DATA").AsDateTime())) +
-                          " " + Txt(pos, "HORA"));
-    lbConvenio.SetCaption("Convênio: " + Txt(pos, "CONVENIO"));
-    lbPaciente.SetCaption(Txt(pos, "NMATRICULA") + " - " + Txt(pos, "PACIENTE"));
+                          " " + TextoCampo(pos, "HORA"));
+    lbConvenio.SetCaption("Convênio: " + TextoCampo(pos, "CONVENIO"));
+    lbPaciente.SetCaption(TextoCampo(pos, "NMATRICULA") + " - " + TextoCampo(pos, "PACIENTE"));
 
     // The previous sheet beside the vital signs: the origin sheet, or the latest triaged one.
     lbFichaOrigem.SetVisible(!Vazio(pos, "NFICHA_ANTERIOR"));
@@ -517,7 +505,7 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
                      {"CD_UNIDADE", unidade},
                      {"NFICHA", NFICHA}});
     } else {
-      lbFichaOrigem.SetCaption("Ficha de Origem: " + Txt(pos, "NFICHA_ANTERIOR"));
+      lbFichaOrigem.SetCaption("Ficha de Origem: " + TextoCampo(pos, "NFICHA_ANTERIOR"));
       CopiaConsulta(c.cdsAnterior, TFichaatendimento.Get_SQL(2),
                     {{"CD_UNIDADE", unidade}, {"NFICHA", pos.FieldByName("NFICHA_ANTERIOR").Value()}});
       pos.Edit();
@@ -549,7 +537,7 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
     }
     for (int s = 1; s <= 5; ++s) HabilitaSecao(s, true);
 
-    const bool gestante = PerguntaGestante(Txt(pos, "SEXO"),
+    const bool gestante = PerguntaGestante(TextoCampo(pos, "SEXO"),
                                            pos.FieldByName("DATANASCIMENTO").IsNull()
                                                ? std::nullopt
                                                : std::optional<TDateTime>(pos.FieldByName("DATANASCIMENTO").AsDateTime()),
@@ -572,16 +560,16 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
     if (!Editando()) pos.Edit();
     // The sheet passes to the user's professional; a user without one leaves it.
     const std::string medico = Trim(uMM().Us_Usuario_medico);
-    if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
+    if (!medico.empty() && TextoCampo(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
     if (Vazio(pos, "DESCEXCLI")) {
       TClientDataSet& l = LeConsulta(TUnidade_prof_espec.Get_SQL(5), {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                                                                       {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
-      const std::string padrao = l.IsEmpty() ? std::string() : Txt(l, "DESCEXCLI");
+      const std::string padrao = l.IsEmpty() ? std::string() : TextoCampo(l, "DESCEXCLI");
       l.Close();
       if (!padrao.empty()) pos.FieldByName("DESCEXCLI").SetAsString(padrao);
     }
-    cbTipoConsulta.SetItemIndex(Txt(pos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
+    cbTipoConsulta.SetItemIndex(TextoCampo(pos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
   } catch (const std::exception& e) {
     // Nothing may be saved from a half-read sheet.
     ErroCarga = true;
@@ -601,21 +589,22 @@ void TfrmConsulta_Odonto::ProcedimentosPadrao() {
   if (!v.cdsProFic.IsEmpty()) return;
   TClientDataSet& pad = dmConsulta().cdsProPad;
   CopiaConsulta(pad, TMedico_proced.Get_SQL(5),
-                {{"CD_UNIDADE", UnidadeAtual()},
+                {{"CD_UNIDADE", UnidadeAtualSessao()},
                  {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   std::vector<TClientDataSet*> lugares = Lugares();
   for (pad.First(); !pad.Eof(); pad.Next()) {
-    const TRegraOdonto r{.Permanente = Txt(pad, "FLG_PERMANENTE") == "S",
-                         .Deciduo = Txt(pad, "FLG_DECIDUO") == "S",
-                         .Sextante = Txt(pad, "FLG_SEXTANTE") == "S",
-                         .Arcada = Txt(pad, "FLG_ARCADA") == "S",
-                         .Boca = Txt(pad, "FLG_BOCA") == "S"};
+    const TRegraOdonto r{.Permanente = TextoCampo(pad, "FLG_PERMANENTE") == "S",
+                         .Deciduo = TextoCampo(pad, "FLG_DECIDUO") == "S",
+                         .Sextante = TextoCampo(pad, "FLG_SEXTANTE") == "S",
+                         .Arcada = TextoCampo(pad, "FLG_ARCADA") == "S",
+                         .Boca = TextoCampo(pad, "FLG_BOCA") == "S"};
     TClientDataSet& l = *lugares[static_cast<int>(LugarDoPadrao(r))];
     l.Tag = 1;
     try {
       l.Append();
-      for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"}) l.FieldByName(campo).SetAsString(Txt(pad, campo));
+      for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
+        l.FieldByName(campo).SetAsString(TextoCampo(pad, campo));
       l.Post();
     } catch (const std::exception&) {
       Cancela(l);
@@ -648,7 +637,7 @@ void TfrmConsulta_Odonto::sbAtualizarClick() {
 
 void TfrmConsulta_Odonto::UniFormClose() {
   Tdm& d = dm();
-  const int u = UsuarioCodigo();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, "CONSULTA");
   d.SetPreferencia("IMPRIME_DIRETO", cbImprimir_Direto.Checked() ? "TRUE" : "FALSE", "CONSULTA", u);
   d.GravaPreferencias();
@@ -756,7 +745,7 @@ void TfrmConsulta_Odonto::ConfirmaSecao(int s) {
 void TfrmConsulta_Odonto::DesfazSecao(int s) {
   repeticao_->Restaura(static_cast<TSecaoRepeticao>(s));
   if (s == 1) repeticao_->Restaura(srTriagem);
-  cbTipoConsulta.SetItemIndex(Txt(dmVel().cdsPos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
+  cbTipoConsulta.SetItemIndex(TextoCampo(dmVel().cdsPos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
   ConfirmaSecao(s);
 }
 
@@ -780,11 +769,11 @@ void TfrmConsulta_Odonto::CIDIncluir(bool pesquisar) {
     else cid.Edit();
   }
   TfrmPesq_CID& p = frmPesq_CID();
-  p.Procedimento = TemRegistros(v.cdsProFic) ? Txt(v.cdsProFic, "CD_PROCED") : std::string();
-  p.Sexo = Txt(v.cdsPos, "SEXO");
+  p.Procedimento = TemRegistros(v.cdsProFic) ? TextoCampo(v.cdsProFic, "CD_PROCED") : std::string();
+  p.Sexo = TextoCampo(v.cdsPos, "SEXO");
   p.Consultorio = coOdonto;
   if (p.ShowModal() == mrOk && TemRegistros(p.cdsPesquisa)) {
-    cid.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+    cid.FieldByName("CD_CID").SetAsString(TextoCampo(p.cdsPesquisa, "CD_CID"));
     try {
       cid.Post();
     } catch (const EAbort&) {
@@ -956,7 +945,7 @@ void TfrmConsulta_Odonto::btnTriagemClick() {
 // The second copy of the sheet that the triage frame edits, and the production rows.
 void TfrmConsulta_Odonto::AbreTriagem() {
   TdmVel& v = dmVel();
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   v.OrigemEnf = 'C';
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -1027,7 +1016,7 @@ TEstadoOdonto TfrmConsulta_Odonto::Estado() {
   e.Bloquear_CID = Bloquear_CID;
   e.Bloquear_ESUS = Bloquear_ESUS;
   e.TemDiagnostico = TemCID();
-  e.ESUSCompleto = Txt(pos, "FLG_ESUS") == "S";
+  e.ESUSCompleto = TextoCampo(pos, "FLG_ESUS") == "S";
   e.BotaoESUSVisivel = btnESUS.Visible();
   e.AbaESUSAtiva = pgcConsulta.ActivePage() == &tsESUS;
   const bool semPlano = pos.FieldByName("TIPO_CIH").IsNull() || pos.FieldByName("TIPO_CIH").AsInteger() == 0;
@@ -1048,7 +1037,7 @@ bool TfrmConsulta_Odonto::Falhou(const TFalhaConsulta& f) {
     } catch (const EAbort&) {
       return true;  // the gap is shown where it is
     }
-    return Txt(dmVel().cdsPos, "FLG_ESUS") != "S";
+    return TextoCampo(dmVel().cdsPos, "FLG_ESUS") != "S";
   }
   if (f.Etapa == E::ESUS) btnESUSClick();
   if (!f.Mensagem.empty()) Mensagem(f.Mensagem, f.Icone);
@@ -1160,7 +1149,7 @@ bool TfrmConsulta_Odonto::GravaFicha() {
 // What the save numbered and listed, read again.
 void TfrmConsulta_Odonto::Recarrega() {
   TdmVel& v = dmVel();
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   v.AbreESUS(unidade, NFICHA);
   if (fmeESUS_Consulta)
@@ -1190,7 +1179,7 @@ void TfrmConsulta_Odonto::btnImprimir_FAClick() {
   if (ErroCarga || !PreparaGravacao(true) || !GravaFicha()) return;
   Recarrega();
   Imprime();
-  AbreConsulta(dmVel().cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
+  AbreConsulta(dmVel().cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", UnidadeAtualSessao()}, {"NFICHA", NFICHA}});
 }
 
 // Every row of the sheet's procedures and diagnoses goes, the times are cleared and

@@ -7,6 +7,7 @@
 #include "consultation/dental/f_pesquisa_dente.h"
 #include "consultation/dental/u_odontograma.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
@@ -79,11 +80,6 @@ constexpr TRegraLookup kSextante{"CD_SEXTANTE_OnChange",
 constexpr TRegraLookup kArcada{
     "CD_ARCADA_OnChange", "CADARCADA", "CD_ARCADA", "DE_ARCADA", "DE_ARCADA", "Código da arcada não encontrado!", "I", "S"};
 
-std::string TextoOdonto(TDataSet& ds, const char* campo) {
-  TField* f = campo ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 }  // namespace
 
 TfrmInputProcedimento::TfrmInputProcedimento(TComponent* owner) : TForm(owner, "frmInputProcedimento") {
@@ -154,23 +150,23 @@ struct TProcedimentosOdonto::Impl {
     auto procedimento = dados.BeforePost;
     dados.BeforePost = [this, procedimento](TDataSet& ds) {
       if (nova) return;
-      if (info.campo && TextoOdonto(ds, info.campo).empty()) {
+      if (info.campo && TextoCampo(ds, info.campo).empty()) {
         Mensagem(info.falta, 2);
         if (dados.Tag == 0) throw EAbort();
       }
-      if (lugar == TLugarProcedimento::Dente && !FacesValidas(TextoOdonto(ds, "FLG_FACES"))) {
+      if (lugar == TLugarProcedimento::Dente && !FacesValidas(TextoCampo(ds, "FLG_FACES"))) {
         Mensagem("Face(s) do dente inválida(s)!", 2);
         throw EAbort();
       }
       if (dados.Tag != 0) return;
       if (procedimento) procedimento(ds);
       TdmVel& v = dmVel();
-      const std::string proced = TextoOdonto(ds, "CD_PROCED");
+      const std::string proced = TextoCampo(ds, "CD_PROCED");
       bool ok = true;
       switch (lugar) {
-        case TLugarProcedimento::Dente: ok = v.Validar_Proc_Dente(proced, TextoOdonto(ds, "CD_DENTE")); break;
-        case TLugarProcedimento::Sextante: ok = v.Validar_Proc_Sextante(proced, TextoOdonto(ds, "CD_SEXTANTE")); break;
-        case TLugarProcedimento::Arcada: ok = v.Validar_Proc_Arcada(proced, TextoOdonto(ds, "CD_ARCADA")); break;
+        case TLugarProcedimento::Dente: ok = v.Validar_Proc_Dente(proced, TextoCampo(ds, "CD_DENTE")); break;
+        case TLugarProcedimento::Sextante: ok = v.Validar_Proc_Sextante(proced, TextoCampo(ds, "CD_SEXTANTE")); break;
+        case TLugarProcedimento::Arcada: ok = v.Validar_Proc_Arcada(proced, TextoCampo(ds, "CD_ARCADA")); break;
         case TLugarProcedimento::Boca: ok = v.Validar_Proc_Boca(proced); break;
       }
       if (!ok) throw EAbort();
@@ -255,10 +251,10 @@ void TProcedimentosOdonto::Incluir() {
 void TProcedimentosOdonto::DescartaVazias() {
   TClientDataSet& c = d_->dados;
   if (!c.Active()) return;
-  if (EmEdicao(c) && TextoOdonto(c, "CD_PROCED").empty()) c.Cancel();
+  if (EmEdicao(c) && TextoCampo(c, "CD_PROCED").empty()) c.Cancel();
   for (int i = c.RecordCount(); i >= 1; --i) {
     c.SetRecNo(i);
-    if (TextoOdonto(c, "CD_PROCED").empty()) c.Delete();
+    if (TextoCampo(c, "CD_PROCED").empty()) c.Delete();
   }
 }
 
@@ -274,7 +270,7 @@ void TProcedimentosOdonto::Procedimento() {
   TClientDataSet& c = d_->dados;
   if (!c.Active()) return;
   TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-  p.Com("CBO", Variant(TextoOdonto(dmVel().cdsPos, "CD_CBO"))).Com("ODONTO_TIPO", Variant(d_->info.tipo));
+  p.Com("CBO", Variant(TextoCampo(dmVel().cdsPos, "CD_CBO"))).Com("ODONTO_TIPO", Variant(d_->info.tipo));
   TResultadoTela r = AbreTela(p, "Pesquisa de Procedimentos");
   if (r.ModalResult != mrOk || r.Valor("CD_PROCED").IsNull()) return;
   d_->Edita();
@@ -287,7 +283,7 @@ void TProcedimentosOdonto::Servico() {
   TClientDataSet& c = d_->dados;
   if (!c.Active()) return;
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-  p.Com("SERVICO", Variant(TextoOdonto(c, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoOdonto(c, "CD_PROCED")));
+  p.Com("SERVICO", Variant(TextoCampo(c, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(c, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
   d_->Edita();
@@ -301,7 +297,7 @@ void TProcedimentosOdonto::Cid() {
   if (!c.Active()) return;
   d_->Edita();
   TPedidoTela p{"", "frmPesq_CID", 0};
-  p.Com("PROCEDIMENTO", Variant(TextoOdonto(c, "CD_PROCED")));
+  p.Com("PROCEDIMENTO", Variant(TextoCampo(c, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Pesquisa de CID");
   if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
     c.FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
@@ -314,8 +310,8 @@ void TProcedimentosOdonto::Lugar() {
     case TLugarProcedimento::Dente: {
       d_->Edita();
       TfrmPesq_Dente& f = frmPesq_Dente();
-      f.Dente = TextoOdonto(c, "CD_DENTE");
-      f.Faces = TextoOdonto(c, "FLG_FACES");
+      f.Dente = TextoCampo(c, "CD_DENTE");
+      f.Faces = TextoCampo(c, "FLG_FACES");
       if (f.ShowModal() != mrOk) return;
       const std::string dente = Trim(f.edDenteSelecionado.Text());
       if (dente.empty()) return;
@@ -337,7 +333,7 @@ void TProcedimentosOdonto::Lugar() {
 
 void TProcedimentosOdonto::Repetir() {
   TClientDataSet& c = d_->dados;
-  if (!c.Active() || c.IsEmpty() || TextoOdonto(c, "CD_PROCED").empty()) return;
+  if (!c.Active() || c.IsEmpty() || TextoCampo(c, "CD_PROCED").empty()) return;
   TfrmInputProcedimento& f = frmInputProcedimento();
   if (f.ShowModal() != mrOk) return;
   Repete(f.edProcedimento.Text());
@@ -349,7 +345,7 @@ void TProcedimentosOdonto::Repete(const std::string& Quantidade) {
   if (!n || !c.Active() || c.IsEmpty()) return;
   const char* campos[] = {d_->info.campo, "CD_PROCED", "CD_CID", "CD_SERVICO", "CD_CLASS"};
   std::string valores[5];
-  for (int i = 0; i < 5; ++i) valores[i] = TextoOdonto(c, campos[i]);
+  for (int i = 0; i < 5; ++i) valores[i] = TextoCampo(c, campos[i]);
   try {
     if (EmEdicao(c)) c.Post();
     for (int k = 0; k < *n; ++k) {

@@ -7,6 +7,7 @@
 #include "consultation/u_dm_consulta.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
@@ -52,8 +53,6 @@ struct TColunaLente {
 constexpr TColunaLente kLonge[] = {{"Esférico", "L_", "ESF"}, {"Cilíndrico", "L_", "CIL"}, {"Eixo", "L_", "EIXO"}};
 constexpr TColunaLente kPerto[] = {
     {"Esférico", "P_", "ESF"}, {"Adição", "L_", "AD"}, {"Cilíndrico", "P_", "CIL"}, {"Eixo", "P_", "EIXO"}};
-
-bool EmEdicaoOculos(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 // A validity typed through the mask: empty, or a date that exists.
 void ValidadeDigitada(TField& f, const std::string& texto) {
@@ -151,7 +150,7 @@ void TfrmConsulta_Oculos::btnSalvarClick() {
   try {
     // Nothing changed: nothing to write (no update, no audit row).
     if (oculos.State() == dsEdit && !oculos.Modified()) oculos.Cancel();
-    if (EmEdicaoOculos(oculos)) oculos.Post();
+    if (EmEdicao(oculos)) oculos.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
@@ -169,7 +168,7 @@ void TfrmConsulta_Oculos::btnSalvarClick() {
 
 void TfrmConsulta_Oculos::btnCancelarClick() {
   TClientDataSet& oculos = dmVel().cdsOculos;
-  if (EmEdicaoOculos(oculos)) oculos.Cancel();
+  if (EmEdicao(oculos)) oculos.Cancel();
   oculos.Close();
   SetModalResult(mrCancel);
 }

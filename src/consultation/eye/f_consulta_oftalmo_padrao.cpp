@@ -17,6 +17,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "esus/fr_consulta_clinica_esus.h"
 #include "frame/f_pesq_cid.h"
@@ -28,6 +29,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cidficha.h"
@@ -300,15 +302,6 @@ std::string Txt(TDataSet& ds, const char* c) {
 }
 bool Vazio(TDataSet& ds, const char* c) { return Txt(ds, c).empty(); }
 
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return TemRegistros(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-int UsuarioCodigo() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
-}
 void Posta(std::initializer_list<TClientDataSet*> lista) {
   for (TClientDataSet* c : lista)
     if (EmEdicao(*c)) c->Post();
@@ -676,7 +669,7 @@ void TfrmConsulta_Oftalmo_Padrao::UniFormShow() {
   pgcConsulta.SetActivePage(&tsConsulta);
   // The form lives for the session: an absence given before is not this sheet's.
   chFaltou.SetChecked(false);
-  d.CarregaPreferencias(UsuarioCodigo(), kPreferencias);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kPreferencias);
   auto pref = [&](const char* op) { return d.GetPreferencia(op, "FALSE"); };
   cbDireto_FA.SetChecked(Utf8Upper(pref("DIRETO_FA")) == "TRUE");
   chFixarComplemento.SetChecked(pref("COMPLEMENTO_MINIMIZADO") == "TRUE");
@@ -713,7 +706,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
   TdmVel& v = dmVel();
   TdmConsulta& c = dmConsulta();
   TClientDataSet& pos = v.cdsPos;
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   ErroCarga = false;
   try {
     AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -878,7 +871,7 @@ void TfrmConsulta_Oftalmo_Padrao::EscolheProcedimentosPadrao() {
   TClientDataSet& pos = dmVel().cdsPos;
   TClientDataSet& pad = dmVel().cdsProcPad;
   CopiaConsulta(pad, TMedico_proced_convenio.Get_SQL(3),
-                {{"CD_UNIDADE", UnidadeAtual()},
+                {{"CD_UNIDADE", UnidadeAtualSessao()},
                  {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
                  {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
@@ -911,7 +904,7 @@ void TfrmConsulta_Oftalmo_Padrao::MontaCondutaAutomatica() {
 void TfrmConsulta_Oftalmo_Padrao::AtualizaAbaOculos() {
   TClientDataSet& lista = dmConsulta().cdsXOculos;
   CopiaConsulta(lista, TOculos.Get_SQL(2) + " ORDER BY O.ANO_RECEITA, O.CD_RECEITA",
-                {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
+                {{"CD_UNIDADE", UnidadeAtualSessao()}, {"NFICHA", NFICHA}});
   const int n = lista.Active() ? lista.RecordCount() : 0;
   tsPOculos.SetCaption("Óculos (" + std::to_string(n) + ")");
   btnOculos_Alterar.SetEnabled(n > 0);
@@ -1299,7 +1292,7 @@ bool TfrmConsulta_Oftalmo_Padrao::GravaConsulta() {
     return false;
   }
   // Read again what the save numbered and listed.
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   v.AbreESUS(unidade, NFICHA);
   if (fmeESUS_Consulta)
@@ -1394,7 +1387,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnImprimirClick() {
   if (!GravaConsulta()) return;
   if (TemRegistros(pos) && !EmEdicao(pos)) pos.Edit();
   ImprimeFicha();
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   // The older screen reads the SUS list again whatever the billing.
   if (Convenio() && !Antiga_)
     AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -1527,7 +1520,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnESUSClick() {
 
 void TfrmConsulta_Oftalmo_Padrao::UniFormClose() {
   Tdm& d = dm();
-  const int u = UsuarioCodigo();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, kPreferencias);
   auto b = [](bool x) { return std::string(x ? "TRUE" : "FALSE"); };
   d.SetPreferencia("DIRETO_FA", b(cbDireto_FA.Checked()), kPreferencias, u);

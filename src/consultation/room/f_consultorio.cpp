@@ -10,6 +10,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadmedico.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -120,24 +121,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
 };
 
-std::string Texto(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-int Usuario() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
-}
-
 void Copia(const TConsultaRecepcao& c, TClientDataSet& destino) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   destino.Close();
@@ -188,21 +171,21 @@ TfrmConsultorio::TfrmConsultorio(TComponent* owner) : TForm(owner, "frmConsultor
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
   AddColumns(dbgEspera, kColunas);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(Texto(cdsEspera, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsEspera, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     const std::string& f = col.FieldName;
     if (f == "POSCONSULTA") {
-      a.ImageUrl = !Texto(cdsEspera, "CD_PROTOCOLO").empty() ? kImgProtocolo
-                   : Texto(cdsEspera, "POSCONSULTA") == "S"  ? kImgSim
-                                                             : kImgNao;
+      a.ImageUrl = !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty() ? kImgProtocolo
+                   : TextoCampo(cdsEspera, "POSCONSULTA") == "S"  ? kImgSim
+                                                                  : kImgNao;
       a.Text = std::string();
     } else if (f == "FLG_TRIAGEM" || f == "FLG_CHAMOU_PAINEL" || f == "FLG_ESUS" || f == "FLG_OBSERVACAO" ||
                f == "FLG_HIPERDIA") {
-      a.ImageUrl = Texto(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;
+      a.ImageUrl = TextoCampo(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;
       a.Text = std::string();
     }
   };
@@ -223,9 +206,9 @@ TfrmConsultorio::TfrmConsultorio(TComponent* owner) : TForm(owner, "frmConsultor
   };
   cdsEspera.AfterScroll = [this](TDataSet&) {
     if (carregando_) return;
-    lblRegistro.SetCaption(Aberto(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                   std::to_string(cdsEspera.RecordCount()) + " "
-                                             : "0/0 ");
+    lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
+                                                         std::to_string(cdsEspera.RecordCount()) + " "
+                                                   : "0/0 ");
   };
 
   mcData.OnExit = [this](TComponent&) {
@@ -273,7 +256,7 @@ void TfrmConsultorio::UniFormShow() {
   carregando_ = true;
   ConfiguraFormulario(*this);
   d.CarregaConfigGrid(*this, dbgEspera, kSecao);
-  d.CarregaPreferencias(Usuario(), kSecao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
   int64_t n = 0;
   if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < 9) cmbOrdem.SetItemIndex(static_cast<int>(n));
   cmbFiltro.SetVisible(cmbOrdem.ItemIndex() == kOrdemTipoAtendimento);
@@ -283,13 +266,13 @@ void TfrmConsultorio::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Reabrir_Consulta = Texto(d.cdsGet_Values, "FLG_CPERMITE_REABRIR_CONSULTA");
-  Forca_Primeiro = Texto(d.cdsGet_Values, "FLG_FORCA_PRIMEIRO") == "S";
+  Reabrir_Consulta = TextoCampo(d.cdsGet_Values, "FLG_CPERMITE_REABRIR_CONSULTA");
+  Forca_Primeiro = TextoCampo(d.cdsGet_Values, "FLG_FORCA_PRIMEIRO") == "S";
   d.cdsGet_Values.Close();
 
   // The certificate bar: only for a user with a certificate.
   d.cdsGet_Values.SetCommandText(TUsuario_certificado.Get_SQL(2));
-  d.cdsGet_Values.Params.ParamByName("CD_USUARIO").SetAsInteger(Usuario());
+  d.cdsGet_Values.Params.ParamByName("CD_USUARIO").SetAsInteger(UsuarioAtualSessao());
   d.cdsGet_Values.Open();
   pnCertificado.SetVisible(!d.cdsGet_Values.IsEmpty());
   d.cdsGet_Values.Close();
@@ -317,7 +300,7 @@ void TfrmConsultorio::UniFormShow() {
 
 void TfrmConsultorio::UniFormClose() {
   Tdm& d = dm();
-  const int u = Usuario();
+  const int u = UsuarioAtualSessao();
   d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), kSecao, u);
   d.SetPreferencia("CONSULTORIO", Trim(edConsultorio.Text()), kSecao, u);
   for (int i = 0; i < 4; ++i) d.SetPreferencia(kPrefItens[i], BoolParaTexto(itens_[i]), kSecao, u);
@@ -338,9 +321,9 @@ void TfrmConsultorio::edMedicoChange() {
   v.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
   v.Open();
   if (!v.IsEmpty()) {
-    lblMEDICO_NOME.SetCaption(Texto(v, "NOME"));
-    Cargo_Profissional = Texto(v, "CARGO");
-    lblTitulo.SetCaption(".: Sala de Espera - " + Texto(v, "NOME"));
+    lblMEDICO_NOME.SetCaption(TextoCampo(v, "NOME"));
+    Cargo_Profissional = TextoCampo(v, "CARGO");
+    lblTitulo.SetCaption(".: Sala de Espera - " + TextoCampo(v, "NOME"));
   }
   v.Close();
   btnAtualizarClick();
@@ -348,7 +331,7 @@ void TfrmConsultorio::edMedicoChange() {
 
 TFiltroConsultorio TfrmConsultorio::Filtro() const {
   TFiltroConsultorio f;
-  f.Unidade = UnidadeAtual();
+  f.Unidade = UnidadeAtualSessao();
   TDateTime dia = 0;
   f.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
   f.Medico = Trim(edMedico.Text());
@@ -401,9 +384,9 @@ void TfrmConsultorio::AbreLista() {
   pnAguardando.SetCaption("Aguardando: " + std::to_string(aguardando));
   for (TLabel* l : {&pnPacientes, &pnAtendidos, &pnAguardando}) l->SetVisible(!itens_[2]);
   if (cmbFiltro.Visible()) CarregaTipos();
-  lblRegistro.SetCaption(Aberto(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                 std::to_string(cdsEspera.RecordCount()) + " "
-                                           : "0/0 ");
+  lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
+                                                       std::to_string(cdsEspera.RecordCount()) + " "
+                                                 : "0/0 ");
 }
 
 // The types of attendance of the list as it stands; the chosen one is kept while
@@ -426,10 +409,10 @@ void TfrmConsultorio::CarregaTipos() {
     codigosTipo_.push_back({});
     int escolhido = 0;
     for (; !g.Eof(); g.Next()) {
-      const std::string texto = Texto(g, "DE_TIPO_ATEND");
+      const std::string texto = TextoCampo(g, "DE_TIPO_ATEND");
       if (texto == antes) escolhido = static_cast<int>(codigosTipo_.size());
       cmbFiltro.AddItem(texto);
-      codigosTipo_.push_back(Texto(g, "CD_TIPO_ATEND"));
+      codigosTipo_.push_back(TextoCampo(g, "CD_TIPO_ATEND"));
     }
     cmbFiltro.SetItemIndex(escolhido);
   }
@@ -450,7 +433,7 @@ void TfrmConsultorio::AplicaFiltroTipo() {
 }
 
 bool TfrmConsultorio::TemLinha(const char* texto) {
-  if (Aberto(cdsEspera) && !cdsEspera.Eof()) return true;
+  if (TemRegistros(cdsEspera) && !cdsEspera.Eof()) return true;
   Mensagem(texto, 2);
   return false;
 }
@@ -469,7 +452,7 @@ void TfrmConsultorio::PrimeiroSeForcado() {
 }
 
 bool TfrmConsultorio::Assume(bool Consulta) {
-  if (Texto(cdsEspera, "FLG_GENERICO") != "S") return true;
+  if (TextoCampo(cdsEspera, "FLG_GENERICO") != "S") return true;
   std::string quem;
   if (AssumeFichaGenerica(cdsEspera.FieldByName("CD_UNIDADE").AsInteger(), cdsEspera.FieldByName("NFICHA").AsInteger(),
                           Trim(edMedico.Text()), Consulta, quem))
@@ -494,7 +477,8 @@ void TfrmConsultorio::btnPainelClick() {
   const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
   const std::string sala = edConsultorio.Text();
   if (!painel_.Registra(unidade, nficha, NumeroConsultorio(sala), "C", "HR_CHAMOU_CONSULTA")) return;
-  painel_.Envia(MensagemChamada(unidade, nficha, sala), "Último chamado : " + Texto(cdsEspera, "NOME") + " - Consultório",
+  painel_.Envia(MensagemChamada(unidade, nficha, sala),
+                "Último chamado : " + TextoCampo(cdsEspera, "NOME") + " - Consultório",
                 "Este chamado não foi mostrado no painel! Tente novamente.");
   const int posicao = GuardaPosicao(cdsEspera);
   AbreLista();
@@ -504,30 +488,30 @@ void TfrmConsultorio::btnPainelClick() {
 void TfrmConsultorio::btnConsultaClick() {
   PrimeiroSeForcado();
   if (!TemLinha()) return;
-  if (Texto(cdsEspera, "POSCONSULTA") == "S") {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S") {
     TField& fim = cdsEspera.FieldByName("HR_CONCLUIU_CONSULTA");
-    const std::string recusa = RecusaReabertura(Reabrir_Consulta, !Texto(cdsEspera, "CD_PROTOCOLO").empty(), !fim.IsNull(),
-                                                fim.IsNull() ? 0 : fim.AsDateTime(), Now());
+    const std::string recusa = RecusaReabertura(Reabrir_Consulta, !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty(),
+                                                !fim.IsNull(), fim.IsNull() ? 0 : fim.AsDateTime(), Now());
     if (!recusa.empty()) {
       Mensagem(recusa, 0);
       return;
     }
   }
-  if (!Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+  if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(kFalta, 2);
     return;
   }
   if (!Assume(true)) return;
   const Variant unidade = cdsEspera.FieldByName("CD_UNIDADE").Value();
   const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
-  const bool concluida = Texto(cdsEspera, "POSCONSULTA") == "S";
+  const bool concluida = TextoCampo(cdsEspera, "POSCONSULTA") == "S";
   TClientDataSet& pos = dmVel().cdsPos;
   pos.Close();
   pos.SetCommandText(TFichaatendimento.Get_SQL(2));
   pos.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
   pos.Params.ParamByName("NFICHA").SetValue(nficha);
   pos.Open();
-  const std::string tela = TelaConsulta(Texto(pos, "FLG_TIPO_CONSULTORIO"), UnidadeAtual());
+  const std::string tela = TelaConsulta(TextoCampo(pos, "FLG_TIPO_CONSULTORIO"), UnidadeAtualSessao());
   TPedidoTela p{"", tela, 0};
   p.Com("NFICHA", nficha).Com("btnSair.Visible", Variant(!concluida));
   AbreTela(p, "Consulta");
@@ -539,7 +523,7 @@ void TfrmConsultorio::btnConsultaClick() {
 void TfrmConsultorio::btnFaltaClick() {
   PrimeiroSeForcado();
   if (!TemLinha()) return;
-  if (Texto(cdsEspera, "POSCONSULTA") == "S" && Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S" && TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
         "estornar a Produção!",
@@ -555,15 +539,15 @@ void TfrmConsultorio::btnFaltaClick() {
 
 void TfrmConsultorio::btnAssinarFichaClick() {
   if (!TemLinha("Selecione um paciente na sala de espera")) return;
-  if (!Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+  if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(std::string(kFalta) + ".", 2);
     return;
   }
-  if (Texto(cdsEspera, "POSCONSULTA") != "S") {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") != "S") {
     Mensagem(kNaoAtendido, 2);
     return;
   }
-  if (!Texto(cdsEspera, "CD_PROTOCOLO").empty()) {
+  if (!TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) {
     Mensagem("Esta ficha já foi assinada anteriormente!\rNão será possível assinar novamente.", 2);
     return;
   }
@@ -582,15 +566,15 @@ void TfrmConsultorio::btnAssinarFichaClick() {
 
 void TfrmConsultorio::btnEmailClick() {
   if (!TemLinha("Selecione um paciente na sala de espera")) return;
-  if (Texto(cdsEspera, "POSCONSULTA") != "S") {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") != "S") {
     Mensagem(kNaoAtendido, 2);
     return;
   }
-  if (Texto(cdsEspera, "CD_PROTOCOLO").empty()) {
+  if (TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) {
     Mensagem("Esta ficha ainda não foi assinada eletronicamente!\rSomente será possível enviar após assinatura.", 2);
     return;
   }
-  if (Texto(cdsEspera, "EMAIL").empty()) {
+  if (TextoCampo(cdsEspera, "EMAIL").empty()) {
     Mensagem("Este paciente não tem email informado!", 2);
     return;
   }
@@ -630,18 +614,19 @@ void TfrmConsultorio::btnPlanilhaClick() {
 }
 
 void TfrmConsultorio::dbgEsperaDblClick() {
-  if (!Aberto(cdsEspera)) return;
+  if (!TemRegistros(cdsEspera)) return;
   const Variant nmat = cdsEspera.FieldByName("NMATRICULA").Value();
-  if (pnPaciente.Visible() && Aberto(cdsPaciente) && cdsPaciente.FieldByName("NMATRICULA").AsString() == nmat.AsString()) {
+  if (pnPaciente.Visible() && TemRegistros(cdsPaciente) &&
+      cdsPaciente.FieldByName("NMATRICULA").AsString() == nmat.AsString()) {
     btnConsultaClick();
     return;
   }
-  CarregaPacientePainel(nmat, UnidadeAtual(), cdsPaciente, cdsFoto, imgFoto);
+  CarregaPacientePainel(nmat, UnidadeAtualSessao(), cdsPaciente, cdsFoto, imgFoto);
   MostraPaciente();
 }
 
 void TfrmConsultorio::MostraPaciente() {
-  auto campo = [this](const char* c) { return Texto(cdsPaciente, c); };
+  auto campo = [this](const char* c) { return TextoCampo(cdsPaciente, c); };
   TField* nasc = cdsPaciente.FindField("DATANASCIMENTO");
   lblMatricula.SetCaption("Matrícula: " + campo("NMATRICULA"));
   lblCartao.SetCaption("Cartão SUS: " + campo("NCARTAO"));
