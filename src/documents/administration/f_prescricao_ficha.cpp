@@ -5,6 +5,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "documents/administration/f_atribui_servico.h"
 #include "documents/administration/f_pesquisa_modelos_prescricao.h"
@@ -174,11 +175,6 @@ constexpr TColumnRow kCronograma[] = {
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
 
-std::string Texto(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 void Abre(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
   cds.Close();
   cds.SetCommandText(sql);
@@ -266,8 +262,8 @@ TfrmPrescricao::TfrmPrescricao(TComponent* owner) : TForm(owner, "frmPrescricao"
 
   // Pending doses only, or the pending doses of one group while grouped.
   cdsLisCron.OnFilterRecord = [this](TClientDataSet& ds, bool& accept) {
-    accept =
-        Texto(ds, "FLG_OK").empty() && (cdsLisCron.Tag != 1 || Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(AuxGrupo));
+    accept = TextoCampo(ds, "FLG_OK").empty() &&
+             (cdsLisCron.Tag != 1 || TextoCampo(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(AuxGrupo));
   };
   cdsLisCron.AfterScroll = [this](TDataSet&) { AtualizaContador(); };
   auto figura = [](TDBGrid&, int, TColumn& Column, TCellAttribs& Attribs) {
@@ -276,12 +272,12 @@ TfrmPrescricao::TfrmPrescricao(TComponent* owner) : TForm(owner, "frmPrescricao"
     TDataSet& ds = f->DataSet();
     if (Column.FieldName == "FLG_OK") {
       const std::string ok = Trim(f->AsString());
-      Attribs.Text = ok == "S" ? "☑" : ok == "X" ? "☒" : Texto(ds, "FLG_CONDICIONAL") == "S" ? "?" : "◷";
+      Attribs.Text = ok == "S" ? "☑" : ok == "X" ? "☒" : TextoCampo(ds, "FLG_CONDICIONAL") == "S" ? "?" : "◷";
     } else if (Column.FieldName == "FLG_SEL") {
       Attribs.Text = Trim(f->AsString()) == "S" ? "☑" : "☐";
     }
     // Medicines on the info colour, services on the money green.
-    Attribs.Color = Texto(ds, "CADPRO").empty() ? TColor(0xC0DCC0) : TColor(0xE1FFFF);
+    Attribs.Color = TextoCampo(ds, "CADPRO").empty() ? TColor(0xC0DCC0) : TColor(0xE1FFFF);
   };
   dbgAgendadas.OnDrawColumnCell = figura;
   dbgTodas.OnDrawColumnCell = figura;
@@ -422,12 +418,12 @@ void TfrmPrescricao::Carrega() {
   const Variant unidade = pos.Active() && !pos.IsEmpty() ? pos.FieldByName("CD_UNIDADE").Value() : Variant(0);
   const Variant ficha = pos.Active() && !pos.IsEmpty() ? pos.FieldByName("NFICHA").Value() : Variant(NFICHA);
   if (pos.Active() && !pos.IsEmpty()) {
-    lblFicha.SetCaption("Ficha: " + Texto(pos, "NFICHA") + "   Data: " + Texto(pos, "DATA") +
-                        "   Hora: " + Texto(pos, "HORA") + "   Tipo de Ficha: " + Texto(pos, "TIPOFICHA"));
-    lblPaciente.SetCaption("Paciente: " + Texto(pos, "PACIENTE") + "   Idade: " + Texto(pos, "IDADE"));
-    lblProfissionalFicha.SetCaption("Profissional: " + Texto(pos, "MEDICO") +
-                                    "   Especialidade: " + Texto(pos, "ESPECIFICACAO"));
-    dbmALERTA.SetVisible(!Texto(pos, "ALERTA").empty());
+    lblFicha.SetCaption("Ficha: " + TextoCampo(pos, "NFICHA") + "   Data: " + TextoCampo(pos, "DATA") +
+                        "   Hora: " + TextoCampo(pos, "HORA") + "   Tipo de Ficha: " + TextoCampo(pos, "TIPOFICHA"));
+    lblPaciente.SetCaption("Paciente: " + TextoCampo(pos, "PACIENTE") + "   Idade: " + TextoCampo(pos, "IDADE"));
+    lblProfissionalFicha.SetCaption("Profissional: " + TextoCampo(pos, "MEDICO") +
+                                    "   Especialidade: " + TextoCampo(pos, "ESPECIFICACAO"));
+    dbmALERTA.SetVisible(!TextoCampo(pos, "ALERTA").empty());
   }
   cdsLisCron.SetFiltered(false);
   Abre(v.cdsFAPre, TFichaatendimento_prescricao.Get_SQL(3), unidade, ficha);
@@ -458,18 +454,20 @@ void TfrmPrescricao::AtualizaContador() {
   lblContador.SetCaption(tem ? std::to_string(cdsLisCron.RecNo()) + "/" + std::to_string(cdsLisCron.RecordCount()) : "0/0");
   for (TControl* c : std::initializer_list<TControl*>{&btnPrimeiro, &btnAnterior, &btnProximo, &btnUltimo})
     c->SetVisible(tem);
-  const bool condicional = tem && Texto(cdsLisCron, "FLG_CONDICIONAL") == "S";
+  const bool condicional = tem && TextoCampo(cdsLisCron, "FLG_CONDICIONAL") == "S";
   lblCondicaoLista.SetVisible(condicional);
   dbeCONDICAO_LISTA.SetVisible(condicional);
   std::string d;
   if (tem) {
     TClientDataSet& l = cdsLisCron;
-    d = "Medicamento: " + Texto(l, "DISC1") + "\nDose/Posologia: " + Texto(l, "QUAN_DOSE") + " " + Texto(l, "UNIDADE") +
-        "\nProfissional que Prescreveu: " + Texto(l, "MEDICO") + "\nPrevisão: " + Texto(l, "DATA") + " " + Texto(l, "HORA") +
-        "\nAdministração: " + Texto(l, "DATA_OK") + " " + Texto(l, "HORA_OK") +
-        "\nProfissional que Administrou: " + Texto(l, "MEDICO_OK") + "\nRelato Administração: " + Texto(l, "OBSERVACAO_OK") +
-        "\nSuspensão: " + Texto(l, "DATA_SUSP") + " " + Texto(l, "HORA_SUSP") +
-        "\nProfissional que Suspendeu: " + Texto(l, "MEDICO_SUSP") + "\nRelato Suspensão: " + Texto(l, "OBSERVACAO_SUSP");
+    d = "Medicamento: " + TextoCampo(l, "DISC1") + "\nDose/Posologia: " + TextoCampo(l, "QUAN_DOSE") + " " +
+        TextoCampo(l, "UNIDADE") + "\nProfissional que Prescreveu: " + TextoCampo(l, "MEDICO") +
+        "\nPrevisão: " + TextoCampo(l, "DATA") + " " + TextoCampo(l, "HORA") +
+        "\nAdministração: " + TextoCampo(l, "DATA_OK") + " " + TextoCampo(l, "HORA_OK") +
+        "\nProfissional que Administrou: " + TextoCampo(l, "MEDICO_OK") +
+        "\nRelato Administração: " + TextoCampo(l, "OBSERVACAO_OK") + "\nSuspensão: " + TextoCampo(l, "DATA_SUSP") + " " +
+        TextoCampo(l, "HORA_SUSP") + "\nProfissional que Suspendeu: " + TextoCampo(l, "MEDICO_SUSP") +
+        "\nRelato Suspensão: " + TextoCampo(l, "OBSERVACAO_SUSP");
   }
   dbmDetalhes.SetText(d);
 }
@@ -556,7 +554,7 @@ bool TfrmPrescricao::Gera() {
     foco->SetFocus();
     return false;
   }
-  const std::string medico = Texto(p, "CD_MEDICO");
+  const std::string medico = TextoCampo(p, "CD_MEDICO");
   GeraCronograma(p, v.cdsPreCro, item);
   // The next item keeps the group, the kind and the professional of this one.
   NovaPrescricao();
@@ -608,7 +606,7 @@ void TfrmPrescricao::btnCancelarClick() {
 
 void TfrmPrescricao::btnAgruparClick() {
   if (!cdsLisCron.Active() || cdsLisCron.IsEmpty()) return;
-  const std::string grupo = Texto(cdsLisCron, "ID_PRESCRICAO_GRUPO");
+  const std::string grupo = TextoCampo(cdsLisCron, "ID_PRESCRICAO_GRUPO");
   if (grupo.empty()) return;
   AuxGrupo = StrToInt(grupo);
   cdsLisCron.Tag = 1;
@@ -616,7 +614,7 @@ void TfrmPrescricao::btnAgruparClick() {
   cdsLisCron.SetFiltered(true);
   cdsLisCron.DisableControls();
   for (cdsLisCron.First(); !cdsLisCron.Eof(); cdsLisCron.Next()) {
-    if (Texto(cdsLisCron, "FLG_CONDICIONAL") == "S") continue;
+    if (TextoCampo(cdsLisCron, "FLG_CONDICIONAL") == "S") continue;
     cdsLisCron.Edit();
     cdsLisCron.FieldByName("FLG_SEL").SetAsString("S");
     cdsLisCron.Post();
@@ -632,8 +630,8 @@ void TfrmPrescricao::btnAgruparClick() {
 
 void TfrmPrescricao::Marca(bool Forcado) {
   if (!cdsLisCron.Active() || cdsLisCron.IsEmpty() || cdsLisCron.Tag != 1) return;
-  const bool marcada = Texto(cdsLisCron, "FLG_SEL") == "S";
-  if (!marcada && !Forcado && Texto(cdsLisCron, "FLG_CONDICIONAL") == "S") return;
+  const bool marcada = TextoCampo(cdsLisCron, "FLG_SEL") == "S";
+  if (!marcada && !Forcado && TextoCampo(cdsLisCron, "FLG_CONDICIONAL") == "S") return;
   cdsLisCron.Edit();
   cdsLisCron.FieldByName("FLG_SEL").SetAsString(marcada ? "N" : "S");
   cdsLisCron.Post();
@@ -653,7 +651,7 @@ void TfrmPrescricao::ModelosClick() {
   TClientDataSet& p = dmVel().cdsFAPre;
   if (!p.Active()) return;
   if (p.State() == dsBrowse) NovaPrescricao();
-  AuxMedico = Texto(p, "CD_MEDICO");
+  AuxMedico = TextoCampo(p, "CD_MEDICO");
   if (AuxMedico.empty()) {
     MensagemIcone("Informe o profissional responsável pela prescrição!", mtInformation);
     dbeCD_MEDICO.SetFocus();
@@ -661,7 +659,7 @@ void TfrmPrescricao::ModelosClick() {
   }
   TfrmPesq_Modelos_Prescricao& f = frmPesq_Modelos_Prescricao();
   f.vMODULO = "A";
-  f.vCD_MEDICO = Texto(dmVel().cdsPos, "CD_MEDICO");
+  f.vCD_MEDICO = TextoCampo(dmVel().cdsPos, "CD_MEDICO");
   AuxModelo.clear();
   if (f.ShowModal() == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
     AuxModelo = f.cdsLista.FieldByName("CD_PRESCRICAO_MODELO").AsString();
@@ -680,7 +678,7 @@ void TfrmPrescricao::ModelosClick() {
     return achou;
   };
   for (itens.First(); !itens.Eof(); itens.Next()) {
-    const std::string cadpro = Texto(itens, "CADPRO"), servico = Texto(itens, "CD_SERVICO");
+    const std::string cadpro = TextoCampo(itens, "CADPRO"), servico = TextoCampo(itens, "CD_SERVICO");
     if (p.State() == dsInsert || p.State() == dsEdit) p.Cancel();
     if (cadpro.empty() && servico.empty()) continue;
     // A service is always prescribed again; a product only once.
@@ -719,7 +717,7 @@ void TfrmPrescricao::ModelosClick() {
 void TfrmPrescricao::RepetirClick() {
   TdmVel& v = dmVel();
   TClientDataSet& p = v.cdsFAPre;
-  AuxMedico = p.Active() ? Texto(p, "CD_MEDICO") : std::string();
+  AuxMedico = p.Active() ? TextoCampo(p, "CD_MEDICO") : std::string();
   TfrmRepetir_Prescricao& f = frmRepetir_Prescricao();
   f.Medico = AuxMedico;
   f.Tipo = Servico() ? "S" : "M";
@@ -733,7 +731,7 @@ void TfrmPrescricao::EscolherClick() {
   TClientDataSet& p = dmVel().cdsFAPre;
   if (!p.Active()) return;
   if (p.State() == dsBrowse) NovaPrescricao();
-  const std::string medico = Texto(p, "CD_MEDICO");
+  const std::string medico = TextoCampo(p, "CD_MEDICO");
   if (medico.empty()) {
     MensagemIcone("Primeiro informe o profissional responsável!", mtInformation);
     dbeCD_MEDICO.SetFocus();
@@ -772,9 +770,10 @@ void TfrmPrescricao::Imprime(int Escolha) {
     d.cdsImp.SetFiltered(false);
     d.cdsImp.SetData(cdsLisCron.Data());
     d.cdsImp.OnFilterRecord = [pendentes, grupo, Escolha](TClientDataSet& ds, bool& accept) {
-      accept = (!pendentes || Texto(ds, "FLG_OK").empty()) &&
-               (grupo < 0 || Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(grupo)) &&
-               (Escolha != 1 || !Texto(ds, "CADPRO").empty()) && (Escolha != 2 || !Texto(ds, "CD_SERVICO").empty());
+      accept = (!pendentes || TextoCampo(ds, "FLG_OK").empty()) &&
+               (grupo < 0 || TextoCampo(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(grupo)) &&
+               (Escolha != 1 || !TextoCampo(ds, "CADPRO").empty()) &&
+               (Escolha != 2 || !TextoCampo(ds, "CD_SERVICO").empty());
     };
     d.cdsImp.SetFiltered(true);
     d.Imprimir();
@@ -787,7 +786,7 @@ void TfrmPrescricao::Imprime(int Escolha) {
 void TfrmPrescricao::ConfirmaOuSuspende(int TagMonitor) {
   if (!cdsLisCron.Active() || cdsLisCron.IsEmpty()) return;
   dbgCronograma.SetDataSource(nullptr);
-  const int lista = cdsLisCron.Tag == 1 ? 1 : Texto(cdsLisCron, "FLG_CONDICIONAL") == "S" ? 2 : 0;
+  const int lista = cdsLisCron.Tag == 1 ? 1 : TextoCampo(cdsLisCron, "FLG_CONDICIONAL") == "S" ? 2 : 0;
   TPedidoTela p{"", "frmMonitor_Prescricao", TagMonitor};
   p.Com("DATA", cdsLisCron.FieldByName("DATA").Value())
       .Com("ID_CRONOGRAMA", cdsLisCron.FieldByName("ID_CRONOGRAMA").Value())

@@ -5,6 +5,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
@@ -46,9 +47,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblTags", .Bounds = {265, 452, 540, 17}, .FontColor = clGray},
 };
 
-bool Editando(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-bool TemLinhas(TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
 }  // namespace
 
 TfrmAtestado_Modelo::TfrmAtestado_Modelo(TComponent* owner) : TForm(owner, "frmAtestado_Modelo") {
@@ -82,7 +80,7 @@ TfrmAtestado_Modelo::TfrmAtestado_Modelo(TComponent* owner) : TForm(owner, "frmA
   btnEscolher.OnClick = [this](TComponent&) { btnEscolherClick(); };
   btnSair.OnClick = [this](TComponent&) { SetModalResult(mrCancel); };
   auto anda = [this](void (TDataSet::*passo)()) {
-    if (TemLinhas(cdsAteMod) && !Editando(cdsAteMod)) (cdsAteMod.*passo)();
+    if (TemRegistros(cdsAteMod) && !EmEdicao(cdsAteMod)) (cdsAteMod.*passo)();
   };
   btnPrimeiro.OnClick = [anda](TComponent&) { anda(&TDataSet::First); };
   btnAnterior.OnClick = [anda](TComponent&) { anda(&TDataSet::Prior); };
@@ -91,7 +89,7 @@ TfrmAtestado_Modelo::TfrmAtestado_Modelo(TComponent* owner) : TForm(owner, "frmA
   OnShow = [this](TForm&) { UniFormShow(); };
   OnCloseQuery = [this](TForm&, bool&) {
     if (ModalResult() != mrOk) {
-      if (Editando(cdsAteMod)) cdsAteMod.Cancel();
+      if (EmEdicao(cdsAteMod)) cdsAteMod.Cancel();
     }
   };
 }
@@ -114,11 +112,11 @@ void TfrmAtestado_Modelo::Abre(int Tipo) {
 
 // The navigation while browsing, and where it stands.
 void TfrmAtestado_Modelo::Estado() {
-  const bool editando = Editando(cdsAteMod);
+  const bool editando = EmEdicao(cdsAteMod);
   pnNavegar.SetVisible(!editando);
-  btnEscolher.SetEnabled(!editando && TemLinhas(cdsAteMod));
+  btnEscolher.SetEnabled(!editando && TemRegistros(cdsAteMod));
   lblRegistro.SetCaption(
-      TemLinhas(cdsAteMod) ? std::to_string(cdsAteMod.RecNo()) + "/" + std::to_string(cdsAteMod.RecordCount()) : "0/0");
+      TemRegistros(cdsAteMod) ? std::to_string(cdsAteMod.RecNo()) + "/" + std::to_string(cdsAteMod.RecordCount()) : "0/0");
 }
 
 void TfrmAtestado_Modelo::btnIncluirClick() {
@@ -135,7 +133,7 @@ void TfrmAtestado_Modelo::btnIncluirClick() {
 }
 
 void TfrmAtestado_Modelo::btnAlterarClick() {
-  if (!TemLinhas(cdsAteMod)) {
+  if (!TemRegistros(cdsAteMod)) {
     MensagemIcone("Nenhum registro foi selecionado!", mtInformation);
     return;
   }
@@ -153,14 +151,14 @@ void TfrmAtestado_Modelo::btnAlterarClick() {
 bool TfrmAtestado_Modelo::Grava() {
   const int erros = GravaDados({&cdsAteMod});
   if (erros != 0) return false;
-  const Variant atual = TemLinhas(cdsAteMod) ? cdsAteMod.FieldByName("DE_MODELO").Value() : Variant::Null();
+  const Variant atual = TemRegistros(cdsAteMod) ? cdsAteMod.FieldByName("DE_MODELO").Value() : Variant::Null();
   Abre(0);
   if (!atual.IsNull()) cdsAteMod.Locate("DE_MODELO", atual);
   return true;
 }
 
 void TfrmAtestado_Modelo::btnSalvarClick() {
-  if (Editando(cdsAteMod)) {
+  if (EmEdicao(cdsAteMod)) {
     try {
       cdsAteMod.Post();
     } catch (const EAbort&) {
@@ -176,13 +174,13 @@ void TfrmAtestado_Modelo::btnSalvarClick() {
 }
 
 void TfrmAtestado_Modelo::btnCancelarClick() {
-  if (Editando(cdsAteMod)) cdsAteMod.Cancel();
+  if (EmEdicao(cdsAteMod)) cdsAteMod.Cancel();
   ModoConsulta(*this);
   Estado();
 }
 
 void TfrmAtestado_Modelo::btnExcluirClick() {
-  if (!TemLinhas(cdsAteMod)) {
+  if (!TemRegistros(cdsAteMod)) {
     MensagemIcone("Nenhum registro foi selecionado!", mtInformation);
     return;
   }
@@ -200,7 +198,7 @@ void TfrmAtestado_Modelo::btnExcluirClick() {
 }
 
 void TfrmAtestado_Modelo::btnEscolherClick() {
-  if (Editando(cdsAteMod) || !TemLinhas(cdsAteMod)) return;
+  if (EmEdicao(cdsAteMod) || !TemRegistros(cdsAteMod)) return;
   SetModalResult(mrOk);
 }
 

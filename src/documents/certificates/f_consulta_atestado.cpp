@@ -3,6 +3,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "documents/certificates/f_repetir_atestado_anterior.h"
 #include "frame/u_dm_velantrio.h"
@@ -38,8 +39,6 @@ std::string DaFicha(const char* campo) {
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
-bool EditandoConsultaAtestado(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 }  // namespace
 
 TfrmConsulta_Atestado::TfrmConsulta_Atestado(TComponent* owner) : TForm(owner, "frmConsulta_Atestado") {
@@ -51,7 +50,7 @@ TfrmConsulta_Atestado::TfrmConsulta_Atestado(TComponent* owner) : TForm(owner, "
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsFAAte;
-    if (EditandoConsultaAtestado(a)) a.Cancel();
+    if (EmEdicao(a)) a.Cancel();
     a.Close();
     SetModalResult(mrCancel);
   };
@@ -79,7 +78,7 @@ bool TfrmConsulta_Atestado::SalvarAtestado() { return GravaDados({&dmVel().cdsFA
 void TfrmConsulta_Atestado::btnSalvarClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
   if (!a.Active()) return;
-  if (EditandoConsultaAtestado(a)) {
+  if (EmEdicao(a)) {
     if (Trim(a.FieldByName("DE_TEXTO").AsString()).empty()) Edicao.GeraTexto();
     try {
       a.Post();

@@ -75,10 +75,6 @@ constexpr TColumnRow kLista[] = {
     {.Field = "MEDICO", .Title = "Médico", .Width = 420},
 };
 
-bool EditandoFichaAtendimentoAtestado(TDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-bool TemLinhasFichaAtendimentoAtestado(TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 // A current record, also one being inserted into an empty set.
 bool TemRegistro(TDataSet& ds) { return ds.Active() && (ds.State() == dsInsert || !ds.IsEmpty()); }
 
@@ -125,7 +121,7 @@ TfrmFicha_Atendimento_Atestado::TfrmFicha_Atendimento_Atestado(TComponent* owner
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnLayout.OnClick = [this](TComponent&) { btnLayoutClick(); };
   auto anda = [this](void (TDataSet::*passo)()) {
-    if (TemLinhasFichaAtendimentoAtestado(cdsLista)) (cdsLista.*passo)();
+    if (TemRegistros(cdsLista)) (cdsLista.*passo)();
   };
   btnPrimeiro.OnClick = [anda](TComponent&) { anda(&TDataSet::First); };
   btnAnterior.OnClick = [anda](TComponent&) { anda(&TDataSet::Prior); };
@@ -134,7 +130,7 @@ TfrmFicha_Atendimento_Atestado::TfrmFicha_Atendimento_Atestado(TComponent* owner
   OnShow = [this](TForm&) { UniFormShow(); };
   OnCloseQuery = [this](TForm&, bool& CanClose) {
     TClientDataSet& a = dmVel().cdsFAAte;
-    if (EditandoFichaAtendimentoAtestado(a)) {
+    if (EmEdicao(a)) {
       MensagemIcone("Confirme ou cancele a operação antes de fechar!", mtInformation);
       pgcPrincipal.SetActivePage(&tsDetalhe);
       CanClose = false;
@@ -179,8 +175,8 @@ void TfrmFicha_Atendimento_Atestado::AbreLista() {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TFichaatendimento_atestado.Get_SQL(3));
   d.cdsGet_Data.Params.ParamByName("CD_UNIDADE")
-      .SetValue(TemLinhasFichaAtendimentoAtestado(cdsFicha) ? cdsFicha.FieldByName("CD_UNIDADE").Value()
-                                                            : d.cdsUA.FieldByName("CD_UNIDADE").Value());
+      .SetValue(TemRegistros(cdsFicha) ? cdsFicha.FieldByName("CD_UNIDADE").Value()
+                                       : d.cdsUA.FieldByName("CD_UNIDADE").Value());
   d.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(NFICHA);
   cdsLista.Close();
   d.cdsGet_Data.OpenSetDataTo(cdsLista);
@@ -189,9 +185,8 @@ void TfrmFicha_Atendimento_Atestado::AbreLista() {
 }
 
 void TfrmFicha_Atendimento_Atestado::MostraPosicao() {
-  lblRegistro.SetCaption(TemLinhasFichaAtendimentoAtestado(cdsLista)
-                             ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount())
-                             : "0/0");
+  lblRegistro.SetCaption(
+      TemRegistros(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount()) : "0/0");
 }
 
 void TfrmFicha_Atendimento_Atestado::btnIncluirClick() {
@@ -234,7 +229,7 @@ void TfrmFicha_Atendimento_Atestado::NomeDoMedico() {
     MensagemIcone("MÉDICO não encontrado!", mtInformation);
     return;
   }
-  if (EditandoFichaAtendimentoAtestado(a)) a.FieldByName("MEDICO").SetAsString(nome);
+  if (EmEdicao(a)) a.FieldByName("MEDICO").SetAsString(nome);
 }
 
 void TfrmFicha_Atendimento_Atestado::dbeCD_MEDICOExit() { NomeDoMedico(); }
@@ -246,7 +241,7 @@ void TfrmFicha_Atendimento_Atestado::btnBusca_MedicoClick() {
   EditaRegistro(a);
   TfrmPesq_Profissional& f = frmPesq_Profissional();
   f.Unidade = "T";
-  if (f.ShowModal() != mrOk || !TemLinhasFichaAtendimentoAtestado(f.cdsPesquisa)) return;
+  if (f.ShowModal() != mrOk || !TemRegistros(f.cdsPesquisa)) return;
   a.FieldByName("CD_MEDICO").SetValue(f.cdsPesquisa.FieldByName("CD_MEDICO").Value());
   a.FieldByName("MEDICO").SetValue(f.cdsPesquisa.FieldByName("NOME").Value());
 }
@@ -262,7 +257,7 @@ void TfrmFicha_Atendimento_Atestado::btnModelosClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
   if (!a.Active()) return;
   TfrmAtestado_Modelo& f = frmAtestado_Modelo();
-  if (f.ShowModal() != mrOk || !TemLinhasFichaAtendimentoAtestado(f.cdsAteMod)) return;
+  if (f.ShowModal() != mrOk || !TemRegistros(f.cdsAteMod)) return;
   EditaRegistro(a);
   const std::string titulo = Trim(f.cdsAteMod.FieldByName("DE_TITULO").AsString());
   if (!titulo.empty()) a.FieldByName("DE_TITULO").SetAsString(titulo);
@@ -274,7 +269,7 @@ void TfrmFicha_Atendimento_Atestado::btnModelosClick() {
 void TfrmFicha_Atendimento_Atestado::btnSalvarClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
   if (!a.Active()) return;
-  if (EditandoFichaAtendimentoAtestado(a)) {
+  if (EmEdicao(a)) {
     if (Trim(a.FieldByName("DE_TEXTO").AsString()).empty()) Edicao.GeraTexto();
     try {
       a.Post();
@@ -298,14 +293,14 @@ void TfrmFicha_Atendimento_Atestado::btnSalvarClick() {
 
 void TfrmFicha_Atendimento_Atestado::btnCancelarClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
-  if (EditandoFichaAtendimentoAtestado(a)) a.Cancel();
+  if (EmEdicao(a)) a.Cancel();
   a.Close();
   pgcPrincipal.SetActivePage(&tsLista);
   if (Tag != 0) SetModalResult(mrCancel);
 }
 
 void TfrmFicha_Atendimento_Atestado::btnExcluirClick() {
-  if (!TemLinhasFichaAtendimentoAtestado(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   if (MensagemConfirmacao("Deseja realmente excluir este atestado?", mtConfirmation, mbYesNo) != mrYes) return;
   try {
     TClientDataSet& a = dmVel().cdsFAAte;
@@ -325,7 +320,7 @@ void TfrmFicha_Atendimento_Atestado::btnExcluirClick() {
 }
 
 void TfrmFicha_Atendimento_Atestado::btnImprimirClick() {
-  if (!TemLinhasFichaAtendimentoAtestado(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   try {
     TdmiAtestado& m = dmiAtestado();
     m.Ficha = cdsLista.FieldByName("NFICHA").AsString();
@@ -344,8 +339,7 @@ void TfrmFicha_Atendimento_Atestado::btnLayoutClick() {
   TdmiAtestado& m = dmiAtestado();
   // The designer sees the fields of the certificate and of the sheet of the list.
   m.Ficha = std::to_string(NFICHA);
-  m.Atestado =
-      TemLinhasFichaAtendimentoAtestado(cdsLista) ? cdsLista.FieldByName("CD_ATESTADO").AsString() : std::string("0");
+  m.Atestado = TemRegistros(cdsLista) ? cdsLista.FieldByName("CD_ATESTADO").AsString() : std::string("0");
   m.Prepara();
   AbreGerenciadorLayout(*this, "VEL_ATESTADO", "FichaAtestado", m.relAtestado, m.relAtestado);
 }

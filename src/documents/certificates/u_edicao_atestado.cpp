@@ -42,8 +42,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbmDE_TEXTO_LIVRE", .Parent = "tsLivre", .Bounds = {8, 56, 740, 230}},
 };
 
-bool Editando(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 std::string Campo(TDataSet& ds, const char* nome) {
   TField* f = ds.Active() && (ds.State() == dsInsert || !ds.IsEmpty()) ? ds.FindField(nome) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
@@ -131,7 +129,7 @@ void TEdicaoAtestado::AplicaTipo() {
   pgcTipo.SetActivePage(paginas[i]);
   try {
     TClientDataSet& a = dmVel().cdsFAAte;
-    if (!Editando(a)) return;
+    if (!EmEdicao(a)) return;
     Variant hora = Variant::Null();
     if (Ficha && Ficha->Active() && !Ficha->IsEmpty())
       if (TField* f = Ficha->FindField("HORA")) hora = f->Value();
@@ -145,7 +143,7 @@ void TEdicaoAtestado::AplicaTipo() {
 
 void TEdicaoAtestado::GeraTexto() {
   TClientDataSet& a = dmVel().cdsFAAte;
-  if (!Editando(a) || !Ficha) return;
+  if (!EmEdicao(a) || !Ficha) return;
   const int i = Indice();
   if (i > 2) return;
   GeraTextoAtestado(a, i, *Ficha, Unidade());
@@ -172,7 +170,7 @@ void TEdicaoAtestado::ProcuraCID() {
   }
   if (Campo(a, "DE_CID") == Trim(descricao)) return;
   // The description is shown; the row keeps it only while it is being edited.
-  if (Editando(a)) a.FieldByName("DE_CID").SetAsString(descricao);
+  if (EmEdicao(a)) a.FieldByName("DE_CID").SetAsString(descricao);
   else dbeDE_CID.ShowText(descricao);
 }
 
@@ -190,7 +188,7 @@ void TEdicaoAtestado::PesquisaCID() {
 
 void TEdicaoAtestado::PropoeCID(TDataSet& Cids, TDataSet& Procedimentos, TDataSet& Esus) {
   TClientDataSet& a = dmVel().cdsFAAte;
-  if (!Editando(a) || !Campo(a, "CD_CID").empty()) return;
+  if (!EmEdicao(a) || !Campo(a, "CD_CID").empty()) return;
   auto define = [&](const std::string& cid) {
     if (!cid.empty() && Campo(a, "CD_CID").empty()) a.FieldByName("CD_CID").SetAsString(cid);
   };

@@ -1,5 +1,6 @@
 #include "documents/certificates/u_texto_atestado.h"
 
+#include "data/u_rotinas_dataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -11,11 +12,6 @@ namespace {
 bool Feminino(std::string_view Sexo) { return Sexo == "F"; }
 
 std::string Hora(const std::string& h) { return h.empty() ? "00:00" : h; }
-
-std::string TextoTextoAtestado(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
 
 std::string HoraDe(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
@@ -87,17 +83,16 @@ std::string AplicaTagsModelo(std::string TextoTextoAtestado, const TPacienteAtes
 TPacienteAtestado PacienteDe(TDataSet& Ficha) {
   TPacienteAtestado p;
   if (!Ficha.Active() || Ficha.IsEmpty()) return p;
-  p.Paciente = TextoTextoAtestado(Ficha, "PACIENTE");
-  if (p.Paciente.empty()) p.Paciente = TextoTextoAtestado(Ficha, "NOME");
-  p.Sexo = TextoTextoAtestado(Ficha, "SEXO");
-  p.Cns = TextoTextoAtestado(Ficha, "NCARTAO");
+  p.Paciente = TextoCampoBruto(Ficha, "PACIENTE");
+  if (p.Paciente.empty()) p.Paciente = TextoCampoBruto(Ficha, "NOME");
+  p.Sexo = TextoCampoBruto(Ficha, "SEXO");
+  p.Cns = TextoCampoBruto(Ficha, "NCARTAO");
   if (TField* f = Ficha.FindField("DATA"); f && !f->IsNull()) p.Data = FormatDateTime("dd/mm/yyyy", f->AsDateTime());
   return p;
 }
 
 TDadosAtestado DadosDe(TDataSet& a) {
-  return {HoraDe(a, "HR_INICIO"), HoraDe(a, "HR_FIM"), TextoTextoAtestado(a, "QT_DIAS"),
-          TextoTextoAtestado(a, "NM_ACOMPANHANTE")};
+  return {HoraDe(a, "HR_INICIO"), HoraDe(a, "HR_FIM"), TextoCampoBruto(a, "QT_DIAS"), TextoCampoBruto(a, "NM_ACOMPANHANTE")};
 }
 
 void LimpaOutrosTipos(TDataSet& a, int Indice, const Variant& HoraFicha) {

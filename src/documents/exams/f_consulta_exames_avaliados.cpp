@@ -1,6 +1,7 @@
 #include "documents/exams/f_consulta_exames_avaliados.h"
 
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "documents/exams/u_exames_realizados.h"
 #include "frame/f_pesquisa_simples.h"
@@ -59,10 +60,6 @@ std::string TextoFichaConsultaExamesAvaliados(const char* campo) {
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-bool EditandoConsultaExamesAvaliados(const TDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-
 }  // namespace
 
 TfrmConsulta_Exames_Avaliados::TfrmConsulta_Exames_Avaliados(TComponent* owner)
@@ -104,14 +101,14 @@ TfrmConsulta_Exames_Avaliados::TfrmConsulta_Exames_Avaliados(TComponent* owner)
   dbeCD_SERVICO.OnExit = [this](TComponent&) { dbeCD_SERVICOExit(); };
   btnServico.OnClick = [this](TComponent&) {
     TClientDataSet& r = dmVel().cdsExaRea;
-    if (!EditandoConsultaExamesAvaliados(r)) r.Edit();
+    if (!EmEdicao(r)) r.Edit();
     PesquisaCampoFiltro("Exames", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
                         r.FieldByName("CD_SERVICO"));
     dbeCD_SERVICOExit();
   };
   btnLocal.OnClick = [](TComponent&) {
     TClientDataSet& r = dmVel().cdsExaRea;
-    if (!EditandoConsultaExamesAvaliados(r)) r.Edit();
+    if (!EmEdicao(r)) r.Edit();
     PesquisaCampo("Telefones Uteis", "TELEFONES_UTEIS", "CONT", "LUGAR", r.FieldByName("CD_LOCAL"));
   };
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
@@ -157,8 +154,8 @@ void TfrmConsulta_Exames_Avaliados::btnSalvarClick() {
     return;
   }
   try {
-    if (EditandoConsultaExamesAvaliados(cdsResultado)) cdsResultado.Post();
-    if (EditandoConsultaExamesAvaliados(r)) r.Post();
+    if (EmEdicao(cdsResultado)) cdsResultado.Post();
+    if (EmEdicao(r)) r.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
@@ -174,7 +171,7 @@ void TfrmConsulta_Exames_Avaliados::btnSalvarClick() {
 
 void TfrmConsulta_Exames_Avaliados::btnCancelarClick() {
   TClientDataSet& r = dmVel().cdsExaRea;
-  if (EditandoConsultaExamesAvaliados(r)) r.Cancel();
+  if (EmEdicao(r)) r.Cancel();
   r.Close();
   dmVel().cdsExaRes.Close();
   cdsResultado.Close();

@@ -115,8 +115,6 @@ Variant ValorFichaConsultaLme(const char* campo) {
   return f ? f->Value() : Variant::Null();
 }
 
-bool EditandoConsultaLme(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 }  // namespace
 
 TfrmConsulta_LME::TfrmConsulta_LME(TComponent* owner) : TForm(owner, "frmConsulta_LME") {
@@ -341,7 +339,7 @@ void TfrmConsulta_LME::dbeDT_INICIO_LMEExit() {
 
 void TfrmConsulta_LME::dbxFLG_CAPAZ_LMEClick() {
   TClientDataSet& ac = dmVel().cdsAC;
-  if (!EditandoConsultaLme(ac)) return;
+  if (!EmEdicao(ac)) return;
   const bool incapaz = dbxFLG_CAPAZ_LME.Checked();
   dbeRESPONSAVEL.SetEnabled(incapaz);
   if (!incapaz) ac.FieldByName("RESPONSAVEL").Clear();
@@ -417,7 +415,7 @@ void TfrmConsulta_LME::dbgItensKeyDown(int& Key) {
       if (cdsACIt.Active() && !cdsACIt.IsEmpty()) btnExcluirClick();
       break;
     case vk::Down: {
-      const bool editando = EditandoConsultaLme(cdsACIt);
+      const bool editando = EmEdicao(cdsACIt);
       if (editando && !PostaItem()) break;
       if (!editando && cdsACIt.Active() && !cdsACIt.IsEmpty() && cdsACIt.RecNo() == cdsACIt.RecordCount()) {
         Key = 0;
@@ -426,7 +424,7 @@ void TfrmConsulta_LME::dbgItensKeyDown(int& Key) {
       break;
     }
     case vk::Up:
-      if (EditandoConsultaLme(cdsACIt)) PostaItem();
+      if (EmEdicao(cdsACIt)) PostaItem();
       break;
     default: break;
   }
@@ -434,7 +432,7 @@ void TfrmConsulta_LME::dbgItensKeyDown(int& Key) {
 
 // Posts the item being edited; false (the item kept in edit) when refused.
 bool TfrmConsulta_LME::PostaItem() {
-  if (!EditandoConsultaLme(cdsACIt)) return true;
+  if (!EmEdicao(cdsACIt)) return true;
   try {
     cdsACIt.Post();
     return true;
@@ -455,7 +453,7 @@ void TfrmConsulta_LME::btnSalvarClick() {
     cdsACIt.Cancel();
   if (!PostaItem()) return;
   try {
-    if (EditandoConsultaLme(ac)) ac.Post();
+    if (EmEdicao(ac)) ac.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {

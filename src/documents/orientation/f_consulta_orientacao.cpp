@@ -52,10 +52,6 @@ std::string TextoFichaConsultaOrientacao(const char* campo) {
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-bool EditandoConsultaOrientacao(const TDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-
 }  // namespace
 
 TfrmConsulta_Orientacao::TfrmConsulta_Orientacao(TComponent* owner) : TForm(owner, "frmConsulta_Orientacao") {
@@ -112,9 +108,9 @@ bool TfrmConsulta_Orientacao::btnModelosClick() {
 void TfrmConsulta_Orientacao::btnSalvarClick() {
   TClientDataSet& ori = dmVel().cdsFAOri;
   if (!ori.Active()) return;
-  if (EditandoConsultaOrientacao(ori) && Trim(ori.FieldByName("DE_TEXTO").AsString()).empty()) btnModelosClick();
+  if (EmEdicao(ori) && Trim(ori.FieldByName("DE_TEXTO").AsString()).empty()) btnModelosClick();
   try {
-    if (EditandoConsultaOrientacao(ori)) ori.Post();
+    if (EmEdicao(ori)) ori.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
@@ -132,7 +128,7 @@ void TfrmConsulta_Orientacao::btnSalvarClick() {
 
 void TfrmConsulta_Orientacao::btnCancelarClick() {
   TClientDataSet& ori = dmVel().cdsFAOri;
-  if (EditandoConsultaOrientacao(ori)) ori.Cancel();
+  if (EmEdicao(ori)) ori.Cancel();
   ori.Close();
   SetModalResult(mrCancel);
 }

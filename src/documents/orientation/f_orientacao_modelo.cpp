@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "model/u_classe_orientacao_modelo.h"
@@ -39,8 +40,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {608, 8, 90, 28}, .ModalResult = mrOk},
 };
 
-bool EditandoOrientacaoModelo(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 }  // namespace
 
 TfrmOrientacao_Modelo::TfrmOrientacao_Modelo(TComponent* owner) : TForm(owner, "frmOrientacao_Modelo") {
@@ -71,7 +70,7 @@ TfrmOrientacao_Modelo::TfrmOrientacao_Modelo(TComponent* owner) : TForm(owner, "
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (!EditandoOrientacaoModelo(cdsOrtMod)) Navegador.Tecla(Key);
+    if (!EmEdicao(cdsOrtMod)) Navegador.Tecla(Key);
   };
   OnShow = [this](TForm&) { FormShow(); };
 }
@@ -168,7 +167,7 @@ bool TfrmOrientacao_Modelo::Grava() {
 void TfrmOrientacao_Modelo::btnSalvarClick() {
   int linha = 0;
   try {
-    if (EditandoOrientacaoModelo(cdsOrtMod)) cdsOrtMod.Post();
+    if (EmEdicao(cdsOrtMod)) cdsOrtMod.Post();
     linha = cdsOrtMod.RecNo();
   } catch (const EAbort&) {
     return;
@@ -188,7 +187,7 @@ void TfrmOrientacao_Modelo::btnSalvarClick() {
 }
 
 void TfrmOrientacao_Modelo::btnCancelarClick() {
-  if (EditandoOrientacaoModelo(cdsOrtMod)) cdsOrtMod.Cancel();
+  if (EmEdicao(cdsOrtMod)) cdsOrtMod.Cancel();
   cdsOrtMod.CancelUpdates();
   ModoConsulta();
 }

@@ -1,5 +1,6 @@
 #include "documents/orientation/u_orientacao.h"
 
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "platform/db/dataset.h"
 #include "platform/text/encoding.h"
@@ -18,11 +19,6 @@ std::string HoraMinuto(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   if (!f || f->IsNull()) return {};
   return FormatDateTime("hh:nn", f->AsDateTime());
-}
-
-std::string TextoOrientacao(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
 }  // namespace
@@ -46,10 +42,10 @@ TDadosTags DadosDaFicha(TDataSet& f, const std::string& Unidade, TDateTime Agora
   TDadosTags d;
   if (TField* data = f.FindField("DATA"); data && !data->IsNull()) d.Data = FormatDateTime("dd/mm/yyyy", data->AsDateTime());
   d.Hora = HoraMinuto(f, "HORA");
-  d.Paciente = TextoOrientacao(f, "PACIENTE");
-  d.Sexo = TextoOrientacao(f, "SEXO");
-  d.Cns = TextoOrientacao(f, "NCARTAO");
-  d.Cpf = TextoOrientacao(f, "CPF");
+  d.Paciente = TextoCampoBruto(f, "PACIENTE");
+  d.Sexo = TextoCampoBruto(f, "SEXO");
+  d.Cns = TextoCampoBruto(f, "NCARTAO");
+  d.Cpf = TextoCampoBruto(f, "CPF");
   d.Unidade = Unidade;
   d.Abertura = HoraMinuto(f, "HR_ABRIU_CONSULTA");
   d.Conclusao = HoraMinuto(f, "HR_CONCLUIU_CONSULTA");  // empty before the consultation is concluded

@@ -8,6 +8,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "ficha_preenchida_template.h"
 #include "documents/u_pdf_armazenado.h"
@@ -47,11 +48,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOftalmo =
     "SELECT O.* FROM FICHAATENDIMENTO_OFTALMO O WHERE (O.CD_UNIDADE = :CD_UNIDADE) AND (O.NFICHA = :NFICHA)";
-
-std::string Txt(TDataSet& d, const char* campo) {
-  TField* f = d.Active() ? d.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 std::string UnidadeAtual() {
   TClientDataSet& ua = dm().cdsUA;
@@ -105,7 +101,7 @@ void TdmiFichaPreenchida::Avisa(const std::string& texto) {
 
 std::string TdmiFichaPreenchida::SemLayout() const {
   return "Não foi configurado um modelo de impressão para o tipo de ficha: \r\r\"" +
-         Txt(const_cast<TClientDataSet&>(cdsFicAte), "TIPOFICHA") +
+         TextoCampo(const_cast<TClientDataSet&>(cdsFicAte), "TIPOFICHA") +
          "\"\r\rConfigure em Cadastros>Tabelas SIA-SUS>Tipos de Ficha\r\rEssa ficha não será impressa!";
 }
 
@@ -165,7 +161,7 @@ void TdmiFichaPreenchida::Imprimir() {
     TdmiFichaPreenchida& m;
     ~Fim() { m.Fecha(); }
   } fim{*this};
-  const std::string tipo = Txt(cdsFicAte, "LAYOUT_PREENCHIDO");
+  const std::string tipo = TextoCampo(cdsFicAte, "LAYOUT_PREENCHIDO");
   const std::string escolhido = Trim(Layout);
   if (tipo.empty() && escolhido.empty()) {
     Avisa(SemLayout());
@@ -211,7 +207,7 @@ std::string TdmiFichaPreenchida::GerarPDF() {
     TdmiFichaPreenchida& m;
     ~Fim() { m.Fecha(); }
   } fim{*this};
-  const std::string tipo = Txt(cdsFicAte, "LAYOUT_PREENCHIDO");
+  const std::string tipo = TextoCampo(cdsFicAte, "LAYOUT_PREENCHIDO");
   if (tipo.empty()) {
     Avisa(SemLayout());
     return {};
