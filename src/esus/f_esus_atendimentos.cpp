@@ -119,13 +119,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DATA1", .Title = "Exportada", .Width = 96},
 };
 
-std::string TxtAtendimentos(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool AbertoAtendimentos(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EditandoAtendimentos(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 }  // namespace
 
 TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "frmESUS_Atendimentos") {
@@ -181,13 +174,13 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunas);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TxtAtendimentos(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!TxtAtendimentos(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
-    const std::string esus = TxtAtendimentos(cdsLista, "FLG_ESUS");
+    const std::string esus = TextoCampo(cdsLista, "FLG_ESUS");
     if (col.FieldName == "FLG_ESUS") {
       a.ImageUrl = esus == "S" ? kImgSimAtendimentos : esus == "X" ? kImgRevisarAtendimentos : kImgNaoAtendimentos;
       a.Text = std::string();
@@ -208,7 +201,7 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
   };
   // A double click shows the sheet without editing it.
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoAtendimentos(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
@@ -293,10 +286,10 @@ TfrmESUS_Atendimentos::~TfrmESUS_Atendimentos() = default;
 
 int TfrmESUS_Atendimentos::Unidade() const {
   TClientDataSet& ua = dm().cdsUA;
-  return AbertoAtendimentos(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  return TemRegistros(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
-bool TfrmESUS_Atendimentos::Editando() const { return EditandoAtendimentos(dmVel().cdsESUS); }
+bool TfrmESUS_Atendimentos::Editando() const { return EmEdicao(dmVel().cdsESUS); }
 
 TFichaESUS TfrmESUS_Atendimentos::Ficha() {
   TdmVel& v = dmVel();
@@ -305,12 +298,12 @@ TFichaESUS TfrmESUS_Atendimentos::Ficha() {
 
 TLinhaAtendimentoESUS TfrmESUS_Atendimentos::Linha() {
   TLinhaAtendimentoESUS l;
-  l.Existe = AbertoAtendimentos(cdsLista);
+  l.Existe = TemRegistros(cdsLista);
   if (!l.Existe) return l;
-  l.PosConsulta = TxtAtendimentos(cdsLista, "POSCONSULTA");
-  l.FlgESUS = TxtAtendimentos(cdsLista, "FLG_ESUS");
-  l.Consultorio = TxtAtendimentos(cdsLista, "FLG_CONSULTORIO");
-  l.MotivoFalta = TxtAtendimentos(cdsLista, "CD_MOTIVO_FALTA");
+  l.PosConsulta = TextoCampo(cdsLista, "POSCONSULTA");
+  l.FlgESUS = TextoCampo(cdsLista, "FLG_ESUS");
+  l.Consultorio = TextoCampo(cdsLista, "FLG_CONSULTORIO");
+  l.MotivoFalta = TextoCampo(cdsLista, "CD_MOTIVO_FALTA");
   return l;
 }
 
@@ -329,8 +322,8 @@ void TfrmESUS_Atendimentos::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Permite_Imprimir = TxtAtendimentos(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  Libera_ESUS = TxtAtendimentos(d.cdsGet_Values, "FLG_LIBERAR_ESUS_TRIAGEM") == "S";
+  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Libera_ESUS = TextoCampo(d.cdsGet_Values, "FLG_LIBERAR_ESUS_TRIAGEM") == "S";
   d.cdsGet_Values.Close();
 
   ModoConsulta(*this);
@@ -411,7 +404,7 @@ void TfrmESUS_Atendimentos::btnPesquisaClick() {
   if (Tag != 1 && pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
-  pnNavegar.SetVisible(AbertoAtendimentos(cdsLista));
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   cdsListaAfterScroll();
 }
 
@@ -432,7 +425,7 @@ void TfrmESUS_Atendimentos::CarregaFicha() {
 }
 
 void TfrmESUS_Atendimentos::cdsListaAfterScroll() {
-  if (!AbertoAtendimentos(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -440,14 +433,14 @@ void TfrmESUS_Atendimentos::cdsListaAfterScroll() {
   CarregaFicha();
   TClientDataSet& pos = dmVel().cdsPos;
   int meses = 0;
-  if (AbertoAtendimentos(pos) && !pos.FieldByName("DATANASCIMENTO").IsNull())
+  if (TemRegistros(pos) && !pos.FieldByName("DATANASCIMENTO").IsNull())
     meses = IdadeMeses(pos.FieldByName("DATANASCIMENTO").AsDateTime(), pos.FieldByName("DATA").AsDateTime());
-  const TPaginaAtendimentoESUS pg = PaginaAtendimentoESUS(TxtAtendimentos(pos, "FLG_FICHA_ESUS"), meses);
+  const TPaginaAtendimentoESUS pg = PaginaAtendimentoESUS(TextoCampo(pos, "FLG_FICHA_ESUS"), meses);
   fraESUS->MostraPagina(pg.Pagina, pg.Interna, pg.FichaVisivel);
 }
 
 void TfrmESUS_Atendimentos::Navega(int Para) {
-  if (!AbertoAtendimentos(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   switch (Para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;
@@ -513,7 +506,7 @@ void TfrmESUS_Atendimentos::btnImprimirClick() {
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("Ficha", Variant(TxtAtendimentos(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
+  p.Com("Ficha", Variant(TextoCampo(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
   AbreTela(std::move(p), "Ficha Preenchida");
 }
 
@@ -526,7 +519,7 @@ void TfrmESUS_Atendimentos::btnExcluirClick() {
     return;
   // The check reads the date as the session writes it.
   if (dmVel().vBloquearCompFechada &&
-      dm().Verifica_Competencia_Fechada(TxtAtendimentos(cdsLista, "CD_UNIDADE"),
+      dm().Verifica_Competencia_Fechada(TextoCampo(cdsLista, "CD_UNIDADE"),
                                         DateToStr(cdsLista.FieldByName("DATA").AsDateTime()))) {
     Mensagem(
         "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não "
@@ -557,29 +550,29 @@ void TfrmESUS_Atendimentos::btnSalvarClick() {
   EditaRegistro(pos);
   try {
     for (TClientDataSet* c : {&v.cdsProFic, &v.cdsCIDFic, &fraESUS->cdsEnf, &v.cdsESUS, &v.cdsFAVac})
-      if (EditandoAtendimentos(*c)) c->Post();
+      if (EmEdicao(*c)) c->Post();
   } catch (const std::exception&) {
     return;  // the row's own check told why
   }
-  if (EditandoAtendimentos(proc)) {
+  if (EmEdicao(proc)) {
     try {
       proc.Post();
     } catch (const std::exception&) {
-      if (EditandoAtendimentos(proc)) proc.Cancel();
+      if (EmEdicao(proc)) proc.Cancel();
     }
   }
   // The form's check: a gap stops here, the entries kept.
   std::vector<std::string> codigos;
   if (proc.Active())
     for (int i = 0; i < proc.RecordCount(); ++i)
-      proc.WithRecord(i, [&] { codigos.push_back(TxtAtendimentos(proc, "CD_PROCED")); });
+      proc.WithRecord(i, [&] { codigos.push_back(TextoCampo(proc, "CD_PROCED")); });
   if (const auto lacuna = VerificaCamposESUS(TVerificacaoESUS::Formulario, false, Libera_ESUS, codigos)) {
     fraESUS->MostraLacuna(lacuna->Paginas, lacuna->Aba, lacuna->Foco);
     EditaRegistro(v.cdsESUS);
     return;
   }
-  if (AbertoAtendimentos(v.cdsProFic)) pos.FieldByName("POSCONSULTA").SetAsString("S");
-  if (EditandoAtendimentos(pos)) pos.Post();
+  if (TemRegistros(v.cdsProFic)) pos.FieldByName("POSCONSULTA").SetAsString("S");
+  if (EmEdicao(pos)) pos.Post();
   TFichaESUS f = Ficha();
   bool gravou = false;
   try {
@@ -590,13 +583,12 @@ void TfrmESUS_Atendimentos::btnSalvarClick() {
   if (!gravou) {
     // Told already; the entries stay for another try.
     EditaRegistro(pos);
-    if (v.cdsESUS.Active() && !EditandoAtendimentos(v.cdsESUS)) EditaRegistro(v.cdsESUS);
+    if (v.cdsESUS.Active() && !EmEdicao(v.cdsESUS)) EditaRegistro(v.cdsESUS);
     return;
   }
   Salvo = true;
   // A next row, asked without reading the rest of a list still reading its answer.
-  if (chProxima.Checked() && AbertoAtendimentos(cdsLista) &&
-      cdsLista.RecordsFetched(cdsLista.RecNo() + 1) > cdsLista.RecNo()) {
+  if (chProxima.Checked() && TemRegistros(cdsLista) && cdsLista.RecordsFetched(cdsLista.RecNo() + 1) > cdsLista.RecNo()) {
     Consulta();
     cdsLista.Next();
     btnAlterarClick();
@@ -604,11 +596,11 @@ void TfrmESUS_Atendimentos::btnSalvarClick() {
   }
   Consulta();
   const Variant ficha = pos.FieldByName("NFICHA").Value(), unidade = pos.FieldByName("CD_UNIDADE").Value();
-  if (!AbertoAtendimentos(cdsLista)) edNFicha.SetText(ficha.AsString());
+  if (!TemRegistros(cdsLista)) edNFicha.SetText(ficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   btnPesquisaClick();
-  if (AbertoAtendimentos(cdsLista)) cdsLista.Locate("NFICHA;CD_UNIDADE", std::vector<Variant>{ficha, unidade});
+  if (TemRegistros(cdsLista)) cdsLista.Locate("NFICHA;CD_UNIDADE", std::vector<Variant>{ficha, unidade});
   if (Tag != 0) Close();
 }
 
@@ -617,7 +609,7 @@ void TfrmESUS_Atendimentos::btnCancelarClick() {
   if (Tag != 0) Close();
   TFichaESUS f = Ficha();
   for (TClientDataSet* c : {&f.Pos, &f.ProFic, &f.CIDFic, &f.Enf, &f.Esus, &f.ProcESUS, &f.FAVac}) {
-    if (EditandoAtendimentos(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   pgcPrincipal.SetActivePage(&tsVisualizar);

@@ -6,6 +6,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "esus/f_esus_cadastro_individual.h"
 #include "esus/u_cadastro_domiciliar.h"
@@ -250,15 +251,6 @@ constexpr TColumnRow kColunasMembros[] = {
     {.Field = "NMATRICULA", .Title = "Matrícula ", .Width = 70, .Visible = false},
 };
 
-std::string TextoCadastroDomiciliar(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && ds.Active() && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool EmEdicaoCadastroDomiciliar(const TDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-
 // A query of the session's generic dataset copied into a dataset of the sheet.
 void CopiaCadastroDomiciliar(TClientDataSet& destino, const std::string& sql, const TParams& params = {}) {
   TUniClientDataSet& g = dm().cdsGet_Data;
@@ -346,10 +338,10 @@ TfrmESUS_Cadastro_Domiciliar::TfrmESUS_Cadastro_Domiciliar(TComponent* owner) : 
   dbgMembros.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgMembros, kColunasMembros);
   dbgMembros.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (TextoCadastroDomiciliar(cdsMembros, "EXCLUIR") == "S") {
+    if (TextoCampo(cdsMembros, "EXCLUIR") == "S") {
       a.Color = clRed;
       a.FontColor = clWhite;
-    } else if (TextoCadastroDomiciliar(cdsMembros, "ESUS_RESP_FAMILIA") == "S") {
+    } else if (TextoCampo(cdsMembros, "ESUS_RESP_FAMILIA") == "S") {
       a.Color = clTeal;
       a.FontColor = clWhite;
     }
@@ -394,7 +386,7 @@ TfrmESUS_Cadastro_Domiciliar::TfrmESUS_Cadastro_Domiciliar(TComponent* owner) : 
     dbeCD_LOGRADOURO.SetFocus();
     TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Logradouro", 0}, "Pesquisa de Logradouros");
     if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull() && f.Active()) {
-      if (!EmEdicaoCadastroDomiciliar(f)) f.Edit();
+      if (!EmEdicao(f)) f.Edit();
       f.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
     }
     LogradouroSaiu();
@@ -404,7 +396,7 @@ TfrmESUS_Cadastro_Domiciliar::TfrmESUS_Cadastro_Domiciliar(TComponent* owner) : 
     dbeCD_BAIRRO.SetFocus();
     TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Bairro", 0}, "Pesquisa de Bairros");
     if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull() && f.Active()) {
-      if (!EmEdicaoCadastroDomiciliar(f)) f.Edit();
+      if (!EmEdicao(f)) f.Edit();
       f.FieldByName("CD_BAIRRO").SetValue(r.Valor("CD_BAIRRO"));
     }
   };
@@ -417,7 +409,7 @@ TfrmESUS_Cadastro_Domiciliar::TfrmESUS_Cadastro_Domiciliar(TComponent* owner) : 
   };
   btnBusca_Paciente.OnClick = [this](TComponent&) {
     TClientDataSet& f = dm().cdsFamilia;
-    if (!EmEdicaoCadastroDomiciliar(f)) return;
+    if (!EmEdicao(f)) return;
     dbeCD_RESPONSAVEL.SetFocus();
     TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
     if (r.ModalResult == 1 && !r.Valor("NMATRICULA").IsNull())
@@ -442,7 +434,7 @@ TfrmESUS_Cadastro_Domiciliar::TfrmESUS_Cadastro_Domiciliar(TComponent* owner) : 
 TfrmESUS_Cadastro_Domiciliar::~TfrmESUS_Cadastro_Domiciliar() = default;
 
 int TfrmESUS_Cadastro_Domiciliar::Tipo() const {
-  return IndiceResposta(TiposImovel(), TextoCadastroDomiciliar(dm().cdsFamilia, "TP_IMOVEL"));
+  return IndiceResposta(TiposImovel(), TextoCampo(dm().cdsFamilia, "TP_IMOVEL"));
 }
 
 void TfrmESUS_Cadastro_Domiciliar::UniFormShow() {
@@ -484,9 +476,9 @@ void TfrmESUS_Cadastro_Domiciliar::UniFormShow() {
     // A responsible who no longer exists is dropped.
     if (f.FieldByName("NMATRICULA").IsNull()) f.FieldByName("CD_RESPONSAVEL").Clear();
   }
-  if (TextoCadastroDomiciliar(f, "TP_IMOVEL").empty()) f.FieldByName("TP_IMOVEL").SetAsString("Domicílio");
-  if (TextoCadastroDomiciliar(f, "TP_LOCALIZACAO").empty()) f.FieldByName("TP_LOCALIZACAO").SetAsString("83");
-  if (TextoCadastroDomiciliar(f, "TP_POSSE_TERRA").empty()) f.FieldByName("TP_POSSE_TERRA").SetAsString("Não se aplica");
+  if (TextoCampo(f, "TP_IMOVEL").empty()) f.FieldByName("TP_IMOVEL").SetAsString("Domicílio");
+  if (TextoCampo(f, "TP_LOCALIZACAO").empty()) f.FieldByName("TP_LOCALIZACAO").SetAsString("83");
+  if (TextoCampo(f, "TP_POSSE_TERRA").empty()) f.FieldByName("TP_POSSE_TERRA").SetAsString("Não se aplica");
   ContaMembros();
   ModoEdicao(*this);
   dbeMICROAREA.SetEnabled(digita);
@@ -512,14 +504,14 @@ void TfrmESUS_Cadastro_Domiciliar::TipoMudou() {
 void TfrmESUS_Cadastro_Domiciliar::LocalizacaoMudou() {
   TClientDataSet& f = dm().cdsFamilia;
   TDBComboBox& posse = *Find<TDBComboBox>("dbcTP_POSSE_TERRA");
-  const bool urbana = TextoCadastroDomiciliar(f, "TP_LOCALIZACAO") == "83";
-  if (urbana && EmEdicaoCadastroDomiciliar(f)) f.FieldByName("TP_POSSE_TERRA").SetAsString("Não se aplica");
+  const bool urbana = TextoCampo(f, "TP_LOCALIZACAO") == "83";
+  if (urbana && EmEdicao(f)) f.FieldByName("TP_POSSE_TERRA").SetAsString("Não se aplica");
   posse.SetEnabled(!urbana);
 }
 
 void TfrmESUS_Cadastro_Domiciliar::LogradouroSaiu() {
   TClientDataSet& f = dm().cdsFamilia;
-  const std::string codigo = TextoCadastroDomiciliar(f, "CD_LOGRADOURO");
+  const std::string codigo = TextoCampo(f, "CD_LOGRADOURO");
   if (codigo.empty()) return;
   int64_t n = 0;
   const bool achou = TryStrToInt64(codigo, n) && LeCatalogo(TRuas.Get_SQL(2), "CD_LOGRADOURO", Variant(n));
@@ -530,7 +522,7 @@ void TfrmESUS_Cadastro_Domiciliar::LogradouroSaiu() {
     btnBusca_Logradouro.OnClick(btnBusca_Logradouro);
     return;
   }
-  if (!EmEdicaoCadastroDomiciliar(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   auto copia = [&](const char* origem, const char* destino) {
     if (TField* c = g.FindField(origem); c && !c->IsNull()) f.FieldByName(destino).SetValue(c->Value());
   };
@@ -543,7 +535,7 @@ void TfrmESUS_Cadastro_Domiciliar::LogradouroSaiu() {
 
 void TfrmESUS_Cadastro_Domiciliar::BairroSaiu() {
   TClientDataSet& f = dm().cdsFamilia;
-  const std::string t = TextoCadastroDomiciliar(f, "CD_BAIRRO");
+  const std::string t = TextoCampo(f, "CD_BAIRRO");
   if (t.empty()) return;
   const std::optional<std::string> codigo = PadronizaChave(t, 5, false);
   const bool achou = codigo && LeCatalogo(TRegiao.Get_SQL(2), "CD_BAIRRO", Variant(*codigo));
@@ -556,14 +548,14 @@ void TfrmESUS_Cadastro_Domiciliar::BairroSaiu() {
   }
   const Variant descricao = g.FieldByName("DESCRICAO").Value();
   g.Close();
-  if (!EmEdicaoCadastroDomiciliar(f)) f.Edit();
-  if (TextoCadastroDomiciliar(f, "CD_BAIRRO") != *codigo) f.FieldByName("CD_BAIRRO").SetAsString(*codigo);
+  if (!EmEdicao(f)) f.Edit();
+  if (TextoCampo(f, "CD_BAIRRO") != *codigo) f.FieldByName("CD_BAIRRO").SetAsString(*codigo);
   f.FieldByName("BAIRRO").SetValue(descricao);
 }
 
 void TfrmESUS_Cadastro_Domiciliar::MunicipioSaiu() {
   TClientDataSet& f = dm().cdsFamilia;
-  const std::string codigo = TextoCadastroDomiciliar(f, "CD_MUNICIPIO");
+  const std::string codigo = TextoCampo(f, "CD_MUNICIPIO");
   if (codigo.empty()) return;
   TUniClientDataSet& g = dm().cdsGet_Data;
   if (!LeCatalogo(TCadmun.Get_SQL(2), "CD_MUNICIPIO", Variant(codigo))) {
@@ -574,15 +566,15 @@ void TfrmESUS_Cadastro_Domiciliar::MunicipioSaiu() {
   }
   const Variant municipio = g.FieldByName("MUNICIPIO").Value(), uf = g.FieldByName("UF").Value();
   g.Close();
-  if (!EmEdicaoCadastroDomiciliar(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   f.FieldByName("MUNICIPIO").SetValue(municipio);
   f.FieldByName("UF").SetValue(uf);
 }
 
 void TfrmESUS_Cadastro_Domiciliar::MicroAreaSaiu() {
   TClientDataSet& f = dm().cdsFamilia;
-  const std::string t = TextoCadastroDomiciliar(f, "MICROAREA");
-  if (t.empty() || !EmEdicaoCadastroDomiciliar(f)) return;
+  const std::string t = TextoCampo(f, "MICROAREA");
+  if (t.empty() || !EmEdicao(f)) return;
   const std::optional<std::string> m = PadronizaChave(t, 2, false);
   if (!m) {
     Mensagem("Código inválido", 2);
@@ -595,8 +587,8 @@ void TfrmESUS_Cadastro_Domiciliar::MicroAreaSaiu() {
 
 void TfrmESUS_Cadastro_Domiciliar::FamiliaSaiu() {
   TClientDataSet& f = dm().cdsFamilia;
-  const std::string t = TextoCadastroDomiciliar(f, "FAMILIA");
-  if (t.empty() || !EmEdicaoCadastroDomiciliar(f)) return;
+  const std::string t = TextoCampo(f, "FAMILIA");
+  if (t.empty() || !EmEdicao(f)) return;
   // Text that is not a number counts as 0.
   const std::string codigo = PadronizaChave(t, 4, false).value_or("0000");
   if (codigo != t) f.FieldByName("FAMILIA").SetAsString(codigo);
@@ -605,18 +597,18 @@ void TfrmESUS_Cadastro_Domiciliar::FamiliaSaiu() {
 void TfrmESUS_Cadastro_Domiciliar::ResponsavelSaiu() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  const std::string codigo = TextoCadastroDomiciliar(f, "CD_RESPONSAVEL");
+  const std::string codigo = TextoCampo(f, "CD_RESPONSAVEL");
   auto limpa = [&] {
     for (const char* c : {"PACIENTE", "DATANASCIMENTO", "NCARTAO"}) f.FieldByName(c).Clear();
   };
   if (codigo.empty()) {
-    if (EmEdicaoCadastroDomiciliar(f)) limpa();
+    if (EmEdicao(f)) limpa();
     return;
   }
   int64_t n = 0;
   TUniClientDataSet& g = dm().cdsGet_Data;
   const bool achou = TryStrToInt64(codigo, n) && LeCatalogo(TCadsocial.Get_SQL(2), "NMATRICULA", Variant(n));
-  if (!EmEdicaoCadastroDomiciliar(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   if (!achou) {
     g.Close();
     Mensagem("Paciente não encontrado!", 2);
@@ -624,7 +616,7 @@ void TfrmESUS_Cadastro_Domiciliar::ResponsavelSaiu() {
     limpa();
     return;
   }
-  if (TextoCadastroDomiciliar(g, "NCARTAO").empty() && TextoCadastroDomiciliar(g, "CPF").empty()) {
+  if (TextoCampo(g, "NCARTAO").empty() && TextoCampo(g, "CPF").empty()) {
     g.Close();
     Mensagem("Para ser responsável pela família, o paciente precisa de um CNS ou CPF cadastrado!", 2);
     f.FieldByName("CD_RESPONSAVEL").Clear();
@@ -641,7 +633,7 @@ void TfrmESUS_Cadastro_Domiciliar::ResponsavelSaiu() {
   cdsMembros.DisableControls();
   for (cdsMembros.First(); !cdsMembros.Eof(); cdsMembros.Next()) {
     const std::string flag = cdsMembros.FieldByName("NMATRICULA").Value() == nmat ? "S" : "N";
-    if (TextoCadastroDomiciliar(cdsMembros, "ESUS_RESP_FAMILIA") == flag) continue;
+    if (TextoCampo(cdsMembros, "ESUS_RESP_FAMILIA") == flag) continue;
     cdsMembros.Edit();
     cdsMembros.FieldByName("ESUS_RESP_FAMILIA").SetAsString(flag);
     cdsMembros.Post();
@@ -660,8 +652,7 @@ void TfrmESUS_Cadastro_Domiciliar::ResponsavelSaiu() {
 void TfrmESUS_Cadastro_Domiciliar::ContaMembros() {
   TClientDataSet& f = dm().cdsFamilia;
   const int qtd = membros_domicilio::Conta(cdsMembros);
-  if (EmEdicaoCadastroDomiciliar(f) && f.FieldByName("QT_HABITANTES").AsInteger() != qtd)
-    f.FieldByName("QT_HABITANTES").SetAsInteger(qtd);
+  if (EmEdicao(f) && f.FieldByName("QT_HABITANTES").AsInteger() != qtd) f.FieldByName("QT_HABITANTES").SetAsInteger(qtd);
 }
 
 void TfrmESUS_Cadastro_Domiciliar::sbInt_IncluirClick() {
@@ -681,12 +672,12 @@ void TfrmESUS_Cadastro_Domiciliar::sbInt_IncluirClick() {
     g.Close();
     return;
   }
-  if (TextoCadastroDomiciliar(g, "FLG_FLUTUANTE") == "T") {
+  if (TextoCampo(g, "FLG_FLUTUANTE") == "T") {
     g.Close();
     Mensagem("Este paciente está cadastrado como flutuante!\r\rAntes incluí-lo será necessário remanejá-lo.", 0);
     return;
   }
-  const std::string area = TextoCadastroDomiciliar(g, "AREA"), micro = TextoCadastroDomiciliar(g, "MICROAREA");
+  const std::string area = TextoCampo(g, "AREA"), micro = TextoCampo(g, "MICROAREA");
   if ((!area.empty() && area != Trim(edArea.Text())) || (!micro.empty() && micro != Trim(edMicroArea.Text()))) {
     g.Close();
     Mensagem(
@@ -721,7 +712,7 @@ void TfrmESUS_Cadastro_Domiciliar::dbgMembrosDblClick() {
   g.SetCommandText("SELECT ESUS_SITUACAO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
   g.Params.ParamByName("NMATRICULA").SetValue(nmat);
   g.Open();
-  const std::string situacao = g.IsEmpty() ? std::string() : TextoCadastroDomiciliar(g, "ESUS_SITUACAO");
+  const std::string situacao = g.IsEmpty() ? std::string() : TextoCampo(g, "ESUS_SITUACAO");
   g.Close();
   // A member who moved away or died leaves the list.
   if ((situacao == "M" || situacao == "O") && cdsMembros.Locate("NMATRICULA", nmat)) {
@@ -743,12 +734,12 @@ bool TfrmESUS_Cadastro_Domiciliar::btnSalvarClick(bool* aborta) {
   if (std::optional<TFalhaDomicilio> falha = VerificaDomicilio(f, Tipo(), tsMoradia.TabVisible())) {
     Mensagem(falha->Mensagem, 0);
     Mostra(falha->Aba, falha->Foco);
-    if (falha->Mensagem == "Informe a microárea do domicílio!" && EmEdicaoCadastroDomiciliar(f))
+    if (falha->Mensagem == "Informe a microárea do domicílio!" && EmEdicao(f))
       f.FieldByName("MICROAREA").SetAsString(Trim(edMicroArea.Text()));
     if (aborta) *aborta = falha->Aborta;
     return false;
   }
-  if (EmEdicaoCadastroDomiciliar(f)) {
+  if (EmEdicao(f)) {
     if (!cdsMembros.IsEmpty())
       for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"})
         if (f.FieldByName(c).IsNull()) f.FieldByName(c).SetValue(cdsMembros.FieldByName(c).Value());
@@ -778,11 +769,11 @@ bool TfrmESUS_Cadastro_Domiciliar::btnSalvarClick(bool* aborta) {
     gravou = false;
   }
   if (!gravou) {
-    if (f.Active() && !EmEdicaoCadastroDomiciliar(f)) f.Edit();
+    if (f.Active() && !EmEdicao(f)) f.Edit();
     return false;
   }
   salvou_ = true;
-  edFamilia.SetText(TextoCadastroDomiciliar(f, "FAMILIA"));
+  edFamilia.SetText(TextoCampo(f, "FAMILIA"));
   if (btnSalvar.Tag == 0) Close();
   else f.Edit();
   return true;

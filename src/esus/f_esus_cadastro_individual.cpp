@@ -6,6 +6,7 @@
 #include "data/u_funcoes_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_valida_documentos.h"
 #include "data/utf8.h"
 #include "esus/u_cadastro_individual.h"
@@ -289,15 +290,6 @@ void AbreCadastroIndividual(TClientDataSet& destino, const std::string& sql, con
   g.Close();
 }
 
-std::string TextoCadastroIndividual(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && ds.Active() && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool EmEdicaoCadastroIndividual(const TDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-
 }  // namespace
 
 TfrmESUS_Cadastro_Individual::TfrmESUS_Cadastro_Individual(TComponent* owner) : TForm(owner, "frmESUS_Cadastro_Individual") {
@@ -353,7 +345,7 @@ TfrmESUS_Cadastro_Individual::TfrmESUS_Cadastro_Individual(TComponent* owner) : 
   auto busca = [&p](const char* titulo, const char* tabela, const char* codigo, const char* nome, const char* campo,
                     TControl& foco, const char* filtro = nullptr, const char* novo = nullptr) {
     return [&p, titulo, tabela, codigo, nome, campo, &foco, filtro, novo](TComponent&) {
-      if (!EmEdicaoCadastroIndividual(p)) return;
+      if (!EmEdicao(p)) return;
       TField& f = p.FieldByName(campo);
       if (filtro) PesquisaCampoFiltro(titulo, tabela, codigo, nome, filtro, f);
       else if (novo) PesquisaCampoNovo(titulo, tabela, codigo, nome, f, novo);
@@ -377,20 +369,19 @@ TfrmESUS_Cadastro_Individual::TfrmESUS_Cadastro_Individual(TComponent* owner) : 
   dbeCD_CBO_PROFISSAO.OnChange = [this](TComponent&) { MostraProfissao(); };
   dbeESUS_CD_COMUNIT.OnChange = [this](TComponent&) { MostraProfissao(); };
   dbeCD_ETNIA.OnExit = [&p](TComponent&) {
-    if (EmEdicaoCadastroIndividual(p) && !p.FieldByName("CD_ETNIA").IsNull() &&
-        Trim(p.FieldByName("CD_ETNIA").AsString()).empty())
+    if (EmEdicao(p) && !p.FieldByName("CD_ETNIA").IsNull() && Trim(p.FieldByName("CD_ETNIA").AsString()).empty())
       p.FieldByName("CD_ETNIA").Clear();
   };
   dbeFAMILIA.OnExit = [this](TComponent&) { FamiliaSaiu(); };
-  dbeMAE.OnExit = [this, &p](TComponent&) { chDesconhece_Mae.SetChecked(TextoCadastroIndividual(p, "MAE").empty()); };
-  dbePAI.OnExit = [this, &p](TComponent&) { chDesconhece_Pai.SetChecked(TextoCadastroIndividual(p, "PAI").empty()); };
+  dbeMAE.OnExit = [this, &p](TComponent&) { chDesconhece_Mae.SetChecked(TextoCampo(p, "MAE").empty()); };
+  dbePAI.OnExit = [this, &p](TComponent&) { chDesconhece_Pai.SetChecked(TextoCampo(p, "PAI").empty()); };
   dbeCELULAR.OnExit = [this](TComponent&) { CelularSaiu(); };
   dbeCPF.OnExit = [this](TComponent&) { CpfSaiu(); };
   dbeDATANASCIMENTO.OnExit = [this](TComponent&) { NascimentoSaiu(); };
   dbeDTOBITO.OnExit = [this](TComponent&) { ObitoSaiu(); };
   auto apaga = [&p](const char* campo) {
     return [&p, campo](TComponent&, int& Key, TShiftState) {
-      if ((Key == vk::Back || Key == vk::Delete) && EmEdicaoCadastroIndividual(p)) p.FieldByName(campo).Clear();
+      if ((Key == vk::Back || Key == vk::Delete) && EmEdicao(p)) p.FieldByName(campo).Clear();
     };
   };
   dbeCPF.OnKeyDown = apaga("CPF");
@@ -431,8 +422,8 @@ void TfrmESUS_Cadastro_Individual::UniFormShow() {
     if (p.IsEmpty()) throw Exception("Paciente " + std::to_string(NMATRICULA) + " não encontrado.");
     p.Edit();
     AplicaPadroesAbertura(p, inclusao, edSegmento.Text(), edArea.Text(), edMicroArea.Text());
-    chDesconhece_Mae.SetChecked(TextoCadastroIndividual(p, "MAE").empty());
-    chDesconhece_Pai.SetChecked(TextoCadastroIndividual(p, "PAI").empty());
+    chDesconhece_Mae.SetChecked(TextoCampo(p, "MAE").empty());
+    chDesconhece_Pai.SetChecked(TextoCampo(p, "PAI").empty());
     MostraBotaoCadsus();
     MostraProfissao();
     pgcCadastro.SetActivePage(&tsIdentificacao);
@@ -459,7 +450,7 @@ void TfrmESUS_Cadastro_Individual::RegraRaca() {
 
 void TfrmESUS_Cadastro_Individual::RegraNacionalidade(bool esvazia) {
   TClientDataSet& p = dm().cdsPaciente;
-  const std::string n = TextoCadastroIndividual(p, "FLG_NACIONALIDADE");
+  const std::string n = TextoCampo(p, "FLG_NACIONALIDADE");
   if (n != "1" && n != "2" && n != "3") return;
   const bool brasileiro = n == "1", naturalizado = n == "2", estrangeiro = n == "3";
   for (TControl* c : std::initializer_list<TControl*>{&dbeMUNNASCTO, &btnBusca_Naturalidade}) c->SetEnabled(brasileiro);
@@ -468,7 +459,7 @@ void TfrmESUS_Cadastro_Individual::RegraNacionalidade(bool esvazia) {
   dbeDTCHEGADABRASIL.SetEnabled(estrangeiro);
   dbeDTNATURALIZACAO.SetEnabled(naturalizado);
   dbePORTNATURA.SetEnabled(naturalizado);
-  if (!esvazia || !EmEdicaoCadastroIndividual(p)) return;
+  if (!esvazia || !EmEdicao(p)) return;
   std::initializer_list<const char*> vazios =
       brasileiro ? std::initializer_list<const char*>{"CD_NACIONALIDADE", "DTCHEGADABRASIL", "DTNATURALIZACAO", "PORTNATURA"}
       : naturalizado ? std::initializer_list<const char*>{"MUNNASCTO", "DTCHEGADABRASIL"}
@@ -478,11 +469,11 @@ void TfrmESUS_Cadastro_Individual::RegraNacionalidade(bool esvazia) {
 
 void TfrmESUS_Cadastro_Individual::RegraSituacao(bool aplica) {
   TClientDataSet& p = dm().cdsPaciente;
-  const std::string s = TextoCadastroIndividual(p, "ESUS_SITUACAO");
+  const std::string s = TextoCampo(p, "ESUS_SITUACAO");
   dbeDTOBITO.SetEnabled(s == "O");
   dbeCERTOBITO.SetEnabled(s == "O");
   dbeDTMUDANCA.SetEnabled(s == "M");
-  if (!aplica || !EmEdicaoCadastroIndividual(p)) return;
+  if (!aplica || !EmEdicao(p)) return;
   if (s == "S") {
     p.FieldByName("ATIVO").SetAsString("T");
     p.FieldByName("DTOBITO").Clear();
@@ -500,13 +491,13 @@ void TfrmESUS_Cadastro_Individual::RegraSituacao(bool aplica) {
 }
 
 void TfrmESUS_Cadastro_Individual::MostraProfissao() {
-  const std::string cbo = TextoCadastroIndividual(dm().cdsPaciente, "CD_CBO_PROFISSAO");
-  lblPROFISSAO.SetCaption(TextoCadastroIndividual(dm().cdsPaciente, "PROFISSAO"));
+  const std::string cbo = TextoCampo(dm().cdsPaciente, "CD_CBO_PROFISSAO");
+  lblPROFISSAO.SetCaption(TextoCampo(dm().cdsPaciente, "PROFISSAO"));
   lblPROFISSAO.SetVisible(cbo.empty());
 }
 
 void TfrmESUS_Cadastro_Individual::MostraBotaoCadsus() {
-  btnBuscaPacienteCNS.SetVisible(SomenteNumeros(TextoCadastroIndividual(dm().cdsPaciente, "CPF")).empty());
+  btnBuscaPacienteCNS.SetVisible(SomenteNumeros(TextoCampo(dm().cdsPaciente, "CPF")).empty());
 }
 
 void TfrmESUS_Cadastro_Individual::AbaMudou() {
@@ -519,7 +510,7 @@ void TfrmESUS_Cadastro_Individual::AbaMudou() {
     if (responsavel) dblESCOLARIDADE.SetFocus();
     else dbcESUS_PARENTESCO.SetFocus();
   } else if (aba == &tsSaude) {
-    const bool homem = TextoCadastroIndividual(dm().cdsPaciente, "SEXO") == "M";
+    const bool homem = TextoCampo(dm().cdsPaciente, "SEXO") == "M";
     Caixa("GESTANTE").SetEnabled(!homem);
     dbeESUS_MATERNIDADE.SetEnabled(!homem);
     if (homem) dbcESUS_CONSIDERA_PESO.SetFocus();
@@ -531,8 +522,8 @@ void TfrmESUS_Cadastro_Individual::AbaMudou() {
 
 void TfrmESUS_Cadastro_Individual::FamiliaSaiu() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EmEdicaoCadastroIndividual(p)) return;
-  const std::string t = TextoCadastroIndividual(p, "FAMILIA");
+  if (!EmEdicao(p)) return;
+  const std::string t = TextoCampo(p, "FAMILIA");
   if (t.empty()) return;
   int64_t n = 0;
   if (!TryStrToInt64(t, n) || n < 0 || n > 9999) {
@@ -548,14 +539,14 @@ void TfrmESUS_Cadastro_Individual::FamiliaSaiu() {
 
 void TfrmESUS_Cadastro_Individual::CelularSaiu() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EmEdicaoCadastroIndividual(p)) return;
-  const size_t digitos = SomenteNumeros(TextoCadastroIndividual(p, "CELULAR")).size();
+  if (!EmEdicao(p)) return;
+  const size_t digitos = SomenteNumeros(TextoCampo(p, "CELULAR")).size();
   if (digitos >= 1 && digitos <= 7) p.FieldByName("CELULAR").Clear();
 }
 
 void TfrmESUS_Cadastro_Individual::CpfSaiu() {
   TClientDataSet& p = dm().cdsPaciente;
-  const std::string cpf = SomenteNumeros(TextoCadastroIndividual(p, "CPF"));
+  const std::string cpf = SomenteNumeros(TextoCampo(p, "CPF"));
   MostraBotaoCadsus();
   if (!cpf.empty() && !ValidaCPF(cpf)) dbeCPF.SetFocus();
 }
@@ -572,7 +563,7 @@ void TfrmESUS_Cadastro_Individual::NascimentoSaiu() {
 void TfrmESUS_Cadastro_Individual::ObitoSaiu() {
   TClientDataSet& p = dm().cdsPaciente;
   const TField& obito = p.FieldByName("DTOBITO");
-  if (obito.IsNull() || !EmEdicaoCadastroIndividual(p)) return;
+  if (obito.IsNull() || !EmEdicao(p)) return;
   const TField& nascimento = p.FieldByName("DATANASCIMENTO");
   if (DateOf(obito.AsDateTime()) > Date()) {
     Mensagem("A data do óbito não pode ser maior que a data de hoje! Verifique", 0);
@@ -605,7 +596,7 @@ bool TfrmESUS_Cadastro_Individual::btnSalvarClick() {
     return false;
   }
   try {
-    if (EmEdicaoCadastroIndividual(p)) p.Post();
+    if (EmEdicao(p)) p.Post();
   } catch (const EAbort&) {
     return false;
   }
@@ -658,7 +649,7 @@ void TfrmESUS_Cadastro_Individual::btnBuscaPacienteCNSClick() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active()) return;
   const TResultadoTela r = AbreConsultaCadsus(p, false);
-  if (r.ModalResult == 1 && !r.Valores.empty() && EmEdicaoCadastroIndividual(p)) {
+  if (r.ModalResult == 1 && !r.Valores.empty() && EmEdicao(p)) {
     auto valor = [&](const char* c) {
       const Variant v = r.Valor(c);
       return v.IsNull() ? std::string() : Trim(v.AsString());

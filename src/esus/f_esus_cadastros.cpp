@@ -10,6 +10,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadmedico.h"
 #include "model/u_classe_caduni_psf.h"
 #include "model/u_classe_cadsocial.h"
@@ -134,16 +135,6 @@ constexpr TColumnRow kColunasPacDet[] = {
     {.Field = "NOME_RESPONSAVEL", .Title = "Responsável", .Width = 220},
 };
 
-std::string TextoCadastros(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && ds.Active() && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int UnidadeCadastros() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 void CopiaCadastros(TClientDataSet& destino, const TConsultaPesquisa& q) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   destino.Close();
@@ -173,7 +164,7 @@ void MoveParaFora(TDataSet& p, bool ativo) {
     p.FieldByName(exc).SetValue(p.FieldByName(atual).Value());
     p.FieldByName(atual).Clear();
   }
-  p.FieldByName("ENDERECO").SetAsString(EnderecoRemovido(TextoCadastros(p, "ENDERECO")));
+  p.FieldByName("ENDERECO").SetAsString(EnderecoRemovido(TextoCampo(p, "ENDERECO")));
   p.FieldByName("ESUS_RESP_FAMILIA").Clear();
   p.FieldByName("ESUS_SITUACAO").SetAsString("M");
   if (ativo) p.FieldByName("ATIVO").SetAsString("T");
@@ -204,7 +195,7 @@ TfrmESUS_Cadastros::TfrmESUS_Cadastros(TComponent* owner) : TForm(owner, "frmESU
   // A row no posting serves: red on yellow.
   auto semAgente = [](TClientDataSet& cds) {
     return [&cds](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-      if (TextoCadastros(cds, "CD_AGENTE").empty()) {
+      if (TextoCampo(cds, "CD_AGENTE").empty()) {
         a.Color = clYellow;
         a.FontColor = clRed;
       }
@@ -213,7 +204,7 @@ TfrmESUS_Cadastros::TfrmESUS_Cadastros(TComponent* owner) : TForm(owner, "frmESU
   dbgFamilias.OnDrawColumnCell = semAgente(cdsFamilias);
   dbgPacientes.OnDrawColumnCell = semAgente(cdsPacientes);
   dbgFamDet.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (TextoCadastros(cdsFamDet, "ESUS_RESP_FAMILIA") == "S") {
+    if (TextoCampo(cdsFamDet, "ESUS_RESP_FAMILIA") == "S") {
       a.Color = clMoneyGreen;
       a.FontColor = clTeal;
     } else {
@@ -236,7 +227,7 @@ TfrmESUS_Cadastros::TfrmESUS_Cadastros(TComponent* owner) : TForm(owner, "frmESU
   btnImprimir1.OnClick = [this](TComponent&) {
     TPedidoTela p{"", "frmRel_Familias", 1};
     if (cdsFamilias.Active() && !cdsFamilias.IsEmpty())
-      for (const char* c : {"SEGMENTO", "AREA", "MICROAREA"}) p.Com(c, Variant(TextoCadastros(cdsFamilias, c)));
+      for (const char* c : {"SEGMENTO", "AREA", "MICROAREA"}) p.Com(c, Variant(TextoCampo(cdsFamilias, c)));
     AbreTela(std::move(p), "Relatório de Famílias");
   };
   btnImprimir2.OnClick = [this](TComponent&) {
@@ -285,8 +276,8 @@ TfrmESUS_Cadastros::TfrmESUS_Cadastros(TComponent* owner) : TForm(owner, "frmESU
   dbgPacientes.OnDblClick = [this](TComponent&) { btnAlterar2Click(); };
   dbgPacDet.OnDblClick = [this](TComponent&) {
     if (!cdsPacientes.Active() || cdsPacientes.IsEmpty()) return;
-    AbreDomicilio(TextoCadastros(cdsPacientes, "SEGMENTO"), TextoCadastros(cdsPacientes, "AREA"),
-                  TextoCadastros(cdsPacientes, "MICROAREA"), TextoCadastros(cdsPacientes, "FAMILIA"), 0);
+    AbreDomicilio(TextoCampo(cdsPacientes, "SEGMENTO"), TextoCampo(cdsPacientes, "AREA"),
+                  TextoCampo(cdsPacientes, "MICROAREA"), TextoCampo(cdsPacientes, "FAMILIA"), 0);
   };
   OnShow = [this](TForm&) { UniFormShow(); };
   OnClose = [](TForm&, TCloseAction& a) { a = caFree; };
@@ -296,7 +287,7 @@ TfrmESUS_Cadastros::~TfrmESUS_Cadastros() = default;
 
 cadastros_esus::TFiltro TfrmESUS_Cadastros::Filtro() const {
   TFiltro f;
-  f.Unidade = UnidadeCadastros();
+  f.Unidade = UnidadeAtualSessao();
   f.Medico = Trim(edMedico.Text());
   f.Segmento = Trim(edSegmento.Text());
   f.Area = Trim(edArea.Text());
@@ -319,13 +310,13 @@ void TfrmESUS_Cadastros::UniFormShow() {
   edNascimento.SetDate(0);
   const std::string medico = Trim(uMM().Us_Usuario_medico);
   edMedico.SetText(medico);
-  const int unidade = UnidadeCadastros();
+  const int unidade = UnidadeAtualSessao();
   TClientDataSet& v = d.cdsGet_Values;
   LeCadastros(v, TCaduni_psf.Get_SQL(2), {{"CD_UNIDADE", Variant(unidade)}});
   if (!v.IsEmpty()) {
-    edSegmento.SetText(TextoCadastros(v, "SEGMENTO"));
-    edArea.SetText(TextoCadastros(v, "AREA"));
-    edAreaAux.SetText(TextoCadastros(v, "AREA"));
+    edSegmento.SetText(TextoCampo(v, "SEGMENTO"));
+    edArea.SetText(TextoCampo(v, "AREA"));
+    edAreaAux.SetText(TextoCampo(v, "AREA"));
   }
   v.Close();
   MedicoMudou();
@@ -355,11 +346,10 @@ void TfrmESUS_Cadastros::UniFormShow() {
   }
   int postagens = 0;
   for (v.First(); !v.Eof(); v.Next(), ++postagens) {
-    cbAgentes.AddItem(TextoCadastros(v, "NOME") + " - MA: " + TextoCadastros(v, "MICROAREA") +
-                      " A: " + TextoCadastros(v, "AREA"));
-    cdProfissional_.push_back(TextoCadastros(v, "CD_MEDICO"));
-    cdArea_.push_back(TextoCadastros(v, "AREA"));
-    cdMicroArea_.push_back(TextoCadastros(v, "MICROAREA"));
+    cbAgentes.AddItem(TextoCampo(v, "NOME") + " - MA: " + TextoCampo(v, "MICROAREA") + " A: " + TextoCampo(v, "AREA"));
+    cdProfissional_.push_back(TextoCampo(v, "CD_MEDICO"));
+    cdArea_.push_back(TextoCampo(v, "AREA"));
+    cdMicroArea_.push_back(TextoCampo(v, "MICROAREA"));
   }
   v.Close();
   const bool lista = medico.empty() || postagens > 1;
@@ -389,14 +379,14 @@ void TfrmESUS_Cadastros::MedicoMudou() {
   }
   TClientDataSet& v = dm().cdsGet_Values;
   LeCadastros(v, TCadmedico.Get_SQL(2), {{"CD_MEDICO", Variant(medico)}});
-  lblMEDICO_NOME.SetCaption(TextoCadastros(v, "NOME"));
+  lblMEDICO_NOME.SetCaption(TextoCampo(v, "NOME"));
   LeCadastros(v, TUnidade_prof_espec.Get_SQL(3),
-              {{"CD_UNIDADE", Variant(UnidadeCadastros())}, {"CD_MEDICO", Variant(medico)}});
+              {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"CD_MEDICO", Variant(medico)}});
   if (!v.IsEmpty()) {
-    edINE.SetCaption(TextoCadastros(v, "INE"));
-    const std::string area = TextoCadastros(v, "AREA");
+    edINE.SetCaption(TextoCampo(v, "INE"));
+    const std::string area = TextoCampo(v, "AREA");
     edArea.SetText(area.empty() ? edAreaAux.Text() : area);
-    edMicroArea.SetText(TextoCadastros(v, "MICROAREA"));
+    edMicroArea.SetText(TextoCampo(v, "MICROAREA"));
   }
   v.Close();
 }
@@ -435,8 +425,8 @@ void TfrmESUS_Cadastros::FamiliaMudou() {
     cdsFamDet.Close();
     return;
   }
-  CopiaCadastros(cdsFamDet, Membros(Filtro(), TextoCadastros(cdsFamilias, "SEGMENTO"), TextoCadastros(cdsFamilias, "AREA"),
-                                    TextoCadastros(cdsFamilias, "MICROAREA"), TextoCadastros(cdsFamilias, "FAMILIA")));
+  CopiaCadastros(cdsFamDet, Membros(Filtro(), TextoCampo(cdsFamilias, "SEGMENTO"), TextoCampo(cdsFamilias, "AREA"),
+                                    TextoCampo(cdsFamilias, "MICROAREA"), TextoCampo(cdsFamilias, "FAMILIA")));
 }
 
 void TfrmESUS_Cadastros::PacienteMudou() {
@@ -445,7 +435,7 @@ void TfrmESUS_Cadastros::PacienteMudou() {
   if (!cdsPacEnd.Active()) return;
   cdsPacEnd.SetFiltered(false);
   if (!total) return;
-  cdsPacEnd.SetFilter("NMATRICULA=" + TextoCadastros(cdsPacientes, "NMATRICULA"));
+  cdsPacEnd.SetFilter("NMATRICULA=" + TextoCampo(cdsPacientes, "NMATRICULA"));
   cdsPacEnd.SetFiltered(true);
 }
 
@@ -457,8 +447,8 @@ void TfrmESUS_Cadastros::AbreDomicilio(const std::string& seg, const std::string
                .Com("edArea", Variant(area))
                .Com("edMicroArea", Variant(micro))
                .Com("edFamilia", Variant(fam))
-               .Com("vMunicipio", Variant(TextoCadastros(ua, "CD_MUNICIPIO")))
-               .Com("vCEP", Variant(TextoCadastros(ua, "CEP"))));
+               .Com("vMunicipio", Variant(TextoCampo(ua, "CD_MUNICIPIO")))
+               .Com("vCEP", Variant(TextoCampo(ua, "CEP"))));
   Atualiza();
 }
 
@@ -471,17 +461,17 @@ void TfrmESUS_Cadastros::btnAlterar1Click() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  AbreDomicilio(TextoCadastros(cdsFamilias, "SEGMENTO"), TextoCadastros(cdsFamilias, "AREA"),
-                TextoCadastros(cdsFamilias, "MICROAREA"), TextoCadastros(cdsFamilias, "FAMILIA"), 0);
+  AbreDomicilio(TextoCampo(cdsFamilias, "SEGMENTO"), TextoCampo(cdsFamilias, "AREA"), TextoCampo(cdsFamilias, "MICROAREA"),
+                TextoCampo(cdsFamilias, "FAMILIA"), 0);
 }
 
 void TfrmESUS_Cadastros::Escala(const char* tela) {
   if (!cdsFamilias.Active() || cdsFamilias.IsEmpty()) return;
   AbreTela(TPedidoTela{"", tela, 0}
-               .Com("edSegmento", Variant(TextoCadastros(cdsFamilias, "SEGMENTO")))
-               .Com("edArea", Variant(TextoCadastros(cdsFamilias, "AREA")))
-               .Com("edMicroArea", Variant(TextoCadastros(cdsFamilias, "MICROAREA")))
-               .Com("edFamilia", Variant(TextoCadastros(cdsFamilias, "FAMILIA"))));
+               .Com("edSegmento", Variant(TextoCampo(cdsFamilias, "SEGMENTO")))
+               .Com("edArea", Variant(TextoCampo(cdsFamilias, "AREA")))
+               .Com("edMicroArea", Variant(TextoCampo(cdsFamilias, "MICROAREA")))
+               .Com("edFamilia", Variant(TextoCampo(cdsFamilias, "FAMILIA"))));
 }
 
 void TfrmESUS_Cadastros::btnExcluir1Click() {
@@ -493,8 +483,8 @@ void TfrmESUS_Cadastros::btnExcluir1Click() {
   Tdm& d = dm();
   TClientDataSet& pac = d.cdsPaciente;
   TClientDataSet& fam = d.cdsFamilia;
-  const std::string seg = TextoCadastros(cdsFamilias, "SEGMENTO"), area = TextoCadastros(cdsFamilias, "AREA"),
-                    micro = TextoCadastros(cdsFamilias, "MICROAREA"), familia = TextoCadastros(cdsFamilias, "FAMILIA");
+  const std::string seg = TextoCampo(cdsFamilias, "SEGMENTO"), area = TextoCampo(cdsFamilias, "AREA"),
+                    micro = TextoCampo(cdsFamilias, "MICROAREA"), familia = TextoCampo(cdsFamilias, "FAMILIA");
   // Every member moved out and the household deleted in one transaction: all or nothing.
   bool gravou = false;
   try {
@@ -563,8 +553,8 @@ void TfrmESUS_Cadastros::btnIncluir2Click() {
   TClientDataSet& v = d.cdsGet_Values;
   LeCadastros(v, TCadsocial.Get_SQL(2), {{"NMATRICULA", r.Valor("NMATRICULA")}});
   const bool existe = !v.IsEmpty();
-  const std::string flutuante = TextoCadastros(v, "FLG_FLUTUANTE"), area = TextoCadastros(v, "AREA"),
-                    micro = TextoCadastros(v, "MICROAREA");
+  const std::string flutuante = TextoCampo(v, "FLG_FLUTUANTE"), area = TextoCampo(v, "AREA"),
+                    micro = TextoCampo(v, "MICROAREA");
   v.Close();
   if (!existe) return;
   if (flutuante == "T") {

@@ -4,6 +4,7 @@
 
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
@@ -36,13 +37,6 @@ static_assert(std::size(kItensCoelho) == kQtdContagens);
 
 // The household band of residents per room as the radio group lists it.
 constexpr const char* kFatores[] = {"3", "2", "0"};
-
-bool EmEdicaoEscala(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
-std::string TextoEscala(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && ds.Active() && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 // The household by the four trimmed key edits into the session's household row, in edit.
 void AbreDomicilioEscala(TEdit& seg, TEdit& area, TEdit& micro, TEdit& fam) {
@@ -209,7 +203,7 @@ void TfrmCadatro_Domiciliar_Coelho::CarregaQuantidades() {
 void TfrmCadatro_Domiciliar_Coelho::ContagemMudou(size_t item) {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  if (!EmEdicaoEscala(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   // A count lowered to 0 is written as 0, so that the stored counts are the scored ones.
   const std::optional<double> v = dbsContagens[item]->Value();
   f.FieldByName(std::string(Contagens()[item].Campo)).SetAsInteger(v ? static_cast<int>(*v) : 0);
@@ -219,7 +213,7 @@ void TfrmCadatro_Domiciliar_Coelho::ContagemMudou(size_t item) {
 void TfrmCadatro_Domiciliar_Coelho::ComodosMudou() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  if (!EmEdicaoEscala(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   const std::optional<double> v = dbsQT_COMODOS.Value();
   f.FieldByName("QT_COMODOS").SetAsInteger(v ? static_cast<int>(*v) : 0);
   CalculaEscore();
@@ -234,7 +228,7 @@ void TfrmCadatro_Domiciliar_Coelho::CalculaEscore() {
   TClientDataSet& f = dm().cdsFamilia;
   // The band first, from the residents and rooms as they stand, so that the score
   // always counts the current band.
-  if (EmEdicaoEscala(f)) {
+  if (EmEdicao(f)) {
     const int membros = cdsMembros.Active() ? cdsMembros.RecordCount() : 0;
     if (f.FieldByName("QT_HABITANTES").AsInteger() != membros) f.FieldByName("QT_HABITANTES").SetAsInteger(membros);
     const std::string fator = FatorHabitanteComodo(membros, f.FieldByName("QT_COMODOS").AsInteger());
@@ -248,16 +242,16 @@ void TfrmCadatro_Domiciliar_Coelho::CalculaEscore() {
     contagens[i] = v ? static_cast<int>(*v) : 0;
   }
   const int banda = dbrFLG_DOM_PAC_COMODO.ItemIndex();
-  const int score = ScoreCoelho(contagens, TextoEscala(f, "FLG_DOM_SAN_RUIM") == "S", banda < 0 ? "" : kFatores[banda]);
+  const int score = ScoreCoelho(contagens, TextoCampo(f, "FLG_DOM_SAN_RUIM") == "S", banda < 0 ? "" : kFatores[banda]);
   lblScore.SetCaption(std::to_string(score));
   lblRisco.SetCaption(ClasseCoelho(score));
-  if (EmEdicaoEscala(f)) f.FieldByName("FLG_RISCO").SetAsString(FlagRisco(score));
+  if (EmEdicao(f)) f.FieldByName("FLG_RISCO").SetAsString(FlagRisco(score));
 }
 
 void TfrmCadatro_Domiciliar_Coelho::btnAtualizarClick() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  if (!EmEdicaoEscala(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   // Every patient carrying the key is counted, whatever his situation.
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
@@ -278,7 +272,7 @@ bool TfrmCadatro_Domiciliar_Coelho::btnokClick() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return false;
   CalculaEscore();
-  if (!EmEdicaoEscala(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   f.FieldByName("DT_ATUALIZACAO").SetAsDateTime(Date());
   f.Post();
   if (GravaDados({&f}) != 0) {
@@ -348,11 +342,11 @@ void TfrmCadatro_Domiciliar_EVFAM::UniFormShow() {
   TClientDataSet& f = dm().cdsFamilia;
   verificando_ = true;
   for (size_t i = 0; i < dbrPerguntas.size(); ++i) {
-    const std::string v = TextoEscala(f, std::string(CamposEVFam()[i]).c_str());
+    const std::string v = TextoCampo(f, std::string(CamposEVFam()[i]).c_str());
     dbrPerguntas[i]->SetItemIndex(v == "S" ? 0 : v == "N" ? 1 : -1);
   }
   verificando_ = false;
-  if (TextoEscala(f, "FLG_VULNERABILIDADE").empty()) {
+  if (TextoCampo(f, "FLG_VULNERABILIDADE").empty()) {
     lblScore.SetCaption("-");
     lblRisco.SetCaption("A Calcular");
     contador_ = 0;
@@ -363,7 +357,7 @@ void TfrmCadatro_Domiciliar_EVFAM::UniFormShow() {
 
 void TfrmCadatro_Domiciliar_EVFAM::PerguntaClicada(TRadioGroup& g) {
   TClientDataSet& f = dm().cdsFamilia;
-  if (!EmEdicaoEscala(f) || verificando_) return;
+  if (!EmEdicao(f) || verificando_) return;
   TField& campo = f.FieldByName(std::string(CamposEVFam()[static_cast<size_t>(g.Tag - 1)]));
   const bool tinha = !Trim(campo.AsString()).empty() && !campo.IsNull();
   if (g.ItemIndex() == 0) ++contador_;
@@ -378,7 +372,7 @@ void TfrmCadatro_Domiciliar_EVFAM::MostraVulnerabilidade() {
   const TClasseEVFam c = ClasseEVFam(contador_);
   lblRisco.SetCaption(std::string(c.Texto));
   TClientDataSet& f = dm().cdsFamilia;
-  if (EmEdicaoEscala(f)) f.FieldByName("FLG_VULNERABILIDADE").SetAsString(c.Flag);
+  if (EmEdicao(f)) f.FieldByName("FLG_VULNERABILIDADE").SetAsString(c.Flag);
 }
 
 bool TfrmCadatro_Domiciliar_EVFAM::ValidaRespostas() {
@@ -402,7 +396,7 @@ bool TfrmCadatro_Domiciliar_EVFAM::ValidaRespostas() {
 bool TfrmCadatro_Domiciliar_EVFAM::btnokClick() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active() || !ValidaRespostas()) return false;
-  if (!EmEdicaoEscala(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   f.FieldByName("DT_ATUALIZACAO").SetAsDateTime(Date());
   f.Post();
   if (GravaDados({&f}) != 0) {

@@ -25,12 +25,6 @@ namespace vel {
 
 namespace {
 
-std::string TxtQ(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool EditandoQ(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 struct TCaixaQ {
   const char* campo;
   const char* legenda;
@@ -797,7 +791,7 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
   dbgExames.OnCellClick = nullptr;
   dbgExames.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
     // The list never edits its cells (always read-only): Delete acts while the sheet is edited.
-    if (Key == vk::Delete && EditandoQ(dmVel().cdsESUS)) btnBusca_Excluir.OnClick(btnBusca_Excluir);
+    if (Key == vk::Delete && EmEdicao(dmVel().cdsESUS)) btnBusca_Excluir.OnClick(btnBusca_Excluir);
   };
   if (dbgExames.ColumnCount() > 0) dbgExames.Columns(0).Title.Caption = "Exame";
   // Entering the individual sheet fills a blank CID from the procedures: the outer
@@ -821,10 +815,10 @@ void TfraConsulta_Clinica_ESUS::PesquisaCIDFormulario(TField& Campo) {
   TdmVel& v = dmVel();
   EditaRegistro(v.cdsESUS);
   TfrmPesq_CID& p = frmPesq_CID();
-  p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? TxtQ(v.cdsProFic, "CD_PROCED") : std::string();
+  p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? TextoCampo(v.cdsProFic, "CD_PROCED") : std::string();
   p.Sexo.clear();
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
-    Campo.SetAsString(TxtQ(p.cdsPesquisa, "CD_CID"));
+    Campo.SetAsString(TextoCampo(p.cdsPesquisa, "CD_CID"));
 }
 
 TfraConsulta_Clinica_ESUS::~TfraConsulta_Clinica_ESUS() = default;
@@ -1000,10 +994,10 @@ void TfraConsulta_Clinica_ESUS::btnIncluir_Exame_ESUSClick() {
 
 void TfraConsulta_Clinica_ESUS::dbgExamesCellClick() {
   if (!cdsProcESUS.Active() || cdsProcESUS.IsEmpty()) return;
-  if (EditandoQ(cdsProcESUS)) cdsProcESUS.Cancel();
-  edCD_PROCED_FAI.SetText(TxtQ(cdsProcESUS, "CD_PROCED"));
-  chSolicitado.SetChecked(TxtQ(cdsProcESUS, "FLG_SOLICITADO") == "S");
-  chAvaliado.SetChecked(TxtQ(cdsProcESUS, "FLG_AVALIADO") == "S");
+  if (EmEdicao(cdsProcESUS)) cdsProcESUS.Cancel();
+  edCD_PROCED_FAI.SetText(TextoCampo(cdsProcESUS, "CD_PROCED"));
+  chSolicitado.SetChecked(TextoCampo(cdsProcESUS, "FLG_SOLICITADO") == "S");
+  chAvaliado.SetChecked(TextoCampo(cdsProcESUS, "FLG_AVALIADO") == "S");
   cdsProcESUS.Delete();
 }
 
@@ -1017,11 +1011,11 @@ void TfraConsulta_Clinica_ESUS::ESUS_Verifica_CID() {
 // A blank CID of the complement takes the first filled one of the sheet's procedures.
 void TfraConsulta_Clinica_ESUS::PreencheCID() {
   TdmVel& v = dmVel();
-  if (!EditandoQ(v.cdsESUS)) return;
-  if (EditandoQ(v.cdsProFic)) v.cdsProFic.Post();
-  if (!TxtQ(v.cdsESUS, "CD_CID").empty() || !v.cdsProFic.Active() || v.cdsProFic.IsEmpty()) return;
+  if (!EmEdicao(v.cdsESUS)) return;
+  if (EmEdicao(v.cdsProFic)) v.cdsProFic.Post();
+  if (!TextoCampo(v.cdsESUS, "CD_CID").empty() || !v.cdsProFic.Active() || v.cdsProFic.IsEmpty()) return;
   for (v.cdsProFic.First(); !v.cdsProFic.Eof(); v.cdsProFic.Next()) {
-    const std::string cid = TxtQ(v.cdsProFic, "CD_CID");
+    const std::string cid = TextoCampo(v.cdsProFic, "CD_CID");
     if (cid.empty()) continue;
     v.cdsESUS.FieldByName("CD_CID").SetAsString(cid);
     break;
@@ -1031,7 +1025,7 @@ void TfraConsulta_Clinica_ESUS::PreencheCID() {
 // ---------------------------------------------------------------- highlights and hints
 
 void TfraConsulta_Clinica_ESUS::DestacarGestante() {
-  const bool g = TxtQ(dmVel().cdsPos, "FLG_GESTANTE") == "S";
+  const bool g = TextoCampo(dmVel().cdsPos, "FLG_GESTANTE") == "S";
   lbESUS_DUM.SetFontBold(g);
   dbxFLG_PROB_PRENATAL.SetFontBold(g);
   for (const char* c : {"ESUS_S_SIFILIS", "ESUS_A_SIFILIS", "ESUS_S_HIV", "ESUS_A_HIV", "FAI_P_TRHIV", "FAI_P_TRSIFILI"})
@@ -1040,7 +1034,7 @@ void TfraConsulta_Clinica_ESUS::DestacarGestante() {
 }
 
 void TfraConsulta_Clinica_ESUS::ValidarSexo() {
-  const bool f = TxtQ(dmVel().cdsPos, "SEXO") == "F";
+  const bool f = TextoCampo(dmVel().cdsPos, "SEXO") == "F";
   pnFAI_Gestante.SetEnabled(f);
   for (TDBCheckBox* k : mulheres_) k->SetEnabled(f);
 }
@@ -1061,7 +1055,7 @@ void TfraConsulta_Clinica_ESUS::Mostra_Indicadores() {
 
 void TfraConsulta_Clinica_ESUS::dbxFLG_PROB_DIABETESClick() {
   TdmVel& v = dmVel();
-  const bool s = TxtQ(v.cdsESUS, "FLG_PROB_DIABETES") == "S";
+  const bool s = TextoCampo(v.cdsESUS, "FLG_PROB_DIABETES") == "S";
   for (const char* c : {"ESUS_S_HEMOGLOB", "ESUS_A_HEMOGLOB"})
     if (auto* k = Caixa(c)) k->SetFontBold(s);
   lblI7.SetCaption(s ? "I7: " + std::to_string(ContaHemoglobinas(v.cdsPos)) + " HG solicitadas no último semestre " : "");
@@ -1070,14 +1064,14 @@ void TfraConsulta_Clinica_ESUS::dbxFLG_PROB_DIABETESClick() {
 
 void TfraConsulta_Clinica_ESUS::dbxFLG_PROB_HIPERTENSAOClick() {
   TdmVel& v = dmVel();
-  const bool s = TxtQ(v.cdsESUS, "FLG_PROB_HIPERTENSAO") == "S";
+  const bool s = TextoCampo(v.cdsESUS, "FLG_PROB_HIPERTENSAO") == "S";
   lblI6.SetCaption(s ? "I6: " + std::to_string(ContaAfericoesPA(v.cdsPos)) + " Aferições de PA no semestre " : "");
   Mostra_Indicadores();
 }
 
 void TfraConsulta_Clinica_ESUS::dbxFLG_PROB_PRENATALClick() {
   TdmVel& v = dmVel();
-  const bool s = TxtQ(v.cdsESUS, "FLG_PROB_PRENATAL") == "S";
+  const bool s = TextoCampo(v.cdsESUS, "FLG_PROB_PRENATAL") == "S";
   TField& dum = v.cdsESUS.FieldByName("ESUS_DUM");
   if (s && !dum.IsNull()) {
     const TContagemPreNatal c = ContaPreNatal(v.cdsPos, dum.AsDateTime());
@@ -1112,7 +1106,7 @@ void TfraConsulta_Clinica_ESUS::dbeESUS_DUMExit() {
 
 void TfraConsulta_Clinica_ESUS::dbcFLG_TIPO_ORIGEMExit() {
   TdmVel& v = dmVel();
-  const std::string t = TxtQ(v.cdsESUS, "FLG_TIPO_ORIGEM");
+  const std::string t = TextoCampo(v.cdsESUS, "FLG_TIPO_ORIGEM");
   if (t != "C" && t != "U") return;
   EditaRegistro(v.cdsPos);
   v.cdsPos.FieldByName("FLG_TIPO_CONSULTA").SetAsString(t == "C" ? "D" : "U");
@@ -1121,7 +1115,7 @@ void TfraConsulta_Clinica_ESUS::dbcFLG_TIPO_ORIGEMExit() {
 void TfraConsulta_Clinica_ESUS::dbeFLG_VD_MICROAREAExit() {
   TDataSet& e = dmVel().cdsESUS;
   if (!e.Active()) return;
-  std::string t = TxtQ(e, "FLG_VD_MICROAREA");
+  std::string t = TextoCampo(e, "FLG_VD_MICROAREA");
   if (t.empty()) return;
   EditaRegistro(e);
   if (!NormalizaMicroarea(t)) {
@@ -1130,12 +1124,12 @@ void TfraConsulta_Clinica_ESUS::dbeFLG_VD_MICROAREAExit() {
     dbeFLG_VD_MICROAREA.SetFocus();
     return;
   }
-  if (t != TxtQ(e, "FLG_VD_MICROAREA")) e.FieldByName("FLG_VD_MICROAREA").SetAsString(t);
+  if (t != TextoCampo(e, "FLG_VD_MICROAREA")) e.FieldByName("FLG_VD_MICROAREA").SetAsString(t);
 }
 
 void TfraConsulta_Clinica_ESUS::dbcESUS_VD_DESFECHOChange() {
   try {
-    const bool realizada = TxtQ(dmVel().cdsESUS, "ESUS_VD_DESFECHO") == "1";
+    const bool realizada = TextoCampo(dmVel().cdsESUS, "ESUS_VD_DESFECHO") == "1";
     for (TDBCheckBox* k : motivosVisita_) k->SetEnabled(realizada);
   } catch (const std::exception&) {
   }
@@ -1144,12 +1138,12 @@ void TfraConsulta_Clinica_ESUS::dbcESUS_VD_DESFECHOChange() {
 void TfraConsulta_Clinica_ESUS::dbrFLG_TIPO_ORIGEM_ODONTOChange() {
   try {
     TdmVel& v = dmVel();
-    if (!EditandoQ(v.cdsESUS) || pgcFichas.ActivePage() != &tsOdontologica) return;
-    const int ta = IndiceQ(TiposAtendimento(true), TxtQ(v.cdsESUS, "FLG_TIPO_ORIGEM"));
-    const THabilitaOdonto h = HabilitaTipoAtendimentoOdonto(ta, !TxtQ(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO").empty());
+    if (!EmEdicao(v.cdsESUS) || pgcFichas.ActivePage() != &tsOdontologica) return;
+    const int ta = IndiceQ(TiposAtendimento(true), TextoCampo(v.cdsESUS, "FLG_TIPO_ORIGEM"));
+    const THabilitaOdonto h = HabilitaTipoAtendimentoOdonto(ta, !TextoCampo(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO").empty());
     dbrFLG_TIPO_CONSULTA_ODONTO.SetEnabled(h.TipoConsulta);
     if (h.TratamentoConcluido >= 0) dbxFLG_COND_TRAT_CONC.SetEnabled(h.TratamentoConcluido == 1);
-    if (!h.TipoConsulta && TxtQ(v.cdsPos, "FLG_FICHA_ESUS") == "AOI")
+    if (!h.TipoConsulta && TextoCampo(v.cdsPos, "FLG_FICHA_ESUS") == "AOI")
       v.cdsESUS.FieldByName("FLG_TIPO_CONSULTA_ODONTO").Clear();
     lbTipoConsulta.SetCaption(h.RotuloTipoConsulta);
   } catch (const std::exception&) {
@@ -1160,20 +1154,20 @@ void TfraConsulta_Clinica_ESUS::dbrFLG_TIPO_CONSULTA_ODONTOChange() {
   TdmVel& v = dmVel();
   if (Formulario) {
     // Whatever the page and state: by the consultation type alone.
-    const int i = IndiceQ(TiposConsultaOdonto(), TxtQ(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO"));
+    const int i = IndiceQ(TiposConsultaOdonto(), TextoCampo(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO"));
     const bool alta = i != 0 && i != 1, concluido = i != 2;
     dbxFLG_COND_ALTA_FAO.SetEnabled(alta);
     dbxFLG_COND_TRAT_CONC.SetEnabled(concluido);
-    if (EditandoQ(v.cdsESUS)) {
+    if (EmEdicao(v.cdsESUS)) {
       if (!alta) v.cdsESUS.FieldByName("FLG_COND_ALTA").Clear();
       if (!concluido) v.cdsESUS.FieldByName("FLG_COND_TRAT_CONC").Clear();
     }
     return;
   }
-  if (!EditandoQ(v.cdsESUS) || pgcFichas.ActivePage() != &tsOdontologica) return;
+  if (!EmEdicao(v.cdsESUS) || pgcFichas.ActivePage() != &tsOdontologica) return;
   const THabilitaConsultaOdonto h =
-      HabilitaTipoConsultaOdonto(IndiceQ(TiposConsultaOdonto(), TxtQ(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO")),
-                                 IndiceQ(TiposAtendimento(true), TxtQ(v.cdsESUS, "FLG_TIPO_ORIGEM")));
+      HabilitaTipoConsultaOdonto(IndiceQ(TiposConsultaOdonto(), TextoCampo(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO")),
+                                 IndiceQ(TiposAtendimento(true), TextoCampo(v.cdsESUS, "FLG_TIPO_ORIGEM")));
   dbxFLG_COND_ALTA_FAO.SetEnabled(h.Alta);
   if (!h.Alta) v.cdsESUS.FieldByName("FLG_COND_ALTA").Clear();
   dbxFLG_COND_TRAT_CONC.SetEnabled(h.TratamentoConcluido);
@@ -1181,7 +1175,7 @@ void TfraConsulta_Clinica_ESUS::dbrFLG_TIPO_CONSULTA_ODONTOChange() {
 }
 
 void TfraConsulta_Clinica_ESUS::dbrFAE_CONCLUSAOChange() {
-  const int i = IndiceQ(ConclusoesElegibilidade(), TxtQ(dmVel().cdsESUS, "FAE_CONCLUSAO"));
+  const int i = IndiceQ(ConclusoesElegibilidade(), TextoCampo(dmVel().cdsESUS, "FAE_CONCLUSAO"));
   dbcFAE_DEST_ELEGIVEL.SetEnabled(i < 3);
   gbDestino_Inelegivel.SetEnabled(i == 3);
   for (TDBCheckBox* k : inelegivel_) k->SetEnabled(i == 3);
@@ -1209,7 +1203,7 @@ void TfraConsulta_Clinica_ESUS::ZikaDataSaiu(const std::string& Exame) {
 
 void TfraConsulta_Clinica_ESUS::IncluiLinha() {
   if (!cdsProcESUS.Active()) return;
-  if (EditandoQ(cdsProcESUS)) cdsProcESUS.Post();
+  if (EmEdicao(cdsProcESUS)) cdsProcESUS.Post();
   cdsProcESUS.Append();
 }
 
@@ -1230,15 +1224,15 @@ void TfraConsulta_Clinica_ESUS::GradeTecla(TDBGrid& Grade, int& Key) {
       // The form's new row opens the procedure search at once.
       if (Formulario && cdsProcESUS.State() == dsInsert) PesquisaProcedimento(cdsProcESUS.FieldByName("CD_PROCED"), "");
     } else if (Key == vk::Down) {
-      if (EditandoQ(cdsProcESUS)) cdsProcESUS.Post();
+      if (EmEdicao(cdsProcESUS)) cdsProcESUS.Post();
       else if (cdsProcESUS.IsEmpty() || cdsProcESUS.RecNo() == cdsProcESUS.RecordCount()) cdsProcESUS.Append();
     } else if (Key == vk::Up) {
-      if (EditandoQ(cdsProcESUS)) {
+      if (EmEdicao(cdsProcESUS)) {
         try {
           cdsProcESUS.Post();
         } catch (const std::exception&) {
           // The form keeps the refused row for correction.
-          if (!Formulario && EditandoQ(cdsProcESUS)) cdsProcESUS.Cancel();
+          if (!Formulario && EmEdicao(cdsProcESUS)) cdsProcESUS.Cancel();
         }
       }
     } else if (Key == vk::Delete) {
@@ -1271,10 +1265,10 @@ void TfraConsulta_Clinica_ESUS::PesquisaExame() {
 void TfraConsulta_Clinica_ESUS::PesquisaCID(TField& Campo) {
   TfrmPesq_CID& p = frmPesq_CID();
   p.Procedimento.clear();
-  p.Sexo = TxtQ(dmVel().cdsPos, "SEXO");
+  p.Sexo = TextoCampo(dmVel().cdsPos, "SEXO");
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty()) {
     EditaRegistro(Campo.DataSet());
-    Campo.SetAsString(TxtQ(p.cdsPesquisa, "CD_CID"));
+    Campo.SetAsString(TextoCampo(p.cdsPesquisa, "CD_CID"));
   }
 }
 

@@ -26,11 +26,6 @@ constexpr const char* kInformarVacina = "Informar Vacina";
 constexpr const char* kInformarEstrategia = "Informar Estratégia";
 constexpr const char* kInformarVia = "Informar Via";
 
-std::string TxtV(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 // A list filled from a query: the shown text from one column, the code from another.
 void Enche(TComboBox& c, const std::string& sql, TParametrosLeitura p, const char* texto, const char* codigo, bool aparado,
            bool primeiro) {
@@ -38,7 +33,7 @@ void Enche(TComboBox& c, const std::string& sql, TParametrosLeitura p, const cha
   CopiaConsulta(d, sql, std::move(p));
   c.Clear();
   for (d.First(); !d.Eof(); d.Next()) {
-    const std::string t = aparado ? Trim(TxtV(d, texto)) : TxtV(d, texto);
+    const std::string t = aparado ? Trim(TextoCampoBruto(d, texto)) : TextoCampoBruto(d, texto);
     c.AddItem(t, d.FieldByName(codigo).AsInteger());
   }
   if (primeiro && !c.Items().empty()) c.SetText(c.Items().front());
@@ -49,7 +44,8 @@ void Vacinas(TComboBox& c, const std::string& sql) {
   CopiaConsulta(d, sql, {});
   c.Clear();
   for (d.First(); !d.Eof(); d.Next())
-    c.AddItem(TxtV(d, "SG_VACINA") + " - " + TxtV(d, "DE_VACINA"), d.FieldByName("CD_VACINA").AsInteger());
+    c.AddItem(TextoCampoBruto(d, "SG_VACINA") + " - " + TextoCampoBruto(d, "DE_VACINA"),
+              d.FieldByName("CD_VACINA").AsInteger());
 }
 
 TEscolhaVacina Escolha(const TComboBox& c) {
@@ -372,27 +368,27 @@ void TfraVacinas_ESUS::btnLimparVacinaAntClick() {
 void TfraVacinas_ESUS::dbgFV_VacinasDblClick() {
   TClientDataSet& l = dmVel().cdsFAVac;
   if (!l.Active() || l.IsEmpty()) return;
-  const std::string vacina = TxtV(l, "SG_VACINA") + " - " + TxtV(l, "DE_VACINA");
+  const std::string vacina = TextoCampoBruto(l, "SG_VACINA") + " - " + TextoCampoBruto(l, "DE_VACINA");
   if (l.FieldByName("CD_ESTRATEGIA").AsInteger() < 1) {
     Seleciona(cmbVacinaAnt, vacina);
     cmbVacinaAntCloseUp();
-    Seleciona(cmbDoseAnt, TxtV(l, "DE_DOSE"));
-    edLoteAnt.SetText(TxtV(l, "DE_LOTE"));
-    edFabricanteAnt.SetText(TxtV(l, "DE_FABRICANTE"));
+    Seleciona(cmbDoseAnt, TextoCampoBruto(l, "DE_DOSE"));
+    edLoteAnt.SetText(TextoCampoBruto(l, "DE_LOTE"));
+    edFabricanteAnt.SetText(TextoCampoBruto(l, "DE_FABRICANTE"));
     edDataAnt.SetDate(l.FieldByName("DT_VACINA").IsNull() ? 0 : l.FieldByName("DT_VACINA").AsDateTime());
     pgcVacina_Registro.SetActivePage(&tsVacina_Registro_Anterior);
   } else {
     Seleciona(cbVacina, vacina);
     cbVacinaCloseUp();
-    Seleciona(cbEstrategia, Formulario ? TxtV(l, "DE_ESTRATEGIA") : Trim(TxtV(l, "DE_ESTRATEGIA")));
+    Seleciona(cbEstrategia, Formulario ? TextoCampoBruto(l, "DE_ESTRATEGIA") : Trim(TextoCampoBruto(l, "DE_ESTRATEGIA")));
     cbEstrategiaCloseUp();
-    Seleciona(cbDose, TxtV(l, "DE_DOSE"));
-    Seleciona(cbGrupo, TxtV(l, "DE_GRUPO"));
-    Seleciona(cbVia, TxtV(l, "DE_VIA"));
+    Seleciona(cbDose, TextoCampoBruto(l, "DE_DOSE"));
+    Seleciona(cbGrupo, TextoCampoBruto(l, "DE_GRUPO"));
+    Seleciona(cbVia, TextoCampoBruto(l, "DE_VIA"));
     if (cbVia.ItemIndex() >= 0) cbViaCloseUp();
-    Seleciona(cbLocal, TxtV(l, "DE_LOCAL"));
-    edLote.SetText(TxtV(l, "DE_LOTE"));
-    Seleciona(cmbFabricante, TxtV(l, "DE_FABRICANTE"));
+    Seleciona(cbLocal, TextoCampoBruto(l, "DE_LOCAL"));
+    edLote.SetText(TextoCampoBruto(l, "DE_LOTE"));
+    Seleciona(cmbFabricante, TextoCampoBruto(l, "DE_FABRICANTE"));
     dbxFLG_COM_HANSENISASE.SetVisible(l.FieldByName("CD_VACINA").AsInteger() == kBCG);
     pgcVacina_Registro.SetActivePage(&tsVacina_Registro_Atual);
   }

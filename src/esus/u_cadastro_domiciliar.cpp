@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "platform/db/dataset.h"
 
@@ -78,11 +79,6 @@ constexpr TListaESUS kListasDomicilio[] = {
     {"dbcFLG_RENDA", "FLG_RENDA", kRenda, kRendaCod},
 };
 
-std::string ValorDomicilio(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 bool Institucional(int tipo) { return tipo >= 6 && tipo <= 10; }
 
 struct TVerificacaoDomicilio {
@@ -94,25 +90,25 @@ struct TVerificacaoDomicilio {
 };
 
 constexpr TVerificacaoDomicilio kVerificacoesDomicilio[] = {
-    {[](const TDataSet& d, int, bool) { return ValorDomicilio(d, "ENDERECO").empty(); }, "Informe o endereço do domicílio!",
-     1, "dbeCD_LOGRADOURO", true},
-    {[](const TDataSet& d, int, bool) { return ValorDomicilio(d, "NUMERO").empty(); },
+    {[](const TDataSet& d, int, bool) { return TextoCampo(d, "ENDERECO").empty(); }, "Informe o endereço do domicílio!", 1,
+     "dbeCD_LOGRADOURO", true},
+    {[](const TDataSet& d, int, bool) { return TextoCampo(d, "NUMERO").empty(); },
      "Informe o número do endereço do domicílio!", 1, "dbeNUMERO", false},
-    {[](const TDataSet& d, int, bool) { return ValorDomicilio(d, "CD_BAIRRO").empty(); }, "Informe o bairro do domicílio!",
-     1, "dbeCD_BAIRRO", false},
-    {[](const TDataSet& d, int, bool) { return ValorDomicilio(d, "CD_MUNICIPIO").empty(); },
-     "Informe o município do domicílio!", 1, "dbeCD_MUNICIPIO", false},
-    {[](const TDataSet& d, int, bool) { return ValorDomicilio(d, "CEP").empty(); }, "Informe o CEP do domicílio!", 1,
-     "dbeCEP", false},
-    {[](const TDataSet& d, int, bool) { return ValorDomicilio(d, "MICROAREA").empty(); },
-     "Informe a microárea do domicílio!", 1, "dbeMICROAREA", false},
-    {[](const TDataSet& d, int, bool) { return ValorDomicilio(d, "TP_IMOVEL").empty(); },
+    {[](const TDataSet& d, int, bool) { return TextoCampo(d, "CD_BAIRRO").empty(); }, "Informe o bairro do domicílio!", 1,
+     "dbeCD_BAIRRO", false},
+    {[](const TDataSet& d, int, bool) { return TextoCampo(d, "CD_MUNICIPIO").empty(); }, "Informe o município do domicílio!",
+     1, "dbeCD_MUNICIPIO", false},
+    {[](const TDataSet& d, int, bool) { return TextoCampo(d, "CEP").empty(); }, "Informe o CEP do domicílio!", 1, "dbeCEP",
+     false},
+    {[](const TDataSet& d, int, bool) { return TextoCampo(d, "MICROAREA").empty(); }, "Informe a microárea do domicílio!", 1,
+     "dbeMICROAREA", false},
+    {[](const TDataSet& d, int, bool) { return TextoCampo(d, "TP_IMOVEL").empty(); },
      "Informe o tipo de imóvel do domicílio!", 1, "dbcTP_IMOVEL", false},
-    {[](const TDataSet& d, int, bool moradia) { return moradia && ValorDomicilio(d, "ST_MORADIA").empty(); },
+    {[](const TDataSet& d, int, bool moradia) { return moradia && TextoCampo(d, "ST_MORADIA").empty(); },
      "Informe a situação da moraria/posse do domicílio!", 2, "dbcST_MORADIA", true},
-    {[](const TDataSet& d, int, bool moradia) { return moradia && ValorDomicilio(d, "TP_LOCALIZACAO").empty(); },
+    {[](const TDataSet& d, int, bool moradia) { return moradia && TextoCampo(d, "TP_LOCALIZACAO").empty(); },
      "Informe a localização do domicílio!", 2, "dbcTP_LOCALIZACAO", true},
-    {[](const TDataSet& d, int tipo, bool) { return Institucional(tipo) && ValorDomicilio(d, "RESPONSAVEL_NOME").empty(); },
+    {[](const TDataSet& d, int tipo, bool) { return Institucional(tipo) && TextoCampo(d, "RESPONSAVEL_NOME").empty(); },
      "Informe o nome do responsável pela Instituição de Permanência!", 4, "dbeRESPONSAVEL_NOME", true},
 };
 

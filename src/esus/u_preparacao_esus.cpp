@@ -66,11 +66,7 @@ constexpr TDiferencasESUS kFormulario = {
     .FimI5 = "  ",
 };
 
-std::string Txt(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool EmBranco(TDataSet& ds, const char* campo) { return Txt(ds, campo).empty(); }
+bool EmBranco(TDataSet& ds, const char* campo) { return TextoCampo(ds, campo).empty(); }
 void SeVazio(TDataSet& ds, const char* campo, const std::string& valor) {
   if (EmBranco(ds, campo)) ds.FieldByName(campo).SetAsString(valor);
 }
@@ -152,8 +148,8 @@ void AbreComplemento(const TDiferencasESUS& d, TDadosPreparacao& x, const Varian
     EditaRegistro(e);
     return;
   }
-  const std::string cid = Txt(e, "CD_CID");
-  const std::string cid2 = Txt(e, "CD_CID2");
+  const std::string cid = TextoCampo(e, "CD_CID");
+  const std::string cid2 = TextoCampo(e, "CD_CID2");
   dmVel().AbreESUS(x.Unidade, nficha.AsInt64());
   if (!cid.empty() && EmBranco(e, "CD_CID")) e.FieldByName("CD_CID").SetAsString(cid);
   if (!cid2.empty() && EmBranco(e, "CD_CID2")) e.FieldByName("CD_CID2").SetAsString(cid2);
@@ -183,18 +179,19 @@ void PreparaIndividual(const TDiferencasESUS& d, TVarianteESUS v, TDadosPreparac
                                {{"CD_UNIDADE", pos.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", nficha}})
                              .IsNull();
     esus.FieldByName("FLG_TIPO_ORIGEM")
-        .SetAsString(TipoOrigem(agenda, Txt(pos, "CD_CARATER_ATEND"), Txt(pos, "CD_TIPO_ATEND")));
+        .SetAsString(TipoOrigem(agenda, TextoCampo(pos, "CD_CARATER_ATEND"), TextoCampo(pos, "CD_TIPO_ATEND")));
   }
   // Problem codes.
   if (tipo == "AI" || (d.CiapAIS && tipo == "AIS")) {
     std::vector<std::string> ciaps;
     if (d.ListaCiapFicha && x.CiapsFicha && x.CiapsFicha->Active())
-      for (x.CiapsFicha->First(); !x.CiapsFicha->Eof(); x.CiapsFicha->Next()) ciaps.push_back(Txt(*x.CiapsFicha, "CD_SIA"));
-    DerivaCIAP(esus, Txt(pos, "CD_SIA_S"), ciaps);
+      for (x.CiapsFicha->First(); !x.CiapsFicha->Eof(); x.CiapsFicha->Next())
+        ciaps.push_back(TextoCampo(*x.CiapsFicha, "CD_SIA"));
+    DerivaCIAP(esus, TextoCampo(pos, "CD_SIA_S"), ciaps);
   }
   // The two procedure passes: the production rows, then the encounter's procedures.
   const bool primeiraTipo = tipo == "AI" || prc || (d.PrimeiraPassagemAIT && tipo == "AIT");
-  const std::string marca = Txt(pos, "FLG_ESUS");
+  const std::string marca = TextoCampo(pos, "FLG_ESUS");
   const bool primeira =
       primeiraTipo && VagasOcupadas(esus) == 0 && (!d.PrimeiraPassagemComMarca || (marca != "T" && marca != "S"));
   if (primeira) DerivaIndividual(esus, CodigosProcedimento(x.Producao), v);
@@ -218,10 +215,10 @@ void PreparaIndividual(const TDiferencasESUS& d, TVarianteESUS v, TDadosPreparac
   }
   // Highlights and the indicators I4 and I5.
   if (d.IndicadoresTodos || tipo == "AI" || prc) {
-    r.NegritoHipertensao = Txt(pos, "HIPERTENSO") == "T";
-    r.NegritoDiabetes = Txt(pos, "DIABETICO") == "T";
+    r.NegritoHipertensao = TextoCampo(pos, "HIPERTENSO") == "T";
+    r.NegritoDiabetes = TextoCampo(pos, "DIABETICO") == "T";
     const int idade = pos.FieldByName("IDADE").AsInteger();
-    if (Txt(pos, "SEXO") == "F" && idade >= 25 && idade <= 64) {
+    if (TextoCampo(pos, "SEXO") == "F" && idade >= 25 && idade <= 64) {
       r.NegritoCitopatologico = true;
       r.I4 = "I4: " + std::to_string(Citopatologicos(pos)) + " Citopatológicos nos últimos 3 anos ";
     }
@@ -242,16 +239,16 @@ void PreparaIndividual(const TDiferencasESUS& d, TVarianteESUS v, TDadosPreparac
     TClientDataSet& aux = dm().cdsAux;
     CopiaConsulta(aux, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}});
     for (aux.First(); !aux.Eof() && EmBranco(esus, "CD_CID"); aux.Next())
-      if (!EmBranco(aux, "CD_CID")) esus.FieldByName("CD_CID").SetAsString(Txt(aux, "CD_CID"));
+      if (!EmBranco(aux, "CD_CID")) esus.FieldByName("CD_CID").SetAsString(TextoCampo(aux, "CD_CID"));
     aux.Close();
   }
-  if (Txt(pos, "FLG_GESTANTE") == "S" && (d.GestanteMenosPRC || Individual(tipo))) {
+  if (TextoCampo(pos, "FLG_GESTANTE") == "S" && (d.GestanteMenosPRC || Individual(tipo))) {
     ESUS_Verifica_Gestante();
     r.SaidaDUM = true;
   }
-  if (d.CliquePreNatal && Txt(esus, "FLG_PROB_PRENATAL") == "S") r.Cliques.push_back("dbxFLG_PROB_PRENATAL");
-  if (Txt(esus, "FLG_PROB_DIABETES") == "S") r.Cliques.push_back("dbxFLG_PROB_DIABETES");
-  if (Txt(esus, "FLG_PROB_HIPERTENSAO") == "S") r.Cliques.push_back("dbxFLG_PROB_HIPERTENSAO");
+  if (d.CliquePreNatal && TextoCampo(esus, "FLG_PROB_PRENATAL") == "S") r.Cliques.push_back("dbxFLG_PROB_PRENATAL");
+  if (TextoCampo(esus, "FLG_PROB_DIABETES") == "S") r.Cliques.push_back("dbxFLG_PROB_DIABETES");
+  if (TextoCampo(esus, "FLG_PROB_HIPERTENSAO") == "S") r.Cliques.push_back("dbxFLG_PROB_HIPERTENSAO");
   r.VerificaSADT = true;
   ESUS_Verifica_Guias();
   r.ProcedimentosVisivel = d.TodosIndividuais ? tipo != "AIS" : false;
@@ -275,14 +272,14 @@ bool ProfissionalExecutante(TClientDataSet& Ficha, const std::string& Configurac
   };
   const bool triagem = !EmBranco(Ficha, "CD_MEDICO_TRIAGEM");
   if (c == "C") {
-    if (Tipo == "AI" || Tipo == "PRC") executante(Txt(Ficha, "CD_MEDICO"), Ficha.FieldByName("CD_ESPEC").Value());
+    if (Tipo == "AI" || Tipo == "PRC") executante(TextoCampo(Ficha, "CD_MEDICO"), Ficha.FieldByName("CD_ESPEC").Value());
     else if (Tipo == "AIT" && triagem)
-      executante(Txt(Ficha, "CD_MEDICO_TRIAGEM"), Ficha.FieldByName("CD_ESPEC_TRIAGEM").Value());
+      executante(TextoCampo(Ficha, "CD_MEDICO_TRIAGEM"), Ficha.FieldByName("CD_ESPEC_TRIAGEM").Value());
     return EmBranco(Ficha, "CD_MEDICO_POS");
   }
-  if (c == "T" && triagem) executante(Txt(Ficha, "CD_MEDICO_TRIAGEM"), Ficha.FieldByName("CD_ESPEC_TRIAGEM").Value());
+  if (c == "T" && triagem) executante(TextoCampo(Ficha, "CD_MEDICO_TRIAGEM"), Ficha.FieldByName("CD_ESPEC_TRIAGEM").Value());
   else if (c == "F" && !Trim(UsuarioMedico).empty()) executante(Trim(UsuarioMedico), Ficha.FieldByName("CD_ESPEC").Value());
-  else if (c == "F") executante(Txt(Ficha, "CD_MEDICO"), Ficha.FieldByName("CD_ESPEC").Value());
+  else if (c == "F") executante(TextoCampo(Ficha, "CD_MEDICO"), Ficha.FieldByName("CD_ESPEC").Value());
   return true;
 }
 
@@ -313,7 +310,7 @@ TFichaPreparada PreparaFichaESUS(TVarianteESUS Variante, TDadosPreparacao& x) {
   TClientDataSet& esus = x.Esus;
   TFichaPreparada r;
   const Variant nficha = pos.FieldByName("NFICHA").Value();
-  const std::string tipo = Txt(pos, "FLG_FICHA_ESUS");
+  const std::string tipo = TextoCampo(pos, "FLG_FICHA_ESUS");
   const std::string configuracao =
       d.ProfissionalExecutante
           ? Valor("SELECT COALESCE(FLG_PROF_ESUS_FP,'C') AS FLG_PROF_ESUS_FP FROM DADOSMUNICIPIOS ", {}).AsString()
@@ -323,24 +320,25 @@ TFichaPreparada PreparaFichaESUS(TVarianteESUS Variante, TDadosPreparacao& x) {
   SeVazio(esus, "ESUS_LOCAL", "1");
   if (d.ProfissionalExecutante)
     r.ExecutanteHabilitado = ProfissionalExecutante(pos, Trim(configuracao), tipo, x.UsuarioMedico);
-  if (d.OrigemDoTipoESUS && !EmBranco(pos, "FLG_TIPO_ESUS")) SeVazio(esus, "FLG_TIPO_ORIGEM", Txt(pos, "FLG_TIPO_ESUS"));
+  if (d.OrigemDoTipoESUS && !EmBranco(pos, "FLG_TIPO_ESUS"))
+    SeVazio(esus, "FLG_TIPO_ORIGEM", TextoCampo(pos, "FLG_TIPO_ESUS"));
   if (d.RelerListas) {
     const TParametrosLeitura chave = {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}};
     AbreConsulta(x.Lista, TProcedesus.Get_SQL(2), chave);
     AbreConsulta(x.Vacinas, TFichaatendimento_vacina.Get_SQL(2), chave);
     AbreConsulta(x.Producao, TProducao.Get_SQL(2), chave);
   }
-  const bool gestante = Txt(pos, "FLG_GESTANTE") == "S";
+  const bool gestante = TextoCampo(pos, "FLG_GESTANTE") == "S";
   if (tipo == "VD") {
     r.Pagina = "tsVisita";
     SeVazio(esus, "FLG_VD_TIPO_IMOVEL", "01");
     SeVazio(esus, "ESUS_VD_DESFECHO", "1");
-    if (!EmBranco(pos, "MICROAREA")) SeVazio(esus, "FLG_VD_MICROAREA", Txt(pos, "MICROAREA"));
+    if (!EmBranco(pos, "MICROAREA")) SeVazio(esus, "FLG_VD_MICROAREA", TextoCampo(pos, "MICROAREA"));
   } else if (tipo == "V") {
     r.Pagina = "tsVacinacao";
     r.PaginaInterna = "tsVacina_Registro_Atual";
     if (gestante && esus.FieldByName("ESUS_PAC_GESTANTE").IsNull()) esus.FieldByName("ESUS_PAC_GESTANTE").SetAsString("S");
-    r.FemininoHabilitado = Txt(pos, "SEXO") == "F";
+    r.FemininoHabilitado = TextoCampo(pos, "SEXO") == "F";
   } else if (tipo == "AOI") {
     r.Pagina = "tsOdontologica";
     r.PaginaInterna = std::string(d.PaginaOdonto);
@@ -381,8 +379,8 @@ TLancamentoESUS LancamentoESUS(TClientDataSet& Lista, TDadosPreparacao& Dados) {
     return l;
   }
   // The competence check reads the date as the session's format does.
-  if (dmVel().vBloquearCompFechada &&
-      dm().Verifica_Competencia_Fechada(Txt(Lista, "CD_UNIDADE"), DateToStr(Lista.FieldByName("DATA").AsDateTime()))) {
+  if (dmVel().vBloquearCompFechada && dm().Verifica_Competencia_Fechada(TextoCampo(Lista, "CD_UNIDADE"),
+                                                                        DateToStr(Lista.FieldByName("DATA").AsDateTime()))) {
     Mensagem(
         "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não "
         "poderá ser alterado!",
@@ -392,7 +390,7 @@ TLancamentoESUS LancamentoESUS(TClientDataSet& Lista, TDadosPreparacao& Dados) {
   try {
     l.Ficha = PreparaFichaESUS(TVarianteESUS::Formulario, Dados);
     l.Estado = Dados.Esus.State() == dsInsert ? "INC" : "ALT";
-    l.Reenviar = Reenviar(Txt(Dados.Ficha, "FLG_FICHA_ESUS"), Txt(Lista, "DATA1"), Txt(Lista, "DATA2"));
+    l.Reenviar = Reenviar(TextoCampo(Dados.Ficha, "FLG_FICHA_ESUS"), TextoCampo(Lista, "DATA1"), TextoCampo(Lista, "DATA2"));
     l.Aberto = true;
   } catch (const std::exception&) {
     Mensagem("Impossivel alterar registro!", 0);

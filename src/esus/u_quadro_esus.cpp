@@ -47,11 +47,6 @@ bool NaListaQuadro(std::string_view lista, std::string_view codigo) {
   return false;
 }
 
-std::string TxtRegra(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 constexpr TRegraLookup kQRegraProcedimento = {
     "ProcESUS", "CADPROCED", "CD_PROCED", "NOME", "DE_PROCED", "Código do procedimento não encontrado!", "S", "S"};
 
@@ -135,7 +130,7 @@ TInclusaoExame IncluiExame(TClientDataSet& Lista, TDataSet& Ficha, const std::st
     Lista.FieldByName("FLG_SOLICITADO").SetAsString(Solicitado ? "S" : "N");
     Lista.FieldByName("FLG_AVALIADO").SetAsString(Avaliado ? "S" : "N");
     Lista.FieldByName("QTD_PROCED").SetAsInteger(1);
-    if (TxtRegra(Lista, "CD_PROCED").empty()) throw EAbort();  // not found: the lookup told it
+    if (TextoCampo(Lista, "CD_PROCED").empty()) throw EAbort();  // not found: the lookup told it
     Lista.Post();
   } catch (const std::exception&) {
     if (Lista.State() == dsInsert) Lista.Cancel();
@@ -152,7 +147,7 @@ void ESUS_Verifica_SADT(TClientDataSet& Lista, TDataSet& Esus, TDataSet& Ficha) 
         aux, TEncaminhamento.Get_SQL(20),
         {{"CD_UNIDADE", Ficha.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", Ficha.FieldByName("NFICHA").Value()}});
     for (aux.First(); !aux.Eof(); aux.Next()) {
-      const std::string codigo = TxtRegra(aux, "CD_PROCED");
+      const std::string codigo = TextoCampo(aux, "CD_PROCED");
       if (codigo.empty()) continue;
       const std::string_view coluna = ColunaExameFixo(codigo);
       if (!coluna.empty()) {
@@ -197,15 +192,15 @@ void LigaRegrasProcESUS(TClientDataSet& Lista, TDataSet& Ficha) {
     ds.FieldByName("FLG_AVALIADO").SetAsString("N");
   };
   Lista.BeforePost = [&Ficha](TDataSet& ds) {
-    const std::string codigo = TxtRegra(ds, "CD_PROCED");
+    const std::string codigo = TextoCampo(ds, "CD_PROCED");
     auto recusa = [](const char* texto) {
       Mensagem(texto, 2);
       throw EAbort();
     };
     if (codigo.empty()) recusa("Informe um procedimento!");
-    if (TxtRegra(Ficha, "FLG_FICHA_ESUS") != "AOI") {
+    if (TextoCampo(Ficha, "FLG_FICHA_ESUS") != "AOI") {
       auto sn = [&](const char* campo, const char* texto) {
-        const std::string v = TxtRegra(ds, campo);
+        const std::string v = TextoCampo(ds, campo);
         if (v == "S" || v == "N") return;
         ds.FieldByName(campo).SetAsString("N");
         recusa(texto);

@@ -11,6 +11,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadmedico.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
@@ -60,8 +61,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cmbTipo_FAI", .Parent = "tsParametros", .Bounds = {272, 68, 240, 24}},
     {.Name = "mmCompleta", .Parent = "tsParametros", .Bounds = {8, 104, 520, 110}, .Visible = false},
 };
-
-int UsuarioSessao() { return StrToIntSeguro(uMM().US_CODIGO); }
 
 }  // namespace
 
@@ -153,7 +152,7 @@ TfrmESUS_XML_Fichas::~TfrmESUS_XML_Fichas() = default;
 void TfrmESUS_XML_Fichas::UniFormShow() {
   ConfiguraFormulario(*this, "");
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSessao(), kSecao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
   // All three read leniently: a stored text that is not an index must not keep
   // the window from opening.
   cbLote.SetItemIndex(IndicePreferenciaESUS(d.GetPreferencia("TIPO_LOTE", "0"), 2));
@@ -187,7 +186,7 @@ void TfrmESUS_XML_Fichas::UniFormShow() {
 
 void TfrmESUS_XML_Fichas::GravaPreferencias() {
   Tdm& d = dm();
-  const int usuario = UsuarioSessao();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, kSecao);
   d.SetPreferencia("TIPO_LOTE", std::to_string(cbLote.ItemIndex()), kSecao, usuario);
   d.SetPreferencia("DOC_PADRAO", std::to_string(cmbDocumento.ItemIndex()), kSecao, usuario);
