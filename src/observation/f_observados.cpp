@@ -14,6 +14,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadmedico.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
@@ -213,21 +214,6 @@ std::string Selecao() {
          "LEFT JOIN SETOR S ON Q.CD_SETOR = S.CD_SETOR AND S.CD_UNIDADE = F.CD_UNIDADE ";
 }
 
-std::string TxtObservados(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-int UsuarioCodigo() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
-}
-
 void Le(TClientDataSet& destino, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   g.Close();
@@ -305,7 +291,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
         TempoObservacao(MinutosDesde(d.AsDateTime(), h.IsNull() ? 0 : h.AsDateTime(), Now())));
   };
   cdsLista.AfterScroll = [this](TDataSet&) {
-    if (Aberto(cdsLista)) ContadorRegistros(cdsLista, lblRegistro);
+    if (TemRegistros(cdsLista)) ContadorRegistros(cdsLista, lblRegistro);
   };
   for (TDBGrid* g : {&dbgLista, &dbgAltas, &dbgPRESCRICAO, &dbgGeral}) {
     g->SetReadOnly(true);
@@ -316,8 +302,8 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   dbgAltas.SetDataSource(&dsAlta);
   AddColumns(dbgAltas, kColunasAltas);
   auto cores = [](TDataSet& ds, TCellAttribs& a) {
-    std::string cor = TxtObservados(ds, "COR_GRID");
-    if (cor.empty()) cor = TxtObservados(ds, "SETOR_COR_GRID");
+    std::string cor = TextoCampo(ds, "COR_GRID");
+    if (cor.empty()) cor = TextoCampo(ds, "SETOR_COR_GRID");
     if (auto c = CorDoTexto(cor)) {
       a.Color = *c;
       a.FontColor = clBlack;
@@ -332,7 +318,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   dbgGeral.SetDataSource(&dsCrono);
   AddColumns(dbgGeral, kColunasHistorico);
   cdsCrono.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) {
-    const bool pendente = TxtObservados(ds, "FLG_OK").empty();
+    const bool pendente = TextoCampo(ds, "FLG_OK").empty();
     aceita = pgcPrescricao.ActivePage() == &tsPresc_Historico ? !pendente : pendente;
   };
   cdsCrono.AfterScroll = [this](TDataSet&) { Paineis(); };
@@ -341,16 +327,16 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
     if (!f) return;
     TDataSet& ds = f->DataSet();
     a.FontColor = clBlack;
-    a.Color = TxtObservados(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
+    a.Color = TextoCampo(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
     if (c.FieldName == "FLG_OK") {
-      const std::string ok = TxtObservados(ds, "FLG_OK");
+      const std::string ok = TextoCampo(ds, "FLG_OK");
       a.ImageUrl = ok == "S" ? kImgSim : ok == "X" ? kImgNao : kImgAgendamento;
       a.Text = std::string();
     } else if (c.FieldName == "NPRODUCAO") {
-      a.ImageUrl = TxtObservados(ds, "NPRODUCAO").empty() ? kImgNao : kImgSim;
+      a.ImageUrl = TextoCampo(ds, "NPRODUCAO").empty() ? kImgNao : kImgSim;
       a.Text = std::string();
     } else if (c.FieldName == "COR_GRID") {
-      if (auto cor = CorDoTexto(TxtObservados(ds, "COR_GRID"))) {
+      if (auto cor = CorDoTexto(TextoCampo(ds, "COR_GRID"))) {
         a.Color = *cor;
         a.FontColor = *cor;
       }
@@ -359,7 +345,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   dbgPRESCRICAO.OnDrawColumnCell = desenha;
   dbgGeral.OnDrawColumnCell = desenha;
   auto evolucao = [this](TComponent&) {
-    const std::string ficha = TxtObservados(cdsCrono, "NFICHA");
+    const std::string ficha = TextoCampo(cdsCrono, "NFICHA");
     if (ficha.empty()) {
       Mensagem("Primeiro localize uma prescrição!", 2);
       return;
@@ -389,7 +375,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   btnImprimir.OnClick = [this](TComponent&) {
     if (!ExigePaciente()) return;
     TPedidoTela p{"", "dmiFichaPreenchida", 0};
-    p.Com("Ficha", Variant(TxtObservados(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
+    p.Com("Ficha", Variant(TextoCampo(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
     AbreTela(std::move(p), "Ficha Preenchida");
   };
   btnapaga.OnClick = [this](TComponent&) { btnapagaClick(); };
@@ -455,8 +441,8 @@ void TfrmObservados::UniFormShow() {
   if (!Trim(edMedico.Text()).empty()) {
     TClientDataSet m(nullptr);
     CopiaConsulta(m, TCadmedico.Get_SQL(2), {{"CD_MEDICO", Variant(Trim(edMedico.Text()))}});
-    if (Aberto(m)) {
-      lblMEDICO_NOME.SetCaption(TxtObservados(m, "NOME"));
+    if (TemRegistros(m)) {
+      lblMEDICO_NOME.SetCaption(TextoCampo(m, "NOME"));
       pnMedico.SetVisible(true);
     }
   }
@@ -467,7 +453,7 @@ void TfrmObservados::UniFormShow() {
 }
 
 bool TfrmObservados::AltaBloqueada() {
-  return dm().VerificaPermissaoBotao("Vel_Bloquear_Alta_Observacao", UsuarioCodigo(), "BLQ");
+  return dm().VerificaPermissaoBotao("Vel_Bloquear_Alta_Observacao", UsuarioAtualSessao(), "BLQ");
 }
 
 void TfrmObservados::AtualizarObservados() {
@@ -483,11 +469,13 @@ void TfrmObservados::AtualizarObservados() {
     default: sql += " ORDER BY P.NOME";
   }
   Le(cdsLista, sql,
-     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"DATA1", DataParam(InicioObservados(dia))}, {"DATA2", DataParam(dia)}});
+     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
+      {"DATA1", DataParam(InicioObservados(dia))},
+      {"DATA2", DataParam(dia)}});
   lblAtualizacao.SetCaption("atualizado às " + FormatDateTime("hh:nn:ss", Now()) + " ");
   RestauraPosicao(cdsLista, posicao);
-  pnNavegar.SetVisible(Aberto(cdsLista));
-  if (Aberto(cdsLista)) ContadorRegistros(cdsLista, lblRegistro);
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
+  if (TemRegistros(cdsLista)) ContadorRegistros(cdsLista, lblRegistro);
   else lblRegistro.SetCaption("0/0");
 }
 
@@ -499,7 +487,7 @@ void TfrmObservados::AtualizarCronograma() {
   else tipo = filtro == 1 ? 10 : filtro == 2 ? 11 : 7;
   const TDateTime dia = DateOf(mcData.Date() == 0 ? Date() : mcData.Date());
   Le(cdsCrono, TFichaatendimento_cronograma.Get_SQL(tipo),
-     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"DATA", DataParam(dia)}});
+     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"DATA", DataParam(dia)}});
   cdsCrono.SetFiltered(true);
   lblAtualizacao.SetCaption("atualizado às " + FormatDateTime("hh:nn:ss", Now()) + " ");
   RestauraPosicao(cdsCrono, posicao);
@@ -507,10 +495,10 @@ void TfrmObservados::AtualizarCronograma() {
 }
 
 void TfrmObservados::Paineis() {
-  const std::string ok = TxtObservados(cdsCrono, "FLG_OK");
+  const std::string ok = TextoCampo(cdsCrono, "FLG_OK");
   pnConfirmacao.SetVisible(ok == "S");
   pnSuspensao.SetVisible(ok == "X");
-  pnDetalhe.SetVisible(Aberto(cdsCrono));
+  pnDetalhe.SetVisible(TemRegistros(cdsCrono));
 }
 
 void TfrmObservados::MostraVisao(bool Agendadas) {
@@ -530,7 +518,7 @@ void TfrmObservados::tmAtualizarTimer() {
 }
 
 bool TfrmObservados::ExigePaciente() {
-  if (Aberto(cdsLista)) return true;
+  if (TemRegistros(cdsLista)) return true;
   Mensagem("Primeiro selecione um paciente!", 2);
   return false;
 }
@@ -560,7 +548,7 @@ void TfrmObservados::btnPrescricaoClick() {
 
 void TfrmObservados::btnExtensaoClick() {
   if (!ExigePaciente()) return;
-  if (TxtObservados(cdsLista, "POSCONSULTA") != "S") {
+  if (TextoCampo(cdsLista, "POSCONSULTA") != "S") {
     Mensagem("A consulta ainda não foi lançada!", 2);
     return;
   }
@@ -570,7 +558,7 @@ void TfrmObservados::btnExtensaoClick() {
 }
 
 void TfrmObservados::Monitor(int Tag) {
-  if (!Aberto(cdsCrono)) return;
+  if (!TemRegistros(cdsCrono)) return;
   TPedidoTela p{"", "frmMonitor_Prescricao", Tag};
   p.Com("DATA", Variant::FromDate(DateOf(mcData.Date())))
       .Com("ID_CRONOGRAMA", cdsCrono.FieldByName("ID_CRONOGRAMA").Value());
@@ -584,7 +572,7 @@ void TfrmObservados::btnSuspenderClick() { Monitor(3); }
 // The production the dose billed and the dose's own row go in one save: either the
 // dose is back in the schedule without its production, or nothing changed.
 void TfrmObservados::Estorna() {
-  if (!Aberto(cdsCrono) || TxtObservados(cdsCrono, "FLG_OK").empty()) return;
+  if (!TemRegistros(cdsCrono) || TextoCampo(cdsCrono, "FLG_OK").empty()) return;
   if (MensagemConfirmacao("Esta prescrição já foi confirmada ou suspensa anteriormente. \r\rDeseja realmente estorná-la?",
                           mtConfirmation, mbYesNo) != mrYes)
     return;
@@ -602,7 +590,7 @@ void TfrmObservados::btnapagaClick() {
   TClientDataSet& f = dmVel().cdsFicAte;
   try {
     AbreConsulta(f, TFichaatendimento.Get_SQL(2),
-                 {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", cdsLista.FieldByName("NFICHA").Value()}});
+                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", cdsLista.FieldByName("NFICHA").Value()}});
     f.Edit();
     for (const char* c : {"FLG_OBSERVACAO", "CD_LEITO", "DT_ALTA", "HR_ALTA"}) f.FieldByName(c).Clear();
     f.Post();
@@ -622,7 +610,7 @@ void TfrmObservados::btnAltaClick() {
   // A blocked user's button is disabled; a click that gets here anyway is refused.
   if (AltaBloqueada()) return;
   if (!ExigePaciente()) return;
-  if (!TxtObservados(cdsLista, "DT_ALTA").empty()) {
+  if (!TextoCampo(cdsLista, "DT_ALTA").empty()) {
     Mensagem("Já foi lançada a Alta desse paciente anteriormente!", 2);
     return;
   }
@@ -645,7 +633,7 @@ void TfrmObservados::CarregarAltas() {
      "LEFT JOIN SETOR S ON Q.CD_SETOR = S.CD_SETOR AND S.CD_UNIDADE = F.CD_UNIDADE "
      "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.DATA BETWEEN :DATA1 AND :DATA2) AND (F.DT_ALTA BETWEEN :ALTA1 AND "
      ":ALTA2) ORDER BY F.DT_ALTA DESC, F.HR_ALTA DESC",
-     {{"CD_UNIDADE", Variant(UnidadeAtual())},
+     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
       {"DATA1", DataParam(hoje - 2)},
       {"DATA2", DataParam(hoje)},
       {"ALTA1", DataParam(hoje - 1)},
@@ -654,7 +642,7 @@ void TfrmObservados::CarregarAltas() {
 }
 
 void TfrmObservados::Navega(int Para) {
-  if (!Aberto(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   switch (Para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;
