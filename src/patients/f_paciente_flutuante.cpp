@@ -17,6 +17,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_raca.h"
 #include "model/u_classe_ruas.h"
@@ -118,18 +119,6 @@ const TCampoFlutuante kCampos[] = {
     {'E', "EMPRESA_FONE", "Telefone/Fax Empresa", 160},
     {'M', "ALERTA", "Observações", 940},
 };
-
-bool EditandoPacienteFlutuante(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
-
-std::string Texto(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
 
 std::string PrimeiroNome(const std::string& nome) {
   std::string t = Trim(nome);
@@ -346,14 +335,14 @@ void TfrmPaciente_Flutuante::CriaCampos() {
   sai("dbeNUMERO", [this] { dbeNUMEROExit(); });
   sai("dbeNCARTAO", [this] {
     TClientDataSet& f = dm().cdsFlutuante;
-    std::string cns = SomenteNumeros(Texto(f, "NCARTAO"));
-    if (EditandoPacienteFlutuante(f) && !cns.empty() && !ValidaCNS(cns, true)) FocaCampo("dbeNCARTAO");
+    std::string cns = SomenteNumeros(TextoCampo(f, "NCARTAO"));
+    if (EmEdicao(f) && !cns.empty() && !ValidaCNS(cns, true)) FocaCampo("dbeNCARTAO");
   });
   for (const char* fone : {"CELULAR", "FONE"})
     sai((std::string("dbe") + fone).c_str(), [fone] {
       TClientDataSet& f = dm().cdsFlutuante;
-      const size_t n = SomenteNumeros(Texto(f, fone)).size();
-      if (EditandoPacienteFlutuante(f) && n >= 1 && n <= 7) f.FieldByName(fone).Clear();
+      const size_t n = SomenteNumeros(TextoCampo(f, fone)).size();
+      if (EmEdicao(f) && n >= 1 && n <= 7) f.FieldByName(fone).Clear();
     });
 }
 
@@ -449,7 +438,7 @@ bool TfrmPaciente_Flutuante::Pesquisa() {
 
 void TfrmPaciente_Flutuante::Carrega() {
   Tdm& d = dm();
-  if (!cdsLista.Active() || cdsLista.IsEmpty() || EditandoPacienteFlutuante(d.cdsFlutuante)) return;
+  if (!cdsLista.Active() || cdsLista.IsEmpty() || EmEdicao(d.cdsFlutuante)) return;
   ContadorRegistros(cdsLista, lblRegistro);
   d.cdsFlutuante.Close();
   d.cdsFlutuante.SetCommandText(TCadsocial.Get_SQL(2));
@@ -501,7 +490,7 @@ void TfrmPaciente_Flutuante::btnAlterarClick() {
     int64_t usuario = 0;
     if (TryStrToInt64(Trim(uMM().US_CODIGO), usuario) && usuario > 0)
       f.FieldByName("USUARIO_ALTEROU").SetAsInteger(static_cast<int>(usuario));
-    if (int u = UnidadeAtual(); u > 0) f.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
+    if (int u = UnidadeAtualSessao(); u > 0) f.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
     ModoEdicao(*this);
     pnNavegar.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
@@ -520,7 +509,8 @@ void TfrmPaciente_Flutuante::btnExcluirClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o paciente " + Texto(f, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes) return;
+  if (MensagemConfirmacao("Deseja excluir o paciente " + TextoCampo(f, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes)
+    return;
   int erros = 1;
   try {
     f.Delete();
@@ -540,7 +530,7 @@ void TfrmPaciente_Flutuante::btnExcluirClick() {
 
 void TfrmPaciente_Flutuante::btnSalvarClick() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!f.Active() || !EditandoPacienteFlutuante(f)) return;
+  if (!f.Active() || !EmEdicao(f)) return;
   struct {
     const char *campo, *controle, *mensagem;
   } obrigatorios[] = {
@@ -549,18 +539,18 @@ void TfrmPaciente_Flutuante::btnSalvarClick() {
       {"DATANASCIMENTO", "dbdDATANASCIMENTO", "A data de nascimento do paciente é obrigatória!"},
   };
   for (auto& o : obrigatorios)
-    if (Texto(f, o.campo).empty()) {
+    if (TextoCampo(f, o.campo).empty()) {
       Mensagem(o.mensagem, 0);
       FocaCampo(o.controle);
       return;
     }
   if (!ValidaObrigatoriosPaciente(f, "FLG_FLUTUANTE")) return;
   // A race not in the list is no race.
-  if (!Texto(f, "CD_RACA").empty()) {
+  if (!TextoCampo(f, "CD_RACA").empty()) {
     TClientDataSet& r = dmLista().cdsLisRaca;
     if (!r.Active() || !r.Locate("CD_RACA", f.FieldByName("CD_RACA").Value())) f.FieldByName("CD_RACA").Clear();
   }
-  if (int u = UnidadeAtual(); u > 0)
+  if (int u = UnidadeAtualSessao(); u > 0)
     f.FieldByName(f.State() == dsInsert ? "CD_UNIDADE_ORIGEM" : "CD_UNIDADE_ALTEROU").SetAsInteger(u);
   try {
     f.Post();
@@ -568,11 +558,11 @@ void TfrmPaciente_Flutuante::btnSalvarClick() {
     return;
   }
   if (GravaDados({&f}) != 0) {
-    if (!EditandoPacienteFlutuante(f)) f.Edit();
+    if (!EmEdicao(f)) f.Edit();
     return;
   }
   ModoConsulta(*this);
-  const std::string nome = Texto(f, "NOME");
+  const std::string nome = TextoCampo(f, "NOME");
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
     carregando_ = true;
     edPaciente.SetText({});
@@ -646,7 +636,7 @@ void TfrmPaciente_Flutuante::AbreMenu(const std::string& entrada) {
 
 void TfrmPaciente_Flutuante::Busca(const std::string& campo) {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!f.Active() || !EditandoPacienteFlutuante(f)) return;
+  if (!f.Active() || !EmEdicao(f)) return;
   if (campo == "CD_MUNICIPIO") {
     PesquisaCampoNovo("Municípios", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO", f.FieldByName("CD_MUNICIPIO"), "frmMunicipios");
     return;
@@ -656,15 +646,15 @@ void TfrmPaciente_Flutuante::Busca(const std::string& campo) {
   TResultadoTela r = AbreTela({"", rua ? "frmPesq_Logradouro" : "frmPesq_Bairro", 0},
                               rua ? "Localizando Logradouros" : "Localizando Bairros");
   if (r.ModalResult != 1 || r.Valor(campo).IsNull()) return;
-  if (!EditandoPacienteFlutuante(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   f.FieldByName(campo).SetValue(r.Valor(campo));
   if (rua) dbeCD_LOGRADOUROExit();
 }
 
 void TfrmPaciente_Flutuante::dbeNOMEExit() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!EditandoPacienteFlutuante(f)) return;
-  const std::string nome = Texto(f, "NOME");
+  if (!EmEdicao(f)) return;
+  const std::string nome = TextoCampo(f, "NOME");
   if (nome.empty()) return;
   if (nome != f.FieldByName("NOME").AsString()) f.FieldByName("NOME").SetAsString(nome);
   if (f.State() != dsInsert) return;
@@ -674,14 +664,14 @@ void TfrmPaciente_Flutuante::dbeNOMEExit() {
 
 void TfrmPaciente_Flutuante::dbdDATANASCIMENTOExit() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!EditandoPacienteFlutuante(f) || f.FieldByName("DATANASCIMENTO").IsNull()) return;
+  if (!EmEdicao(f) || f.FieldByName("DATANASCIMENTO").IsNull()) return;
   const TDateTime nasc = f.FieldByName("DATANASCIMENTO").AsDateTime();
   const int idade = CalculaIdade(DateToStr(Date()), DateToStr(nasc));
   if (static_cast<int>(nasc) > static_cast<int>(Date()) || idade < 0 || idade > 100) {
     Mensagem("Verifique a data de nascimento do paciente! Idade: " + std::to_string(idade) + " anos", 2);
     return;
   }
-  const std::string nome = Texto(f, "NOME");
+  const std::string nome = TextoCampo(f, "NOME");
   if (f.State() != dsInsert || nome.empty()) return;
   bool nao = false;
   MostraPacientesEncontrados(
@@ -697,7 +687,7 @@ void TfrmPaciente_Flutuante::dbdDATANASCIMENTOExit() {
 void TfrmPaciente_Flutuante::dbeMAEExit() {
   TClientDataSet& f = dm().cdsFlutuante;
   if (f.State() != dsInsert) return;
-  const std::string nome = Texto(f, "NOME"), mae = Texto(f, "MAE");
+  const std::string nome = TextoCampo(f, "NOME"), mae = TextoCampo(f, "MAE");
   if (nome.empty() || mae.empty() || f.FieldByName("DATANASCIMENTO").IsNull()) return;
   MostraPacientesEncontrados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
                                  " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO AND P.MAE STARTING WITH :MAE",
@@ -712,8 +702,8 @@ void TfrmPaciente_Flutuante::dbeMAEExit() {
 void TfrmPaciente_Flutuante::dbeCD_LOGRADOUROExit() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFlutuante;
-  if (!EditandoPacienteFlutuante(f)) return;
-  const std::string codigo = Texto(f, "CD_LOGRADOURO");
+  if (!EmEdicao(f)) return;
+  const std::string codigo = TextoCampo(f, "CD_LOGRADOURO");
   if (codigo.empty()) return;
   vNumInicial = 0;
   vNumFinal = 99999;
@@ -740,8 +730,8 @@ void TfrmPaciente_Flutuante::dbeCD_LOGRADOUROExit() {
                           {"CD_MUNICIPIO", "CD_MUNICIPIO"},
                           {"MUNICIPIO", "MUNICIPIO"},
                           {"UF", "UF"}}) {
-    const std::string v = Texto(r, de);
-    if (!v.empty() && f.FindField(para) && v != Texto(f, para)) f.FieldByName(para).SetAsString(v);
+    const std::string v = TextoCampo(r, de);
+    if (!v.empty() && f.FindField(para) && v != TextoCampo(f, para)) f.FieldByName(para).SetAsString(v);
   }
   if (!r.FieldByName("NR_INI").IsNull()) vNumInicial = r.FieldByName("NR_INI").AsInteger();
   if (!r.FieldByName("NR_FIM").IsNull()) vNumFinal = r.FieldByName("NR_FIM").AsInteger();
@@ -751,9 +741,9 @@ void TfrmPaciente_Flutuante::dbeCD_LOGRADOUROExit() {
 
 void TfrmPaciente_Flutuante::dbeNUMEROExit() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!EditandoPacienteFlutuante(f) || vNumInicial <= 0) return;
+  if (!EmEdicao(f) || vNumInicial <= 0) return;
   int64_t n = 0;
-  if (!TryStrToInt64(Texto(f, "NUMERO"), n) || (n >= vNumInicial && n <= vNumFinal)) return;
+  if (!TryStrToInt64(TextoCampo(f, "NUMERO"), n) || (n >= vNumInicial && n <= vNumFinal)) return;
   Mensagem("Número está fora da faixa permitida para esse logradouro!\r\rFaixa: " + std::to_string(vNumInicial) + " à " +
                std::to_string(vNumFinal),
            2);
@@ -764,9 +754,9 @@ void TfrmPaciente_Flutuante::dbeNUMEROExit() {
 // certificate is on record; the chosen person is copied into the record.
 void TfrmPaciente_Flutuante::ConsultaCadastroNacional() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!f.Active() || !EditandoPacienteFlutuante(f)) return;
+  if (!f.Active() || !EmEdicao(f)) return;
   TResultadoTela r = AbreConsultaCadsus(f, false);
-  if (r.ModalResult == 1 && !r.Valores.empty() && EditandoPacienteFlutuante(f)) ImportaCadsus(f, r.Valores, lblBairro);
+  if (r.ModalResult == 1 && !r.Valores.empty() && EmEdicao(f)) ImportaCadsus(f, r.Valores, lblBairro);
 }
 
 // A new floating number, drawn from the counter so that no later patient gets it too.
@@ -776,7 +766,7 @@ void TfrmPaciente_Flutuante::GeraMatricula() {
   if (MensagemConfirmacao("Deseja atualizar número do prontuário do paciente?", mtConfirmation, mbYesNo) != mrYes) return;
   try {
     const int n = GeraID("CADSOCIAL2") + 1000000;
-    if (!EditandoPacienteFlutuante(f)) f.Edit();
+    if (!EmEdicao(f)) f.Edit();
     f.FieldByName("NMATRICULA").SetAsInteger(n);
   } catch (const EAbort&) {
     throw;

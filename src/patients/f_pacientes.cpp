@@ -22,6 +22,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cadsocial_caduni.h"
 #include "model/u_classe_cadsocial_continuo.h"
@@ -361,13 +362,6 @@ std::vector<std::string> Divide(std::string_view texto) {
   return r;
 }
 
-bool EditandoPacientes(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
-
-std::string TextoPacientes(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params = {}) {
   cds.Close();
   cds.SetCommandText(sql);
@@ -439,11 +433,6 @@ void PosicionaFoto(TImage& img, const int (&caixa)[4], const std::string& bytes,
 
 constexpr int kCaixaFoto1[4] = {10, 26, 320, 240};
 constexpr int kCaixaFoto2[4] = {350, 26, 150, 200};
-
-int UnidadeAtualPacientes() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
 
 }  // namespace
 
@@ -827,7 +816,7 @@ void TfrmPaciente::CriaBotaoBusca(const std::string& campo, TControl& edit) {
 void TfrmPaciente::Busca(const std::string& campo) {
   Tdm& d = dm();
   TClientDataSet& p = d.cdsPaciente;
-  if (!p.Active() || !EditandoPacientes(p)) return;
+  if (!p.Active() || !EmEdicao(p)) return;
   if (auto* e = Find<TControl>("dbe" + campo)) e->SetFocus();
   if (campo == "NOME") {
     ConsultaCadastroNacional();
@@ -852,7 +841,7 @@ void TfrmPaciente::Busca(const std::string& campo) {
   } else if (campo == "CD_BAIRRO") {
     TResultadoTela r = AbreTela({"", "frmPesq_Bairro", 0}, "Localizando Bairros");
     if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull()) {
-      if (!EditandoPacientes(p)) p.Edit();
+      if (!EmEdicao(p)) p.Edit();
       p.FieldByName("CD_BAIRRO").SetValue(r.Valor("CD_BAIRRO"));
       lblBairro.SetCaption({});
     }
@@ -863,7 +852,7 @@ void TfrmPaciente::Busca(const std::string& campo) {
     pedido.Com("NOVO", Variant(d.VerificaPermissaoBotao("acCadLogradouro", static_cast<int>(usuario), "INC")));
     TResultadoTela r = AbreTela(std::move(pedido), "Localizando Logradouros");
     if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull()) {
-      if (!EditandoPacientes(p)) p.Edit();
+      if (!EmEdicao(p)) p.Edit();
       p.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
       dbeCD_LOGRADOUROExit();
     }
@@ -881,9 +870,9 @@ void TfrmPaciente::CarregaProfissao() {
   d.cdsGet_Values.Params.ParamByName("CD_CBO").SetAsString(codigo);
   d.cdsGet_Values.Open();
   if (!d.cdsGet_Values.IsEmpty()) {
-    if (!EditandoPacientes(p)) p.Edit();
-    p.FieldByName("CD_CBO_PROFISSAO").SetAsString(TextoPacientes(d.cdsGet_Values, "CD_CBO"));
-    p.FieldByName("PROFISSAO").SetAsString(TextoPacientes(d.cdsGet_Values, "DE_CBO"));
+    if (!EmEdicao(p)) p.Edit();
+    p.FieldByName("CD_CBO_PROFISSAO").SetAsString(TextoCampo(d.cdsGet_Values, "CD_CBO"));
+    p.FieldByName("PROFISSAO").SetAsString(TextoCampo(d.cdsGet_Values, "DE_CBO"));
   }
   d.cdsGet_Values.Close();
 }
@@ -919,7 +908,7 @@ void TfrmPaciente::ProcuraDuplicados(const std::string& sql, const std::vector<s
     g.Open();
     for (g.First(); !g.Eof(); g.Next()) {
       if (primeiro == 0) primeiro = g.FieldByName("NMATRICULA").AsInteger();
-      soFlutuantes = soFlutuantes && TextoPacientes(g, "FLG_FLUTUANTE") == "T";
+      soFlutuantes = soFlutuantes && TextoCampo(g, "FLG_FLUTUANTE") == "T";
     }
     g.Close();
   } catch (const EAbort&) {
@@ -961,8 +950,8 @@ void TfrmPaciente::ProcuraDuplicados(const std::string& sql, const std::vector<s
 
 void TfrmPaciente::dbeNOMEExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !EditandoPacientes(p)) return;
-  std::string nome = TextoPacientes(p, "NOME");
+  if (!p.Active() || !EmEdicao(p)) return;
+  std::string nome = TextoCampo(p, "NOME");
   if (nome.empty()) return;
   if (vAceita_Acentos == "N") nome = RemoveAcentos(nome);
   if (nome != p.FieldByName("NOME").AsString()) p.FieldByName("NOME").SetAsString(nome);
@@ -974,7 +963,7 @@ void TfrmPaciente::dbeNOMEExit() {
 
 void TfrmPaciente::dbdDATANASCIMENTOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !EditandoPacientes(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
+  if (!p.Active() || !EmEdicao(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
   TDateTime nasc = p.FieldByName("DATANASCIMENTO").AsDateTime();
   int idade = CalculaIdade(DateToStr(Date()), DateToStr(nasc));
   if (nasc > Date() || idade < 0 || idade > 100) {
@@ -982,7 +971,7 @@ void TfrmPaciente::dbdDATANASCIMENTOExit() {
     return;
   }
   if (p.State() != dsInsert) return;
-  std::string nome = TextoPacientes(p, "NOME");
+  std::string nome = TextoCampo(p, "NOME");
   if (nome.empty()) return;
   ProcuraDuplicados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
                         " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO",
@@ -995,7 +984,7 @@ void TfrmPaciente::dbdDATANASCIMENTOExit() {
 void TfrmPaciente::dbeMAEExit() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active() || p.State() != dsInsert) return;
-  std::string nome = TextoPacientes(p, "NOME"), mae = TextoPacientes(p, "MAE");
+  std::string nome = TextoCampo(p, "NOME"), mae = TextoCampo(p, "MAE");
   if (nome.empty() || mae.empty() || p.FieldByName("DATANASCIMENTO").IsNull()) return;
   ProcuraDuplicados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
                         " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO AND P.MAE STARTING WITH :MAE",
@@ -1008,8 +997,8 @@ void TfrmPaciente::dbeMAEExit() {
 
 void TfrmPaciente::dbeCPFExit(bool documentacao) {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !EditandoPacientes(p)) return;
-  std::string cpf = TextoPacientes(p, "CPF");
+  if (!p.Active() || !EmEdicao(p)) return;
+  std::string cpf = TextoCampo(p, "CPF");
   if (SomenteNumeros(cpf).empty()) return;  // the empty mask
   if (!ValidaCPF(SomenteNumeros(cpf))) {
     Mensagem("CPF inválido! Verifique.", 1);
@@ -1027,8 +1016,8 @@ void TfrmPaciente::dbeCPFExit(bool documentacao) {
 
 void TfrmPaciente::dbeNCARTAOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !EditandoPacientes(p)) return;
-  std::string cartao = SomenteNumeros(TextoPacientes(p, "NCARTAO"));
+  if (!p.Active() || !EmEdicao(p)) return;
+  std::string cartao = SomenteNumeros(TextoCampo(p, "NCARTAO"));
   if (cartao.empty()) return;
   if (!ValidaCNS(cartao, true)) {
     if (auto* e = Find<TControl>("dbeNCARTAO")) e->SetFocus();
@@ -1062,9 +1051,9 @@ void TfrmPaciente::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  vAceita_Acentos = TextoPacientes(d.cdsGet_Values, "FLG_CADSOCIAL_ACENTOS");
-  vProntuario = TextoPacientes(d.cdsGet_Values, "FLG_PRONT_FISICO");
-  vSetor = TextoPacientes(d.cdsGet_Values, "FLG_LIBERA_SETOR");
+  vAceita_Acentos = TextoCampo(d.cdsGet_Values, "FLG_CADSOCIAL_ACENTOS");
+  vProntuario = TextoCampo(d.cdsGet_Values, "FLG_PRONT_FISICO");
+  vSetor = TextoCampo(d.cdsGet_Values, "FLG_LIBERA_SETOR");
   d.cdsGet_Values.Close();
   for (const char* c : {"dbeSEGMENTO", "dbeAREA", "dbeMICROAREA", "dbeFAMILIA"})
     if (auto* e = Find<TControl>(c)) e->Tag = vSetor == "S" ? 0 : 1;
@@ -1209,7 +1198,7 @@ void TfrmPaciente::MostraPaginaNavegacao() { pnNavegar.SetVisible(cdsLista.Activ
 void TfrmPaciente::cdsListaAfterScroll() {
   if (carregando_) return;
   Tdm& d = dm();
-  if (EditandoPacientes(d.cdsPaciente) && Tag != 2) return;
+  if (EmEdicao(d.cdsPaciente) && Tag != 2) return;
   CarregaPaciente(true);
 }
 
@@ -1227,7 +1216,7 @@ void TfrmPaciente::MostraFoto(int n, bool posiciona) {
   TImage& img = n == 0 ? imgFoto1 : imgFoto2;
   const std::string sufixo = std::to_string(n + 1);
   std::string bytes;
-  if (fot.Active() && (!fot.IsEmpty() || EditandoPacientes(fot))) {
+  if (fot.Active() && (!fot.IsEmpty() || EmEdicao(fot))) {
     TField& f = fot.FieldByName("FOTO" + sufixo);
     if (!f.IsNull()) bytes = f.AsString();
   }
@@ -1238,8 +1227,8 @@ void TfrmPaciente::MostraFoto(int n, bool posiciona) {
   }
   img.SetUrl(arqFoto_[n].Publica(bytes, TArquivoSessao::ExtensaoImagem(bytes)));
   if (posiciona)
-    PosicionaFoto(img, n == 0 ? kCaixaFoto1 : kCaixaFoto2, bytes, TextoPacientes(fot, ("CENTER" + sufixo).c_str()) == "S",
-                  TextoPacientes(fot, ("AJUSTAR" + sufixo).c_str()) == "S");
+    PosicionaFoto(img, n == 0 ? kCaixaFoto1 : kCaixaFoto2, bytes, TextoCampo(fot, ("CENTER" + sufixo).c_str()) == "S",
+                  TextoCampo(fot, ("AJUSTAR" + sufixo).c_str()) == "S");
 }
 
 void TfrmPaciente::EstadoEdicao(bool edicao) {
@@ -1248,7 +1237,7 @@ void TfrmPaciente::EstadoEdicao(bool edicao) {
   dbgPacUso.SetReadOnly(!edicao);
 }
 
-bool TfrmPaciente::EditandoUso() const { return EditandoPacientes(dm().cdsPacUso); }
+bool TfrmPaciente::EditandoUso() const { return EmEdicao(dm().cdsPacUso); }
 
 namespace {
 
@@ -1257,7 +1246,7 @@ TClientDataSet& EditaFotos() {
   Tdm& d = dm();
   TClientDataSet& fot = d.cdsPacFot;
   if (!fot.Active()) Abre(fot, TFotos.Get_SQL(1));
-  if (EditandoPacientes(fot)) return fot;
+  if (EmEdicao(fot)) return fot;
   if (fot.IsEmpty()) {
     fot.Append();
     TClientDataSet& p = d.cdsPaciente;
@@ -1279,7 +1268,7 @@ void TfrmPaciente::FotoCarregada(int n, const std::string& Nome, const std::stri
     }
   } remove{Caminho};
   // Only while the patient is edited: the picture goes with the patient's save.
-  if (!EditandoPacientes(dm().cdsPaciente)) return;
+  if (!EmEdicao(dm().cdsPaciente)) return;
   const std::string bytes = LeArquivo(Caminho);
   if (bytes.empty() || ClassificaAnexo(Nome, bytes) != TTipoArquivoAnexo::Imagem) {
     Mensagem("Erro ao efetuar o upload.", 1);
@@ -1290,7 +1279,7 @@ void TfrmPaciente::FotoCarregada(int n, const std::string& Nome, const std::stri
 }
 
 void TfrmPaciente::btnWebcamClick(int n) {
-  if (!EditandoPacientes(dm().cdsPaciente)) return;
+  if (!EmEdicao(dm().cdsPaciente)) return;
   if (AbreTela(TPedidoTela{"", "frmWebCam", 0}, "WebCam").ModalResult != 1) return;
   const std::string bytes = LeArquivo((std::filesystem::path(Session::Current().CacheFolder()) / "webcam.jpg").string());
   if (bytes.empty()) return;
@@ -1300,7 +1289,7 @@ void TfrmPaciente::btnWebcamClick(int n) {
 
 void TfrmPaciente::btnExcluirFotoClick(int n) {
   TClientDataSet& fot = dm().cdsPacFot;
-  if (!EditandoPacientes(fot)) return;
+  if (!EmEdicao(fot)) return;
   fot.FieldByName("FOTO" + std::to_string(n + 1)).Clear();
   MostraFoto(n);
 }
@@ -1308,7 +1297,7 @@ void TfrmPaciente::btnExcluirFotoClick(int n) {
 void TfrmPaciente::PostaUso() {
   TClientDataSet& uso = dm().cdsPacUso;
   // A new row that got neither product nor medicine is not kept.
-  if (uso.State() == dsInsert && TextoPacientes(uso, "CADPRO").empty() && TextoPacientes(uso, "CD_MEDICAMENTO").empty())
+  if (uso.State() == dsInsert && TextoCampo(uso, "CADPRO").empty() && TextoCampo(uso, "CD_MEDICAMENTO").empty())
     uso.Cancel();
   else PostaRegistro(uso);
   dbgPacUso.Refresh();
@@ -1363,11 +1352,11 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
   Variant nmat = cdsLista.FieldByName("NMATRICULA").Value();
   Abre(d.cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", nmat}});
   if (completo) {
-    std::string area = TextoPacientes(d.cdsPaciente, "AREA");
+    std::string area = TextoCampo(d.cdsPaciente, "AREA");
     d.cdsValidaPSF.Close();
     if (!area.empty())
       Copia(d.cdsValidaPSF, TCaduni_psf.Get_SQL(3),
-            {{"SEGMENTO", Variant(TextoPacientes(d.cdsPaciente, "SEGMENTO"))}, {"AREA", Variant(area)}});
+            {{"SEGMENTO", Variant(TextoCampo(d.cdsPaciente, "SEGMENTO"))}, {"AREA", Variant(area)}});
   }
   Abre(d.cdsPacUso, TCadsocial_continuo.Get_SQL(2), {{"NMATRICULA", nmat}});
   if (completo) {
@@ -1390,7 +1379,7 @@ void TfrmPaciente::AjustaPlano() {
   lblPlano.SetVisible(tem);
   if (auto* e = Find<TControl>("dbeCONVENIO")) e->SetWidth(tem ? 165 : 344);
   TClientDataSet& p = dm().cdsPaciente;
-  if (!tem && EditandoPacientes(p)) p.FieldByName("CD_PLANO").Clear();
+  if (!tem && EmEdicao(p)) p.FieldByName("CD_PLANO").Clear();
 }
 
 void TfrmPaciente::btnIncluirClick() {
@@ -1421,7 +1410,7 @@ void TfrmPaciente::btnIncluirClick() {
     if (vProntuario == "I") {
       try {
         d.cdsPacUni.FieldByName("USOMUN").SetAsString(
-            std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualPacientes()))));
+            std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualSessao()))));
       } catch (const std::exception&) {
       }
     }
@@ -1473,19 +1462,19 @@ void TfrmPaciente::btnAlterarClick() {
     int64_t usuario = 0;
     if (TryStrToInt64(Trim(uMM().US_CODIGO), usuario) && usuario > 0)
       p.FieldByName("USUARIO_ALTEROU").SetAsInteger(static_cast<int>(usuario));
-    if (int u = UnidadeAtualPacientes(); u > 0) {
+    if (int u = UnidadeAtualSessao(); u > 0) {
       p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
       if (p.FieldByName("CD_UNIDADE_ORIGEM").IsNull()) p.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(u);
     }
     TClientDataSet& psf = d.cdsValidaPSF;
-    if (!TextoPacientes(p, "AREA").empty() && psf.Active() && !psf.IsEmpty()) {
+    if (!TextoCampo(p, "AREA").empty() && psf.Active() && !psf.IsEmpty()) {
       psf.First();
-      bool avisa = TextoPacientes(psf, "FLG_AVISO_PSF") == "S";
+      bool avisa = TextoCampo(psf, "FLG_AVISO_PSF") == "S";
       bool daUnidade = false;
       for (psf.First(); !psf.Eof(); psf.Next())
-        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtualPacientes() &&
-                                  TextoPacientes(psf, "SEGMENTO") == TextoPacientes(p, "SEGMENTO") &&
-                                  TextoPacientes(psf, "AREA") == TextoPacientes(p, "AREA"));
+        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtualSessao() &&
+                                  TextoCampo(psf, "SEGMENTO") == TextoCampo(p, "SEGMENTO") &&
+                                  TextoCampo(psf, "AREA") == TextoCampo(p, "AREA"));
       if (avisa && !daUnidade &&
           MensagemConfirmacao("Este paciente não faz parte do setor de responsabilidade desta Unidade!\rDeseja realmente "
                               "continuar?",
@@ -1560,7 +1549,7 @@ void TfrmPaciente::btnExcluirClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o paciente " + TextoPacientes(p, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes)
+  if (MensagemConfirmacao("Deseja excluir o paciente " + TextoCampo(p, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes)
     return;
   int erros = 1;
   try {
@@ -1600,7 +1589,7 @@ bool TfrmPaciente::ValidaConvenio() {
   TClientDataSet& p = d.cdsPaciente;
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TConvenios.Get_SQL(2));
-  d.cdsGet_Values.Params.ParamByName("CD_CONVENIO").SetAsString(TextoPacientes(p, "CD_CONVENIO"));
+  d.cdsGet_Values.Params.ParamByName("CD_CONVENIO").SetAsString(TextoCampo(p, "CD_CONVENIO"));
   d.cdsGet_Values.Open();
   struct Regra {
     const char* Flag;
@@ -1612,9 +1601,9 @@ bool TfrmPaciente::ValidaConvenio() {
   TClientDataSet& planos = dmLista().cdsLisPlano;
   const bool temPlanos = planos.Active() && !planos.IsEmpty();
   const Regra regras[] = {
-      {"FLG_EXIGE_PLANO_PAC", temPlanos && TextoPacientes(p, "CD_PLANO").empty(),
+      {"FLG_EXIGE_PLANO_PAC", temPlanos && TextoCampo(p, "CD_PLANO").empty(),
        "O plano é obrigatório para o convênio informado!", "dbcCD_PLANO"},
-      {"FLG_EXIGE_CARTEIRA_PAC", TextoPacientes(p, "CONV_CARTEIRA").empty(),
+      {"FLG_EXIGE_CARTEIRA_PAC", TextoCampo(p, "CONV_CARTEIRA").empty(),
        "O número da carteira é obrigatório para o convênio informado!", "dbeCONV_CARTEIRA"},
       {"FLG_EXIGE_VALIDADE_PAC", p.FieldByName("CONV_CARTEIRA_VALIDADE").IsNull(),
        "A validade da carteira é obrigatória para o convênio informado!", "dbdCONV_CARTEIRA_VALIDADE"},
@@ -1624,7 +1613,7 @@ bool TfrmPaciente::ValidaConvenio() {
   const Regra* falhou = nullptr;
   if (!d.cdsGet_Values.IsEmpty())
     for (const Regra& r : regras)
-      if (TextoPacientes(d.cdsGet_Values, r.Flag) == "T" && r.Falta) {
+      if (TextoCampo(d.cdsGet_Values, r.Flag) == "T" && r.Falta) {
         falhou = &r;
         break;
       }
@@ -1640,7 +1629,7 @@ void TfrmPaciente::btnSalvarClick() {
   TClientDataSet& p = d.cdsPaciente;
   if (!p.Active()) return;
   // A save whose pictures failed is pressed again with the patient already stored.
-  if (EditandoPacientes(p) && !ValidaEPosta()) return;
+  if (EmEdicao(p) && !ValidaEPosta()) return;
   SalvaPendentes();
 }
 
@@ -1650,25 +1639,25 @@ bool TfrmPaciente::ValidaEPosta() {
   // 1. Mandatory and recommended fields of the municipality.
   if (!ValidaObrigatoriosPaciente(p, "FLG_PACIENTE")) return false;
   // 2. and 3. Plan and health-plan requirements.
-  if (TextoPacientes(p, "CD_PLANO").empty() && dbcCD_PLANO.Visible()) {
+  if (TextoCampo(p, "CD_PLANO").empty() && dbcCD_PLANO.Visible()) {
     Mensagem("O plano é obrigatório!", 0);
     FocaCampo(tsDadosPessoais, "dbcCD_PLANO");
     return false;
   }
-  if (!TextoPacientes(p, "CD_CONVENIO").empty() && !ValidaConvenio()) return false;
+  if (!TextoCampo(p, "CD_CONVENIO").empty() && !ValidaConvenio()) return false;
   // 4. and 5. Stamps.
-  if (TextoPacientes(p, "CD_TIPOIDENT").empty()) p.FieldByName("CD_TIPOIDENT").Clear();
+  if (TextoCampo(p, "CD_TIPOIDENT").empty()) p.FieldByName("CD_TIPOIDENT").Clear();
   if (p.State() == dsEdit) {
     int64_t usuario = 0;
     if (TryStrToInt64(Trim(uMM().US_CODIGO), usuario) && usuario > 0)
       p.FieldByName("USUARIO_ALTEROU").SetAsInteger(static_cast<int>(usuario));
-    if (int u = UnidadeAtualPacientes(); u > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
+    if (int u = UnidadeAtualSessao(); u > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
   } else {
     p.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(UnidadeCadastro());
   }
-  if (TextoPacientes(p, "CD_PLANO").empty() || !dbcCD_PLANO.Visible()) p.FieldByName("CD_PLANO").Clear();
+  if (TextoCampo(p, "CD_PLANO").empty() || !dbcCD_PLANO.Visible()) p.FieldByName("CD_PLANO").Clear();
   // 6. A patient no longer active leaves the household position.
-  std::string situacao = TextoPacientes(p, "ESUS_SITUACAO");
+  std::string situacao = TextoCampo(p, "ESUS_SITUACAO");
   if (!situacao.empty() && situacao != "S") {
     if (situacao == "M" &&
         DataVazia(p.FieldByName("DTMUDANCA").IsNull() ? std::string() : p.FieldByName("DTMUDANCA").AsString())) {
@@ -1683,7 +1672,7 @@ bool TfrmPaciente::ValidaEPosta() {
       return false;
     }
     for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"}) {
-      std::string v = TextoPacientes(p, c);
+      std::string v = TextoCampo(p, c);
       if (v.empty()) continue;
       p.FieldByName(std::string(c) + "_EXC").SetAsString(v);
       p.FieldByName(c).Clear();
@@ -1703,15 +1692,14 @@ void TfrmPaciente::SalvaPendentes() {
   TClientDataSet& p = d.cdsPaciente;
   // 8. The physical record at the registration unit: a link without a number is not kept.
   TClientDataSet& uni = d.cdsPacUni;
-  if (EditandoPacientes(uni)) {
-    if (TextoPacientes(uni, "USOMUN").empty() && vProntuario == "S") {
+  if (EmEdicao(uni)) {
+    if (TextoCampo(uni, "USOMUN").empty() && vProntuario == "S") {
       try {
-        uni.FieldByName("USOMUN").SetAsString(
-            std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualPacientes()))));
+        uni.FieldByName("USOMUN").SetAsString(std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualSessao()))));
         uni.Post();
       } catch (const std::exception&) {
       }
-    } else if (!TextoPacientes(uni, "USOMUN").empty()) {
+    } else if (!TextoCampo(uni, "USOMUN").empty()) {
       uni.Post();
     } else {
       uni.Cancel();
@@ -1719,13 +1707,13 @@ void TfrmPaciente::SalvaPendentes() {
   }
   // 9. The continuous-use item being edited.
   TClientDataSet& uso = d.cdsPacUso;
-  if (EditandoPacientes(uso)) {
-    if (!TextoPacientes(uso, "CADPRO").empty() || !TextoPacientes(uso, "CD_MEDICAMENTO").empty()) uso.Post();
+  if (EmEdicao(uso)) {
+    if (!TextoCampo(uso, "CADPRO").empty() || !TextoCampo(uso, "CD_MEDICAMENTO").empty()) uso.Post();
     else uso.Cancel();
   }
   // 10. The pictures; a set without any picture keeps no row.
   TClientDataSet& fot = d.cdsPacFot;
-  if (EditandoPacientes(fot)) fot.Post();
+  if (EmEdicao(fot)) fot.Post();
   if (fot.Active() && !fot.IsEmpty()) {
     auto vazia = [&](const char* c) {
       TField& f = fot.FieldByName(c);
@@ -1756,17 +1744,17 @@ void TfrmPaciente::SalvaPendentes() {
   // 13. Done.
   lembraEndereco_ = chRepetir.Visible() && chRepetir.Checked();
   if (lembraEndereco_) {
-    Paci_Endereco = TextoPacientes(p, "ENDERECO");
-    Paci_Logradouro = TextoPacientes(p, "CD_LOGRADOURO");
-    Paci_Numero = TextoPacientes(p, "NUMERO");
-    Paci_Bairro = TextoPacientes(p, "CD_BAIRRO");
-    Paci_Municipio = TextoPacientes(p, "CD_MUNICIPIO");
+    Paci_Endereco = TextoCampo(p, "ENDERECO");
+    Paci_Logradouro = TextoCampo(p, "CD_LOGRADOURO");
+    Paci_Numero = TextoCampo(p, "NUMERO");
+    Paci_Bairro = TextoCampo(p, "CD_BAIRRO");
+    Paci_Municipio = TextoCampo(p, "CD_MUNICIPIO");
   } else {
     Paci_Endereco = Paci_Logradouro = Paci_Numero = Paci_Bairro = Paci_Municipio = {};
   }
   ModoConsulta(*this);
   EstadoEdicao(false);
-  std::string nome = TextoPacientes(p, "NOME");
+  std::string nome = TextoCampo(p, "NOME");
   Variant nmat = p.FieldByName("NMATRICULA").Value();
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
     carregando_ = true;
@@ -1795,7 +1783,7 @@ void TfrmPaciente::Navega(int para) {
 }
 
 void TfrmPaciente::dbgListaDrawColumnCell(int, TColumn&, TCellAttribs& a) {
-  auto v = [&](const char* c) { return TextoPacientes(cdsLista, c); };
+  auto v = [&](const char* c) { return TextoCampo(cdsLista, c); };
   if (v("OBITO") == "T") {
     a.Color = clRed;
     a.FontColor = clWhite;
@@ -1855,16 +1843,15 @@ void TfrmPaciente::AbreMenu(const std::string& entrada) {
   else if (entrada == "Carteirinha") faixa("frmRel_Paciente_Carteirinha", "Carteirinha");
   else if (entrada == "Etiqueta") faixa("frmRel_Paciente_Etiqueta", "Etiqueta");
   else if (entrada == "Ficha Familiar") {
-    if (TextoPacientes(cdsLista, "MICROAREA").empty() || TextoPacientes(cdsLista, "FAMILIA").empty()) {
+    if (TextoCampo(cdsLista, "MICROAREA").empty() || TextoCampo(cdsLista, "FAMILIA").empty()) {
       Mensagem("O paciente selecionado não está vinculado à uma Microárea/Família!", 2);
       return;
     }
     TPedidoTela p{"", "frmRel_Ficha_Familiar", 0};
     p.Com("edPaciente_De", nmat).Com("edPaciente_Ate", nmat).Com("edNomePaciente_De", nome);
-    p.Com("edNomePaciente_Ate", nome).Com("edSegmento", Variant(TextoPacientes(cdsLista, "SEGMENTO")));
-    p.Com("edArea", Variant(TextoPacientes(cdsLista, "AREA")))
-        .Com("edMicroArea", Variant(TextoPacientes(cdsLista, "MICROAREA")));
-    p.Com("edFamilia", Variant(TextoPacientes(cdsLista, "FAMILIA"))).Com("GruposPacienteDesabilitados", Variant(true));
+    p.Com("edNomePaciente_Ate", nome).Com("edSegmento", Variant(TextoCampo(cdsLista, "SEGMENTO")));
+    p.Com("edArea", Variant(TextoCampo(cdsLista, "AREA"))).Com("edMicroArea", Variant(TextoCampo(cdsLista, "MICROAREA")));
+    p.Com("edFamilia", Variant(TextoCampo(cdsLista, "FAMILIA"))).Com("GruposPacienteDesabilitados", Variant(true));
     AbreTela(std::move(p), "Ficha Familiar");
   } else if (entrada == "Atendimentos" || entrada == "Medicamentos") {
     TPedidoTela p{"", entrada == "Atendimentos" ? "frmPaciente_Historico_Fichas" : "frmPaciente_Historico_Produtos", 0};

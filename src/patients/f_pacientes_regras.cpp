@@ -5,10 +5,12 @@
 #include "data/u_funcoes_texto.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_valida_documentos.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_ruas.h"
 #include "patients/cadsus/u_cadsus.h"
 #include "patients/f_pacientes.h"
@@ -22,18 +24,6 @@ namespace vel {
 namespace {
 
 constexpr int kF3PacientesRegras = vk::F1 + 2;
-
-bool EditandoPacientesRegras(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
-
-std::string TextoPacientesRegras(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int UnidadeAtualPacientesRegras() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
 
 }  // namespace
 
@@ -54,7 +44,7 @@ void TfrmPaciente::LigaRegras() {
     sai((std::string("dbe") + c).c_str(), [this, c = c, d = d] { PosicaoExit(c, d); });
   sai("dbeCD_ETNIA", [this] {
     TClientDataSet& p = dm().cdsPaciente;
-    if (EditandoPacientesRegras(p) && TextoPacientesRegras(p, "CD_ETNIA").empty() && !p.FieldByName("CD_ETNIA").IsNull())
+    if (EmEdicao(p) && TextoCampo(p, "CD_ETNIA").empty() && !p.FieldByName("CD_ETNIA").IsNull())
       p.FieldByName("CD_ETNIA").Clear();
   });
   sai("dbeNCERTIDAO", [this] { dbeNCERTIDAOExit(); });
@@ -76,7 +66,7 @@ void TfrmPaciente::LigaRegras() {
     if (auto* e = Find<TControl>(std::string("dbd") + c))
       e->OnKeyDown = [c](TComponent&, int& Key, TShiftState) {
         TClientDataSet& p = dm().cdsPaciente;
-        if ((Key == vk::Back || Key == vk::Delete) && EditandoPacientesRegras(p) && !p.FieldByName(c).IsNull()) {
+        if ((Key == vk::Back || Key == vk::Delete) && EmEdicao(p) && !p.FieldByName(c).IsNull()) {
           p.FieldByName(c).Clear();
           Key = 0;
         }
@@ -94,8 +84,8 @@ void TfrmPaciente::LigaRegras() {
 void TfrmPaciente::AjustaSituacao(bool aplica) {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active()) return;
-  const std::string s = TextoPacientesRegras(p, "ESUS_SITUACAO");
-  const bool editando = EditandoPacientesRegras(p);
+  const std::string s = TextoCampo(p, "ESUS_SITUACAO");
+  const bool editando = EmEdicao(p);
   Habilita("dbdDTOBITO", editando && s == "O");
   Habilita("dbeCERTOBITO", editando && s == "O");
   Habilita("dbdDTMUDANCA", editando && s == "M");
@@ -123,9 +113,9 @@ void TfrmPaciente::AjustaSituacao(bool aplica) {
 void TfrmPaciente::AjustaNacionalidade() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active()) return;
-  const std::string n = TextoPacientesRegras(p, "FLG_NACIONALIDADE");
+  const std::string n = TextoCampo(p, "FLG_NACIONALIDADE");
   if (n != "1" && n != "2" && n != "3") return;
-  const bool editando = EditandoPacientesRegras(p);
+  const bool editando = EmEdicao(p);
   const bool br = n == "1", natur = n == "2", estr = n == "3";
   Habilita("dbeMUNNASCTO", editando && br);
   Habilita("btnBusca_Naturalidade", editando && br);
@@ -148,7 +138,7 @@ void TfrmPaciente::AjustaNacionalidade() {
 
 void TfrmPaciente::dbdDTOBITOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p) || p.FieldByName("DTOBITO").IsNull()) return;
+  if (!EmEdicao(p) || p.FieldByName("DTOBITO").IsNull()) return;
   const TDateTime obito = p.FieldByName("DTOBITO").AsDateTime();
   const char* erro = nullptr;
   if (static_cast<int>(obito) > static_cast<int>(Date()))
@@ -167,15 +157,15 @@ void TfrmPaciente::dbdDTOBITOExit() {
 // A phone of one to seven digits cannot be dialled: it is cleared.
 void TfrmPaciente::TelefoneExit(const char* campo) {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p)) return;
-  const size_t n = SomenteNumeros(TextoPacientesRegras(p, campo)).size();
+  if (!EmEdicao(p)) return;
+  const size_t n = SomenteNumeros(TextoCampo(p, campo)).size();
   if (n >= 1 && n <= 7) p.FieldByName(campo).Clear();
 }
 
 void TfrmPaciente::dbePISExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p)) return;
-  const std::string pis = TextoPacientesRegras(p, "PIS");
+  if (!EmEdicao(p)) return;
+  const std::string pis = TextoCampo(p, "PIS");
   if (pis.empty() || ValidaPIS(SomenteNumeros(pis))) return;
   Mensagem("PIS inválido! Verifique.", 1);
   if (auto* c = Find<TControl>("dbePIS")) c->SetFocus();
@@ -186,14 +176,14 @@ void TfrmPaciente::dbePISExit() {
 void TfrmPaciente::dbeCD_LOGRADOUROExit() {
   Tdm& d = dm();
   TClientDataSet& p = d.cdsPaciente;
-  if (!EditandoPacientesRegras(p)) return;
+  if (!EmEdicao(p)) return;
   auto trava = [&](const char* controle, bool travado) {
     if (auto* c = Find<TControl>(controle)) {
       c->Tag = travado ? 1 : 0;
       c->SetEnabled(!travado);
     }
   };
-  const std::string codigo = TextoPacientesRegras(p, "CD_LOGRADOURO");
+  const std::string codigo = TextoCampo(p, "CD_LOGRADOURO");
   vNumInicial = 0;
   vNumFinal = 99999;
   if (codigo.empty()) {
@@ -222,14 +212,14 @@ void TfrmPaciente::dbeCD_LOGRADOUROExit() {
     return;
   }
   TClientDataSet& r = d.cdsGet_Values;
-  const bool correios = TextoPacientesRegras(r, "FLG_SIGEP") == "C";
+  const bool correios = TextoCampo(r, "FLG_SIGEP") == "C";
   for (auto [de, para, controle] : {std::tuple{"NOME", "ENDERECO", "dbeENDERECO"},
                                     {"CD_BAIRRO", "CD_BAIRRO", "dbeCD_BAIRRO"},
                                     {"CEP", "CEP", "dbeCEP"},
                                     {"CD_MUNICIPIO", "CD_MUNICIPIO", "dbeCD_MUNICIPIO"}}) {
-    const std::string v = TextoPacientesRegras(r, de);
+    const std::string v = TextoCampo(r, de);
     const bool copia = correios || !v.empty();
-    if (copia && v != TextoPacientesRegras(p, para)) {
+    if (copia && v != TextoCampo(p, para)) {
       if (v.empty()) p.FieldByName(para).Clear();
       else p.FieldByName(para).SetAsString(v);
     }
@@ -256,9 +246,9 @@ void TfrmPaciente::dbeCD_LOGRADOUROExit() {
 
 void TfrmPaciente::dbeNUMEROExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p) || vNumInicial <= 0) return;
+  if (!EmEdicao(p) || vNumInicial <= 0) return;
   int64_t n = 0;
-  if (!TryStrToInt64(TextoPacientesRegras(p, "NUMERO"), n)) return;
+  if (!TryStrToInt64(TextoCampo(p, "NUMERO"), n)) return;
   if (n >= vNumInicial && n <= vNumFinal) return;
   Mensagem("Número está fora da faixa permitida para esse logradouro!\r\rFaixa: " + std::to_string(vNumInicial) + " à " +
                std::to_string(vNumFinal),
@@ -269,8 +259,8 @@ void TfrmPaciente::dbeNUMEROExit() {
 // The household position, zero-padded; the micro-area "FA" stays.
 void TfrmPaciente::PosicaoExit(const char* campo, int digitos) {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p)) return;
-  std::string t = TextoPacientesRegras(p, campo);
+  if (!EmEdicao(p)) return;
+  std::string t = TextoCampo(p, campo);
   if (t.empty()) return;
   const bool area = std::string(campo) == "AREA";
   int64_t n = 0;
@@ -297,8 +287,8 @@ void TfrmPaciente::PosicaoExit(const char* campo, int digitos) {
 // The new-standard certificate number holds the book, page and term.
 void TfrmPaciente::dbeNCERTIDAOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p)) return;
-  std::string t = TextoPacientesRegras(p, "NCERTIDAO");
+  if (!EmEdicao(p)) return;
+  std::string t = TextoCampo(p, "NCERTIDAO");
   if (t.size() <= 30) return;
   std::erase(t, '.');
   t = Trim(t);
@@ -311,13 +301,13 @@ void TfrmPaciente::dbeNCERTIDAOExit() {
 
 void TfrmPaciente::GeraProntuarioFisico() {
   TClientDataSet& uni = dm().cdsPacUni;
-  if (!uni.Active() || !EditandoPacientesRegras(dm().cdsPaciente)) return;
+  if (!uni.Active() || !EmEdicao(dm().cdsPaciente)) return;
   if (MensagemConfirmacao("Deseja gerar/atualizar o número do prontuário físico do paciente nesta unidade?", mtConfirmation,
                           mbYesNo) != mrYes)
     return;
   try {
-    const int n = GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualPacientesRegras()));
-    if (!EditandoPacientesRegras(uni)) uni.Edit();
+    const int n = GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualSessao()));
+    if (!EmEdicao(uni)) uni.Edit();
     uni.FieldByName("USOMUN").SetAsString(std::to_string(n));
   } catch (const EAbort&) {
     throw;
@@ -334,7 +324,7 @@ void TfrmPaciente::GeraMatricula() {
     TField* cad = ua.Active() ? ua.FindField("CD_UNIDADE_CADASTRO") : nullptr;
     const int unidade = cad && !cad->IsNull() ? cad->AsInteger() : 0;
     const int n = GeraID(unidade > 0 ? "CADSOCIAL-" + std::to_string(unidade) : std::string("CADSOCIAL"));
-    if (!EditandoPacientesRegras(p)) p.Edit();
+    if (!EmEdicao(p)) p.Edit();
     p.FieldByName("NMATRICULA").SetAsInteger(n);
   } catch (const EAbort&) {
     throw;
@@ -347,17 +337,17 @@ void TfrmPaciente::GeraMatricula() {
 // account variant.
 void TfrmPaciente::ConsultaCadastroNacional() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p)) return;
+  if (!EmEdicao(p)) return;
   TResultadoTela r = AbreConsultaCadsus(p, true);
   if (r.ModalResult == 1 && !r.Valores.empty()) ImportaDadosCadsus(r.Valores);
 }
 
 void TfrmPaciente::ImportaDadosCadsus(const std::map<std::string, Variant, std::less<>>& linha) {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!EditandoPacientesRegras(p)) return;
+  if (!EmEdicao(p)) return;
   ImportaCadsus(p, linha, lblBairro);
-  if (!TextoPacientesRegras(p, "CPF").empty()) dbeCPFExit(false);
-  if (EditandoPacientesRegras(p) && !TextoPacientesRegras(p, "NCARTAO").empty()) dbeNCARTAOExit();
+  if (!TextoCampo(p, "CPF").empty()) dbeCPFExit(false);
+  if (EmEdicao(p) && !TextoCampo(p, "NCARTAO").empty()) dbeNCARTAOExit();
 }
 
 }  // namespace vel

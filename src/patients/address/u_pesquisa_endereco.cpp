@@ -6,6 +6,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -13,11 +14,6 @@
 namespace vel {
 
 namespace {
-
-int UsuarioDaSessao() {
-  int64_t n = 0;
-  return TryStrToInt64(uMM().US_CODIGO, n) ? static_cast<int>(n) : 0;
-}
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "pnTopo", .Align = alTop, .Height = 60},
@@ -86,7 +82,7 @@ TTelaPesquisaEndereco::TTelaPesquisaEndereco(TForm& Tela, TConfig Config) : tela
   // released when it closes.
   tela_.OnClose = [this](TForm&, TCloseAction& Action) {
     Tdm& d = dm();
-    const int usuario = UsuarioDaSessao();
+    const int usuario = UsuarioAtualSessao();
     try {
       d.CarregaPreferencias(usuario, config_.Secao);
       d.SetPreferencia("OPCAO", std::to_string(cmbOpcao.ItemIndex()), config_.Secao, usuario);
@@ -101,7 +97,7 @@ TTelaPesquisaEndereco::TTelaPesquisaEndereco(TForm& Tela, TConfig Config) : tela
 
 void TTelaPesquisaEndereco::UniFormShow() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioDaSessao(), config_.Secao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), config_.Secao);
   int opcao = 0, campo = 0;
   int64_t n = 0;
   if (TryStrToInt64(d.GetPreferencia("OPCAO", "0"), n) && n >= 0 && n < 2) opcao = static_cast<int>(n);

@@ -75,13 +75,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 480},
 };
 
-std::string Texto(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool EmEdicaoAnexosPaciente(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 void Abre(TClientDataSet& cds, const std::string& sql, const char* param = nullptr, const Variant& valor = {}) {
   cds.Close();
   cds.SetCommandText(sql);
@@ -245,7 +238,7 @@ void TfrmAnexos_Paciente::MostraArquivo() {
     const TField& f = d.cdsImagem.FieldByName("ANEXO");
     if (!f.IsNull()) bytes = f.AsString();
   }
-  const bool pdf = Texto(d.cdsAnexo, "FLAG_DIGITAL") == "P";
+  const bool pdf = TextoCampo(d.cdsAnexo, "FLAG_DIGITAL") == "P";
   pgcArquivo.SetActivePage(pdf ? &tsPDF : &tsImagem);
   if (bytes.empty()) {
     dbiANEXO.SetUrl({});
@@ -262,8 +255,8 @@ void TfrmAnexos_Paciente::MostraArquivo() {
       fmeAnexo.SetURL(s.CacheUrl(nome));
     } else {
       dbiANEXO.SetUrl(s.CacheUrl(nome));
-      dbiANEXO.SetStretch(Texto(d.cdsImagem, "AJUSTAR") == "S");
-      dbiANEXO.SetProportional(Texto(d.cdsImagem, "CENTRALIZAR") == "S");
+      dbiANEXO.SetStretch(TextoCampo(d.cdsImagem, "AJUSTAR") == "S");
+      dbiANEXO.SetProportional(TextoCampo(d.cdsImagem, "CENTRALIZAR") == "S");
     }
   } catch (const std::exception& e) {
     LogServidor(std::string("Anexos, mostrar: ") + e.what());
@@ -275,7 +268,7 @@ void TfrmAnexos_Paciente::ArquivoCarregado(const std::string& Nome, const std::s
   Tdm& d = dm();
   TClientDataSet& doc = d.cdsAnexo;
   TClientDataSet& arq = d.cdsImagem;
-  if (!EmEdicaoAnexosPaciente(doc)) return;
+  if (!EmEdicao(doc)) return;
   pgcArquivo.SetActivePage(&tsImagem);
   _ArquivoUpload.clear();
   const TTipoArquivoAnexo tipo = CarregaArquivoAnexo(doc, arq, Nome, Caminho);
@@ -325,7 +318,7 @@ void TfrmAnexos_Paciente::btnExcluirClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o documento anexado " + Texto(d.cdsAnexo, "ID_ANEXO") + " ?", mtConfirmation,
+  if (MensagemConfirmacao("Deseja excluir o documento anexado " + TextoCampo(d.cdsAnexo, "ID_ANEXO") + " ?", mtConfirmation,
                           mbYesNo) != mrYes)
     return;
   try {
@@ -344,7 +337,7 @@ void TfrmAnexos_Paciente::btnLimparClick() {
   TClientDataSet& arq = d.cdsImagem;
   // The file is emptied whatever state its row is in.
   if (arq.Active() && !arq.IsEmpty()) {
-    if (!EmEdicaoAnexosPaciente(arq)) arq.Edit();
+    if (!EmEdicao(arq)) arq.Edit();
     arq.FieldByName("ANEXO").Clear();
     arq.Post();
   }
@@ -356,13 +349,13 @@ void TfrmAnexos_Paciente::btnSalvarClick() {
   Tdm& d = dm();
   TClientDataSet& doc = d.cdsAnexo;
   TClientDataSet& arq = d.cdsImagem;
-  if (EmEdicaoAnexosPaciente(doc) && Texto(doc, "ID_TIPO_ANEXO").empty()) {
+  if (EmEdicao(doc) && TextoCampo(doc, "ID_TIPO_ANEXO").empty()) {
     Mensagem("Informe o tipo do documento anexo!", 2);
     dblID_TIPO_ANEXO.SetFocus();
     return;
   }
-  if (EmEdicaoAnexosPaciente(doc)) doc.Post();
-  if (EmEdicaoAnexosPaciente(arq)) arq.Post();
+  if (EmEdicao(doc)) doc.Post();
+  if (EmEdicao(arq)) arq.Post();
   // A document without a file keeps no file row.
   if (arq.Active() && !arq.IsEmpty() && arq.FieldByName("ANEXO").IsNull()) arq.Delete();
   if (GravaDados({&doc, &arq}) != 0) {
@@ -378,7 +371,7 @@ void TfrmAnexos_Paciente::btnSalvarClick() {
 
 void TfrmAnexos_Paciente::btnCancelarClick() {
   Tdm& d = dm();
-  if (EmEdicaoAnexosPaciente(d.cdsAnexo)) d.cdsAnexo.Cancel();
+  if (EmEdicao(d.cdsAnexo)) d.cdsAnexo.Cancel();
   d.cdsAnexo.Close();
   d.cdsImagem.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);

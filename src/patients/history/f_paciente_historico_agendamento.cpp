@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agenda.h"
 #include "platform/core/datetime.h"
 #include "platform/ui/layout.h"
@@ -52,11 +53,6 @@ constexpr TColumnRow kColunasEncaminhamento[] = {
     {.Field = "DE_CBO", .Title = "Especialidade", .Width = 120},
     {.Field = "NOMEFANTASIA", .Title = "Unidade Solicitante", .Width = 140},
 };
-
-int Usuario() {
-  int64_t u = 0;
-  return TryStrToInt64(uMM().US_CODIGO, u) ? static_cast<int>(u) : 0;
-}
 
 }  // namespace
 
@@ -123,7 +119,7 @@ std::string TfrmPaciente_Historico_Agendamento::SQLEncaminhamentos(bool crescent
 
 void TfrmPaciente_Historico_Agendamento::UniFormShowPreferencias() {
   Tdm& d = dm();
-  d.CarregaPreferencias(Usuario(), kTela);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kTela);
   chkFuturos.SetChecked(d.GetPreferencia("MOSTRAR_FUTUROS", "FALSE") == "TRUE");
   int64_t ordem = 1;
   if (!TryStrToInt64(d.GetPreferencia("ORDEM", "1"), ordem) || ordem < 0 || ordem > 1) ordem = 1;
@@ -132,8 +128,8 @@ void TfrmPaciente_Historico_Agendamento::UniFormShowPreferencias() {
 
 void TfrmPaciente_Historico_Agendamento::UniFormClose() {
   Tdm& d = dm();
-  d.SetPreferencia("MOSTRAR_FUTUROS", chkFuturos.Checked() ? "TRUE" : "FALSE", kTela, Usuario());
-  d.SetPreferencia("ORDEM", std::to_string(std::max(0, cbOrdem.ItemIndex())), kTela, Usuario());
+  d.SetPreferencia("MOSTRAR_FUTUROS", chkFuturos.Checked() ? "TRUE" : "FALSE", kTela, UsuarioAtualSessao());
+  d.SetPreferencia("ORDEM", std::to_string(std::max(0, cbOrdem.ItemIndex())), kTela, UsuarioAtualSessao());
   d.GravaPreferencias();
   d.FechaPreferencias();
 }

@@ -15,6 +15,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_caduni_psf.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_domicilio.h"
@@ -246,21 +247,6 @@ constexpr std::string_view kRotulosContagens[] = {"Acamados/Domiciliados",
 
 constexpr const char* kChave[] = {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"};
 
-std::string TextoDomicilio(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int UnidadeAtualDomicilio() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-int UsuarioAtual() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
-
 void AbreDomicilio(TClientDataSet& cds, const std::string& sql, const TParams& params) {
   cds.Close();
   cds.SetCommandText(sql);
@@ -296,8 +282,6 @@ bool FamiliaExiste(const std::string& seg, const std::string& area, const std::s
   v.Close();
   return existe;
 }
-
-bool EmEdicaoDomicilio(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -361,10 +345,10 @@ TfrmDomicilio::TfrmDomicilio(TComponent* owner) : TForm(owner, "frmDomicilio") {
   dbgMembros.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgMembros, kColunasMembros);
   dbgMembros.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (TextoDomicilio(cdsMembros, "EXCLUIR") == "S") {
+    if (TextoCampo(cdsMembros, "EXCLUIR") == "S") {
       a.Color = clRed;
       a.FontColor = clBlack;
-    } else if (TextoDomicilio(cdsMembros, "ESUS_RESP_FAMILIA") == "S") {
+    } else if (TextoCampo(cdsMembros, "ESUS_RESP_FAMILIA") == "S") {
       a.Color = clTeal;
       a.FontColor = clWhite;
     }
@@ -509,12 +493,12 @@ void TfrmDomicilio::UniFormShow() {
     return;
   }
   TParams p;
-  p.CreateParam("CD_UNIDADE").SetAsInteger(UnidadeAtualDomicilio());
+  p.CreateParam("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
   TClientDataSet& v = dm().cdsGet_Values;
   AbreDomicilio(v, TCaduni_psf.Get_SQL(2), p);
   if (!v.IsEmpty()) {
-    edSegmento.SetText(TextoDomicilio(v, "SEGMENTO"));
-    edArea.SetText(TextoDomicilio(v, "AREA"));
+    edSegmento.SetText(TextoCampo(v, "SEGMENTO"));
+    edArea.SetText(TextoCampo(v, "AREA"));
   }
   v.Close();
   Estado(false);
@@ -532,7 +516,7 @@ void TfrmDomicilio::Estado(bool edicao) {
   if (edicao) pnNavegar.SetVisible(false);
 }
 
-bool TfrmDomicilio::Editando() const { return EmEdicaoDomicilio(dm().cdsFamilia); }
+bool TfrmDomicilio::Editando() const { return EmEdicao(dm().cdsFamilia); }
 
 void TfrmDomicilio::MostraNavegador() { pnNavegar.SetVisible(cdsLista.Active() && !cdsLista.IsEmpty()); }
 
@@ -543,7 +527,7 @@ void TfrmDomicilio::ChaveExit(TCustomEdit& edit, int digitos, bool aceitaFA, TFi
   if (!v) {
     Mensagem("Código inválido", 2);
     if (campo) {
-      if (EmEdicaoDomicilio(campo->DataSet())) campo->Clear();
+      if (EmEdicao(campo->DataSet())) campo->Clear();
     } else {
       edit.SetText({});
     }
@@ -551,7 +535,7 @@ void TfrmDomicilio::ChaveExit(TCustomEdit& edit, int digitos, bool aceitaFA, TFi
     return;
   }
   if (campo) {
-    if (EmEdicaoDomicilio(campo->DataSet()) && campo->AsString() != *v) campo->SetAsString(*v);
+    if (EmEdicao(campo->DataSet()) && campo->AsString() != *v) campo->SetAsString(*v);
   } else if (edit.Text() != *v) {
     edit.SetText(*v);
   }
@@ -602,8 +586,8 @@ void TfrmDomicilio::btnPesquisaClick() {
 void TfrmDomicilio::cdsListaAfterScroll() {
   if (carregando_ || !cdsLista.Active() || cdsLista.IsEmpty()) return;
   ContadorRegistros(cdsLista, lblRegistro);
-  const std::string seg = TextoDomicilio(cdsLista, "SEGMENTO"), area = TextoDomicilio(cdsLista, "AREA"),
-                    micro = TextoDomicilio(cdsLista, "MICROAREA"), fam = TextoDomicilio(cdsLista, "FAMILIA");
+  const std::string seg = TextoCampo(cdsLista, "SEGMENTO"), area = TextoCampo(cdsLista, "AREA"),
+                    micro = TextoCampo(cdsLista, "MICROAREA"), fam = TextoCampo(cdsLista, "FAMILIA");
   AbreFamilia(seg, area, micro, fam);
   AbreMembros(seg, area, micro, fam);
   MostraEVFam();
@@ -694,7 +678,7 @@ void TfrmDomicilio::btnAlterarClick() {
   }
   try {
     f.Edit();
-    if (TextoDomicilio(f, "FLG_VULNERABILIDADE").empty()) PreparaEVFam();
+    if (TextoCampo(f, "FLG_VULNERABILIDADE").empty()) PreparaEVFam();
     else RecontaEVFam();
     Estado(true);
     pgcPrincipal.SetActivePage(&tsCadastro);
@@ -717,11 +701,11 @@ void TfrmDomicilio::btnRemanejarClick() {
   try {
     f.Edit();
     int i = 0;
-    for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"}) vChaveOrigem[i++] = TextoDomicilio(f, c);
-    edSegmentoNovo.SetText(TextoDomicilio(f, "SEGMENTO"));
-    edAreaNovo.SetText(TextoDomicilio(f, "AREA"));
-    edMicroAreaNovo.SetText(TextoDomicilio(f, "MICROAREA"));
-    edFamiliaNovo.SetText(TextoDomicilio(f, "FAMILIA"));
+    for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"}) vChaveOrigem[i++] = TextoCampo(f, c);
+    edSegmentoNovo.SetText(TextoCampo(f, "SEGMENTO"));
+    edAreaNovo.SetText(TextoCampo(f, "AREA"));
+    edMicroAreaNovo.SetText(TextoCampo(f, "MICROAREA"));
+    edFamiliaNovo.SetText(TextoCampo(f, "FAMILIA"));
     tsRemanejamento.SetTabVisible(true);
     pgcPrincipal.SetActivePage(&tsRemanejamento);
     tsCadastro.SetTabVisible(false);
@@ -737,7 +721,7 @@ void TfrmDomicilio::btnRemanejarClick() {
 void TfrmDomicilio::btnCancelarClick() {
   const bool remanejando = pgcPrincipal.ActivePage() == &tsRemanejamento;
   TClientDataSet& f = dm().cdsFamilia;
-  if (EmEdicaoDomicilio(f)) f.Cancel();
+  if (EmEdicao(f)) f.Cancel();
   f.Close();
   cdsMembros.Close();
   if (remanejando) {
@@ -762,7 +746,7 @@ void TfrmDomicilio::btnCancelarClick() {
 void TfrmDomicilio::dbeCD_LOGRADOUROExit() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  const std::string codigo = TextoDomicilio(f, "CD_LOGRADOURO");
+  const std::string codigo = TextoCampo(f, "CD_LOGRADOURO");
   if (codigo.empty()) return;
   TClientDataSet& v = dm().cdsGet_Values;
   TParams p;
@@ -783,12 +767,12 @@ void TfrmDomicilio::dbeCD_LOGRADOUROExit() {
     if (!vBuscandoLogradouro) btnBusca_LogradouroClick();
     return;
   }
-  if (!EmEdicaoDomicilio(f)) f.Edit();
-  if (const std::string nome = TextoDomicilio(v, "NOME"); !nome.empty()) f.FieldByName("ENDERECO").SetAsString(nome);
+  if (!EmEdicao(f)) f.Edit();
+  if (const std::string nome = TextoCampo(v, "NOME"); !nome.empty()) f.FieldByName("ENDERECO").SetAsString(nome);
   for (const char* c : {"CD_BAIRRO", "BAIRRO", "CEP", "CD_MUNICIPIO", "MUNICIPIO", "UF"})
-    if (const std::string t = TextoDomicilio(v, c); !t.empty()) f.FieldByName(c).SetAsString(t);
-  Numero_Inicio = TextoDomicilio(v, "NR_INI").empty() ? 0 : v.FieldByName("NR_INI").AsInteger();
-  Numero_Fim = TextoDomicilio(v, "NR_FIM").empty() ? 99999 : v.FieldByName("NR_FIM").AsInteger();
+    if (const std::string t = TextoCampo(v, c); !t.empty()) f.FieldByName(c).SetAsString(t);
+  Numero_Inicio = TextoCampo(v, "NR_INI").empty() ? 0 : v.FieldByName("NR_INI").AsInteger();
+  Numero_Fim = TextoCampo(v, "NR_FIM").empty() ? 99999 : v.FieldByName("NR_FIM").AsInteger();
   v.Close();
   // A code of eight characters is a postal code.
   if (codigo.size() == 8) f.FieldByName("CEP").SetAsString(codigo.substr(0, 5) + "-" + codigo.substr(5, 3));
@@ -798,7 +782,7 @@ void TfrmDomicilio::dbeNUMEROExit() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active() || Numero_Inicio <= 0) return;
   int64_t n = 0;
-  if (!TryStrToInt64(TextoDomicilio(f, "NUMERO"), n)) return;
+  if (!TryStrToInt64(TextoCampo(f, "NUMERO"), n)) return;
   if (n < Numero_Inicio || n > Numero_Fim) {
     Mensagem("Número está fora da faixa permitida para esse logradouro!\r\rFaixa: " + std::to_string(Numero_Inicio) + " à " +
                  std::to_string(Numero_Fim),
@@ -812,7 +796,7 @@ void TfrmDomicilio::btnBusca_LogradouroClick() {
   TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Logradouro", 0}, "Pesquisa de Logradouros");
   TClientDataSet& f = dm().cdsFamilia;
   if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull() && f.Active()) {
-    if (!EmEdicaoDomicilio(f)) f.Edit();
+    if (!EmEdicao(f)) f.Edit();
     f.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
   }
   // Whatever the search returned, the code typed is checked again; a code still
@@ -833,7 +817,7 @@ void TfrmDomicilio::btnBusca_BairroClick() {
   TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Bairro", 0}, "Pesquisa de Bairros");
   TClientDataSet& f = dm().cdsFamilia;
   if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull() && f.Active()) {
-    if (!EmEdicaoDomicilio(f)) f.Edit();
+    if (!EmEdicao(f)) f.Edit();
     f.FieldByName("CD_BAIRRO").SetValue(r.Valor("CD_BAIRRO"));
   }
   dbeCEP.SetFocus();
@@ -848,21 +832,21 @@ void TfrmDomicilio::btnBusca_MunicipioClick() {
 
 void TfrmDomicilio::dbcTP_LOCALIZACAOChange() {
   TClientDataSet& f = dm().cdsFamilia;
-  const std::string loc = TextoDomicilio(f, "TP_LOCALIZACAO");
+  const std::string loc = TextoCampo(f, "TP_LOCALIZACAO");
   const bool rural = loc == "84";
   dbcTP_POSSE_TERRA.SetEnabled(rural);
   dbcST_MORADIA.SetEnabled(!rural);
-  if (!EmEdicaoDomicilio(f)) return;
+  if (!EmEdicao(f)) return;
   if (loc == "83") f.FieldByName("TP_POSSE_TERRA").SetAsString("Não se aplica");
   else f.FieldByName("ST_MORADIA").Clear();
 }
 
 void TfrmDomicilio::dbeQT_GATOSChange() {
   TClientDataSet& f = dm().cdsFamilia;
-  if (!EmEdicaoDomicilio(f)) return;
+  if (!EmEdicao(f)) return;
   std::vector<std::string> textos;
   for (const char* c : {"QT_GATOS", "QT_CACHORROS", "QT_PASSAROS", "QT_CRIACAO", "QT_OUTROS"})
-    textos.push_back(TextoDomicilio(f, c));
+    textos.push_back(TextoCampo(f, c));
   f.FieldByName("QT_ANIMAIS").SetAsInteger(SomaAnimais(textos));
 }
 
@@ -871,7 +855,7 @@ void TfrmDomicilio::dbeQT_GATOSChange() {
 void TfrmDomicilio::sbMembros_IncluirClick() {
   if (!Editando()) return;
   Tdm& d = dm();
-  const int usuario = UsuarioAtual();
+  const int usuario = UsuarioAtualSessao();
   Variant escolhido;
   if (TelaRegistrada("frmPesq_Paciente")) {
     TPedidoTela p{"", "frmPesq_Paciente", 0};
@@ -901,7 +885,7 @@ void TfrmDomicilio::sbMembros_IncluirClick() {
   // The household's blank address parts come from the patient.
   TClientDataSet& f = d.cdsFamilia;
   for (const char* c : {"CD_LOGRADOURO", "ENDERECO", "NUMERO", "COMPLEMENTO", "CEP", "CD_BAIRRO", "CD_MUNICIPIO", "FONE"})
-    if (TextoDomicilio(f, c).empty() && !TextoDomicilio(v, c).empty()) f.FieldByName(c).SetValue(v.FieldByName(c).Value());
+    if (TextoCampo(f, c).empty() && !TextoCampo(v, c).empty()) f.FieldByName(c).SetValue(v.FieldByName(c).Value());
   v.Close();
   ContaMembros();
 }
@@ -935,20 +919,20 @@ bool TfrmDomicilio::GravaFamilia() { return membros_domicilio::Grava(dm().cdsFam
 void TfrmDomicilio::btnSalvarClick() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFamilia;
-  if (!EmEdicaoDomicilio(f)) return;
+  if (!EmEdicao(f)) return;
   const bool remanejando = pgcPrincipal.ActivePage() == &tsRemanejamento;
   // 1. The key.
   for (auto [campo, texto, edit] : {std::tuple{"SEGMENTO", "O segmento é obrigatório!", &dbeSEGMENTO},
                                     {"AREA", "A área é obrigatória!", &dbeAREA},
                                     {"MICROAREA", "A microárea é obrigatória!", &dbeMICROAREA},
                                     {"FAMILIA", "A família é obrigatória!", &dbeFAMILIA}})
-    if (TextoDomicilio(f, campo).empty()) {
+    if (TextoCampo(f, campo).empty()) {
       Recusa(texto, tsFamilia, *edit);
       return;
     }
   // 2. A new key that exists.
-  if (f.State() == dsInsert && FamiliaExiste(TextoDomicilio(f, "SEGMENTO"), TextoDomicilio(f, "AREA"),
-                                             TextoDomicilio(f, "MICROAREA"), TextoDomicilio(f, "FAMILIA"))) {
+  if (f.State() == dsInsert && FamiliaExiste(TextoCampo(f, "SEGMENTO"), TextoCampo(f, "AREA"), TextoCampo(f, "MICROAREA"),
+                                             TextoCampo(f, "FAMILIA"))) {
     Recusa("Já existe uma família com o mesmo código!\rVerifique.", tsFamilia, dbeFAMILIA);
     return;
   }
@@ -957,7 +941,7 @@ void TfrmDomicilio::btnSalvarClick() {
                                     {"NUMERO", "O número do endereço é obrigatório!", &dbeNUMERO},
                                     {"CD_BAIRRO", "O bairro é obrigatório!", &dbeCD_BAIRRO},
                                     {"CD_MUNICIPIO", "O município é obrigatório!", &dbeCD_MUNICIPIO}})
-    if (TextoDomicilio(f, campo).empty()) {
+    if (TextoCampo(f, campo).empty()) {
       Recusa(texto, tsFamilia, *edit);
       return;
     }
@@ -1014,8 +998,8 @@ void TfrmDomicilio::btnSalvarClick() {
     f.Edit();
     return;
   }
-  const std::string seg = TextoDomicilio(f, "SEGMENTO"), area = TextoDomicilio(f, "AREA"),
-                    micro = TextoDomicilio(f, "MICROAREA"), fam = TextoDomicilio(f, "FAMILIA");
+  const std::string seg = TextoCampo(f, "SEGMENTO"), area = TextoCampo(f, "AREA"), micro = TextoCampo(f, "MICROAREA"),
+                    fam = TextoCampo(f, "FAMILIA");
   Mensagem("Alterações Salvas com sucesso!", 2);
   Estado(false);
   if (remanejando) RestauraAbas();
@@ -1061,7 +1045,7 @@ void TfrmDomicilio::btnExcluirClick() {
     }
     sql += matriculas.empty() ? "NULL)" : ")";
     AbreDomicilio(pac, sql, p);
-    const std::string endereco = EnderecoAtualizar(TextoDomicilio(f, "ENDERECO"), TextoDomicilio(f, "NUMERO"));
+    const std::string endereco = EnderecoAtualizar(TextoCampo(f, "ENDERECO"), TextoCampo(f, "NUMERO"));
     for (pac.First(); !pac.Eof(); pac.Next()) {
       pac.Edit();
       for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA", "CD_LOGRADOURO", "NUMERO", "CD_BAIRRO", "FONE",
@@ -1131,28 +1115,28 @@ void TfrmDomicilio::ClasseHabitanteComodo() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active() || f.IsEmpty()) return;
   const std::string fator =
-      FatorHabitanteComodo(ContaTexto(TextoDomicilio(f, "QT_HABITANTES")), ContaTexto(TextoDomicilio(f, "QT_COMODOS")));
-  if (!fator.empty() && EmEdicaoDomicilio(f) && TextoDomicilio(f, "FLG_DOM_PAC_COMODO") != fator)
+      FatorHabitanteComodo(ContaTexto(TextoCampo(f, "QT_HABITANTES")), ContaTexto(TextoCampo(f, "QT_COMODOS")));
+  if (!fator.empty() && EmEdicao(f) && TextoCampo(f, "FLG_DOM_PAC_COMODO") != fator)
     f.FieldByName("FLG_DOM_PAC_COMODO").SetAsString(fator);
   dbrFLG_DOM_PAC_COMODOChange();
 }
 
 void TfrmDomicilio::dbrFLG_DOM_PAC_COMODOChange() {
-  const std::string t = TextoCombo("FLG_DOM_PAC_COMODO", TextoDomicilio(dm().cdsFamilia, "FLG_DOM_PAC_COMODO"));
+  const std::string t = TextoCombo("FLG_DOM_PAC_COMODO", TextoCampo(dm().cdsFamilia, "FLG_DOM_PAC_COMODO"));
   lblFator.SetCaption(t.empty() ? "Indefinido" : t);
 }
 
 void TfrmDomicilio::dbsQT_PAC_ACAMADOChange() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  if (f.IsEmpty() && !EmEdicaoDomicilio(f)) {
+  if (f.IsEmpty() && !EmEdicao(f)) {
     lblScore.SetCaption("0");
     lblRisco.SetCaption("Nenhum");
     lblFator.SetCaption("Indefinido");
     return;
   }
   // The inhabitants and their class first: the score reads the class as it stands.
-  if (EmEdicaoDomicilio(f)) {
+  if (EmEdicao(f)) {
     if (cdsMembros.Active()) {
       const int qtd = QTD();
       if (f.FieldByName("QT_HABITANTES").IsNull() || f.FieldByName("QT_HABITANTES").AsInteger() != qtd)
@@ -1164,19 +1148,18 @@ void TfrmDomicilio::dbsQT_PAC_ACAMADOChange() {
   }
   std::array<int, kQtdContagens> contagens{};
   for (int i = 0; i < kQtdContagens; ++i)
-    contagens[static_cast<size_t>(i)] = ContaTexto(TextoDomicilio(f, std::string(Contagens()[i].Campo).c_str()));
-  const int score =
-      ScoreCoelho(contagens, TextoDomicilio(f, "FLG_DOM_SAN_RUIM") == "S", TextoDomicilio(f, "FLG_DOM_PAC_COMODO"));
+    contagens[static_cast<size_t>(i)] = ContaTexto(TextoCampo(f, std::string(Contagens()[i].Campo).c_str()));
+  const int score = ScoreCoelho(contagens, TextoCampo(f, "FLG_DOM_SAN_RUIM") == "S", TextoCampo(f, "FLG_DOM_PAC_COMODO"));
   lblScore.SetCaption(std::to_string(score));
   lblRisco.SetCaption(ClasseCoelho(score));
-  if (EmEdicaoDomicilio(f) && TextoDomicilio(f, "FLG_RISCO") != FlagRisco(score))
+  if (EmEdicao(f) && TextoCampo(f, "FLG_RISCO") != FlagRisco(score))
     f.FieldByName("FLG_RISCO").SetAsString(FlagRisco(score));
 }
 
 void TfrmDomicilio::btnAtualizarClick() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFamilia;
-  if (!f.Active() || (f.IsEmpty() && !EmEdicaoDomicilio(f))) {
+  if (!f.Active() || (f.IsEmpty() && !EmEdicao(f))) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -1184,7 +1167,7 @@ void TfrmDomicilio::btnAtualizarClick() {
                                     {"NUMERO", "O número do endereço é obrigatório!", &dbeNUMERO},
                                     {"CD_BAIRRO", "O bairro é obrigatório!", &dbeCD_BAIRRO},
                                     {"CD_MUNICIPIO", "O município é obrigatório!", &dbeCD_MUNICIPIO}})
-    if (TextoDomicilio(f, campo).empty()) {
+    if (TextoCampo(f, campo).empty()) {
       Recusa(texto, tsFamilia, *edit);
       return;
     }
@@ -1193,16 +1176,16 @@ void TfrmDomicilio::btnAtualizarClick() {
     return;
   }
   for (const char* c : kChave)
-    if (TextoDomicilio(f, c).empty()) {
+    if (TextoCampo(f, c).empty()) {
       Recusa("A família é obrigatória!", tsFamilia, dbeFAMILIA);
       return;
     }
-  if (f.State() == dsInsert && FamiliaExiste(TextoDomicilio(f, "SEGMENTO"), TextoDomicilio(f, "AREA"),
-                                             TextoDomicilio(f, "MICROAREA"), TextoDomicilio(f, "FAMILIA"))) {
+  if (f.State() == dsInsert && FamiliaExiste(TextoCampo(f, "SEGMENTO"), TextoCampo(f, "AREA"), TextoCampo(f, "MICROAREA"),
+                                             TextoCampo(f, "FAMILIA"))) {
     Recusa("Já existe uma família com o mesmo código!\rVerifique.", tsFamilia, dbeFAMILIA);
     return;
   }
-  const bool estavaEditando = EmEdicaoDomicilio(f);
+  const bool estavaEditando = EmEdicao(f);
   if (!estavaEditando) f.Edit();
   f.FieldByName("DT_ATUALIZACAO").SetAsDateTime(Date());
   f.Post();
@@ -1219,14 +1202,14 @@ void TfrmDomicilio::btnAtualizarClick() {
     f.Edit();
     return;
   }
-  const std::string seg = TextoDomicilio(f, "SEGMENTO"), area = TextoDomicilio(f, "AREA"),
-                    micro = TextoDomicilio(f, "MICROAREA"), fam = TextoDomicilio(f, "FAMILIA");
+  const std::string seg = TextoCampo(f, "SEGMENTO"), area = TextoCampo(f, "AREA"), micro = TextoCampo(f, "MICROAREA"),
+                    fam = TextoCampo(f, "FAMILIA");
   edSegmento.SetText(seg);
   edArea.SetText(area);
   edMicroArea.SetText(micro);
   edFamilia.SetText(fam);
   btnPesquisaClick();
-  if (!EmEdicaoDomicilio(f)) f.Edit();
+  if (!EmEdicao(f)) f.Edit();
   if (!Editando() || pgcPrincipal.ActivePage() != &tsCadastro) Estado(true);
   for (TDBEdit* e : {&dbeSEGMENTO, &dbeAREA, &dbeMICROAREA, &dbeFAMILIA}) e->SetEnabled(false);
   // The eleven counts in one query over the household's key, on the session's date.
@@ -1255,15 +1238,14 @@ void TfrmDomicilio::MostraEVFam() {
   TClientDataSet& f = dm().cdsFamilia;
   Verificando = true;
   for (size_t i = 0; i < dbrEVFam.size(); ++i) {
-    const std::string v =
-        f.Active() && !f.IsEmpty() ? TextoDomicilio(f, std::string(CamposEVFam()[i]).c_str()) : std::string();
+    const std::string v = f.Active() && !f.IsEmpty() ? TextoCampo(f, std::string(CamposEVFam()[i]).c_str()) : std::string();
     dbrEVFam[i]->SetItemIndex(v == "S" ? 0 : v == "N" ? 1 : -1);
   }
   Verificando = false;
-  if (f.Active() && !f.IsEmpty() && !EmEdicaoDomicilio(f)) {
-    const std::string flag = TextoDomicilio(f, "FLG_VULNERABILIDADE");
+  if (f.Active() && !f.IsEmpty() && !EmEdicao(f)) {
+    const std::string flag = TextoCampo(f, "FLG_VULNERABILIDADE");
     int sim = 0;
-    for (std::string_view c : CamposEVFam()) sim += TextoDomicilio(f, std::string(c).c_str()) == "S";
+    for (std::string_view c : CamposEVFam()) sim += TextoCampo(f, std::string(c).c_str()) == "S";
     if (flag.empty()) {
       lblScoreEVFAM.SetCaption("-");
       lblRiscoEVFam.SetCaption("Nenhuma ");
@@ -1283,7 +1265,7 @@ bool TfrmDomicilio::RecontaEVFam() {
   bool completo = true;
   for (TRadioGroup* g : dbrEVFam) {
     if (g->Tag < 1 || g->Tag > 14) continue;
-    const std::string v = TextoDomicilio(f, std::string(CamposEVFam()[static_cast<size_t>(g->Tag - 1)]).c_str());
+    const std::string v = TextoCampo(f, std::string(CamposEVFam()[static_cast<size_t>(g->Tag - 1)]).c_str());
     if (v != "S" && v != "N") {
       Mensagem("Faltou responder à pergunta " + std::to_string(g->Tag) + "!", 2);
       completo = false;
@@ -1302,12 +1284,12 @@ void TfrmDomicilio::ClassificaEVFam() {
   lblScoreEVFAM.SetCaption(std::to_string(Contador));
   lblRiscoEVFam.SetCaption(std::string(c.Texto));
   TClientDataSet& f = dm().cdsFamilia;
-  if (EmEdicaoDomicilio(f)) f.FieldByName("FLG_VULNERABILIDADE").SetAsString(std::string(c.Flag));
+  if (EmEdicao(f)) f.FieldByName("FLG_VULNERABILIDADE").SetAsString(std::string(c.Flag));
 }
 
 void TfrmDomicilio::dbrFLG_PAC_DIF_FINANCEIRAClick(TRadioGroup& grupo) {
   TClientDataSet& f = dm().cdsFamilia;
-  if (Verificando || !EmEdicaoDomicilio(f) || grupo.Tag < 1 || grupo.Tag > 14) return;
+  if (Verificando || !EmEdicao(f) || grupo.Tag < 1 || grupo.Tag > 14) return;
   TField& campo = f.FieldByName(std::string(CamposEVFam()[static_cast<size_t>(grupo.Tag - 1)]));
   const bool eraSim = Trim(campo.AsString()) == "S";
   const int i = grupo.ItemIndex();

@@ -2,6 +2,7 @@
 
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
@@ -38,11 +39,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnLayout", .Parent = "pnBotoes", .Bounds = {314, 7, 90, 28}},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {408, 7, 90, 28}, .ModalResult = mrCancel},
 };
-
-std::string TextoRelFichaFamiliar(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 }  // namespace
 
@@ -165,7 +161,7 @@ void TfrmRel_Ficha_Familiar::ValidaPaciente(TEdit& codigo, TEdit& nome) {
     v.Params.ParamByName("NMATRICULA").SetAsInteger(static_cast<int>(n));
     v.Open();
     achou = !v.IsEmpty();
-    if (achou) nome.SetText(TextoRelFichaFamiliar(v, "NOME"));
+    if (achou) nome.SetText(TextoCampo(v, "NOME"));
     v.Close();
   }
   if (!achou) {

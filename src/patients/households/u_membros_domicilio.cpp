@@ -7,6 +7,7 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_grava_dados.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr const char* kChaveMembros[] = {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"};
 
-std::string TextoMembros(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 int NumeroMembros(const std::string& texto) {
   int64_t n = 0;
   return TryStrToInt64(Trim(texto), n) ? static_cast<int>(n) : 0;
@@ -35,7 +31,7 @@ int NumeroMembros(const std::string& texto) {
 
 TParams ChaveMembros(const TDataSet& ds) {
   TParams p;
-  for (const char* c : kChaveMembros) p.CreateParam(c).SetAsString(TextoMembros(ds, c));
+  for (const char* c : kChaveMembros) p.CreateParam(c).SetAsString(TextoCampo(ds, c));
   return p;
 }
 
@@ -62,12 +58,12 @@ int Conta(TClientDataSet& Membros) {
 void AlternaResponsavel(TClientDataSet& Membros) {
   if (!Membros.Active() || Membros.IsEmpty()) return;
   const int escolhido = Membros.RecNo();
-  const bool marca = TextoMembros(Membros, "ESUS_RESP_FAMILIA") != "S";
+  const bool marca = TextoCampo(Membros, "ESUS_RESP_FAMILIA") != "S";
   Membros.DisableControls();
   for (Membros.First(); !Membros.Eof(); Membros.Next()) {
     const bool este = Membros.RecNo() == escolhido;
     const std::string flag = este ? (marca ? "S" : "N") : "N";
-    if (TextoMembros(Membros, "ESUS_RESP_FAMILIA") == flag) continue;
+    if (TextoCampo(Membros, "ESUS_RESP_FAMILIA") == flag) continue;
     Membros.Edit();
     Membros.FieldByName("ESUS_RESP_FAMILIA").SetAsString(flag);
     Membros.Post();
@@ -78,7 +74,7 @@ void AlternaResponsavel(TClientDataSet& Membros) {
 
 void AlternaExclusao(TClientDataSet& Membros) {
   if (!Membros.Active() || Membros.IsEmpty()) return;
-  const bool excluir = TextoMembros(Membros, "EXCLUIR") == "N";
+  const bool excluir = TextoCampo(Membros, "EXCLUIR") == "N";
   Membros.Edit();
   Membros.FieldByName("EXCLUIR").SetAsString(excluir ? "S" : "N");
   Membros.FieldByName("CONTAR").SetAsInteger(excluir ? 0 : 1);
@@ -135,10 +131,10 @@ bool Grava(TClientDataSet& Familia, TClientDataSet& Membros, const TOpcoesGravac
       const int nmat = Membros.FieldByName("NMATRICULA").AsInteger();
       if (!pac.Locate("NMATRICULA", Variant(nmat))) continue;  // a member whose record is gone is skipped
       pac.Edit();
-      if (TextoMembros(Membros, "EXCLUIR") != "S") {
+      if (TextoCampo(Membros, "EXCLUIR") != "S") {
         if (Opcoes.LimpaEnvio) {
           bool chaveCompleta = true;
-          for (const char* c : kChaveMembros) chaveCompleta = chaveCompleta && !TextoMembros(pac, c).empty();
+          for (const char* c : kChaveMembros) chaveCompleta = chaveCompleta && !TextoCampo(pac, c).empty();
           if (chaveCompleta) anteriores.push_back(ChaveMembros(pac));
         }
         for (const char* c : {"SEGMENTO_EXC", "AREA_EXC", "MICROAREA_EXC", "FAMILIA_EXC"}) pac.FieldByName(c).Clear();
@@ -146,8 +142,8 @@ bool Grava(TClientDataSet& Familia, TClientDataSet& Membros, const TOpcoesGravac
                               "CD_MUNICIPIO"})
           pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
         for (const char* c : {"FONE", "CEP"})
-          if (!TextoMembros(f, c).empty()) pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
-        const std::string resp = TextoMembros(Membros, "ESUS_RESP_FAMILIA");
+          if (!TextoCampo(f, c).empty()) pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
+        const std::string resp = TextoCampo(Membros, "ESUS_RESP_FAMILIA");
         pac.FieldByName("ESUS_RESP_FAMILIA").SetAsString(resp.empty() ? "N" : resp);
         pac.FieldByName("ESUS_SITUACAO").SetAsString("S");
         pac.FieldByName("ATIVO").SetAsString("T");

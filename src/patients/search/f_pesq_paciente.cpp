@@ -7,6 +7,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "patients/search/u_leitor_digital.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
@@ -45,16 +46,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnok", .Parent = "pnBotoes", .Bounds = {810, 8, 80, 26}},
     {.Name = "btncancel", .Parent = "pnBotoes", .Bounds = {898, 8, 85, 26}},
 };
-
-int Usuario() {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), n) ? static_cast<int>(n) : 0;
-}
-
-std::string TextoPesqPaciente(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 }  // namespace
 
@@ -97,7 +88,7 @@ TfrmPesq_Paciente::TfrmPesq_Paciente(TComponent* owner) : TfrmPesquisa_Base(owne
            {"NOMEFANTASIA", "Unidade de Origem", 200}});
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& Column, TCellAttribs& a) {
     if (cdsLista.Tag == 1) return;
-    auto v = [&](const char* c) { return TextoPesqPaciente(cdsLista, c); };
+    auto v = [&](const char* c) { return TextoCampo(cdsLista, c); };
     if (v("OBITO") == "T") {
       a.Color = 0x0000FF;  // #FF0000
       a.FontColor = clWhite;
@@ -149,7 +140,7 @@ TfrmPesq_Paciente::~TfrmPesq_Paciente() {
 
 void TfrmPesq_Paciente::BotoesPorPermissao() {
   Tdm& d = dm();
-  const int u = Usuario();
+  const int u = UsuarioAtualSessao();
   BotoesVisiveis(true);
   btnNovo.SetEnabled(d.VerificaPermissaoBotao("Cad_Pacientes", u, "INC"));
   btnNovoFlutuante.SetEnabled(d.VerificaPermissaoBotao("Cad_Pacientes_Flutuante", u, "INC"));
@@ -239,7 +230,7 @@ void TfrmPesq_Paciente::btnNovoFlutuanteClick() {
 void TfrmPesq_Paciente::btnFichaCadastralClick() {
   if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
   Ocupado(true);
-  const bool flutuante = TextoPesqPaciente(cdsLista, "FLG_FLUTUANTE") == "T";
+  const bool flutuante = TextoCampo(cdsLista, "FLG_FLUTUANTE") == "T";
   TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
   p.Com("NMATRICULA", cdsLista.FieldByName("NMATRICULA").Value());
   AbreTela(std::move(p), flutuante ? "Cadastro de População Flutuante" : ".: Cadastro de Pacientes");
@@ -292,7 +283,7 @@ void TfrmPesq_Paciente::sbDigitalClick() {
   d.cdsGet_Values.SetCommandText("SELECT NMATRICULA, DIGITAL1 FROM DIGITAL");
   d.cdsGet_Values.Open();
   for (d.cdsGet_Values.First(); !d.cdsGet_Values.Eof(); d.cdsGet_Values.Next()) {
-    std::string modelo = TextoPesqPaciente(d.cdsGet_Values, "DIGITAL1");
+    std::string modelo = TextoCampo(d.cdsGet_Values, "DIGITAL1");
     if (modelo.empty()) continue;
     if (!leitor->AdicionaModelo(modelo, d.cdsGet_Values.FieldByName("NMATRICULA").AsInteger()))
       Mensagem("Erro ao ler dados", 1);

@@ -5,6 +5,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -81,11 +82,6 @@ const char* const kCamposCompletados[] = {"NCARTAO",   "CPF",          "RG",    
                                           "MICROAREA", "FAMILIA",      "CD_RACA",   "ESTADO_CIVIL", "DTEMRG",
                                           "UFRG",      "CD_TIPOIDENT", "MUNNASCTO", "TIPOCERTIDAO", "NCERTIDAO",
                                           "LIVRO",     "FOLHA",        "TERMO",     "DTEMCERTIDAO"};
-
-std::string TextoUnificaPacientes(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 }  // namespace
 
@@ -223,7 +219,7 @@ void TfrmUnifica_Pacientes::PesquisaNumero(bool origem) {
 void TfrmUnifica_Pacientes::CompletaCampo(const char* campo, int digitos) {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active()) return;
-  std::string t = TextoUnificaPacientes(p, campo);
+  std::string t = TextoCampo(p, campo);
   if (t.empty()) return;
   if (!CompletaTerritorio(t, digitos, std::string(campo) == "MICROAREA")) {
     Mensagem("Código inválido", 2);
@@ -275,10 +271,10 @@ void TfrmUnifica_Pacientes::btnConfirmarClick() {
   Tdm& d = dm();
   TClientDataSet& p = d.cdsPaciente;
   // Both records as the numbers now say (a number typed without leaving its edit).
-  if (!cdsDe.Active() || TextoUnificaPacientes(cdsDe, "NMATRICULA") != de) {
+  if (!cdsDe.Active() || TextoCampo(cdsDe, "NMATRICULA") != de) {
     if (!CarregaRegistro(true)) return;
   }
-  if (!p.Active() || TextoUnificaPacientes(p, "NMATRICULA") != para) {
+  if (!p.Active() || TextoCampo(p, "NMATRICULA") != para) {
     if (!CarregaRegistro(false)) return;
   }
   if (MensagemConfirmacao("Deseja realmente unificar os registros informados?", mtConfirmation, mbYesNo) == mrYes) {
@@ -294,12 +290,11 @@ void TfrmUnifica_Pacientes::btnConfirmarClick() {
       for (const char* c : kCamposCompletados) {
         TField* f = p.FindField(c);
         TField* origem = cdsDe.FindField(c);
-        if (f && origem && TextoUnificaPacientes(p, c).empty() && !TextoUnificaPacientes(cdsDe, c).empty())
-          f->SetValue(origem->Value());
+        if (f && origem && TextoCampo(p, c).empty() && !TextoCampo(cdsDe, c).empty()) f->SetValue(origem->Value());
       }
       p.FieldByName("FLG_REVISAO").SetAsString("*");
       p.FieldByName("NMATRICULA_ANT").SetAsInteger(removido);
-      p.FieldByName("NOME_UNIFICOU").SetAsString(TextoUnificaPacientes(cdsDe, "NOME"));
+      p.FieldByName("NOME_UNIFICOU").SetAsString(TextoCampo(cdsDe, "NOME"));
       p.FieldByName("DT_ALTEROU").SetValue(Variant::FromDate(Date()));
       p.Post();
       // The moves, the carry-over, both deletes and the kept record: one transaction.
