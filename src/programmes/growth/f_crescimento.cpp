@@ -5,6 +5,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/u_cliente.h"
@@ -118,11 +119,6 @@ constexpr const char* kTemplate = R"({"format": "velantrio-report", "version": 1
    {"type": "text", "field": "DATANASCIMENTO", "x": 25, "y": 131, "width": 30, "height": 5},
    {"type": "label", "text": "Idade:", "x": 70, "y": 131, "width": 14, "height": 5, "font": {"bold": true}},
    {"type": "text", "field": "IDADE2", "x": 85, "y": 131, "width": 80, "height": 5}]}}})";
-
-std::string Txt(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 std::string IdadeTexto(int meses) {
   const int anos = meses / 12, resto = meses % 12;
@@ -324,7 +320,7 @@ void TfrmCrescimento::PlotaHistorico() {
     p.Tag = 10;
     p.SetCssClass("vel-redondo");
     p.SetColor(TColor(0xDC4600));
-    p.SetHint(a.FieldByName("DATA").AsString() + " - " + Txt(a, "PESO") + "Kg / " + Txt(a, "ESTATURA") + "cm");
+    p.SetHint(a.FieldByName("DATA").AsString() + " - " + TextoCampo(a, "PESO") + "Kg / " + TextoCampo(a, "ESTATURA") + "cm");
     const int l = EsquerdaDosMeses(g, meses), tp = TopoDoIMC(g, a.FieldByName("IMC").AsFloat());
     p.SetBounds(l, tp, 10, 10);
     p.SetVisible(l != kForaDoGrafico && tp != kForaDoGrafico);

@@ -15,6 +15,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_evolucao_situacao.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
@@ -126,18 +127,6 @@ constexpr TColumnRow kColunasProducao[] = {
 constexpr const char* kAltaEvolucao = "Este paciente já teve alta. Não será possível lançar sua evolução clínica!";
 constexpr const char* kAltaAnotacao = "Este paciente já teve alta. Não será possível lançar Anotações de Enfermagem!";
 
-bool AbertoEvolucaoFicha(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EditavelEvolucaoFicha(const TClientDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-std::string TxtEvolucaoFicha(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
 void AbreEvolucaoFicha(TClientDataSet& cds, const std::string& sql,
                        std::initializer_list<std::pair<const char*, Variant>> params) {
   cds.Close();
@@ -299,10 +288,10 @@ TfrmLancamento_Ficha<Anotacao>::TfrmLancamento_Ficha(TComponent* owner)
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "DE_SITUACAO") return;
     a.Bold = true;
-    a.FontColor = !Anotacao && TxtEvolucaoFicha(cdsLista, "FLG_ANOTACAO") == "S" ? clNavy : clRed;
+    a.FontColor = !Anotacao && TextoCampo(cdsLista, "FLG_ANOTACAO") == "S" ? clNavy : clRed;
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoEvolucaoFicha(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     if (!carregando_) CarregaLancamento();
@@ -343,13 +332,13 @@ TfrmLancamento_Ficha<Anotacao>::~TfrmLancamento_Ficha() {
 
 template <bool Anotacao>
 bool TfrmLancamento_Ficha<Anotacao>::Editando() const {
-  return EditavelEvolucaoFicha(dmVel().cdsFAEvo);
+  return EmEdicao(dmVel().cdsFAEvo);
 }
 
 template <bool Anotacao>
 int TfrmLancamento_Ficha<Anotacao>::TipoCih() const {
   TClientDataSet& pos = dmVel().cdsPos;
-  if (!AbertoEvolucaoFicha(pos) || !pos.FindField("TIPO_CIH") || pos.FieldByName("TIPO_CIH").IsNull()) return 0;
+  if (!TemRegistros(pos) || !pos.FindField("TIPO_CIH") || pos.FieldByName("TIPO_CIH").IsNull()) return 0;
   return pos.FieldByName("TIPO_CIH").AsInteger();
 }
 
@@ -362,17 +351,16 @@ void TfrmLancamento_Ficha<Anotacao>::UniFormShow() {
   pgcCadastro.SetActivePage(&tsEvolucao);
   tsVisualizar.SetTabVisible(true);
   btnInserir.SetEnabled(true);
-  Faturamento = CarregaFaturamentoEvolucao(UnidadeAtual());
+  Faturamento = CarregaFaturamentoEvolucao(UnidadeAtualSessao());
   btnImprimir.SetEnabled(Tag == 0);
   CopiaEvolucaoFicha(cdsFicAte, TFichaatendimento.Get_SQL(18),
-                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
-  lblCabecalho.SetCaption(
-      "Ficha: " + TxtEvolucaoFicha(cdsFicAte, "NFICHA") + "    Data: " + TxtEvolucaoFicha(cdsFicAte, "DATA") +
-      "    Hora: " + TxtEvolucaoFicha(cdsFicAte, "HORA") + "    Tipo de Ficha: " + TxtEvolucaoFicha(cdsFicAte, "TIPOFICHA"));
-  lblCabecalho2.SetCaption("Paciente: " + TxtEvolucaoFicha(cdsFicAte, "PACIENTE") +
-                           "    Profissional: " + TxtEvolucaoFicha(cdsFicAte, "MEDICO") +
-                           "    Especialidade: " + TxtEvolucaoFicha(cdsFicAte, "ESPECIFICACAO") +
-                           "    Idade: " + TxtEvolucaoFicha(cdsFicAte, "IDADE"));
+                     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}});
+  lblCabecalho.SetCaption("Ficha: " + TextoCampo(cdsFicAte, "NFICHA") + "    Data: " + TextoCampo(cdsFicAte, "DATA") +
+                          "    Hora: " + TextoCampo(cdsFicAte, "HORA") +
+                          "    Tipo de Ficha: " + TextoCampo(cdsFicAte, "TIPOFICHA"));
+  lblCabecalho2.SetCaption(
+      "Paciente: " + TextoCampo(cdsFicAte, "PACIENTE") + "    Profissional: " + TextoCampo(cdsFicAte, "MEDICO") +
+      "    Especialidade: " + TextoCampo(cdsFicAte, "ESPECIFICACAO") + "    Idade: " + TextoCampo(cdsFicAte, "IDADE"));
   CopiaEvolucaoFicha(cdsLisSit, TEvolucao_situacao.Get_SQL(4), {});
   LeLista();
   if (cdsLista.IsEmpty() && Tag == 1) {
@@ -388,7 +376,7 @@ template <bool Anotacao>
 void TfrmLancamento_Ficha<Anotacao>::UniFormClose() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsPos, &v.cdsFAEvo, &v.cdsEnf, &cdsAuxProd}) {
-    if (EditavelEvolucaoFicha(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   cdsLista.Close();
@@ -399,7 +387,7 @@ void TfrmLancamento_Ficha<Anotacao>::LeLista() {
   const int tipo = Anotacao ? 7 : (chAnotacoes.Checked() ? 2 : 8);
   carregando_ = true;
   CopiaEvolucaoFicha(cdsLista, TFichaatendimento_evolucao.Get_SQL(tipo),
-                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+                     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}});
   CriaIndicesOrdenacao(cdsLista);
   cdsLista.First();
   carregando_ = false;
@@ -412,7 +400,7 @@ void TfrmLancamento_Ficha<Anotacao>::CarregaLancamento() {
   Navegador.Atualiza();
   if (Editando()) return;
   TdmVel& v = dmVel();
-  if (!AbertoEvolucaoFicha(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     v.cdsFAEvo.Close();
     v.cdsEnf.Close();
     return;
@@ -462,7 +450,7 @@ void TfrmLancamento_Ficha<Anotacao>::Inserir() {
     if (vinculado) dbeCD_ESPEC.SetFocus();
     else dbeCD_MEDICO.SetFocus();
   } catch (const Exception&) {
-    if (EditavelEvolucaoFicha(evo)) evo.Cancel();
+    if (EmEdicao(evo)) evo.Cancel();
     Mensagem("Impossível incluir registro!", 0);
   }
 }
@@ -474,14 +462,14 @@ void TfrmLancamento_Ficha<Anotacao>::ProfissionalSaiu() {
   if (!Editando()) return;
   TdmVel& v = dmVel();
   TClientDataSet& evo = v.cdsFAEvo;
-  if (TxtEvolucaoFicha(evo, "CD_MEDICO").empty() || !Trim(dbeCD_ESPEC.Text()).empty()) return;
-  const std::string anterior = TxtEvolucaoFicha(evo, "CD_ESPEC");
+  if (TextoCampo(evo, "CD_MEDICO").empty() || !Trim(dbeCD_ESPEC.Text()).empty()) return;
+  const std::string anterior = TextoCampo(evo, "CD_ESPEC");
   CopiaEvolucaoFicha(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
-                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"CD_MEDICO", Variant(TxtEvolucaoFicha(evo, "CD_MEDICO"))}});
+                     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"CD_MEDICO", Variant(TextoCampo(evo, "CD_MEDICO"))}});
   std::string espec = anterior;
-  if (v.cdsMedEsp.RecordCount() == 1) espec = TxtEvolucaoFicha(v.cdsMedEsp, "CD_ESPEC");
-  else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && AbertoEvolucaoFicha(v.cdsMedEsp))
-    espec = TxtEvolucaoFicha(v.cdsMedEsp, "CD_ESPEC");
+  if (v.cdsMedEsp.RecordCount() == 1) espec = TextoCampo(v.cdsMedEsp, "CD_ESPEC");
+  else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && TemRegistros(v.cdsMedEsp))
+    espec = TextoCampo(v.cdsMedEsp, "CD_ESPEC");
   v.cdsMedEsp.Close();
   if (espec.empty()) evo.FieldByName("CD_ESPEC").Clear();
   else if (espec != anterior) evo.FieldByName("CD_ESPEC").SetAsString(espec);
@@ -513,7 +501,7 @@ void TfrmLancamento_Ficha<Anotacao>::Automatico(TCampoVital campo) {
   s.pressao1 = !Trim(dbePRESSAO1.Text()).empty();
   s.pressao2 = !Trim(dbePRESSAO2.Text()).empty();
   s.tipoCih = TipoCih();
-  if (EditavelEvolucaoFicha(enf)) {
+  if (EmEdicao(enf)) {
     try {
       enf.Post();
     } catch (const Exception&) {
@@ -524,24 +512,23 @@ void TfrmLancamento_Ficha<Anotacao>::Automatico(TCampoVital campo) {
   std::vector<std::string> existentes;
   if (!Anotacao && cdsAuxProd.Active())
     for (int i = 0; i < cdsAuxProd.RecordCount(); ++i)
-      cdsAuxProd.WithRecord(i, [&] { existentes.push_back(TxtEvolucaoFicha(cdsAuxProd, "CD_PROCED")); });
-  for (int i = 0; i < enf.RecordCount(); ++i)
-    enf.WithRecord(i, [&] { existentes.push_back(TxtEvolucaoFicha(enf, "CD_PROCED")); });
+      cdsAuxProd.WithRecord(i, [&] { existentes.push_back(TextoCampo(cdsAuxProd, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
   const std::string proced = ProcedimentoAutomatico(campo, s, Faturamento, existentes);
   if (proced.empty()) return;
   TClientDataSet& pos = v.cdsPos;
   enf.Append();
   try {
     for (const char* c : {"CD_UNIDADE", "NFICHA", "NMATRICULA"})
-      if (AbertoEvolucaoFicha(pos)) enf.FieldByName(c).SetValue(pos.FieldByName(c).Value());
+      if (TemRegistros(pos)) enf.FieldByName(c).SetValue(pos.FieldByName(c).Value());
     enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
     enf.FieldByName("CD_EVOLUCAO").SetValue(evo.FieldByName("CD_ITEM").Value());
-    const std::string espec = TxtEvolucaoFicha(evo, "CD_ESPEC");
+    const std::string espec = TextoCampo(evo, "CD_ESPEC");
     enf.FieldByName("CD_ESPEC").SetAsString(espec.empty() ? Faturamento.EspecPadrao : espec);
     enf.FieldByName("CD_PROCED").SetAsString(proced);
     enf.Post();
   } catch (const Exception&) {
-    if (EditavelEvolucaoFicha(enf)) enf.Cancel();
+    if (EmEdicao(enf)) enf.Cancel();
   }
 }
 
@@ -557,13 +544,12 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
     pgcCadastro.SetActivePage(&tsEvolucao);
     campo.SetFocus();
   };
-  if (TxtEvolucaoFicha(evo, "CD_MEDICO").empty())
+  if (TextoCampo(evo, "CD_MEDICO").empty())
     return falha("Informe o profissional responsável pelo lançamento!", dbeCD_MEDICO);
-  if (TxtEvolucaoFicha(evo, "EVOLUCAO").empty())
-    return falha("Informe o conteúdo da Evolução antes de confirmar!", dbmEVOLUCAO);
-  if (TxtEvolucaoFicha(evo, "CD_SITUACAO").empty())
+  if (TextoCampo(evo, "EVOLUCAO").empty()) return falha("Informe o conteúdo da Evolução antes de confirmar!", dbmEVOLUCAO);
+  if (TextoCampo(evo, "CD_SITUACAO").empty())
     return falha("Informe a situação do Paciente antes de confirmar!", dblCD_SITUACAO);
-  if (EditavelEvolucaoFicha(enf)) {
+  if (EmEdicao(enf)) {
     try {
       enf.Post();
     } catch (const Exception&) {
@@ -573,14 +559,13 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
   evo.Post();
   std::string situacao;
   if (cdsLisSit.Active() && cdsLisSit.Locate("CD_SITUACAO", evo.FieldByName("CD_SITUACAO").Value()))
-    situacao = TxtEvolucaoFicha(cdsLisSit, "DE_SITUACAO");
-  const TSeguimentoObito obito =
-      SeguimentoObito(Anotacao, SituacaoObito(situacao), TxtEvolucaoFicha(cdsFicAte, "FLG_FLUTUANTE"),
-                      TxtEvolucaoFicha(cdsFicAte, "FLG_OBSERVACAO"));
+    situacao = TextoCampo(cdsLisSit, "DE_SITUACAO");
+  const TSeguimentoObito obito = SeguimentoObito(Anotacao, SituacaoObito(situacao), TextoCampo(cdsFicAte, "FLG_FLUTUANTE"),
+                                                 TextoCampo(cdsFicAte, "FLG_OBSERVACAO"));
   // The discharge after a death goes with the entry, in its transaction.
   std::vector<TClientDataSet*> grava{&evo, &enf};
   TClientDataSet& pos = v.cdsPos;
-  if (obito.daAlta && AbertoEvolucaoFicha(pos)) {
+  if (obito.daAlta && TemRegistros(pos)) {
     pos.Edit();
     pos.FieldByName("FLG_OBSERVACAO").SetAsString("");
     pos.FieldByName("DT_ALTA").SetAsDateTime(Date());
@@ -588,7 +573,7 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
     grava.push_back(&pos);
   }
   if (GravaDados(grava) > 0) {
-    if (AbertoEvolucaoFicha(pos) && pos.ChangeCount() > 0) pos.CancelUpdates();
+    if (TemRegistros(pos) && pos.ChangeCount() > 0) pos.CancelUpdates();
     evo.Edit();  // the entry stays as typed for another try
     return;
   }
@@ -609,7 +594,7 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
   }
   if (obito.daAlta)
     CopiaEvolucaoFicha(cdsFicAte, TFichaatendimento.Get_SQL(18),
-                       {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+                       {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}});
   tsVisualizar.SetTabVisible(true);
   tsEvolucao.SetTabVisible(true);
   tsProcedimentos.SetTabVisible(true);
@@ -620,9 +605,9 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
 template <bool Anotacao>
 void TfrmLancamento_Ficha<Anotacao>::Cancelar() {
   TdmVel& v = dmVel();
-  if (EditavelEvolucaoFicha(v.cdsEnf)) v.cdsEnf.Cancel();
+  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Cancel();
   v.cdsEnf.Close();
-  if (EditavelEvolucaoFicha(v.cdsFAEvo)) v.cdsFAEvo.Cancel();
+  if (EmEdicao(v.cdsFAEvo)) v.cdsFAEvo.Cancel();
   v.cdsFAEvo.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
@@ -630,13 +615,13 @@ void TfrmLancamento_Ficha<Anotacao>::Cancelar() {
   tsVisualizar.SetTabVisible(true);
   tsEvolucao.SetTabVisible(true);
   tsProcedimentos.SetTabVisible(true);
-  Navegador.SetVisible(AbertoEvolucaoFicha(cdsLista));
+  Navegador.SetVisible(TemRegistros(cdsLista));
   CarregaLancamento();
 }
 
 template <bool Anotacao>
 void TfrmLancamento_Ficha<Anotacao>::Imprimir() {
-  if (!AbertoEvolucaoFicha(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   try {
     const int tipo = Anotacao ? 10 : (chAnotacoes.Checked() ? 4 : 11);
     CopiaEvolucaoFicha(
@@ -659,7 +644,7 @@ void TfrmLancamento_Ficha<Anotacao>::Layout() {
   if (cdsLista.Active()) d.cdsLista.SetData(cdsLista.Data());
   const int tipo = Anotacao ? 10 : (chAnotacoes.Checked() ? 4 : 11);
   CopiaEvolucaoFicha(cdsEvolucao, TFichaatendimento_evolucao.Get_SQL(tipo),
-                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+                     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}});
   AbreGerenciadorLayout(*this, Anotacao ? "FA_ANOTACAO" : "FA_EVOLUCAO", "Relatório de Evolução Clínica", repEvolucao,
                         repEvolucao);
   cdsEvolucao.Close();

@@ -5,6 +5,7 @@
 #include "data/utf8.h"
 #include "frame/u_cliente.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_cidficha.h"
@@ -200,11 +201,6 @@ void Le(TClientDataSet& destino, const std::string& sql, const std::vector<std::
   dm().cdsGet_Data.OpenSetDataTo(sql, p, destino);
 }
 
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 int64_t Matricula(const std::string& texto) {
   int64_t n = 0;
   if (!TryStrToInt64(Trim(texto), n) || n <= 0) throw EConvertError("Código de paciente inválido!");
@@ -352,7 +348,7 @@ std::string TdmiHistorico::ImprimirFicha() {
   const Variant paciente(static_cast<long long>(Matricula(Paciente)));
   if (!CarregaLayoutPadrao(repFicha, "FICPAC")) repFicha.CarregaTemplateOriginal();
   Le(cdsFicha, TCadsocial.Get_SQL(10),
-     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NMATRICULA1", paciente}, {"NMATRICULA2", paciente}});
+     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NMATRICULA1", paciente}, {"NMATRICULA2", paciente}});
   TClasse_Base::AddFields_DBPipeline(ppRel);
   return Exporta(repFicha, "Ficha_Cadastral-", "Ficha Cadastral do Paciente");
 }

@@ -4,7 +4,9 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -148,19 +150,6 @@ const TItens kPeriodos = {{"Dias", "D"}, {"Meses", "M"}, {"Anos", "A"}};
 void ItensVigilanciaEpidemiologica(TUniMarundelDBComboBox& cb, TItens itens) {
   cb.SetStyle(csDropDownList);
   for (auto& [t, v] : itens) cb.AddItems(t, v);
-}
-
-bool AbertoVigilanciaEpidemiologica(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EditavelVigilanciaEpidemiologica(const TClientDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
-std::string TxtVigilanciaEpidemiologica(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-int UnidadeAtualVigilanciaEpidemiologica() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 // The list of cases and the notification sheet, as built in.
@@ -330,7 +319,7 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
   AddColumns(dbgLista, kColunas);
   dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoVigilanciaEpidemiologica(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     if (!carregando_) CarregaEntrada();
@@ -470,7 +459,7 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
   OnShow = Handler(this, &TfrmVigilancia_Epidemiologica::UniFormShow);
   OnClose = [](TForm&, TCloseAction&) {
     TClientDataSet& e = dmVel().cdsVigEpid;
-    if (EditavelVigilanciaEpidemiologica(e)) e.Cancel();
+    if (EmEdicao(e)) e.Cancel();
     e.Close();
   };
 }
@@ -480,7 +469,7 @@ TfrmVigilancia_Epidemiologica::~TfrmVigilancia_Epidemiologica() {
   dsLista.OnDataChange = nullptr;
 }
 
-bool TfrmVigilancia_Epidemiologica::Editando() const { return EditavelVigilanciaEpidemiologica(dmVel().cdsVigEpid); }
+bool TfrmVigilancia_Epidemiologica::Editando() const { return EmEdicao(dmVel().cdsVigEpid); }
 
 void TfrmVigilancia_Epidemiologica::UniFormShow() {
   repRel.CarregaTemplateOriginal();
@@ -502,8 +491,8 @@ void TfrmVigilancia_Epidemiologica::UniFormShow() {
     edFicha.SetText(std::to_string(Tag));
     Pesquisar();
     tsLista.SetTabVisible(false);
-    if (AbertoVigilanciaEpidemiologica(cdsLista) && btnAlterar.Visible()) Alterar();
-    else if (!AbertoVigilanciaEpidemiologica(cdsLista)) Inserir();
+    if (TemRegistros(cdsLista) && btnAlterar.Visible()) Alterar();
+    else if (!TemRegistros(cdsLista)) Inserir();
   } else if (!logado.empty()) {
     Pesquisar();
   }
@@ -511,7 +500,7 @@ void TfrmVigilancia_Epidemiologica::UniFormShow() {
 
 void TfrmVigilancia_Epidemiologica::Pesquisar() {
   TFiltrosVigilancia f;
-  f.unidade = UnidadeAtualVigilanciaEpidemiologica();
+  f.unidade = UnidadeAtualSessao();
   int64_t n = 0;
   auto numero = [&](TEdit& ed, std::optional<int64_t>& alvo, const char* msg) {
     const std::string t = Trim(ed.Text());
@@ -537,7 +526,7 @@ void TfrmVigilancia_Epidemiologica::Pesquisar() {
   f.cid = edCID.Text();
   f.medico = edMedico.Text();
   Variant atual;
-  if (AbertoVigilanciaEpidemiologica(cdsLista)) atual = cdsLista.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value();
+  if (TemRegistros(cdsLista)) atual = cdsLista.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value();
   const TConsultaVigilancia q = Pesquisa(f);
   carregando_ = true;
   cdsLista.Close();
@@ -545,7 +534,7 @@ void TfrmVigilancia_Epidemiologica::Pesquisar() {
   cdsLista.First();
   if (!atual.IsNull()) cdsLista.Locate("ID_VIG_EPIDEMIOLOGICA", atual);
   carregando_ = false;
-  Navegador.SetVisible(AbertoVigilanciaEpidemiologica(cdsLista));
+  Navegador.SetVisible(TemRegistros(cdsLista));
   CarregaEntrada();
   if (pgcPrincipal.ActivePage() == &tsLista) dbgLista.SetFocus();
 }
@@ -555,14 +544,14 @@ void TfrmVigilancia_Epidemiologica::CarregaEntrada() {
   if (Editando()) return;
   TClientDataSet& e = dmVel().cdsVigEpid;
   e.Close();
-  if (!AbertoVigilanciaEpidemiologica(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     lblFichaDetalhe.SetCaption({});
     return;
   }
   e.SetCommandText(TVig_epidemiologica.Get_SQL(2));
   e.Params.ParamByName("ID_VIG_EPIDEMIOLOGICA").SetValue(cdsLista.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value());
   e.Open();
-  pnPeriodo.SetVisible(TxtVigilanciaEpidemiologica(e, "FLG_TEVE_ANTERIORMENTE") == "S");
+  pnPeriodo.SetVisible(TextoCampo(e, "FLG_TEVE_ANTERIORMENTE") == "S");
   AjustaTipo();
   TravaFicha();
 }
@@ -570,21 +559,20 @@ void TfrmVigilancia_Epidemiologica::CarregaEntrada() {
 // A visit shows the place and the address; a notification its SINAM number.
 void TfrmVigilancia_Epidemiologica::AjustaTipo() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  const bool visita = e.Active() && TxtVigilanciaEpidemiologica(e, "TIPO_LANCTO") == "VS";
+  const bool visita = e.Active() && TextoCampo(e, "TIPO_LANCTO") == "VS";
   lblLocal.SetVisible(visita);
   cbCD_LOCAL.SetVisible(visita);
   pnEndereco.SetVisible(visita);
   lblSinam.SetVisible(!visita);
   dbeCD_SINAM.SetVisible(!visita);
-  TxtVigilanciaEpidemiologica(e, "NFICHA").empty()
-      ? lblFichaDetalhe.SetCaption({})
-      : lblFichaDetalhe.SetCaption("Ficha: " + TxtVigilanciaEpidemiologica(e, "NFICHA"));
+  TextoCampo(e, "NFICHA").empty() ? lblFichaDetalhe.SetCaption({})
+                                  : lblFichaDetalhe.SetCaption("Ficha: " + TextoCampo(e, "NFICHA"));
 }
 
 // An entry of an encounter keeps the encounter's type, patient and CID.
 void TfrmVigilancia_Epidemiologica::TravaFicha() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  const bool travado = e.Active() && !TxtVigilanciaEpidemiologica(e, "NFICHA").empty();
+  const bool travado = e.Active() && !TextoCampo(e, "NFICHA").empty();
   for (TControl* c :
        std::initializer_list<TControl*>{&cbTIPO_LANCTO, &dbeNMATRICULA, &btnBuscaPaciente, &dbeCD_CID, &btnBuscaCID}) {
     c->SetEnabled(!travado && Editando());
@@ -600,7 +588,7 @@ void TfrmVigilancia_Epidemiologica::Inserir() {
     e.Open();
     e.Append();
     e.FieldByName("DATA_LANCTO").SetAsDateTime(Date());
-    e.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualVigilanciaEpidemiologica());
+    e.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
     e.FieldByName("TIPO_LANCTO").SetAsString("NT");
     const std::string logado = Trim(uMM().Us_Usuario_medico);
     if (!logado.empty()) e.FieldByName("CD_MEDICO").SetAsString(logado);
@@ -616,7 +604,7 @@ void TfrmVigilancia_Epidemiologica::Inserir() {
           "SELECT A.CD_UNIDADE, A.NFICHA, A.NMATRICULA, A.DATA, (SELECT FIRST 1 CD_CID FROM CIDFICHA WHERE "
           "CD_UNIDADE = A.CD_UNIDADE AND NFICHA = A.NFICHA) AS CD_CID FROM FICHAATENDIMENTO A WHERE A.CD_UNIDADE = "
           ":CD_UNIDADE AND A.NFICHA = :NFICHA");
-      g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualVigilanciaEpidemiologica());
+      g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
       g.Params.ParamByName("NFICHA").SetAsInteger(Tag);
       g.Open();
       if (!g.IsEmpty()) {
@@ -631,14 +619,14 @@ void TfrmVigilancia_Epidemiologica::Inserir() {
     TravaFicha();
     dbeDATA_LANCTO.SetFocus();
   } catch (const Exception&) {
-    if (EditavelVigilanciaEpidemiologica(e)) e.Cancel();
+    if (EmEdicao(e)) e.Cancel();
     Mensagem("Impossível incluir registro!", 0);
   }
 }
 
 void TfrmVigilancia_Epidemiologica::Alterar() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  if (!AbertoVigilanciaEpidemiologica(e)) {
+  if (!TemRegistros(e)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -648,7 +636,7 @@ void TfrmVigilancia_Epidemiologica::Alterar() {
     AjustaTipo();
     Navegador.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
-    pnPeriodo.SetVisible(TxtVigilanciaEpidemiologica(e, "FLG_TEVE_ANTERIORMENTE") == "S");
+    pnPeriodo.SetVisible(TextoCampo(e, "FLG_TEVE_ANTERIORMENTE") == "S");
     TravaFicha();
     dbeDATA_LANCTO.SetFocus();
   } catch (const Exception&) {
@@ -659,9 +647,8 @@ void TfrmVigilancia_Epidemiologica::Alterar() {
 void TfrmVigilancia_Epidemiologica::Salvar() {
   TClientDataSet& e = dmVel().cdsVigEpid;
   if (!Editando()) return;
-  const std::string erro =
-      Verifica(TxtVigilanciaEpidemiologica(e, "NMATRICULA"), TxtVigilanciaEpidemiologica(e, "TIPO_LANCTO"),
-               TxtVigilanciaEpidemiologica(e, "CD_LOCAL"), TxtVigilanciaEpidemiologica(e, "CD_CID"));
+  const std::string erro = Verifica(TextoCampo(e, "NMATRICULA"), TextoCampo(e, "TIPO_LANCTO"), TextoCampo(e, "CD_LOCAL"),
+                                    TextoCampo(e, "CD_CID"));
   if (!erro.empty()) {
     Mensagem(erro, 0);
     if (erro == "O paciente é obrigatório!") dbeNMATRICULA.SetFocus();
@@ -669,7 +656,7 @@ void TfrmVigilancia_Epidemiologica::Salvar() {
     else cbCD_LOCAL.SetFocus();
     return;
   }
-  if (TxtVigilanciaEpidemiologica(e, "TIPO_LANCTO") != "VS") e.FieldByName("CD_LOCAL").Clear();
+  if (TextoCampo(e, "TIPO_LANCTO") != "VS") e.FieldByName("CD_LOCAL").Clear();
   e.Post();
   TDataPacket salvo = GravaDadosRetorno({&e}, true);
   if (salvo.IsEmpty()) {
@@ -683,7 +670,7 @@ void TfrmVigilancia_Epidemiologica::Salvar() {
     if (!r.IsEmpty()) id = r.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value();
   }
   ModoConsulta(*this);
-  if (!AbertoVigilanciaEpidemiologica(cdsLista) && !id.IsNull()) edRegistro.SetText(id.AsString());
+  if (!TemRegistros(cdsLista) && !id.IsNull()) edRegistro.SetText(id.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
   if (Tag > 0) {
     SetModalResult(mrOk);
@@ -697,12 +684,12 @@ void TfrmVigilancia_Epidemiologica::Salvar() {
 
 void TfrmVigilancia_Epidemiologica::Excluir() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  if (!AbertoVigilanciaEpidemiologica(e) || Editando()) {
+  if (!TemRegistros(e) || Editando()) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o registro nº " + TxtVigilanciaEpidemiologica(e, "ID_VIG_EPIDEMIOLOGICA") + " ?",
-                          mtConfirmation, mbYesNo) != mrYes)
+  if (MensagemConfirmacao("Deseja excluir o registro nº " + TextoCampo(e, "ID_VIG_EPIDEMIOLOGICA") + " ?", mtConfirmation,
+                          mbYesNo) != mrYes)
     return;
   try {
     e.Delete();
@@ -719,7 +706,7 @@ void TfrmVigilancia_Epidemiologica::Excluir() {
 
 void TfrmVigilancia_Epidemiologica::Cancelar() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  if (EditavelVigilanciaEpidemiologica(e)) e.Cancel();
+  if (EmEdicao(e)) e.Cancel();
   if (Tag > 0) {
     Close();
     return;
@@ -727,12 +714,12 @@ void TfrmVigilancia_Epidemiologica::Cancelar() {
   e.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
-  Navegador.SetVisible(AbertoVigilanciaEpidemiologica(cdsLista));
+  Navegador.SetVisible(TemRegistros(cdsLista));
   CarregaEntrada();
 }
 
 void TfrmVigilancia_Epidemiologica::Imprimir() {
-  if (!AbertoVigilanciaEpidemiologica(cdsLista)) return Mensagem("Não há nada para imprimir!", 0);
+  if (!TemRegistros(cdsLista)) return Mensagem("Não há nada para imprimir!", 0);
   try {
     Tdm& d = dm();
     d.cdsLista.Close();
@@ -746,7 +733,7 @@ void TfrmVigilancia_Epidemiologica::Imprimir() {
 }
 
 void TfrmVigilancia_Epidemiologica::ImprimirFicha() {
-  if (!AbertoVigilanciaEpidemiologica(cdsLista)) return Mensagem("Nenhum registro foi selecionado!", 2);
+  if (!TemRegistros(cdsLista)) return Mensagem("Nenhum registro foi selecionado!", 2);
   try {
     cdsFicha.Close();
     const std::vector<std::pair<std::string, Variant>> p{
