@@ -6,6 +6,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -89,11 +90,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "SITUACAO", .Title = "Situação", .Width = 180},
 };
 
-int UnidadeAtualResumoFa() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 int Soma(TDataSet& ds, const char* campo) {
   int n = 0;
   TField* f = ds.FindField(campo);
@@ -155,7 +151,7 @@ void TfrmResumo_FA::UniFormShow() {
 void TfrmResumo_FA::Carregar_Situacao(const std::string& Codigo) {
   TDateTime dia = mcData.Date() > 0 ? mcData.Date() : Date();
   std::string rotulo = lblFiltro.Caption();
-  const TConsultaRecepcao c = ConsultaResumo(UnidadeAtualResumoFa(), dia, cbTurno.Text(), Codigo, rotulo);
+  const TConsultaRecepcao c = ConsultaResumo(UnidadeAtualSessao(), dia, cbTurno.Text(), Codigo, rotulo);
   lblFiltro.SetCaption(rotulo);
   TUniClientDataSet& g = dm().cdsGet_Data;
   cdsEspera.Close();

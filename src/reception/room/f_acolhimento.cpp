@@ -11,6 +11,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedficha.h"
@@ -122,24 +123,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
 };
 
-std::string TextoAcolhimento(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool AbertoAcolhimento(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
-int UnidadeAtualAcolhimento() {
-  TClientDataSet& ua = dm().cdsUA;
-  return AbertoAcolhimento(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-int UsuarioAcolhimento() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
-}
-
 void Copia(const TConsultaRecepcao& c, TClientDataSet& destino) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   destino.Close();
@@ -224,16 +207,16 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner) : TForm(owner, "frmAcolhimen
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
   AddColumns(dbgEspera, kColunas);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoAcolhimento(cdsEspera, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsEspera, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!TextoAcolhimento(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     const std::string& f = col.FieldName;
     if (f == "FLG_TRIAGEM" || f == "POSCONSULTA" || f == "FLG_ESUS" || f == "FLG_EXTENSAO" || f == "FLG_OBSERVACAO" ||
         f == "FLG_CHAMOU_PAINEL" || f == "FLG_HIPERDIA") {
-      a.ImageUrl = TextoAcolhimento(cdsEspera, f.c_str()) == "S" ? kImgSimAcolhimento : kImgNaoAcolhimento;
+      a.ImageUrl = TextoCampo(cdsEspera, f.c_str()) == "S" ? kImgSimAcolhimento : kImgNaoAcolhimento;
       a.Text = std::string();
     }
   };
@@ -254,9 +237,9 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner) : TForm(owner, "frmAcolhimen
   };
   cdsEspera.AfterScroll = [this](TDataSet&) {
     if (carregando_) return;
-    lblRegistro.SetCaption(AbertoAcolhimento(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                              std::to_string(cdsEspera.RecordCount()) + " "
-                                                        : "0/0 ");
+    lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
+                                                         std::to_string(cdsEspera.RecordCount()) + " "
+                                                   : "0/0 ");
   };
 
   mcData.OnExit = [this](TComponent&) {
@@ -322,7 +305,7 @@ void TfrmAcolhimento::UniFormShow() {
   carregando_ = true;
   ConfiguraFormulario(*this, "Ate_Acolhimento");
   d.CarregaConfigGrid(*this, dbgEspera, kSecaoAcolhimento);
-  d.CarregaPreferencias(UsuarioAcolhimento(), kSecaoAcolhimento);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoAcolhimento);
   int64_t n = 0;
   if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < 11) cmbOrdem.SetItemIndex(static_cast<int>(n));
   for (int i = 0; i < 5; ++i) DefineItem(i, Utf8Upper(d.GetPreferencia(kPrefItens[i], kPadraoItens[i])) == "TRUE");
@@ -331,14 +314,14 @@ void TfrmAcolhimento::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Permite_Imprimir = TextoAcolhimento(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  Permite_Abrir_Confirmada = TextoAcolhimento(d.cdsGet_Values, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
+  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Permite_Abrir_Confirmada = TextoCampo(d.cdsGet_Values, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
   d.cdsGet_Values.Close();
   CarregaComboTurno(cbTurno);
 
   // The certificate bar: a user with a certificate and a professional.
   d.cdsGet_Values.SetCommandText(TUsuario_certificado.Get_SQL(2));
-  d.cdsGet_Values.Params.ParamByName("CD_USUARIO").SetAsInteger(UsuarioAcolhimento());
+  d.cdsGet_Values.Params.ParamByName("CD_USUARIO").SetAsInteger(UsuarioAtualSessao());
   d.cdsGet_Values.Open();
   pnCertificado.SetVisible(!d.cdsGet_Values.IsEmpty() && ComProfissional());
   d.cdsGet_Values.Close();
@@ -357,7 +340,7 @@ void TfrmAcolhimento::UniFormShow() {
 
 void TfrmAcolhimento::UniFormClose() {
   Tdm& d = dm();
-  const int u = UsuarioAcolhimento();
+  const int u = UsuarioAtualSessao();
   d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), kSecaoAcolhimento, u);
   for (int i = 0; i < 5; ++i) d.SetPreferencia(kPrefItens[i], BoolParaTexto(itens_[i]), kSecaoAcolhimento, u);
   d.SetPreferencia("CONSULTORIO", edConsultorio.Text(), kSecaoAcolhimento, u);
@@ -369,7 +352,7 @@ void TfrmAcolhimento::UniFormClose() {
 
 TFiltroAcolhimento TfrmAcolhimento::Filtro() const {
   TFiltroAcolhimento f;
-  f.Unidade = UnidadeAtualAcolhimento();
+  f.Unidade = UnidadeAtualSessao();
   TDateTime dia = 0;
   f.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
   f.Medico = Trim(edMedico.Text());
@@ -426,9 +409,9 @@ void TfrmAcolhimento::AbreLista() {
   const int ordem = cmbOrdem.ItemIndex();
   cmbFiltro.SetVisible(ordem == kOrdemTipoAtend || ordem == kOrdemTipoFicha);
   if (cmbFiltro.Visible()) CarregaTipos();
-  lblRegistro.SetCaption(AbertoAcolhimento(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                            std::to_string(cdsEspera.RecordCount()) + " "
-                                                      : "0/0 ");
+  lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
+                                                       std::to_string(cdsEspera.RecordCount()) + " "
+                                                 : "0/0 ");
 }
 
 // The types of the list as it stands (of attendance or of sheet, by the order);
@@ -454,10 +437,10 @@ void TfrmAcolhimento::CarregaTipos() {
     cmbFiltro.AddItem("Independente");
     int escolhido = 0;
     for (; !g.Eof(); g.Next()) {
-      const std::string texto = TextoAcolhimento(g, "TEXTO");
+      const std::string texto = TextoCampo(g, "TEXTO");
       if (texto == antes) escolhido = static_cast<int>(codigosTipo_.size());
       cmbFiltro.AddItem(texto);
-      codigosTipo_.push_back(TextoAcolhimento(g, "CODIGO"));
+      codigosTipo_.push_back(TextoCampo(g, "CODIGO"));
     }
     cmbFiltro.SetItemIndex(escolhido);
   }
@@ -479,14 +462,14 @@ void TfrmAcolhimento::AplicaFiltroTipo() {
 }
 
 bool TfrmAcolhimento::TemLinha(const char* texto) {
-  if (AbertoAcolhimento(cdsEspera) && !cdsEspera.Eof()) return true;
+  if (TemRegistros(cdsEspera) && !cdsEspera.Eof()) return true;
   Mensagem(texto, 2);
   return false;
 }
 
 bool TfrmAcolhimento::Concluida() const {
   TClientDataSet& e = const_cast<TClientDataSet&>(cdsEspera);
-  return TextoAcolhimento(e, "FLG_CONSULTORIO") == "S" || TextoAcolhimento(e, "POSCONSULTA") == "S";
+  return TextoCampo(e, "FLG_CONSULTORIO") == "S" || TextoCampo(e, "POSCONSULTA") == "S";
 }
 
 // A user linked to a professional (the code compares above "0" as text).
@@ -525,7 +508,7 @@ void TfrmAcolhimento::btnPainelClick() {
   const std::string sala = edConsultorio.Text();
   if (!painel_.Registra(unidade, nficha, NumeroConsultorio(sala), "T", "HR_CHAMOU_TRIAGEM")) return;
   painel_.Envia(MensagemChamada(unidade, nficha, Trim(sala).empty() ? std::string("-1") : sala),
-                "Último chamado : " + TextoAcolhimento(cdsEspera, "NOME") + " - Triagem",
+                "Último chamado : " + TextoCampo(cdsEspera, "NOME") + " - Triagem",
                 "Este chamado não foi mostrado no painel! Tente novamente.");
   btnAtualizarClick();
 }
@@ -554,7 +537,7 @@ void TfrmAcolhimento::btnFaltaClick() {
     Mensagem(kConcluida, 2);
     return;
   }
-  if (TextoAcolhimento(cdsEspera, "POSCONSULTA") == "S" && TextoAcolhimento(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S" && TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
         "estornar a Produção!",
@@ -568,25 +551,25 @@ void TfrmAcolhimento::btnFaltaClick() {
 
 void TfrmAcolhimento::btnAssinarFichaClick() {
   if (!TemLinha("Selecione um paciente na sala de espera")) return;
-  if (!TextoAcolhimento(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+  if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada uma falta para o paciente nesse atendimento!\rPara visualizar o motivo ou defazer o "
         "lançamento de falta, clique no botão \"Falta\".",
         2);
     return;
   }
-  if (TextoAcolhimento(cdsEspera, "POSCONSULTA") != "S") {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") != "S") {
     Mensagem("Este paciente ainda não foi atendido!\rSomente será possível assinar eletronicamente após atendimento.", 2);
     return;
   }
-  if (TextoAcolhimento(cdsEspera, "CD_MEDICO") != Trim(uMM().Us_Usuario_medico)) {
+  if (TextoCampo(cdsEspera, "CD_MEDICO") != Trim(uMM().Us_Usuario_medico)) {
     Mensagem(
         "Esta ficha já foi concluída por outro profissional e não pode ser assinada por você!\rNão será possível "
         "assiná-la.",
         2);
     return;
   }
-  if (!TextoAcolhimento(cdsEspera, "CD_PROTOCOLO").empty()) {
+  if (!TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) {
     Mensagem("Esta ficha já foi assinada anteriormente!\rNão será possível assinar novamente.", 2);
     return;
   }
@@ -605,7 +588,7 @@ void TfrmAcolhimento::btnAssinarFichaClick() {
 
 void TfrmAcolhimento::btnExtensaoClick() {
   if (!TemLinha()) return;
-  if (TextoAcolhimento(cdsEspera, "POSCONSULTA") != "S") {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") != "S") {
     Mensagem("A consulta ainda não foi lançada!", 2);
     return;
   }
@@ -615,7 +598,7 @@ void TfrmAcolhimento::btnExtensaoClick() {
 
 void TfrmAcolhimento::PsConsulta1Click() {
   if (!TemLinha()) return;
-  if (!Permite_Abrir_Confirmada && TextoAcolhimento(cdsEspera, "FLG_CONSULTORIO") == "S") {
+  if (!Permite_Abrir_Confirmada && TextoCampo(cdsEspera, "FLG_CONSULTORIO") == "S") {
     Mensagem("Essa ficha de atendimento foi Concluída via Consultório e não pode ser alterada!", 2);
     return;
   }
@@ -627,7 +610,7 @@ void TfrmAcolhimento::PsConsulta1Click() {
 
 void TfrmAcolhimento::ESUS1Click() {
   if (!TemLinha()) return;
-  if (TextoAcolhimento(cdsEspera, "FLG_FICHA_ESUS") == "X") {
+  if (TextoCampo(cdsEspera, "FLG_FICHA_ESUS") == "X") {
     Mensagem("O tipo dessa ficha não se aplica ao ESUS!", 2);
     return;
   }
@@ -636,7 +619,7 @@ void TfrmAcolhimento::ESUS1Click() {
   CarregaPos(unidade, nficha);
   TPedidoTela p{"", "frmESUS_Atendimentos", 3};
   p.Com("edNFicha", nficha);
-  if (TextoAcolhimento(cdsEspera, "POSCONSULTA") == "S") {
+  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S") {
     // A concluded sheet without procedures frees the e-SUS entry.
     TClientDataSet& v = dm().cdsGet_Values;
     v.Close();
@@ -653,7 +636,7 @@ void TfrmAcolhimento::ESUS1Click() {
 
 void TfrmAcolhimento::PrNatal1Click() {
   if (!TemLinha()) return;
-  if (TextoAcolhimento(cdsEspera, "FLG_GESTANTE") != "S") {
+  if (TextoCampo(cdsEspera, "FLG_GESTANTE") != "S") {
     Mensagem(
         "O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
         "favor conferir na ficha gerada.",
@@ -667,7 +650,7 @@ void TfrmAcolhimento::PrNatal1Click() {
 
 void TfrmAcolhimento::EvoluoClnica1Click() {
   if (!TemLinha()) return;
-  if (TextoAcolhimento(cdsEspera, "FLG_OBSERVACAO") != "S") {
+  if (TextoCampo(cdsEspera, "FLG_OBSERVACAO") != "S") {
     Mensagem(kForaObservacao, 2);
     return;
   }
@@ -677,7 +660,7 @@ void TfrmAcolhimento::EvoluoClnica1Click() {
 
 void TfrmAcolhimento::mnPrescreverClick() {
   if (!TemLinha()) return;
-  if (TextoAcolhimento(cdsEspera, "FLG_OBSERVACAO") != "S") {
+  if (TextoCampo(cdsEspera, "FLG_OBSERVACAO") != "S") {
     Mensagem(kForaObservacao, 2);
     return;
   }
@@ -715,7 +698,7 @@ void TfrmAcolhimento::mnpNormalClick() {
 
 void TfrmAcolhimento::mnpPreenchidaClick() {
   if (!TemLinha()) return;
-  if (TextoAcolhimento(cdsEspera, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
+  if (TextoCampo(cdsEspera, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
@@ -725,15 +708,15 @@ void TfrmAcolhimento::mnpPreenchidaClick() {
 }
 
 void TfrmAcolhimento::dbgEsperaDblClick() {
-  if (!AbertoAcolhimento(cdsEspera)) return;
+  if (!TemRegistros(cdsEspera)) return;
   const Variant nmat = cdsEspera.FieldByName("NMATRICULA").Value();
-  if (pnPaciente.Visible() && AbertoAcolhimento(cdsPaciente) &&
+  if (pnPaciente.Visible() && TemRegistros(cdsPaciente) &&
       cdsPaciente.FieldByName("NMATRICULA").AsString() == nmat.AsString()) {
     btnTriagemClick();
     return;
   }
-  CarregaPacientePainel(nmat, UnidadeAtualAcolhimento(), cdsPaciente, cdsFoto, imgFoto);
-  auto campo = [this](const char* c) { return TextoAcolhimento(cdsPaciente, c); };
+  CarregaPacientePainel(nmat, UnidadeAtualSessao(), cdsPaciente, cdsFoto, imgFoto);
+  auto campo = [this](const char* c) { return TextoCampo(cdsPaciente, c); };
   TField* nasc = cdsPaciente.FindField("DATANASCIMENTO");
   lblMatricula.SetCaption("Matrícula: " + campo("NMATRICULA"));
   lblCartao.SetCaption("Cartão SUS: " + campo("NCARTAO"));

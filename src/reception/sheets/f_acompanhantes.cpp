@@ -2,6 +2,7 @@
 
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm_velantrio.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
@@ -41,8 +42,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FONE", .Title = "Telefone", .Width = 120},
     {.Field = "DOCUMENTO", .Title = "CNS/CPF", .Width = 150},
 };
-
-bool Editando(const TDataSet& d) { return d.State() == dsInsert || d.State() == dsEdit; }
 
 }  // namespace
 
@@ -95,7 +94,7 @@ TfrmAcompanhantes::~TfrmAcompanhantes() { dsFicAco.SetDataSet(nullptr); }
 
 bool TfrmAcompanhantes::PostaPendente() {
   TClientDataSet& aco = dmVel().cdsFicAco;
-  if (!aco.Active() || !Editando(aco)) return true;
+  if (!aco.Active() || !EmEdicao(aco)) return true;
   try {
     aco.Post();
     return true;

@@ -14,6 +14,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
@@ -91,18 +92,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DE_MOTIVO_FALTA", .Title = "Motivo da Falta", .Width = 220},
     {.Field = "DE_RISCO", .Title = "Risco", .Width = 110},
 };
-
-std::string TextoFaltaFicha(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool AbertoFaltaFicha(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
-int UnidadeAtualFaltaFicha() {
-  TClientDataSet& ua = dm().cdsUA;
-  return AbertoFaltaFicha(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
 
 // Procedures or production keep the sheet processed: its post-consultation mark stays.
 bool TemProducao(const Variant& unidade, const Variant& nficha) {
@@ -182,7 +171,7 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunas);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoFaltaFicha(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
     }
@@ -196,7 +185,7 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
     carregando_ = false;
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (AbertoFaltaFicha(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) { cdsListaAfterScroll(); };
   repFaltas.AddPipeline(dm().ppLista);
@@ -268,7 +257,7 @@ void TfrmFalta_Ficha::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  ExcluirAgendamento = TextoFaltaFicha(d.cdsGet_Values, "FLG_EXCLUIR_AGENDA_FALTA_FICHA") == "S";
+  ExcluirAgendamento = TextoCampo(d.cdsGet_Values, "FLG_EXCLUIR_AGENDA_FALTA_FICHA") == "S";
   d.cdsGet_Values.Close();
   TUniClientDataSet& g = d.cdsGet_Data;
   g.Close();
@@ -281,7 +270,7 @@ void TfrmFalta_Ficha::UniFormShow() {
     edData2.SetText(FormatDateTime("dd/mm/yyyy", Date()));
   }
   if (!btnPesquisaClick() || numero.empty()) return;
-  if (AbertoFaltaFicha(cdsLista)) {
+  if (TemRegistros(cdsLista)) {
     if (Tag != 0) btnIncluirClick();
     else btnAlterarClick();
   }
@@ -294,7 +283,7 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
       "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
       "LEFT JOIN FICHAATENDIMENTO_MOTIVO_FALTA MF ON MF.CD_MOTIVO_FALTA = F.CD_MOTIVO_FALTA "
       "WHERE (F.CD_UNIDADE = :CD_UNIDADE) ";
-  std::vector<std::pair<std::string, Variant>> ps{{"CD_UNIDADE", Variant(UnidadeAtualFaltaFicha())}};
+  std::vector<std::pair<std::string, Variant>> ps{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}};
   int64_t n = 0;
   const std::string ficha = Trim(edNFicha.Text());
   if (!ficha.empty()) {
@@ -349,8 +338,8 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
   CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
-  pnNavegar.SetVisible(AbertoFaltaFicha(cdsLista));
-  if (AbertoFaltaFicha(cdsLista)) cdsListaAfterScroll();
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
+  if (TemRegistros(cdsLista)) cdsListaAfterScroll();
   else {
     dmVel().cdsFicAte.Close();
     ContadorRegistros(cdsLista, lblRegistro);
@@ -363,13 +352,13 @@ void TfrmFalta_Ficha::AbreFicha(const Variant& NFicha) {
   f.Close();
   RestauraProvedor(f);
   f.SetCommandText(TFichaatendimento.Get_SQL(2));
-  f.Params.ParamByName("CD_UNIDADE").SetValue(Variant(UnidadeAtualFaltaFicha()));
+  f.Params.ParamByName("CD_UNIDADE").SetValue(Variant(UnidadeAtualSessao()));
   f.Params.ParamByName("NFICHA").SetValue(NFicha);
   f.Open();
 }
 
 void TfrmFalta_Ficha::cdsListaAfterScroll() {
-  if (carregando_ || !AbertoFaltaFicha(cdsLista)) return;
+  if (carregando_ || !TemRegistros(cdsLista)) return;
   TClientDataSet& f = dmVel().cdsFicAte;
   if (f.Active() && (f.State() == dsEdit || f.State() == dsInsert)) return;
   btnDesfazer.SetVisible(false);
@@ -378,7 +367,7 @@ void TfrmFalta_Ficha::cdsListaAfterScroll() {
 }
 
 void TfrmFalta_Ficha::Navega(int para) {
-  if (!AbertoFaltaFicha(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   switch (para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;
@@ -396,7 +385,7 @@ void TfrmFalta_Ficha::btnIncluirClick() {
   } else {
     // The chosen number is loaded in the working unit: only its sheets are offered.
     TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};
-    p.Com("vUnidade", Variant(UnidadeAtualFaltaFicha())).Com("chObservacao", Variant(false));
+    p.Com("vUnidade", Variant(UnidadeAtualSessao())).Com("chObservacao", Variant(false));
     TResultadoTela r = AbreTela(p, "Pesquisa de Fichas de Atendimento");
     if (r.ModalResult == mrOk) numero = r.Valor("NFICHA");
   }
@@ -404,12 +393,12 @@ void TfrmFalta_Ficha::btnIncluirClick() {
   try {
     AbreFicha(numero);
     TClientDataSet& f = dmVel().cdsFicAte;
-    if (!AbertoFaltaFicha(f)) {
+    if (!TemRegistros(f)) {
       Mensagem("Ficha não encontrada!", 2);
       return;
     }
     // The production check applies however the screen was opened.
-    if (!PodeLancarFalta(TextoFaltaFicha(f, "POSCONSULTA"), TextoFaltaFicha(f, "CD_MOTIVO_FALTA"))) {
+    if (!PodeLancarFalta(TextoCampo(f, "POSCONSULTA"), TextoCampo(f, "CD_MOTIVO_FALTA"))) {
       Mensagem(kProducaoLancada, 2);
       return;
     }
@@ -429,16 +418,16 @@ void TfrmFalta_Ficha::btnIncluirClick() {
 void TfrmFalta_Ficha::btnAlterarClick() {
   if (!PodeAgir(btnAlterar)) return;
   TClientDataSet& f = dmVel().cdsFicAte;
-  if (!AbertoFaltaFicha(f)) {
+  if (!TemRegistros(f)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (!PodeLancarFalta(TextoFaltaFicha(f, "POSCONSULTA"), TextoFaltaFicha(f, "CD_MOTIVO_FALTA"))) {
+  if (!PodeLancarFalta(TextoCampo(f, "POSCONSULTA"), TextoCampo(f, "CD_MOTIVO_FALTA"))) {
     Mensagem(kProducaoLancada, 2);
     return;
   }
   f.Edit();
-  btnDesfazer.SetVisible(!TextoFaltaFicha(f, "CD_MOTIVO_FALTA").empty());
+  btnDesfazer.SetVisible(!TextoCampo(f, "CD_MOTIVO_FALTA").empty());
   ModoEdicao(*this);
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsCadastro);
@@ -450,7 +439,7 @@ void TfrmFalta_Ficha::btnAlterarClick() {
 bool TfrmFalta_Ficha::Grava(bool Estorno) {
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!Estorno && TextoFaltaFicha(f, "CD_MOTIVO_FALTA").empty()) {
+  if (!Estorno && TextoCampo(f, "CD_MOTIVO_FALTA").empty()) {
     Mensagem("Informe o motivo da falta!", 2);
     dblCD_MOTIVO_FALTA.SetFocus();
     return false;
@@ -505,7 +494,7 @@ void TfrmFalta_Ficha::btnSalvarClick() {
   estornando_ = false;
   ModoConsulta(*this);
   btnDesfazer.SetVisible(false);
-  if (!AbertoFaltaFicha(cdsLista)) edNFicha.SetText(nficha.AsString());
+  if (!TemRegistros(cdsLista)) edNFicha.SetText(nficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
   // Opened for one sheet: it closes only after a successful save.
   if (Tag != 0) {
@@ -513,7 +502,7 @@ void TfrmFalta_Ficha::btnSalvarClick() {
     Close();
     return;
   }
-  if (btnPesquisaClick() && AbertoFaltaFicha(cdsLista)) cdsLista.Locate("NFICHA", nficha);
+  if (btnPesquisaClick() && TemRegistros(cdsLista)) cdsLista.Locate("NFICHA", nficha);
 }
 
 void TfrmFalta_Ficha::btnCancelarClick() {
@@ -529,8 +518,8 @@ void TfrmFalta_Ficha::btnCancelarClick() {
   ModoConsulta(*this);
   btnDesfazer.SetVisible(false);
   if (cdsLista.Active()) {
-    pnNavegar.SetVisible(AbertoFaltaFicha(cdsLista));
-    if (AbertoFaltaFicha(cdsLista)) cdsListaAfterScroll();
+    pnNavegar.SetVisible(TemRegistros(cdsLista));
+    if (TemRegistros(cdsLista)) cdsListaAfterScroll();
   }
 }
 
@@ -546,12 +535,12 @@ void TfrmFalta_Ficha::btnDesfazerClick() {
 void TfrmFalta_Ficha::btnExcluirClick() {
   if (!PodeAgir(btnExcluir)) return;
   TClientDataSet& f = dmVel().cdsFicAte;
-  if (!AbertoFaltaFicha(f) || !AbertoFaltaFicha(cdsLista)) {
+  if (!TemRegistros(f) || !TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
   if (MensagemConfirmacao("Deseja estornar esta falta?", mtConfirmation, mbYesNo) != mrYes) return;
-  if (!PodeLancarFalta(TextoFaltaFicha(cdsLista, "POSCONSULTA"), TextoFaltaFicha(cdsLista, "CD_MOTIVO_FALTA"))) {
+  if (!PodeLancarFalta(TextoCampo(cdsLista, "POSCONSULTA"), TextoCampo(cdsLista, "CD_MOTIVO_FALTA"))) {
     Mensagem(kProducaoLancada, 2);
     return;
   }
@@ -567,7 +556,7 @@ void TfrmFalta_Ficha::btnExcluirClick() {
 }
 
 void TfrmFalta_Ficha::btnImprimirClick() {
-  if (!AbertoFaltaFicha(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Não há nada para imprimir!", 0);
     return;
   }

@@ -2,8 +2,10 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_sessao_atual.h"
 #include "platform/db/field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
@@ -37,16 +39,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "ORIGEM", .Title = "Origem", .Width = 160},
     {.Field = "FLG_MOSTROU", .Title = "Mostrou", .Width = 80, .Alignment = taCenter},
 };
-
-int UnidadeAtualHistoricoChamadas() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-std::string Txt(TDataSet& d, const char* campo) {
-  TField* f = d.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 // The built-in list: the municipality's header, one line per call, the print date.
 constexpr const char* kTemplate = R"({"format": "velantrio-report", "version": 1, "name": "repLista",
@@ -115,11 +107,11 @@ TfrmHistorico_Chamadas::TfrmHistorico_Chamadas(TComponent* owner)
   AddColumns(dbgHistorico, kColunas);
   // White rows; navy text for the consulting room's calls, teal for triage's.
   dbgHistorico.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    const std::string origem = Txt(cdsHistorico, "FLG_ORIGEM");
+    const std::string origem = TextoCampo(cdsHistorico, "FLG_ORIGEM");
     a.Color = clWhite;
     a.FontColor = origem == "C" ? kNavy : origem == "T" ? kTeal : clBlack;
     if (col.FieldName == "FLG_MOSTROU") {
-      a.ImageUrl = Txt(cdsHistorico, "FLG_MOSTROU") == "S" ? kImgSimHistoricoChamadas : kImgNaoHistoricoChamadas;
+      a.ImageUrl = TextoCampo(cdsHistorico, "FLG_MOSTROU") == "S" ? kImgSimHistoricoChamadas : kImgNaoHistoricoChamadas;
       a.Text = std::string();
     }
   };
@@ -148,14 +140,14 @@ void TfrmHistorico_Chamadas::FormShow() {
   if (!TryStrToInt64(Trim(NFICHA), n)) n = -1;
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(SQLHistoricoChamadas());
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualHistoricoChamadas());
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
   d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(Variant(n));
   cdsHistorico.Close();
   d.cdsGet_Data.OpenSetDataTo(cdsHistorico);
   d.cdsGet_Data.Close();
   cdsHistorico.First();
   edFicha.SetText(Trim(NFICHA));
-  edPaciente.SetText(Txt(cdsHistorico, "PACIENTE"));
+  edPaciente.SetText(TextoCampo(cdsHistorico, "PACIENTE"));
   btnOk.SetFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaacomp.h"
 #include "platform/core/errors.h"
 #include "platform/ui/layout.h"
@@ -37,16 +38,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnLayout", .Parent = "pnBotoes", .Bounds = {400, 7, 95, 28}},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {500, 7, 95, 28}, .ModalResult = mrCancel},
 };
-
-int UnidadeAtualRelEtiquetaFicha() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-int UsuarioCodigo() {
-  int64_t c = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), c) ? static_cast<int>(c) : -1;
-}
 
 constexpr const char* kEtiquetas =
     "SELECT F.CD_UNIDADE,F.NFICHA,F.NMATRICULA,F.DATA,F.HORA, P.SEXO,P.NOME AS PACIENTE,P.DATANASCIMENTO,"
@@ -95,7 +86,7 @@ TfrmRel_Etiqueta_Ficha::TfrmRel_Etiqueta_Ficha(TComponent* owner) : TForm(owner,
   });
   OnShow = [this](TForm&) {
     Tdm& d = dm();
-    d.CarregaPreferencias(UsuarioCodigo(), kSecaoRelEtiquetaFicha);
+    d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoRelEtiquetaFicha);
     chDireto.SetChecked(d.GetPreferencia("IMPRIMIR_DIRETO", "FALSE") == "TRUE");
     d.FechaPreferencias();
     btnImprimir.SetFocus();
@@ -103,8 +94,8 @@ TfrmRel_Etiqueta_Ficha::TfrmRel_Etiqueta_Ficha(TComponent* owner) : TForm(owner,
   OnClose = [this](TForm&, TCloseAction& a) {
     try {
       Tdm& d = dm();
-      d.CarregaPreferencias(UsuarioCodigo(), kSecaoRelEtiquetaFicha);
-      d.SetPreferencia("IMPRIMIR_DIRETO", BoolParaTexto(chDireto.Checked()), kSecaoRelEtiquetaFicha, UsuarioCodigo());
+      d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoRelEtiquetaFicha);
+      d.SetPreferencia("IMPRIMIR_DIRETO", BoolParaTexto(chDireto.Checked()), kSecaoRelEtiquetaFicha, UsuarioAtualSessao());
       d.GravaPreferencias();
       d.FechaPreferencias();
     } catch (const std::exception&) {
@@ -128,7 +119,7 @@ bool TfrmRel_Etiqueta_Ficha::ConfereFicha(TEdit& Numero, TEdit& Nome) {
     v.SetCommandText(
         "SELECT P.NOME FROM FICHAATENDIMENTO F LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
         "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA");
-    v.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualRelEtiquetaFicha());
+    v.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
     v.Params.ParamByName("NFICHA").SetValue(Variant(n));
     v.Open();
     const bool achou = !v.IsEmpty();
@@ -147,7 +138,7 @@ bool TfrmRel_Etiqueta_Ficha::ConfereFicha(TEdit& Numero, TEdit& Nome) {
 
 void TfrmRel_Etiqueta_Ficha::BuscaFicha(TEdit& Numero, TEdit& Nome) {
   TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};
-  p.Com("vUnidade", Variant(UnidadeAtualRelEtiquetaFicha())).Com("chObservacao", Variant(false));
+  p.Com("vUnidade", Variant(UnidadeAtualSessao())).Com("chObservacao", Variant(false));
   TResultadoTela r = AbreTela(p, "Pesquisa de Fichas de Atendimento");
   if (r.ModalResult == mrOk && !r.Valor("NFICHA").IsNull()) {
     Numero.SetText(r.Valor("NFICHA").AsString());
@@ -193,7 +184,7 @@ bool TfrmRel_Etiqueta_Ficha::AbreEtiquetas() {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(kEtiquetas);
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualRelEtiquetaFicha());
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
   d.cdsGet_Data.Params.ParamByName("NFICHA1").SetValue(Variant(de));
   d.cdsGet_Data.Params.ParamByName("NFICHA2").SetValue(Variant(ate));
   cdsRel.Close();

@@ -1,5 +1,6 @@
 #include "reception/sheets/f_ultima_consulta.h"
 
+#include "data/u_rotinas_dataset.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -27,11 +28,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblEspecialidadeValor", .Parent = "pnDados", .Bounds = {116, 116, 340, 17}},
 };
 
-std::string TxtUltimaConsulta(TDataSet& d, const char* campo) {
-  TField* f = d.Active() ? d.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 }  // namespace
 
 TfrmUltima_Consulta::TfrmUltima_Consulta(TComponent* owner) : TForm(owner, "frmUltima_Consulta") {
@@ -51,9 +47,9 @@ TfrmUltima_Consulta::TfrmUltima_Consulta(TComponent* owner) : TForm(owner, "frmU
   OnShow = [this](TForm&) {
     TField* data = cdsFicha.Active() ? cdsFicha.FindField("DATA") : nullptr;
     lblDataValor.SetCaption(data && !data->IsNull() ? DateToStr(data->AsDateTime()) : std::string());
-    lblUnidadeValor.SetCaption(TxtUltimaConsulta(cdsFicha, "NOMEFANTASIA"));
-    lblMedicoValor.SetCaption(TxtUltimaConsulta(cdsFicha, "MEDICO"));
-    lblEspecialidadeValor.SetCaption(TxtUltimaConsulta(cdsFicha, "ESPECIALIDADE"));
+    lblUnidadeValor.SetCaption(TextoCampoBruto(cdsFicha, "NOMEFANTASIA"));
+    lblMedicoValor.SetCaption(TextoCampoBruto(cdsFicha, "MEDICO"));
+    lblEspecialidadeValor.SetCaption(TextoCampoBruto(cdsFicha, "ESPECIALIDADE"));
     btnOk.SetFocus();
   };
   OnClose = [](TForm&, TCloseAction& a) { a = caFree; };

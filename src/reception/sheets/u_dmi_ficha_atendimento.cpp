@@ -5,9 +5,11 @@
 #include "data/u_log_servidor.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_itens.h"
@@ -85,16 +87,6 @@ std::string CondicaoFichas(size_t n) {
   std::string s = " AND (F.NFICHA IN (";
   for (size_t i = 0; i < n; ++i) s += (i ? ", :N" : ":N") + std::to_string(i);
   return s + "))";
-}
-
-int UnidadeAtualDmiFichaAtendimento() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-std::string TxtDmiFichaAtendimento(TDataSet& d, const char* campo) {
-  TField* f = d.Active() ? d.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
 // The history query of the municipality's kind, its parameters beside.
@@ -179,7 +171,7 @@ void TdmiFichaAtendimento::AbreFichas(const std::vector<int64_t>& Numeros) {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(std::string(kImpressao) + CondicaoFichas(Numeros.size()) + " ORDER BY F.NFICHA");
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualDmiFichaAtendimento());
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
   for (size_t i = 0; i < Numeros.size(); ++i)
     d.cdsGet_Data.Params.ParamByName("N" + std::to_string(i)).SetValue(Variant(Numeros[i]));
   cdsFicAte.Close();
@@ -249,7 +241,7 @@ bool TdmiFichaAtendimento::Imprimir() {
     return false;
   }
   if (numeros.empty()) return false;
-  const int unidade = UnidadeAtualDmiFichaAtendimento();
+  const int unidade = UnidadeAtualSessao();
   if (dmVel().vAtualizaHoraImpFA) {
     // The hour of the print; a failure never stops the print.
     TParams p;
@@ -276,10 +268,10 @@ bool TdmiFichaAtendimento::Imprimir() {
     Mensagem("Não há dados para impressão!", 2);
     return false;
   }
-  const std::string layout = TxtDmiFichaAtendimento(cdsFicAte, "LAYOUT_COMUM");
+  const std::string layout = TextoCampo(cdsFicAte, "LAYOUT_COMUM");
   if (layout.empty()) {
     MensagemIcone("Não foi configurado um modelo de impressão para o tipo de ficha: \r\r\"" +
-                      TxtDmiFichaAtendimento(cdsFicAte, "TIPOFICHA") +
+                      TextoCampo(cdsFicAte, "TIPOFICHA") +
                       "\"\r\rConfigure em Cadastros>Tabelas SIA-SUS>Tipos de Ficha\r\rEssa ficha não será impressa!",
                   mtInformation);
     return false;

@@ -3,6 +3,7 @@
 #include "data/u_executa_sql.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesq_lotacao.h"
@@ -14,6 +15,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -231,7 +233,6 @@ constexpr const char* kCamposAnteriores[] = {"PESO",      "ESTATURA", "IMC",    
 
 constexpr const char* kCheckColunas[] = {"FLG_TRIAGEM", "FLG_ESUS", "POSCONSULTA", "FLG_HIPERDIA", "FLG_SPN"};
 
-bool AbertoTriagem(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 std::string TxtTriagem(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f ? Trim(f->AsString()) : std::string();
@@ -251,17 +252,6 @@ void AbreTriagem(TClientDataSet& cds, const std::string& sql,
   cds.SetCommandText(sql);
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();
-}
-
-int UsuarioCodigoSessao() {
-  int64_t u = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), u);
-  return static_cast<int>(u);
-}
-
-int UnidadeAtualTriagem() {
-  TClientDataSet& ua = dm().cdsUA;
-  return AbertoTriagem(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 bool ProcedimentoExiste(const std::string& codigo, bool comNome) {
@@ -590,7 +580,7 @@ void TfrmTriagem::NFichaSaiu() {
 
 std::string TfrmTriagem::FichaAtual() const {
   auto& l = const_cast<TClientDataSet&>(cdsLista);
-  return AbertoTriagem(l) ? TxtTriagem(l, "NFICHA") : std::string();
+  return TemRegistros(l) ? TxtTriagem(l, "NFICHA") : std::string();
 }
 
 void TfrmTriagem::AbreComplemento(const char* tela, const char* titulo, int tag) {
@@ -629,7 +619,7 @@ bool TfrmTriagem::Editando() const {
 void TfrmTriagem::UniFormShow() {
   Tdm& d = dm();
   // The user's options of this screen.
-  d.CarregaPreferencias(UsuarioCodigoSessao(), "TRIAGEM");
+  d.CarregaPreferencias(UsuarioAtualSessao(), "TRIAGEM");
   auto sim = [&](const char* op) { return d.GetPreferencia(op, "TRUE") == "TRUE"; };
   procAutomatico_ = sim("PROC_AUTOMATICO");
   procClassificacao_ = sim("PROC_CLASSIFICACAO");
@@ -645,7 +635,7 @@ void TfrmTriagem::UniFormShow() {
   cbOrdem.SetItemIndex(ordem >= 0 && ordem < 6 ? ordem : 0);
   d.FechaPreferencias();
   // The unit's billing defaults.
-  d.CarregaPreferencias(UnidadeAtualTriagem(), "FAT_ACOLHIMENTO");
+  d.CarregaPreferencias(UnidadeAtualSessao(), "FAT_ACOLHIMENTO");
   auto pref = [&](const char* op, const char* padrao) { return Trim(d.GetPreferencia(op, padrao)); };
   Parametros.Sinais = Utf8Upper(pref("Sinais_Vitais", "TRUE")) == "TRUE";
   const bool aps = Utf8Upper(pref("Sinais_APS", "TRUE")) == "TRUE";
@@ -705,7 +695,7 @@ void TfrmTriagem::UniFormClose() {
   cdsLista.Close();
   dmLista().cdsLisRis.Close();
   Tdm& d = dm();
-  const int u = UsuarioCodigoSessao();
+  const int u = UsuarioAtualSessao();
   d.CarregaPreferencias(u, "TRIAGEM");
   auto b = [](bool x) { return std::string(x ? "TRUE" : "FALSE"); };
   d.SetPreferencia("PROC_AUTOMATICO", b(procAutomatico_), "TRIAGEM", u);
@@ -719,7 +709,7 @@ void TfrmTriagem::UniFormClose() {
 
 void TfrmTriagem::Pesquisa() {
   TFiltrosTriagem f;
-  f.unidade = UnidadeAtualTriagem();
+  f.unidade = UnidadeAtualSessao();
   int64_t n = 0;
   const std::string ficha = Trim(edNFicha.Text());
   if (!ficha.empty()) {
@@ -769,7 +759,7 @@ void TfrmTriagem::Pesquisa() {
     f.ordem = static_cast<TOrdemTriagem>(std::max(0, cbOrdem.ItemIndex()));
   }
   Variant atual;
-  if (AbertoTriagem(cdsLista)) atual = cdsLista.FieldByName("NFICHA").Value();
+  if (TemRegistros(cdsLista)) atual = cdsLista.FieldByName("NFICHA").Value();
   TConsultaTriagem q = MontaPesquisaTriagem(f);
   cdsLista.Close();
   dm().cdsGet_Data.OpenSetDataTo(q.sql, q.params, cdsLista);
@@ -781,14 +771,14 @@ void TfrmTriagem::Pesquisa() {
 
 void TfrmTriagem::AtualizaPosicao() {
   lblRegistro.SetCaption(
-      AbertoTriagem(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount()) : "0/0");
+      TemRegistros(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount()) : "0/0");
 }
 
 void TfrmTriagem::CarregaFicha() {
   AtualizaPosicao();
   if (Editando()) return;
   TdmVel& v = dmVel();
-  if (!AbertoTriagem(cdsLista)) {
+  if (!TemRegistros(cdsLista)) {
     for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf, &cdsAnterior}) c->Close();
     lbFichaInfo.SetCaption({});
     return;
@@ -816,7 +806,7 @@ void TfrmTriagem::CarregaFicha() {
 void TfrmTriagem::GestanteVisivel() {
   TClientDataSet& t = dmVel().cdsTri;
   bool pode = false;
-  if (AbertoTriagem(t) && AbertoTriagem(cdsLista) && TxtTriagem(t, "SEXO") == "F" &&
+  if (TemRegistros(t) && TemRegistros(cdsLista) && TxtTriagem(t, "SEXO") == "F" &&
       !cdsLista.FieldByName("DATANASCIMENTO").IsNull()) {
     const double anos =
         (DateOf(cdsLista.FieldByName("DATA").AsDateTime()) - DateOf(cdsLista.FieldByName("DATANASCIMENTO").AsDateTime())) /
@@ -826,12 +816,12 @@ void TfrmTriagem::GestanteVisivel() {
   }
   dbcFLG_GESTANTE.SetVisible(pode);
   edNaoGestante.SetVisible(!pode);
-  pnGestacao.SetVisible(pode && AbertoTriagem(t) && TxtTriagem(t, "FLG_GESTANTE") == "S");
+  pnGestacao.SetVisible(pode && TemRegistros(t) && TxtTriagem(t, "FLG_GESTANTE") == "S");
 }
 
 // The pregnancy of the patient: its code and the whole weeks since the last period.
 void TfrmTriagem::PesquisaGestacao() {
-  if (!Editando() || !AbertoTriagem(cdsLista)) return;
+  if (!Editando() || !TemRegistros(cdsLista)) return;
   TClientDataSet& t = dmVel().cdsTri;
   TPedidoTela p{"", "frmPesq_Gestacao", static_cast<int>(cdsLista.FieldByName("NMATRICULA").AsInteger())};
   TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
@@ -853,7 +843,7 @@ void TfrmTriagem::ProfissionalSaiu() {
   g.Close();
   g.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
   for (TParam& p : g.Params) p.Clear();
-  if (TParam* u = g.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtualTriagem());
+  if (TParam* u = g.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtualSessao());
   if (TParam* m = g.Params.FindParam("CD_MEDICO")) m->SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
   v.cdsMedEsp.Close();
   g.OpenSetDataTo(v.cdsMedEsp);
@@ -861,7 +851,7 @@ void TfrmTriagem::ProfissionalSaiu() {
   if (v.cdsMedEsp.RecordCount() == 1) {
     t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TxtTriagem(v.cdsMedEsp, "CD_ESPEC"));
   } else if (v.cdsMedEsp.RecordCount() > 1) {
-    if (EscolheEspecialidade(v.cdsMedEsp) && AbertoTriagem(v.cdsMedEsp))
+    if (EscolheEspecialidade(v.cdsMedEsp) && TemRegistros(v.cdsMedEsp))
       t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TxtTriagem(v.cdsMedEsp, "CD_ESPEC"));
   }
   if (Preenchido(t, "CD_ESPEC_TRIAGEM")) AutomaticosDe(TGatilhoProducao::Especialidade);
@@ -871,7 +861,7 @@ void TfrmTriagem::ColoreRisco() {
   TClientDataSet& t = dmVel().cdsTri;
   TClientDataSet& ris = dmLista().cdsLisRis;
   std::optional<TColor> cor;
-  if (AbertoTriagem(t) && Preenchido(t, "CD_RISCO") && ris.Active() &&
+  if (TemRegistros(t) && Preenchido(t, "CD_RISCO") && ris.Active() &&
       ris.Locate("CD_RISCO", t.FieldByName("CD_RISCO").Value()))
     cor = CorDoTexto(ris.FieldByName("COR_GRID").AsString());
   dblCD_RISCO.SetColor(cor ? *cor : clWhite);
@@ -880,7 +870,7 @@ void TfrmTriagem::ColoreRisco() {
 void TfrmTriagem::Lancamentos() {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
-  if (!AbertoTriagem(t) || !AbertoTriagem(cdsLista)) {
+  if (!TemRegistros(t) || !TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -890,7 +880,7 @@ void TfrmTriagem::Lancamentos() {
   if (!digitada.empty() && digitada != TxtTriagem(t, "NFICHA")) {
     edDataIni.SetFocus();
     NFichaSaiu();
-    if (!AbertoTriagem(t) || !AbertoTriagem(cdsLista)) {
+    if (!TemRegistros(t) || !TemRegistros(cdsLista)) {
       Mensagem("Nenhum registro foi selecionado!", 2);
       return;
     }
@@ -904,7 +894,7 @@ void TfrmTriagem::Lancamentos() {
   }
   if (!permiteAbrirConfirmada_ &&
       (TxtTriagem(cdsLista, "FLG_CONSULTORIO") == "S" || TxtTriagem(cdsLista, "POSCONSULTA") == "S") &&
-      UsuarioCodigoSessao() > 0) {
+      UsuarioAtualSessao() > 0) {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser alterada!", 2);
     return;
   }
@@ -994,7 +984,7 @@ void TfrmTriagem::Salvar() {
   if (enf.State() == dsEdit || enf.State() == dsInsert) return;  // a refused row is on screen
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
   if (!Preenchido(t, "CD_MEDICO_POS")) t.FieldByName("CD_MEDICO_POS").SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
-  if (AbertoTriagem(cdsLista) && TxtTriagem(cdsLista, "FLG_GENERICO") == "S" && TxtTriagem(t, "POSCONSULTA") == "S") {
+  if (TemRegistros(cdsLista) && TxtTriagem(cdsLista, "FLG_GENERICO") == "S" && TxtTriagem(t, "POSCONSULTA") == "S") {
     t.FieldByName("CD_MEDICO").SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
     if (Preenchido(t, "CD_ESPEC_TRIAGEM")) t.FieldByName("CD_ESPEC").SetAsString(TxtTriagem(t, "CD_ESPEC_TRIAGEM"));
   }
