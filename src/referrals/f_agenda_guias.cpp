@@ -13,6 +13,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_tipo_vaga.h"
@@ -98,8 +99,6 @@ constexpr TColumnRow kVagas[] = {
 };
 
 int InteiroAgendaGuias(const std::string& t) { return StrToIntSeguro(Trim(t)); }
-
-int UsuarioAgendaGuias() { return StrToIntSeguro(Trim(uMM().US_CODIGO)); }
 
 // The first column of a one-row look-up by key, or nullopt when the key is not there.
 std::optional<std::string> BuscaAgendaGuias(const std::string& sql, const char* param, const Variant& valor,
@@ -189,7 +188,7 @@ TfrmAgenda_Guias::~TfrmAgenda_Guias() = default;
 
 void TfrmAgenda_Guias::UniFormShow() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioAgendaGuias(), kSecaoAgendaGuias);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoAgendaGuias);
   cbSim.SetChecked(d.GetPreferencia("FOCAR_SIM", "FALSE") == "TRUE");
   cbImpressora.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
   pgcPrincipal.SetActivePage(&tsBranco);
@@ -223,7 +222,7 @@ void TfrmAgenda_Guias::UniFormShow() {
 
 void TfrmAgenda_Guias::UniFormClose() {
   Tdm& d = dm();
-  const int usuario = UsuarioAgendaGuias();
+  const int usuario = UsuarioAtualSessao();
   d.SetPreferencia("FOCAR_SIM", cbSim.Checked() ? "TRUE" : "FALSE", kSecaoAgendaGuias, usuario);
   d.SetPreferencia("IMPRIME_DIRETO", cbImpressora.Checked() ? "TRUE" : "FALSE", kSecaoAgendaGuias, usuario);
   d.GravaPreferencias();

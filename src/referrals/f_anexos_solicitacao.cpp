@@ -52,12 +52,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "OBSERVACAO", .Title = " Observação", .Width = 300},
 };
 
-bool ComLinhaAnexo(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-std::string TextoAnexo(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 // The header and the content of a document into the session's datasets.
 void LeDocumento(const Variant& Id) {
   Tdm& d = dm();
@@ -135,13 +129,13 @@ void TfrmAnexos_Solicitacao::UniFormShow() {
   ConfiguraFormulario(*this, kPermissao);
   AplicaPermissaoBotoes(*this, kPermissao);
   edGuia.SetText(guia);
-  if (ComLinhaAnexo(cdsGuia)) return Atualiza();
+  if (TemRegistros(cdsGuia)) return Atualiza();
   if (!Trim(edGuia.Text()).empty()) SaidaGuia();
 }
 
 void TfrmAnexos_Solicitacao::SaidaGuia() {
   const std::string texto = Trim(edGuia.Text());
-  if (texto.empty() || ComLinhaAnexo(cdsGuia)) return;
+  if (texto.empty() || TemRegistros(cdsGuia)) return;
   const std::vector<std::pair<std::string, Variant>> p = {{"ID_GUIA_ENCA", Variant(StrToInt64(texto))}};
   dm().cdsGet_Data.OpenSetDataTo(TEncaminhamento.Get_SQL(2), p, cdsGuia);
   if (cdsGuia.IsEmpty()) {
@@ -149,12 +143,12 @@ void TfrmAnexos_Solicitacao::SaidaGuia() {
     Mensagem("Solicitação não encontrada!", 0);
     return edGuia.SetFocus();
   }
-  edNome.SetText(TextoAnexo(cdsGuia, "NOME"));
+  edNome.SetText(TextoCampo(cdsGuia, "NOME"));
   Atualiza();
 }
 
 void TfrmAnexos_Solicitacao::Atualiza() {
-  if (!ComLinhaAnexo(cdsGuia)) return;
+  if (!TemRegistros(cdsGuia)) return;
   const int posicao = GuardaPosicao(cdsLista);
   const std::vector<std::pair<std::string, Variant>> p = {{"ID_GUIA_ENCA", cdsGuia.FieldByName("ID_GUIA_ENCA").Value()}};
   dm().cdsGet_Data.OpenSetDataTo(TDocumento_anexo.Get_SQL(16), p, cdsLista);
@@ -174,7 +168,7 @@ void TfrmAnexos_Solicitacao::BuscaGuia() {
 // The first row whose sort column starts with the text, whatever its case.
 void TfrmAnexos_Solicitacao::Procura() {
   const std::string texto = Utf8Upper(Trim(edPesquisar.Text()));
-  if (texto.empty() || !ComLinhaAnexo(cdsLista)) return;
+  if (texto.empty() || !TemRegistros(cdsLista)) return;
   try {
     TField& campo = cdsLista.FieldByName(ordem_);
     const TBookmark antes = cdsLista.GetBookmark();
@@ -189,7 +183,7 @@ void TfrmAnexos_Solicitacao::Procura() {
 }
 
 void TfrmAnexos_Solicitacao::btnIncluirClick() {
-  if (!ComLinhaAnexo(cdsGuia)) return;
+  if (!TemRegistros(cdsGuia)) return;
   Tdm& d = dm();
   for (auto [c, sql] : {std::pair{&d.cdsAnexo, TDocumento_anexo.Get_SQL(1)}, {&d.cdsImagem, TAnexos.Get_SQL(1)}}) {
     c->Close();
@@ -205,36 +199,36 @@ void TfrmAnexos_Solicitacao::btnIncluirClick() {
 }
 
 void TfrmAnexos_Solicitacao::Abre(bool SomenteLeitura) {
-  if (!ComLinhaAnexo(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   LeDocumento(cdsLista.FieldByName("ID_ANEXO").Value());
   Tdm& d = dm();
   TPedidoTela p{"", "frmAnexar_Documento", 1};
-  if (TextoAnexo(d.cdsAnexo, "FLAG_DIGITAL") == "P") {
+  if (TextoCampo(d.cdsAnexo, "FLAG_DIGITAL") == "P") {
     const TField* anexo = d.cdsImagem.IsEmpty() ? nullptr : d.cdsImagem.FindField("ANEXO");
     // The dialog writes the stored file to a cache file of its own.
     if (!SomenteLeitura) p.Com("PDF", Variant("PDF_File"));
     else if (anexo && !anexo->IsNull() && !anexo->AsString().empty())
       p.Com("PDF", Variant(FormatDateTime("ddmmyyyyhhnnss", Now()) + ".PDF"));
   } else {
-    p.Com("CENTRALIZAR", Variant(TextoAnexo(d.cdsImagem, "CENTRALIZAR")));
-    p.Com("AJUSTAR", Variant(TextoAnexo(d.cdsImagem, "AJUSTAR")));
+    p.Com("CENTRALIZAR", Variant(TextoCampo(d.cdsImagem, "CENTRALIZAR")));
+    p.Com("AJUSTAR", Variant(TextoCampo(d.cdsImagem, "AJUSTAR")));
   }
   if (SomenteLeitura) p.Com("SOMENTE_LEITURA", Variant(true));
-  if (ComLinhaAnexo(d.cdsAnexo)) d.cdsAnexo.Edit();
+  if (TemRegistros(d.cdsAnexo)) d.cdsAnexo.Edit();
   AbreTela(std::move(p), "Anexar Documento");
   FechaDocumento();
   Atualiza();
 }
 
 void TfrmAnexos_Solicitacao::btnExcluirClick() {
-  if (!ComLinhaAnexo(cdsLista)) return;
+  if (!TemRegistros(cdsLista)) return;
   if (MensagemConfirmacao("Deseja realmente excluir este documento anexado?", mtConfirmation, mbYesNo) != mrYes) return;
   Tdm& d = dm();
   try {
     LeDocumento(cdsLista.FieldByName("ID_ANEXO").Value());
-    if (ComLinhaAnexo(d.cdsAnexo)) d.cdsAnexo.Delete();
+    if (TemRegistros(d.cdsAnexo)) d.cdsAnexo.Delete();
     // A document without its content goes all the same.
-    if (ComLinhaAnexo(d.cdsImagem)) d.cdsImagem.Delete();
+    if (TemRegistros(d.cdsImagem)) d.cdsImagem.Delete();
     GravaDados({&d.cdsAnexo, &d.cdsImagem});
     FechaDocumento();
   } catch (const EAbort&) {

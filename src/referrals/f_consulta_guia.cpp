@@ -3,6 +3,7 @@
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm_lista.h"
@@ -95,8 +96,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbJustificativa", .Parent = "sbCorpo", .Bounds = {8, 694, 170, 18}},
     {.Name = "dbmJUSTIFICATIVA", .Parent = "sbCorpo", .Bounds = {180, 690, 642, 60}},
 };
-
-bool EditandoEncGuia(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 std::string TextoPosGuia(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
@@ -207,7 +206,7 @@ void TfrmConsulta_Guia::MostraTipo() {
 void TfrmConsulta_Guia::Busca(int qual) {
   TClientDataSet& enc = dmVel().cdsEnc;
   if (!enc.Active()) return;
-  if (!EditandoEncGuia(enc)) enc.Edit();
+  if (!EmEdicao(enc)) enc.Edit();
   switch (qual) {
     case 0:
       dbeCD_ENCAM.SetFocus();
@@ -238,7 +237,7 @@ void TfrmConsulta_Guia::Busca(int qual) {
       break;
     default:
       if (!cdsProEnc.Active()) return;
-      if (!EditandoEncGuia(cdsProEnc)) {
+      if (!EmEdicao(cdsProEnc)) {
         if (cdsProEnc.IsEmpty()) cdsProEnc.Append();
         else cdsProEnc.Edit();
       }
@@ -287,10 +286,10 @@ void TfrmConsulta_Guia::btnSalvarClick() {
            {"FLAG_EXIGE_CONDUTA", "A conduta é obrigatória para este tipo de encaminhamento!", &dbmCONDUTA_GUIA},
            {"FLAG_EXIGE_JUSTIF", "A justificativa é obrigatória para este tipo de encaminhamento!", &dbmJUSTIFICATIVA}}))
     return;
-  if (!EditandoEncGuia(enc)) enc.Edit();
+  if (!EmEdicao(enc)) enc.Edit();
   if (Trim(dbeCD_CBO.Text()).empty()) enc.FieldByName("CD_CBO").Clear();
   // A refused row stops the save with its message; the row stays as typed.
-  if (EditandoEncGuia(cdsProEnc)) {
+  if (EmEdicao(cdsProEnc)) {
     if (!Trim(cdsProEnc.FieldByName("CD_SERVICO").AsString()).empty()) {
       if (!Edicao.PostaItem()) return dbeCD_SERVICO.SetFocus();
     } else {

@@ -3,6 +3,7 @@
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm_lista.h"
@@ -89,8 +90,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "ID_ITEM", .Title = "Item", .Width = 40, .Visible = false},
 };
 
-bool EditandoSadt(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-
 std::string TextoPosSadt(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
   TField* f = TemRegistros(pos) ? pos.FindField(campo) : nullptr;
@@ -173,7 +172,7 @@ TfrmConsulta_SADT::TfrmConsulta_SADT(TComponent* owner) : TForm(owner, "frmConsu
   btnBusca_Tipo.OnClick = [this](TComponent&) {
     TClientDataSet& enc = dmVel().cdsEnc;
     if (!enc.Active()) return;
-    if (!EditandoSadt(enc)) enc.Edit();
+    if (!EmEdicao(enc)) enc.Edit();
     PesquisaCampoFiltroNovo("Tipo de Solução", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "FLG_TIPO='S' AND FLG_ATIVO='S'",
                             enc.FieldByName("CD_ENCAM"), "frmTipo_Encaminhamento");
     dbeCD_ENCA_TIPO_VAGA.SetFocus();
@@ -181,7 +180,7 @@ TfrmConsulta_SADT::TfrmConsulta_SADT(TComponent* owner) : TForm(owner, "frmConsu
   btnBusca_Vaga_Guia.OnClick = [this](TComponent&) {
     TClientDataSet& enc = dmVel().cdsEnc;
     if (!enc.Active()) return;
-    if (!EditandoSadt(enc)) enc.Edit();
+    if (!EmEdicao(enc)) enc.Edit();
     PesquisaCampoNovo("Tipo de Vaga", "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA",
                       enc.FieldByName("CD_ENCA_TIPO_VAGA"), "frmTipo_Vaga_Encaminhamento");
     dbeCD_ENCA_TIPO_VAGA.SetFocus();
@@ -189,14 +188,14 @@ TfrmConsulta_SADT::TfrmConsulta_SADT(TComponent* owner) : TForm(owner, "frmConsu
   btnBusca_CID.OnClick = [this](TComponent&) {
     TClientDataSet& enc = dmVel().cdsEnc;
     if (!enc.Active()) return;
-    if (!EditandoSadt(enc)) enc.Edit();
+    if (!EmEdicao(enc)) enc.Edit();
     PesquisaCampo("CID", "CID", "CD_CID", "DESCRICAO", enc.FieldByName("CD_CID"));
     dbgSADT_Exames.SetFocus();
   };
   btnBusca_Local.OnClick = [](TComponent&) {
     TClientDataSet& enc = dmVel().cdsEnc;
     if (!enc.Active()) return;
-    if (!EditandoSadt(enc)) enc.Edit();
+    if (!EmEdicao(enc)) enc.Edit();
     PesquisaCampo("Locais", "TELEFONES_UTEIS", "CONT", "LUGAR", enc.FieldByName("CD_DESTINO"));
   };
   sbBuscaGestacao.OnClick = [this](TComponent&) {
@@ -281,7 +280,7 @@ void TfrmConsulta_SADT::mnMaisComunsClick() {
                                  comuns = Partes(r.Valor("COMUNS"));
   for (size_t i = 0; i < servicos.size(); ++i) {
     if (enc.FieldByName("CD_DESTINO").IsNull() && i < locais.size()) {
-      if (!EditandoSadt(enc)) enc.Edit();
+      if (!EmEdicao(enc)) enc.Edit();
       enc.FieldByName("CD_DESTINO").SetAsString(locais[i]);
     }
     Edicao.NovoItem(Variant(servicos[i]), Variant::Null(), i < comuns.size() ? Variant(comuns[i]) : Variant::Null());
@@ -316,8 +315,8 @@ void TfrmConsulta_SADT::btnSalvarClick() {
   TClientDataSet& enc = v.cdsEnc;
   TClientDataSet& blob = v.cdsEncBlob;
   if (!enc.Active()) return;
-  if (!EditandoSadt(enc)) enc.Edit();
-  if (blob.Active() && !EditandoSadt(blob)) {
+  if (!EmEdicao(enc)) enc.Edit();
+  if (blob.Active() && !EmEdicao(blob)) {
     if (blob.IsEmpty()) blob.Append();
     else blob.Edit();
   }
@@ -327,7 +326,7 @@ void TfrmConsulta_SADT::btnSalvarClick() {
     return;
   }
   // A row without a service is no exam; a refused row stops the save with its message.
-  if (EditandoSadt(cdsProEnc) && Trim(cdsProEnc.FieldByName("CD_SERVICO").AsString()).empty()) cdsProEnc.Cancel();
+  if (EmEdicao(cdsProEnc) && Trim(cdsProEnc.FieldByName("CD_SERVICO").AsString()).empty()) cdsProEnc.Cancel();
   if (!Edicao.PostaItem()) return dbgSADT_Exames.SetFocus();
   if (cdsProEnc.IsEmpty()) {
     Mensagem("Informe pelo menos 1 exame/procedimento!", 0);

@@ -128,8 +128,6 @@ constexpr const char* kFiltroCBO =
     "(FLG_ATIVO <> 'F') AND ((CD_CBO LIKE '22%') OR (CD_CBO LIKE '25%') OR (CD_CBO LIKE '322%') OR "
     "(CD_CBO LIKE '3522%')OR (CD_CBO LIKE '515%'))";
 
-bool EmEdicaoModelo(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
-
 void ColunasSomenteLeitura(TDBGrid& g, std::initializer_list<const char*> campos) {
   for (const char* f : campos)
     if (TColumn* c = g.ColumnByField(f)) c->ReadOnly = true;
@@ -308,7 +306,7 @@ bool TfrmEnca_Modelo::Verifica() {
   if (!m.Active()) return false;
   if (Trim(Valor("DE_ENCA_MODELO")).empty()) return Falha("A descrição do modelo é obrigatória!", &dbeDE_ENCA_MODELO);
   if (Trim(Valor("CD_ENCAM")).empty()) return Falha("O tipo de encaminhamento é obrigatório !", &dbeCD_ENCAM);
-  if (EmEdicaoModelo(m)) {
+  if (EmEdicao(m)) {
     const Variant dono = Dono(cbPublico.Checked(), vCD_MEDICO);
     TField& f = m.FieldByName("CD_MEDICO");
     if (dono.IsNull() != f.IsNull() || (!dono.IsNull() && dono.AsString() != f.AsString())) {
@@ -316,7 +314,7 @@ bool TfrmEnca_Modelo::Verifica() {
       else f.SetValue(dono);
     }
   }
-  if (EmEdicaoModelo(cdsItMEnc)) {
+  if (EmEdicao(cdsItMEnc)) {
     // A new row left without anything typed is no item.
     if (cdsItMEnc.State() == dsInsert && cdsItMEnc.FieldByName("CD_SERVICO").IsNull() &&
         cdsItMEnc.FieldByName("CONT").IsNull() && cdsItMEnc.FieldByName("CD_CBO").IsNull())
@@ -343,7 +341,7 @@ std::string TfrmEnca_Modelo::PerguntaExclusao() { return "Deseja excluir o model
 
 void TfrmEnca_Modelo::btnItIncluirClick() {
   if (!Editando() || !cdsItMEnc.Active()) return;
-  if (EmEdicaoModelo(cdsItMEnc)) cdsItMEnc.Post();
+  if (EmEdicao(cdsItMEnc)) cdsItMEnc.Post();
   cdsItMEnc.Append();
 }
 
@@ -417,7 +415,7 @@ TfrmEnca_Proced_Comum::TfrmEnca_Proced_Comum(TComponent* owner) : TForm(owner, "
   btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnOk.OnClick = [this](TComponent&) { btnOkClick(); };
   btnCancelar.OnClick = [this](TComponent&) {
-    if (EmEdicaoModelo(cdsPComum)) cdsPComum.Cancel();
+    if (EmEdicao(cdsPComum)) cdsPComum.Cancel();
     if (Modal()) SetModalResult(mrCancel);
     else Close();
   };
@@ -462,7 +460,7 @@ void TfrmEnca_Proced_Comum::cdsPComumBeforePost() {
 }
 
 void TfrmEnca_Proced_Comum::btnIncluirClick() {
-  if (EmEdicaoModelo(cdsPComum)) cdsPComum.Post();
+  if (EmEdicao(cdsPComum)) cdsPComum.Post();
   cdsPComum.Append();
   btnServicoClick();
 }
@@ -489,9 +487,9 @@ void TfrmEnca_Proced_Comum::btnOkClick() {
   if (cdsPComum.State() == dsInsert && cdsPComum.FieldByName("CD_SERVICO").IsNull() &&
       cdsPComum.FieldByName("CONT").IsNull())
     cdsPComum.Cancel();
-  if (EmEdicaoModelo(cdsPComum)) {
+  if (EmEdicao(cdsPComum)) {
     cdsPComum.Post();
-    if (EmEdicaoModelo(cdsPComum)) return;  // held back: the short name is shown for a look
+    if (EmEdicao(cdsPComum)) return;  // held back: the short name is shown for a look
   }
   if (cdsPComum.ChangeCount() > 0 && GravaDados({&cdsPComum}) != 0) return;
   if (Modal()) SetModalResult(mrOk);

@@ -102,11 +102,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "PONTUACAO", .Title = "Pont.", .Width = 45},
 };
 
-std::string TextoRegulacao(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() && !ds.IsEmpty() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 }  // namespace
 
 TfrmRegulacao::TfrmRegulacao(TComponent* owner) : TForm(owner, "frmRegulacao") {
@@ -134,12 +129,12 @@ TfrmRegulacao::TfrmRegulacao(TComponent* owner) : TForm(owner, "frmRegulacao") {
   // Only the pictures show in their two columns.
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName == "ICONE") {
-      const std::string i = TextoRegulacao(cdsLista, "ICONE");
+      const std::string i = TextoCampo(cdsLista, "ICONE");
       a.Text = std::string();
       a.ImageUrl = i == "A" ? kImgAgenda : i == "R" ? kImgPare : kImgInterrogacao;
     } else if (c.FieldName == "IMAGEM") {
       a.Text = std::string();
-      if (!TextoRegulacao(cdsLista, "CD_GESTACAO").empty()) a.ImageUrl = kImgGestante;
+      if (!TextoCampo(cdsLista, "CD_GESTACAO").empty()) a.ImageUrl = kImgGestante;
     }
   };
   dbgLista.OnTitleClick = [this](TColumn& c) {
@@ -279,7 +274,7 @@ bool TfrmRegulacao::Aguardando() {
     Mensagem("Primeiro selecione uma solicitação!", 2);
     return false;
   }
-  if (TextoRegulacao(cdsLista, "ICONE") != "E") {
+  if (TextoCampo(cdsLista, "ICONE") != "E") {
     Mensagem("Esta solicitação já foi resolvida!", 2);
     return false;
   }
@@ -290,11 +285,11 @@ void TfrmRegulacao::btnRegularClick() {
   if (!Aguardando()) return;
   {
     TfrmRegula_Guias& f = frmRegula_Guias();
-    f.edGuia.SetText(TextoRegulacao(cdsLista, "ID_GUIA_ENCA"));
-    f.edPaciente.SetText(TextoRegulacao(cdsLista, "NOME"));
-    f.edMed_Solicitante.SetText(TextoRegulacao(cdsLista, "MEDICO"));
-    f.edTipo.SetText(TextoRegulacao(cdsLista, "DESCRICAO"));
-    f.edVagaPrioridade.SetText(TextoRegulacao(cdsLista, "DE_ENCA_TIPO_VAGA"));
+    f.edGuia.SetText(TextoCampo(cdsLista, "ID_GUIA_ENCA"));
+    f.edPaciente.SetText(TextoCampo(cdsLista, "NOME"));
+    f.edMed_Solicitante.SetText(TextoCampo(cdsLista, "MEDICO"));
+    f.edTipo.SetText(TextoCampo(cdsLista, "DESCRICAO"));
+    f.edVagaPrioridade.SetText(TextoCampo(cdsLista, "DE_ENCA_TIPO_VAGA"));
     f.ID_GUIA = cdsLista.FieldByName("ID_GUIA_ENCA").AsInteger();
     f.ShowModal();
     Session::Current().FreeInstance(f);
@@ -306,14 +301,14 @@ void TfrmRegulacao::btnAgendarClick() {
   if (!Aguardando()) return;
   {
     TfrmAgenda_Guias& f = frmAgenda_Guias();
-    f.edGuia.SetText(TextoRegulacao(cdsLista, "ID_GUIA_ENCA"));
-    f.edMatricula.SetText(TextoRegulacao(cdsLista, "NMATRICULA"));
-    f.edPaciente.SetText(TextoRegulacao(cdsLista, "NOME"));
-    f.edCD_MED_SOLICITANTE.SetText(TextoRegulacao(cdsLista, "CD_MEDICO"));
-    f.edMed_Solicitante.SetText(TextoRegulacao(cdsLista, "MEDICO"));
-    f.edTipo.SetText(TextoRegulacao(cdsLista, "DESCRICAO"));
-    f.edCd_Espec.SetText(TextoRegulacao(cdsLista, "CD_ESPEC"));
-    f.edEspecialidade.SetText(TextoRegulacao(cdsLista, "ESPECIFICACAO"));
+    f.edGuia.SetText(TextoCampo(cdsLista, "ID_GUIA_ENCA"));
+    f.edMatricula.SetText(TextoCampo(cdsLista, "NMATRICULA"));
+    f.edPaciente.SetText(TextoCampo(cdsLista, "NOME"));
+    f.edCD_MED_SOLICITANTE.SetText(TextoCampo(cdsLista, "CD_MEDICO"));
+    f.edMed_Solicitante.SetText(TextoCampo(cdsLista, "MEDICO"));
+    f.edTipo.SetText(TextoCampo(cdsLista, "DESCRICAO"));
+    f.edCd_Espec.SetText(TextoCampo(cdsLista, "CD_ESPEC"));
+    f.edEspecialidade.SetText(TextoCampo(cdsLista, "ESPECIFICACAO"));
     f.ShowModal();
     Session::Current().FreeInstance(f);
   }
@@ -321,7 +316,7 @@ void TfrmRegulacao::btnAgendarClick() {
 }
 
 void TfrmRegulacao::btnImprimirClick() {
-  const std::string guia = TextoRegulacao(cdsLista, "ID_GUIA_ENCA");
+  const std::string guia = TextoCampo(cdsLista, "ID_GUIA_ENCA");
   if (guia.empty()) return;
   // The shared print of referrals: the sheet of the referral's own unit, every
   // layout of its type, the built-in design for a layout not stored.
@@ -348,7 +343,7 @@ void TfrmRegulacao::btnListagemClick() {
 }
 
 void TfrmRegulacao::Detalhes() {
-  const std::string guia = TextoRegulacao(cdsLista, "ID_GUIA_ENCA");
+  const std::string guia = TextoCampo(cdsLista, "ID_GUIA_ENCA");
   if (guia.empty()) return;
   TPedidoTela p{"", "frmLista_Guias_Detalhe", 0};
   AbreTela(std::move(p.Com("ID_GUIA_ENCA", Variant(StrToIntSeguro(guia)))), "Detalhes da Solicitação");

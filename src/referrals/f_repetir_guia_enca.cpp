@@ -1,6 +1,7 @@
 #include "referrals/f_repetir_guia_enca.h"
 
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
@@ -56,10 +57,6 @@ TRotulosGuia::TRotulosGuia(TForm& Tela)
       lblSituacao(&Tela, "lblSituacao"),
       lblAgendamento(&Tela, "lblAgendamento") {}
 
-std::string TextoGuiaAnterior(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() && !ds.IsEmpty() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
 std::string DataGuiaAnterior(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() && !ds.IsEmpty() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? FormatDateTime("dd/mm/yyyy", f->AsDateTime()) : std::string();
@@ -69,13 +66,13 @@ void TRotulosGuia::Mostra(TClientDataSet& g, const std::string& Prefixo, const s
   const int n = g.Active() ? g.RecordCount() : 0;
   lblRegistro.SetCaption(Prefixo + std::to_string(n ? g.RecNo() : 0) + "/" + std::to_string(n) + "]");
   lblData.SetCaption(DataGuiaAnterior(g, "DT_GUIA_ENCA"));
-  lblTipo.SetCaption("Tipo: " + TextoGuiaAnterior(g, "DESCRICAO"));
-  lblMedico.SetCaption(Profissional + TextoGuiaAnterior(g, "MEDICO"));
-  lblUnidade.SetCaption("Unidade Origem: " + TextoGuiaAnterior(g, "NOMEFANTASIA"));
-  lblDestino.SetCaption("Destino/Executante: " + TextoGuiaAnterior(g, "LUGAR"));
-  lblSituacao.SetCaption("Situação Atual: " + TextoGuiaAnterior(g, "DE_ENCA_STATUS"));
+  lblTipo.SetCaption("Tipo: " + TextoCampoBruto(g, "DESCRICAO"));
+  lblMedico.SetCaption(Profissional + TextoCampoBruto(g, "MEDICO"));
+  lblUnidade.SetCaption("Unidade Origem: " + TextoCampoBruto(g, "NOMEFANTASIA"));
+  lblDestino.SetCaption("Destino/Executante: " + TextoCampoBruto(g, "LUGAR"));
+  lblSituacao.SetCaption("Situação Atual: " + TextoCampoBruto(g, "DE_ENCA_STATUS"));
   lblAgendamento.SetCaption("Agendamento: " + DataGuiaAnterior(g, "DATA_AGENDADA") + " " +
-                            TextoGuiaAnterior(g, "HORA_AGENDADA"));
+                            TextoCampoBruto(g, "HORA_AGENDADA"));
 }
 
 namespace {
@@ -138,11 +135,11 @@ void TfrmRepetir_GuiaEnca::Mostra() {
   CopiaConsulta(cdsServico, TEnca_proced.Get_SQL(2), {{"ID_GUIA_ENCA", id}});
   CopiaConsulta(cdsEncBlob, TEncaminhamento_blob.Get_SQL(2), {{"ID_GUIA_ENCA", id}});
   Rotulos.Mostra(cdsGuias, " Guia [ ", "Prof. Solicitou: ");
-  lblCBO.SetCaption("Especialidade/CBO: " + TextoGuiaAnterior(cdsGuias, "DE_CBO"));
-  lblServico.SetCaption("Serviço Solicitado: " + TextoGuiaAnterior(cdsServico, "PROCEDIMENTO"));
-  lblHipotese.SetCaption("Hipótese Diagnóstica: " + TextoGuiaAnterior(cdsGuias, "HIPOTESE"));
-  lblSolicitacao.SetCaption("Solicitação: " + TextoGuiaAnterior(cdsEncBlob, "SOLICITACAO"));
-  lblJustificativa.SetCaption("Justificativa: " + TextoGuiaAnterior(cdsEncBlob, "JUSTIFICATIVA"));
+  lblCBO.SetCaption("Especialidade/CBO: " + TextoCampoBruto(cdsGuias, "DE_CBO"));
+  lblServico.SetCaption("Serviço Solicitado: " + TextoCampoBruto(cdsServico, "PROCEDIMENTO"));
+  lblHipotese.SetCaption("Hipótese Diagnóstica: " + TextoCampoBruto(cdsGuias, "HIPOTESE"));
+  lblSolicitacao.SetCaption("Solicitação: " + TextoCampoBruto(cdsEncBlob, "SOLICITACAO"));
+  lblJustificativa.SetCaption("Justificativa: " + TextoCampoBruto(cdsEncBlob, "JUSTIFICATIVA"));
 }
 
 void TfrmRepetir_GuiaEnca::btnRepetirClick() {

@@ -17,6 +17,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_enca_historico.h"
 #include "model/u_classe_enca_proced.h"
@@ -469,18 +470,11 @@ constexpr TPreferenciaSolicitacao kPreferencias[] = {
     {&TfrmSolicitacoes::cbEscolher_Modelo, "ESCOLHE_MODELO", 1},
 };
 
-bool EditandoSolicitacao(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-bool ComLinhaSolicitacao(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-std::string TextoSolicitacao(const TDataSet& ds, const char* campo) {
-  const TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 Variant ValorSolicitacao(const TDataSet& ds, const char* campo) {
   const TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f ? f->Value() : Variant();
 }
 std::string TextoData(const TDateEdit& e) { return e.Date() > 0 ? FormatDateTime("dd/mm/yyyy", e.Date()) : std::string(); }
-int UsuarioSolicitacoes() { return StrToIntSeguro(uMM().US_CODIGO); }
 
 }  // namespace
 
@@ -527,11 +521,11 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   HabilitaOrdenacaoGrid(dbgLista);
   // Every cell on the status colour, black; the Ciente column shows only its icon.
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
-    a.Color = CorDoTexto(TextoSolicitacao(cdsLista, "COR_GRID")).value_or(clBtnFace);
+    a.Color = CorDoTexto(TextoCampo(cdsLista, "COR_GRID")).value_or(clBtnFace);
     a.FontColor = clBlack;
     if (c.FieldName == "FLG_PACIENTE_AVISADO") {
       a.Text = std::string();
-      a.ImageUrl = TextoSolicitacao(cdsLista, "FLG_PACIENTE_AVISADO") == "S" ? kImgCiente : kImgNaoCiente;
+      a.ImageUrl = TextoCampo(cdsLista, "FLG_PACIENTE_AVISADO") == "S" ? kImgCiente : kImgNaoCiente;
     }
   };
   dbgLista.OnTitleClick = [this](TColumn& c) {
@@ -557,7 +551,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   // A title sorts the history itself.
   dbgHistorico.OnTitleClick = [](TColumn& c) {
     TClientDataSet& h = dmVel().cdsEncHis;
-    if (ComLinhaSolicitacao(h)) h.SetIndexFieldNames(c.FieldName);
+    if (TemRegistros(h)) h.SetIndexFieldNames(c.FieldName);
   };
   dbgHistorico.OnDblClick = [this](TComponent&) { pgcPrincipal.SetActivePage(&tsCadastro); };
   dbgServicos.SetDataSource(&dsProEnc);
@@ -569,17 +563,17 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   // A row whose service was just chosen is posted with its checks, so the grid
   // shows it at once.
   auto postaEscolhido = [this] {
-    if (cdsProEnc.State() == dsInsert && !TextoSolicitacao(cdsProEnc, "CD_SERVICO").empty()) Edicao.PostaItem();
+    if (cdsProEnc.State() == dsInsert && !TextoCampo(cdsProEnc, "CD_SERVICO").empty()) Edicao.PostaItem();
   };
   dbgServicos.OnKeyDown = [this, postaEscolhido](TComponent&, int& k, TShiftState) {
-    if (!EditandoSolicitacao(dmVel().cdsEnc)) return;
+    if (!EmEdicao(dmVel().cdsEnc)) return;
     if (k == vk::F1 + 6) IncluiProcedimentosModelo();
     else if (k == vk::F1 + 7) IncluiProcedimentosComuns();
     else if (Edicao.TeclaItens(k) && (k == vk::Insert || k == vk::F1 + 1)) postaEscolhido();
   };
   auto servicos = [this](auto acao) {
     return [this, acao](TComponent&) {
-      if (EditandoSolicitacao(dmVel().cdsEnc)) acao();
+      if (EmEdicao(dmVel().cdsEnc)) acao();
       dbgServicos.SetFocus();
     };
   };
@@ -592,14 +586,14 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     postaEscolhido();
   });
   sbServ_Excluir.OnClick = servicos([this] {
-    if (ComLinhaSolicitacao(cdsProEnc)) Edicao.ExcluiItem();
+    if (TemRegistros(cdsProEnc)) Edicao.ExcluiItem();
   });
   sbServ_Modelos.OnClick = servicos([this] { IncluiProcedimentosModelo(); });
   sbServ_MaisComuns.OnClick = servicos([this] { IncluiProcedimentosComuns(); });
   sbEscolher.OnClick = servicos([this] { Edicao.EscolheServicos(); });
   // The guide's one service field: the search for its current row.
   btnBusca_Procedimento.OnClick = [this](TComponent&) {
-    if (!EditandoSolicitacao(dmVel().cdsEnc)) return;
+    if (!EmEdicao(dmVel().cdsEnc)) return;
     dbeCD_SERVICO_E.SetFocus();
     Edicao.BuscaServico();
   };
@@ -612,10 +606,9 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     try {
       if (postaItem) postaItem(ds);
     } catch (...) {
-      const std::string exclusivo = TextoSolicitacao(ds, "CD_ENCAM_EXCLUSIVO"),
-                        tipo = TextoSolicitacao(dmVel().cdsEnc, "CD_ENCAM");
+      const std::string exclusivo = TextoCampo(ds, "CD_ENCAM_EXCLUSIVO"), tipo = TextoCampo(dmVel().cdsEnc, "CD_ENCAM");
       const bool doServico =
-          TextoSolicitacao(ds, "FLG_ATIVO") == "N" || (!exclusivo.empty() && !tipo.empty() && exclusivo != tipo);
+          TextoCampo(ds, "FLG_ATIVO") == "N" || (!exclusivo.empty() && !tipo.empty() && exclusivo != tipo);
       if (!doServico) pode_gravar = false;
       throw;
     }
@@ -743,7 +736,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   dbxFLG_PACIENTE_AVISADO_RESUMO.ValueUnchecked = "N";
   dbxFLG_PACIENTE_AVISADO_RESUMO.OnClick = [](TComponent&) {
     TClientDataSet& enc = dmVel().cdsEnc;
-    if (!EditandoSolicitacao(enc) || TextoSolicitacao(enc, "FLG_PACIENTE_AVISADO") != "S") return;
+    if (!EmEdicao(enc) || TextoCampo(enc, "FLG_PACIENTE_AVISADO") != "S") return;
     TField& desde = enc.FieldByName("DT_PACIENTE_AVISO");
     if (desde.IsNull()) desde.SetAsDateTime(Date());
   };
@@ -764,7 +757,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   for (auto [g, ds] : {std::pair{&dbgProc, &cdsProc}, {&dbgHist, &cdsHist}}) {
     g->SetOptions(g->Options() | dgTitleClick);
     g->OnTitleClick = [ds](TColumn& c) {
-      if (ComLinhaSolicitacao(*ds)) ds->SetIndexFieldNames(c.FieldName);
+      if (TemRegistros(*ds)) ds->SetIndexFieldNames(c.FieldName);
     };
   }
 
@@ -845,7 +838,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     b->OnClick = [](TComponent&) { AbreTela(TPedidoTela{"", "frmNotificacao", 1}, "Notificação"); };
   btnBusca_Incluir_Anexos.OnClick = [this](TComponent&) {
     if (!ListaComLinha()) return;
-    AbreTela(TPedidoTela{"", "frmAnexos_Solicitacao", 0}.Com("edGuia", Variant(TextoSolicitacao(cdsLista, "ID_GUIA_ENCA"))),
+    AbreTela(TPedidoTela{"", "frmAnexos_Solicitacao", 0}.Com("edGuia", Variant(TextoCampo(cdsLista, "ID_GUIA_ENCA"))),
              "Documentos Anexos");
   };
   btnImprimir.AddItem("Imprimir Guia/Solicitação", [this](TComponent&) { Imprime(0); });
@@ -866,7 +859,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   // The patient's unbooked referrals, when the item's service was requested before.
   for (TSpeedButton* b : {&btnUltimaGuia, &btnUltimaSADT})
     b->OnClick = [this](TComponent&) {
-      if (TextoSolicitacao(cdsProEnc, "ID_ANTERIOR").empty()) return;
+      if (TextoCampo(cdsProEnc, "ID_ANTERIOR").empty()) return;
       const Variant paciente = ValorSolicitacao(dmVel().cdsEnc, "NMATRICULA");
       if (paciente.IsNull()) return;
       TfrmMostra_Encaminhamentos& f = frmMostra_Encaminhamentos();
@@ -934,9 +927,9 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   for (TSpeedButton* b : {&sbBuscaGestacao_E, &sbBuscaGestacao_S})
     b->OnClick = [this, b](TComponent&) {
       TClientDataSet& enc = dmVel().cdsEnc;
-      TPedidoTela p{"", "frmPesq_Gestacao", StrToIntSeguro(TextoSolicitacao(enc, "NMATRICULA"))};
+      TPedidoTela p{"", "frmPesq_Gestacao", StrToIntSeguro(TextoCampo(enc, "NMATRICULA"))};
       const TResultadoTela r = AbreTela(p);
-      if (r.ModalResult == mrOk && EditandoSolicitacao(enc) && !r.Valor("CD_GESTACAO").IsNull())
+      if (r.ModalResult == mrOk && EmEdicao(enc) && !r.Valor("CD_GESTACAO").IsNull())
         enc.FieldByName("CD_GESTACAO").SetAsString(r.Valor("CD_GESTACAO").AsString());
       (b == &sbBuscaGestacao_E ? dbeCD_MEDICO_E : dbeCD_MEDICO_S).SetFocus();
     };
@@ -979,7 +972,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     };
   dbeDATA_AGENDADA_E.OnKeyDown = [](TComponent&, int& k, TShiftState) {
     TClientDataSet& enc = dmVel().cdsEnc;
-    if ((k == vk::Escape || k == vk::Back) && EditandoSolicitacao(enc)) enc.FieldByName("DATA_AGENDADA").Clear();
+    if ((k == vk::Escape || k == vk::Back) && EmEdicao(enc)) enc.FieldByName("DATA_AGENDADA").Clear();
   };
   dbeDT_GUIA_ENCA_S.OnKeyDown = [this](TComponent&, int& k, TShiftState) {
     if (k == vk::F1 + 10) dbeNMATRICULA_S.SetFocus();
@@ -988,8 +981,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   dbeDATA_AGENDADA_H.OnExit = [this](TComponent&) { ConfereAgendada(dbeDATA_AGENDADA_H); };
   dbeCD_DESTINO_E.OnExit = [this](TComponent&) {
     TClientDataSet& enc = dmVel().cdsEnc;
-    if (Trim(dm().Cotas_Enca) != "D" || TextoSolicitacao(enc, "CD_DESTINO").empty() || cbVerificar_Cota.ItemIndex() != 0)
-      return;
+    if (Trim(dm().Cotas_Enca) != "D" || TextoCampo(enc, "CD_DESTINO").empty() || cbVerificar_Cota.ItemIndex() != 0) return;
     TPedidoTela p{"", "frmSolicitacoes_Resumo_Mensal", 0};
     p.Com("pLocal", ValorSolicitacao(enc, "CD_DESTINO")).Com("pDataBase", ValorSolicitacao(enc, "DT_GUIA_ENCA"));
     AbreTela(std::move(p), "Resumo Mensal");
@@ -999,7 +991,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     GravaConfiguracao();
     TdmVel& dv = dmVel();
     for (TClientDataSet* c : {&dv.cdsEncHis, &cdsProEnc, &dv.cdsEncBlob, &dv.cdsEnc, &cdsLista, &dmLista().cdsLisEnc}) {
-      if (EditandoSolicitacao(*c)) c->Cancel();
+      if (EmEdicao(*c)) c->Cancel();
       c->Close();
     }
     a = caFree;
@@ -1008,7 +1000,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
 
 TfrmSolicitacoes::~TfrmSolicitacoes() = default;
 
-bool TfrmSolicitacoes::ListaComLinha() const { return ComLinhaSolicitacao(cdsLista); }
+bool TfrmSolicitacoes::ListaComLinha() const { return TemRegistros(cdsLista); }
 
 void TfrmSolicitacoes::UniFormShow() {
   const std::string tipo = Trim(Somente_Guias_SADT);
@@ -1053,7 +1045,7 @@ void TfrmSolicitacoes::CarregaConfiguracao() {
                            : ".: Guias de Encaminhamento e Solicitações (SADT)");
   CarregaTiposEncaminhamento('T');
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSolicitacoes(), kSecao);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
   for (const TPreferenciaSolicitacao& p : kPreferencias) {
     TComboBox& c = this->*p.combo;
     const int i = StrToIntSeguro(d.GetPreferencia(p.chave, std::to_string(p.padrao)));
@@ -1063,15 +1055,14 @@ void TfrmSolicitacoes::CarregaConfiguracao() {
   cbEscolher_Modelo.SetVisible(tipo.empty());
   lbEscolher_Modelo.SetVisible(tipo.empty());
   TClientDataSet& m = LeConsulta(TDadosMunicipios.Get_SQL(1), {});
-  const std::string inicial = TextoSolicitacao(m, "ID_ENCA_STATUS_INICIAL"),
-                    inicialSadt = TextoSolicitacao(m, "ID_ENCA_STATUS_INICIAL_SADT"),
-                    unidade = TextoSolicitacao(m, "FLG_GUIA_UNIDADE"), regulacao = TextoSolicitacao(m, "FLG_GUIA_REGULACAO"),
-                    obriga = TextoSolicitacao(m, "FLG_OBRIGA_AGENDA_GUIA");
+  const std::string inicial = TextoCampo(m, "ID_ENCA_STATUS_INICIAL"),
+                    inicialSadt = TextoCampo(m, "ID_ENCA_STATUS_INICIAL_SADT"), unidade = TextoCampo(m, "FLG_GUIA_UNIDADE"),
+                    regulacao = TextoCampo(m, "FLG_GUIA_REGULACAO"), obriga = TextoCampo(m, "FLG_OBRIGA_AGENDA_GUIA");
   m.Close();
   Tem_Status_Inicial = !inicial.empty() || !inicialSadt.empty();
   if (unidade == "S" && Trim(edCD_UNIDADE.Text()).empty()) {
     TClientDataSet& ua = d.cdsUA;
-    if (ComLinhaSolicitacao(ua)) edCD_UNIDADE.SetText(TextoSolicitacao(ua, "CD_UNIDADE"));
+    if (TemRegistros(ua)) edCD_UNIDADE.SetText(TextoCampo(ua, "CD_UNIDADE"));
   }
   // Only the regulation switch locks; the unit switch fills the filter alone.
   Fixar_Unidade = regulacao == "S";
@@ -1097,7 +1088,7 @@ void TfrmSolicitacoes::AplicaTrava() {
 
 void TfrmSolicitacoes::GravaConfiguracao() {
   Tdm& d = dm();
-  const int usuario = UsuarioSolicitacoes();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, kSecao);
   for (const TPreferenciaSolicitacao& p : kPreferencias)
     d.SetPreferencia(p.chave, std::to_string((this->*p.combo).ItemIndex()), kSecao, usuario);
@@ -1174,7 +1165,7 @@ void TfrmSolicitacoes::Pesquisa() {
 void TfrmSolicitacoes::CarregaRegistro() {
   if (!ListaComLinha()) return;
   TdmVel& v = dmVel();
-  if (EditandoSolicitacao(v.cdsEnc)) return;
+  if (EmEdicao(v.cdsEnc)) return;
   ContadorRegistros(cdsLista, lblRegistro);
   pnSADTHistorico.SetVisible(false);
   const Variant id = cdsLista.FieldByName("ID_GUIA_ENCA").Value();
@@ -1182,7 +1173,7 @@ void TfrmSolicitacoes::CarregaRegistro() {
   AbreConsultaDuasVezes(v.cdsEncBlob, TEncaminhamento_blob.Get_SQL(2), {{"ID_GUIA_ENCA", id}});
   AbreConsultaDuasVezes(cdsProEnc, TEnca_proced.Get_SQL(2), {{"ID_GUIA_ENCA", id}});
   AbreConsulta(v.cdsEncHis, TEnca_historico.Get_SQL(3), {{"ID_GUIA_ENCA", id}});
-  const char tipo = TextoSolicitacao(cdsLista, "FLG_TIPO") == "S" ? 'S' : 'E';
+  const char tipo = TextoCampo(cdsLista, "FLG_TIPO") == "S" ? 'S' : 'E';
   MostraDetalhe(tipo);
   CarregaTiposEncaminhamento(tipo);
 }
@@ -1289,12 +1280,12 @@ void TfrmSolicitacoes::AbreEdicao() {
 
 void TfrmSolicitacoes::btnAlterarClick() {
   TdmVel& v = dmVel();
-  if (!ComLinhaSolicitacao(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
+  if (!TemRegistros(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
   try {
     GuardaGravados();
     v.cdsEnc.Edit();
-    if (ComLinhaSolicitacao(v.cdsEncBlob)) v.cdsEncBlob.Edit();
-    if (ComLinhaSolicitacao(cdsProEnc)) cdsProEnc.Edit();
+    if (TemRegistros(v.cdsEncBlob)) v.cdsEncBlob.Edit();
+    if (TemRegistros(cdsProEnc)) cdsProEnc.Edit();
     Estado(true);
     pnNavegar.SetVisible(false);
   } catch (const EAbort&) {
@@ -1313,10 +1304,9 @@ void TfrmSolicitacoes::btnAlterarClick() {
   btnSalvar.Tag = 0;
   tsDetalhe_Historico.SetTabVisible(true);
   pnHistorico.SetVisible(true);
-  const bool sadt = TextoSolicitacao(v.cdsEnc, "FLG_TIPO") == "S";
-  std::string status = (sadt ? "Alterando SADT " : "Alterando Guia ") + TextoSolicitacao(v.cdsEnc, "ID_GUIA_ENCA");
-  if (!TextoSolicitacao(v.cdsEnc, "ID_GUIA_ANTERIOR").empty())
-    status += " - Origem " + TextoSolicitacao(v.cdsEnc, "ID_GUIA_ANTERIOR");
+  const bool sadt = TextoCampo(v.cdsEnc, "FLG_TIPO") == "S";
+  std::string status = (sadt ? "Alterando SADT " : "Alterando Guia ") + TextoCampo(v.cdsEnc, "ID_GUIA_ENCA");
+  if (!TextoCampo(v.cdsEnc, "ID_GUIA_ANTERIOR").empty()) status += " - Origem " + TextoCampo(v.cdsEnc, "ID_GUIA_ANTERIOR");
   lbStatus.SetCaption(status);
   tsDetalhe_SADT.SetTabVisible(sadt);
   tsDetalhe_Guia.SetTabVisible(!sadt);
@@ -1328,12 +1318,12 @@ void TfrmSolicitacoes::btnAlterarClick() {
 
 void TfrmSolicitacoes::btnHistoricoClick() {
   TdmVel& v = dmVel();
-  if (!ComLinhaSolicitacao(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
+  if (!TemRegistros(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
   try {
     GuardaGravados();
     v.cdsEnc.Edit();
-    if (ComLinhaSolicitacao(v.cdsEncBlob)) v.cdsEncBlob.Edit();
-    if (ComLinhaSolicitacao(cdsProEnc)) cdsProEnc.Edit();
+    if (TemRegistros(v.cdsEncBlob)) v.cdsEncBlob.Edit();
+    if (TemRegistros(cdsProEnc)) cdsProEnc.Edit();
     Estado(true);
     pnNavegar.SetVisible(false);
   } catch (const EAbort&) {
@@ -1341,8 +1331,8 @@ void TfrmSolicitacoes::btnHistoricoClick() {
   } catch (const std::exception&) {
     return Mensagem("Impossivel alterar registro!", 0);
   }
-  const bool sadt = TextoSolicitacao(v.cdsEnc, "FLG_TIPO") == "S";
-  const std::string status = (sadt ? "Alterando SADT " : "Alterando Guia ") + TextoSolicitacao(v.cdsEnc, "ID_GUIA_ENCA");
+  const bool sadt = TextoCampo(v.cdsEnc, "FLG_TIPO") == "S";
+  const std::string status = (sadt ? "Alterando SADT " : "Alterando Guia ") + TextoCampo(v.cdsEnc, "ID_GUIA_ENCA");
   if (!SolicitacaoResolvida(ValorSolicitacao(cdsLista, "CD_AGENDA"), ValorSolicitacao(cdsLista, "FLG_REGULADO"),
                             ValorSolicitacao(cdsLista, "FLG_BLOQUEAR"), true)) {
     lbStatus.SetCaption(status);
@@ -1371,11 +1361,11 @@ void TfrmSolicitacoes::btnHistoricoClick() {
 void TfrmSolicitacoes::btnDuplicarClick() {
   if (!ListaComLinha()) return Mensagem("Selecione primeiramente uma guia/solicitação!", 2);
   const Variant origem = cdsLista.FieldByName("ID_GUIA_ENCA").Value();
-  const bool regulado = TextoSolicitacao(cdsLista, "FLG_REGULADO") == "S";
+  const bool regulado = TextoCampo(cdsLista, "FLG_REGULADO") == "S";
   if (regulado) {
     TClientDataSet& g = LeConsulta("SELECT FIRST 1 ID_GUIA_ENCA FROM ENCAMINHAMENTO WHERE ID_GUIA_ANTERIOR = :ID_GUIA_ENCA",
                                    {{"ID_GUIA_ENCA", origem}});
-    const std::string copia = g.IsEmpty() ? std::string() : TextoSolicitacao(g, "ID_GUIA_ENCA");
+    const std::string copia = g.IsEmpty() ? std::string() : TextoCampo(g, "ID_GUIA_ENCA");
     g.Close();
     if (!copia.empty())
       return Mensagem(
@@ -1414,7 +1404,7 @@ void TfrmSolicitacoes::btnDuplicarClick() {
     }
     x.Close();
   }
-  const char tipo = TextoSolicitacao(cdsLista, "FLG_TIPO") == "S" ? 'S' : 'E';
+  const char tipo = TextoCampo(cdsLista, "FLG_TIPO") == "S" ? 'S' : 'E';
   TdmVel& v = dmVel();
   temGravados_ = false;
   pode_gravar = true;
@@ -1470,8 +1460,8 @@ void TfrmSolicitacoes::btnDuplicarClick() {
 
 void TfrmSolicitacoes::btnExcluirClick() {
   TdmVel& v = dmVel();
-  if (!ComLinhaSolicitacao(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
-  const std::string id = TextoSolicitacao(v.cdsEnc, "ID_GUIA_ENCA");
+  if (!TemRegistros(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
+  const std::string id = TextoCampo(v.cdsEnc, "ID_GUIA_ENCA");
   if (MensagemConfirmacao("Deseja excluir o encaminhamento/SADT nº " + id + " ?", mtConfirmation, mbYesNo) != mrYes) return;
   int erros = 0;
   try {
@@ -1490,7 +1480,7 @@ void TfrmSolicitacoes::btnCancelarClick() {
   temGravados_ = false;
   pode_gravar = true;
   for (TClientDataSet* c : {&v.cdsEnc, &v.cdsEncBlob, &cdsProEnc, &v.cdsEncHis}) {
-    if (EditandoSolicitacao(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
   pgcPrincipal.SetActivePage(&tsCadastro);
@@ -1568,8 +1558,8 @@ bool TfrmSolicitacoes::FocaCampo(const std::string& Texto, TControl* Guia, TTabS
 bool TfrmSolicitacoes::ConfereGravacao() {
   TdmVel& v = dmVel();
   const TClientDataSet &enc = v.cdsEnc, &blob = v.cdsEncBlob;
-  auto vazio = [&](const char* campo) { return TextoSolicitacao(enc, campo).empty(); };
-  auto semTexto = [&](const char* campo) { return TextoSolicitacao(blob, campo).empty(); };
+  auto vazio = [&](const char* campo) { return TextoCampo(enc, campo).empty(); };
+  auto semTexto = [&](const char* campo) { return TextoCampo(blob, campo).empty(); };
   const TTabSheet* ativa = pgcDetalhe.ActivePage();
   const bool naGuia = ativa == &tsDetalhe_Guia, naSadt = ativa == &tsDetalhe_SADT;
   if (ValorSolicitacao(enc, "DT_GUIA_ENCA").IsNull() || enc.FieldByName("DT_GUIA_ENCA").AsDateTime() <= 0)
@@ -1578,7 +1568,7 @@ bool TfrmSolicitacoes::ConfereGravacao() {
     return FocaCampo("O tipo de encaminhamento é obrigatório!", &dbeCD_ENCAM_E, &tsGuia_Geral, &dbeCD_ENCAM_S);
   if (vazio("NMATRICULA")) return FocaCampo("O paciente é obrigatório!", &dbeNMATRICULA_E, &tsGuia_Geral, &dbeNMATRICULA_S);
   // The requirements of the record's own type.
-  const TTipoGuia tipo = TEdicaoGuia::LeTipo(TextoSolicitacao(enc, "CD_ENCAM"));
+  const TTipoGuia tipo = TEdicaoGuia::LeTipo(TextoCampo(enc, "CD_ENCAM"));
   if (!tipo.existe) return FocaCampo("Tipo de Encaminhamento incompatível", &dbeCD_ENCAM_E, &tsGuia_Geral, &dbeCD_ENCAM_S);
   if (tipo.Exige("FLAG_EXIGE_PROF") && vazio("CD_MEDICO"))
     return FocaCampo("O profissional solicitante é obrigatório para este tipo de encaminhamento!", &dbeCD_MEDICO_E,
@@ -1602,8 +1592,8 @@ bool TfrmSolicitacoes::ConfereGravacao() {
     return false;
   }
   // A pending item: posted with its checks, dropped without a service.
-  if (EditandoSolicitacao(cdsProEnc)) {
-    if (TextoSolicitacao(cdsProEnc, "CD_SERVICO").empty()) {
+  if (EmEdicao(cdsProEnc)) {
+    if (TextoCampo(cdsProEnc, "CD_SERVICO").empty()) {
       Mensagem("Informe pelo menos 1 serviço!", 0);
       cdsProEnc.Cancel();
     } else if (!Edicao.PostaItem()) {
@@ -1655,7 +1645,7 @@ bool TfrmSolicitacoes::ConfereGravacao() {
     for (const TGuiaSo& x : so)
       if (tipo.Exige(x.flag) && (x.texto ? semTexto(x.campo) : vazio(x.campo)))
         return FocaCampo(x.mensagem, x.foco, x.sub, nullptr);
-  } else if (!ComLinhaSolicitacao(cdsProEnc)) {
+  } else if (!TemRegistros(cdsProEnc)) {
     Mensagem("Informe pelo menos 1 serviço!", 0);
     if (tsDetalhe_SADT.TabVisible()) {
       pgcDetalhe.SetActivePage(&tsDetalhe_SADT);
@@ -1670,7 +1660,7 @@ bool TfrmSolicitacoes::ConfereGravacao() {
 void TfrmSolicitacoes::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& enc = v.cdsEnc;
-  if (!EditandoSolicitacao(enc)) return;
+  if (!EmEdicao(enc)) return;
   if (!ConfereGravacao()) return;
   // What changed since the record was read goes into its history, through the
   // history line as typed by hand; a line that cannot be added fails the save. A
@@ -1681,7 +1671,7 @@ void TfrmSolicitacoes::btnSalvarClick() {
   // among the rows not yet stored.
   auto desfaz = [&] {
     v.cdsProEnc.Close();
-    if (EditandoSolicitacao(his)) his.Cancel();
+    if (EmEdicao(his)) his.Cancel();
     if (his.Active())
       for (const std::string& linha : automaticas)
         for (his.First(); !his.Eof(); his.Next())
@@ -1689,7 +1679,7 @@ void TfrmSolicitacoes::btnSalvarClick() {
             his.Delete();
             break;
           }
-    if (!EditandoSolicitacao(enc)) enc.Edit();
+    if (!EmEdicao(enc)) enc.Edit();
   };
   if (temGravados_) {
     for (const std::string& linha : HistoricoAutomatico(gravados_, ValoresAtuais())) {
@@ -1708,19 +1698,19 @@ void TfrmSolicitacoes::btnSalvarClick() {
     }
   }
   if (!pode_gravar) return desfaz();
-  const TTipoGuia tipo = TEdicaoGuia::LeTipo(TextoSolicitacao(enc, "CD_ENCAM"));
+  const TTipoGuia tipo = TEdicaoGuia::LeTipo(TextoCampo(enc, "CD_ENCAM"));
   try {
     // The shared module's rules read the items from its own list.
     v.cdsProEnc.SetData(cdsProEnc.Data());
     if (TField* g = enc.FindField("CD_GESTACAO"); g && Trim(g->AsString()).empty()) g->Clear();
     if (!tipo.flgTipo.empty()) enc.FieldByName("FLG_TIPO").SetAsString(tipo.flgTipo);
     enc.Post();
-    if (EditandoSolicitacao(v.cdsEncBlob)) {
+    if (EmEdicao(v.cdsEncBlob)) {
       TField& chave = v.cdsEncBlob.FieldByName("ID_GUIA_ENCA");
       if (chave.IsNull() || chave.AsLargeInt() == 0) chave.SetValue(enc.FieldByName("ID_GUIA_ENCA").Value());
       v.cdsEncBlob.Post();
     }
-    if (EditandoSolicitacao(his)) his.Post();
+    if (EmEdicao(his)) his.Post();
     // Every record keeps at least one item, a guide's without a service.
     if (cdsProEnc.IsEmpty()) {
       cdsProEnc.Append();
@@ -1752,7 +1742,7 @@ void TfrmSolicitacoes::btnSalvarClick() {
   if (erros != 0) return desfaz();
   TClientDataSet& retorno = dm().cdsRetorno;
   retorno.SetData(salvo);
-  const Variant id = ComLinhaSolicitacao(retorno) && !ValorSolicitacao(retorno, "ID_GUIA_ENCA").IsNull()
+  const Variant id = TemRegistros(retorno) && !ValorSolicitacao(retorno, "ID_GUIA_ENCA").IsNull()
                          ? retorno.FieldByName("ID_GUIA_ENCA").Value()
                          : enc.FieldByName("ID_GUIA_ENCA").Value();
   const Variant data = enc.FieldByName("DT_GUIA_ENCA").Value();
@@ -1797,7 +1787,7 @@ void TfrmSolicitacoes::IncluiHistorico() {
 
 void TfrmSolicitacoes::IncluiProcedimentosModelo() {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if (!EditandoSolicitacao(enc)) return;
+  if (!EmEdicao(enc)) return;
   const bool sadt = pgcDetalhe.ActivePage() == &tsDetalhe_SADT;
   const TResultadoTela r =
       AbreTela(TPedidoTela{"", "frmPesq_Modelos_Guia", sadt ? 1 : 2}.Com("CD_MEDICO", Variant("0")), "Modelos");
@@ -1806,10 +1796,10 @@ void TfrmSolicitacoes::IncluiProcedimentosModelo() {
 
 void TfrmSolicitacoes::IncluiProcedimentosComuns() {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if (!EditandoSolicitacao(enc)) return;
-  const TResultadoTela r = AbreTela(
-      TPedidoTela{"", "frmAtribui_Procedimento", 0}.Com("LUGAR_PREVIO", Variant(TextoSolicitacao(enc, "CD_DESTINO"))),
-      "Procedimentos Mais Comuns");
+  if (!EmEdicao(enc)) return;
+  const TResultadoTela r =
+      AbreTela(TPedidoTela{"", "frmAtribui_Procedimento", 0}.Com("LUGAR_PREVIO", Variant(TextoCampo(enc, "CD_DESTINO"))),
+               "Procedimentos Mais Comuns");
   if (r.ModalResult != mrOk) return;
   auto lista = [&r](const char* nome) {
     std::vector<std::string> v;
@@ -1825,8 +1815,8 @@ void TfrmSolicitacoes::IncluiProcedimentosComuns() {
   const std::vector<std::string> locais = lista("LOCAIS"), servicos = lista("SERVICOS"), comuns = lista("COMUNS");
   if (locais.empty()) return;
   enc.FieldByName("CD_DESTINO").SetAsString(locais[0]);
-  if (EditandoSolicitacao(cdsProEnc)) {
-    if (TextoSolicitacao(cdsProEnc, "CD_SERVICO").empty()) cdsProEnc.Cancel();
+  if (EmEdicao(cdsProEnc)) {
+    if (TextoCampo(cdsProEnc, "CD_SERVICO").empty()) cdsProEnc.Cancel();
     else if (!Edicao.PostaItem()) return;
   }
   for (size_t i = 0; i < locais.size() && i < servicos.size(); ++i)
@@ -1836,8 +1826,8 @@ void TfrmSolicitacoes::IncluiProcedimentosComuns() {
 
 void TfrmSolicitacoes::SaidaTipo(char Tipo) {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if (!EditandoSolicitacao(enc)) return;
-  const std::string codigo = TextoSolicitacao(enc, "CD_ENCAM");
+  if (!EmEdicao(enc)) return;
+  const std::string codigo = TextoCampo(enc, "CD_ENCAM");
   if (codigo.empty()) return;
   TClientDataSet& tipos = dmLista().cdsLisEnc;
   if (!tipos.Active() || !tipos.Locate("CD_ENCAM", Variant(StrToIntSeguro(codigo)))) {
@@ -1868,16 +1858,16 @@ void TfrmSolicitacoes::UltimaDoTipo() {
     const TField& data = enc.FieldByName("DT_GUIA_ENCA");
     if (!data.IsNull())
       lblDiasT.SetCaption(std::to_string(static_cast<int>(std::floor(data.AsDateTime()) - std::floor(ultima))));
-    lblGuiaT.SetCaption(TextoSolicitacao(g, "ID_GUIA_ENCA"));
-    lblSituacaoT.SetCaption(TextoSolicitacao(g, "DE_ENCA_STATUS"));
+    lblGuiaT.SetCaption(TextoCampo(g, "ID_GUIA_ENCA"));
+    lblSituacaoT.SetCaption(TextoCampo(g, "DE_ENCA_STATUS"));
   }
   g.Close();
 }
 
 bool TfrmSolicitacoes::SaidaPaciente(char Tipo) {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if (!EditandoSolicitacao(enc)) return true;
-  const std::string codigo = TextoSolicitacao(enc, "NMATRICULA");
+  if (!EmEdicao(enc)) return true;
+  const std::string codigo = TextoCampo(enc, "NMATRICULA");
   if (codigo.empty()) {
     if (Tipo == 'E') lblUltimaT.SetCaption("");
     return true;
@@ -1903,7 +1893,7 @@ bool TfrmSolicitacoes::SaidaPaciente(char Tipo) {
                           {"NCARTAO", "NCARTAO"},
                           {"ALERTA", "ALERTA"}})
     if (TField* f = enc.FindField(para)) f->SetValue(p.FieldByName(de).Value());
-  const std::string sexo = TextoSolicitacao(p, "SEXO");
+  const std::string sexo = TextoCampo(p, "SEXO");
   const Variant nasc = p.FieldByName("DATANASCIMENTO").Value();
   p.Close();
   // The type's rule runs again for the patient now named.
@@ -1936,7 +1926,7 @@ bool TfrmSolicitacoes::SaidaPaciente(char Tipo) {
 
 bool TfrmSolicitacoes::ConfereAgendada(TControl& Foco) {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if (!EditandoSolicitacao(enc)) return true;
+  if (!EmEdicao(enc)) return true;
   const TField &data = enc.FieldByName("DT_GUIA_ENCA"), &agendada = enc.FieldByName("DATA_AGENDADA");
   if (data.IsNull() || agendada.IsNull() || std::floor(agendada.AsDateTime()) >= std::floor(data.AsDateTime())) return true;
   Mensagem("A Data Agendada não pode ser menor que a Data da Solicitação!", 0);
@@ -1946,7 +1936,7 @@ bool TfrmSolicitacoes::ConfereAgendada(TControl& Foco) {
 
 void TfrmSolicitacoes::ChaveHipotese(TDBEdit& Hipotese, int Key) {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if ((Key != vk::F1 + 6 && Key != vk::F1 + 3) || !EditandoSolicitacao(enc)) return;
+  if ((Key != vk::F1 + 6 && Key != vk::F1 + 3) || !EmEdicao(enc)) return;
   TField& cid = enc.FieldByName("CD_CID");
   PesquisaCampo("CID", "CID", "CD_CID", "DESCRICAO", cid);
   const std::string codigo = Trim(cid.AsString());
@@ -1954,15 +1944,14 @@ void TfrmSolicitacoes::ChaveHipotese(TDBEdit& Hipotese, int Key) {
   TField& hipotese = enc.FieldByName("HIPOTESE");
   if (Key == vk::F1 + 3) return hipotese.SetAsString(codigo);
   TClientDataSet& g = LeConsulta("SELECT DESCRICAO FROM CID WHERE CD_CID = :CD_CID", {{"CD_CID", Variant(codigo)}});
-  if (!g.IsEmpty())
-    hipotese.SetAsString(hipotese.AsString() + " " + codigo + " (" + TextoSolicitacao(g, "DESCRICAO") + ") ");
+  if (!g.IsEmpty()) hipotese.SetAsString(hipotese.AsString() + " " + codigo + " (" + TextoCampo(g, "DESCRICAO") + ") ");
   g.Close();
   Hipotese.SetFocus();
 }
 
 void TfrmSolicitacoes::BuscaCampo(int Qual) {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if (!EditandoSolicitacao(enc)) return;
+  if (!EmEdicao(enc)) return;
   switch (Qual) {
     case 0:
     case 1: {
@@ -2032,7 +2021,7 @@ void TfrmSolicitacoes::BuscaCampo(int Qual) {
 
 void TfrmSolicitacoes::BuscaPaciente(char Tipo) {
   TClientDataSet& enc = dmVel().cdsEnc;
-  if (!EditandoSolicitacao(enc)) return;
+  if (!EmEdicao(enc)) return;
   TPedidoTela p{"", "frmPesq_Paciente", 0};
   const TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Pacientes");
   if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull())
@@ -2118,24 +2107,24 @@ void TfrmSolicitacoes::GravaNotificacao() {
 TValoresAviso TfrmSolicitacoes::ValoresLinha() const {
   const TField* hora = cdsLista.FindField("HORA_AGENDADA");
   const Variant agendada = ValorSolicitacao(cdsLista, "DATA_AGENDADA");
-  return {TextoSolicitacao(cdsLista, "NOME"),
-          TextoSolicitacao(cdsLista, "NOMEFANTASIA"),
-          TextoSolicitacao(cdsLista, "DESCRICAO"),
+  return {TextoCampo(cdsLista, "NOME"),
+          TextoCampo(cdsLista, "NOMEFANTASIA"),
+          TextoCampo(cdsLista, "DESCRICAO"),
           agendada.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", agendada.AsDateTime()),
           hora && !hora->IsNull() ? FormatDateTime("hh:nn", hora->AsDateTime()) : std::string(),
-          TextoSolicitacao(cdsLista, "MEDICO_AGENDADO"),
+          TextoCampo(cdsLista, "MEDICO_AGENDADO"),
           ValorSolicitacao(cdsLista, "MUNICIPIO")};
 }
 
 // The row's notice by the channels ticked; the keys of what was recorded go into
 // the record (its notice columns alone: the record's own rules do not apply).
 void TfrmSolicitacoes::EnviaLinha(TContagemAviso& Contagem) {
-  const std::string texto = TextoAviso(TextoSolicitacao(cdsLista, "FLG_TIPO"), mmMensagemGuia.Text(), mmMensagemSADT.Text());
+  const std::string texto = TextoAviso(TextoCampo(cdsLista, "FLG_TIPO"), mmMensagemGuia.Text(), mmMensagemSADT.Text());
   if (texto.empty()) return;
-  const TChavesAviso k = EnviaAviso(
-      "EC", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
-      {TextoSolicitacao(cdsLista, "CELULAR"), TextoSolicitacao(cdsLista, "CPF"), TextoSolicitacao(cdsLista, "NCARTAO")},
-      SubstituiTags(texto, ValoresLinha()), Contagem);
+  const TChavesAviso k =
+      EnviaAviso("EC", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
+                 {TextoCampo(cdsLista, "CELULAR"), TextoCampo(cdsLista, "CPF"), TextoCampo(cdsLista, "NCARTAO")},
+                 SubstituiTags(texto, ValoresLinha()), Contagem);
   if (k.Vazias()) return;
   TParams p;
   auto chave = [&p](const char* nome, const std::string& valor) {
@@ -2182,8 +2171,8 @@ void TfrmSolicitacoes::EnviaNotificacao(bool Todos) {
 void TfrmSolicitacoes::ConsultaNotificacao(bool Todos) {
   if (!ListaComLinha()) return Mensagem("Selecione um agendamento antes de consultar.", 2);
   auto consulta = [this] {
-    ConsultaAviso({TextoSolicitacao(cdsLista, "CD_NOTIFICACAO_SMS"), TextoSolicitacao(cdsLista, "CD_NOTIFICACAO_WHATS"),
-                   TextoSolicitacao(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
+    ConsultaAviso({TextoCampo(cdsLista, "CD_NOTIFICACAO_SMS"), TextoCampo(cdsLista, "CD_NOTIFICACAO_WHATS"),
+                   TextoCampo(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
   };
   if (!Todos) {
     consulta();
@@ -2212,9 +2201,9 @@ void TfrmSolicitacoes::btnViagemClick() {
   const Variant agendada = ValorSolicitacao(cdsLista, "DATA_AGENDADA");
   if (agendada.IsNull() || agendada.AsDateTime() <= 0)
     return Mensagem("Selecione primeiramente uma guia/solicitação agendada!", 3);
-  if (!TextoSolicitacao(cdsLista, "CD_AGENDATRANSP").empty())
+  if (!TextoCampo(cdsLista, "CD_AGENDATRANSP").empty())
     return Mensagem("Já foi agendado transporte para esta guia/solicitação anteriormente!", 3);
-  AbreTela(TPedidoTela{"", "frmTransportes_Agendados", StrToIntSeguro(TextoSolicitacao(cdsLista, "ID_GUIA_ENCA"))},
+  AbreTela(TPedidoTela{"", "frmTransportes_Agendados", StrToIntSeguro(TextoCampo(cdsLista, "ID_GUIA_ENCA"))},
            "Agendamento de Transporte");
   Pesquisa();
 }
@@ -2257,7 +2246,7 @@ void TfrmSolicitacoes::btnBusca_CotasClick() {
   if (cotas == "N" || cotas.empty())
     return Mensagem("O seu sistema ainda não está configurado para trabalhar com cotas!", 2);
   if (cotas != "D") return Mensagem("Este resumo é incompatível com o tipo de controle de cotas escolhido!", 2);
-  if (TextoSolicitacao(enc, "CD_DESTINO").empty()) return;
+  if (TextoCampo(enc, "CD_DESTINO").empty()) return;
   TPedidoTela p{"", "frmSolicitacoes_Resumo_Mensal", 0};
   p.Com("pLocal", ValorSolicitacao(enc, "CD_DESTINO")).Com("pDataBase", ValorSolicitacao(enc, "DT_GUIA_ENCA"));
   AbreTela(std::move(p), "Resumo Mensal");

@@ -5,6 +5,7 @@
 #include "consultation/u_dm_consulta.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -48,11 +49,6 @@ const char* const kFiltroCBOGuia =
 namespace {
 
 bool VazioGuia(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
-bool EditandoGuia(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string TextoGuia(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 Variant DoPos(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
   TField* f = TemRegistros(pos) ? pos.FindField(campo) : nullptr;
@@ -198,27 +194,27 @@ bool TEdicaoGuia::Prepara(int Tag, const Variant& Id) {
 void TEdicaoGuia::PropoeCID() {
   TdmVel& v = dmVel();
   TClientDataSet& enc = v.cdsEnc;
-  if (!EditandoGuia(enc)) return;
-  auto vazio = [&] { return TextoGuia(enc, "CD_CID").empty(); };
+  if (!EmEdicao(enc)) return;
+  auto vazio = [&] { return TextoCampo(enc, "CD_CID").empty(); };
   auto poe = [&](const std::string& cid) {
     if (!cid.empty()) enc.FieldByName("CD_CID").SetAsString(cid);
   };
   if (vazio() && TemRegistros(v.cdsCIDFic)) {
     v.cdsCIDFic.First();
-    poe(TextoGuia(v.cdsCIDFic, "CD_CID"));
+    poe(TextoCampo(v.cdsCIDFic, "CD_CID"));
   }
   if (vazio() && TemRegistros(v.cdsProFic)) {
-    for (v.cdsProFic.First(); !v.cdsProFic.Eof() && vazio(); v.cdsProFic.Next()) poe(TextoGuia(v.cdsProFic, "CD_CID"));
+    for (v.cdsProFic.First(); !v.cdsProFic.Eof() && vazio(); v.cdsProFic.Next()) poe(TextoCampo(v.cdsProFic, "CD_CID"));
     v.cdsProFic.First();
   }
-  if (vazio() && v.cdsESUS.Active() && !v.cdsESUS.IsEmpty()) poe(TextoGuia(v.cdsESUS, "CD_CID"));
+  if (vazio() && v.cdsESUS.Active() && !v.cdsESUS.IsEmpty()) poe(TextoCampo(v.cdsESUS, "CD_CID"));
 }
 
 bool TEdicaoGuia::MostraGestacao() {
   TClientDataSet& enc = dmVel().cdsEnc;
   const Variant sexo = DoPos("SEXO"), nasc = DoPos("DATANASCIMENTO");
   if (VazioGuia(sexo) || Trim(sexo.AsString()) != "F") {
-    if (EditandoGuia(enc))
+    if (EmEdicao(enc))
       if (TField* f = enc.FindField("CD_GESTACAO")) f->Clear();
     return false;
   }
@@ -232,15 +228,15 @@ TTipoGuia TEdicaoGuia::LeTipo(const std::string& CdEncam) {
       LeConsulta("SELECT * FROM TIPOENCA WHERE CD_ENCAM = :CD_ENCAM", {{"CD_ENCAM", Variant(Trim(CdEncam))}});
   if (!g.IsEmpty()) {
     t.existe = true;
-    t.flgTipo = TextoGuia(g, "FLG_TIPO");
-    t.alerta = TextoGuia(g, "ALERTA_CONSULTORIO");
-    for (const char* f : kFlagsGuia) t.flags[f] = TextoGuia(g, f);
+    t.flgTipo = TextoCampo(g, "FLG_TIPO");
+    t.alerta = TextoCampo(g, "ALERTA_CONSULTORIO");
+    for (const char* f : kFlagsGuia) t.flags[f] = TextoCampo(g, f);
   }
   g.Close();
   return t;
 }
 
-TTipoGuia TEdicaoGuia::TipoAtual() const { return LeTipo(TextoGuia(dmVel().cdsEnc, "CD_ENCAM")); }
+TTipoGuia TEdicaoGuia::TipoAtual() const { return LeTipo(TextoCampo(dmVel().cdsEnc, "CD_ENCAM")); }
 
 std::string TEdicaoGuia::UltimaGuia(const std::string& CdEncam) const {
   const Variant paciente = DoPos("NMATRICULA");
@@ -354,9 +350,9 @@ bool TEdicaoGuia::AplicaGestacao(std::initializer_list<TControl*> Controles) {
 
 void TEdicaoGuia::BuscaGestacao() {
   TClientDataSet& enc = dmVel().cdsEnc;
-  TPedidoTela p{"", "frmPesq_Gestacao", StrToIntSeguro(TextoGuia(enc, "NMATRICULA"))};
+  TPedidoTela p{"", "frmPesq_Gestacao", StrToIntSeguro(TextoCampo(enc, "NMATRICULA"))};
   const TResultadoTela r = AbreTela(p);
-  if (r.ModalResult == mrOk && EditandoGuia(enc) && !r.Valor("CD_GESTACAO").IsNull())
+  if (r.ModalResult == mrOk && EmEdicao(enc) && !r.Valor("CD_GESTACAO").IsNull())
     enc.FieldByName("CD_GESTACAO").SetAsString(r.Valor("CD_GESTACAO").AsString());
 }
 
@@ -374,7 +370,7 @@ bool TEdicaoGuia::FinalizaGravacao(const TTipoGuia& Tipo) {
   TdmVel& v = dmVel();
   TClientDataSet& enc = v.cdsEnc;
   TClientDataSet& blob = v.cdsEncBlob;
-  if (!EditandoGuia(enc)) enc.Edit();
+  if (!EmEdicao(enc)) enc.Edit();
   if (TField* g = enc.FindField("CD_GESTACAO"); g && Trim(g->AsString()).empty()) g->Clear();
   if (Tipo.existe && !Tipo.flgTipo.empty()) enc.FieldByName("FLG_TIPO").SetAsString(Tipo.flgTipo);
   // The value quotas of the referral read its items from the shared module's
@@ -386,7 +382,7 @@ bool TEdicaoGuia::FinalizaGravacao(const TTipoGuia& Tipo) {
   try {
     v.cdsProEnc.SetData(Itens.Data());
     enc.Post();
-    if (EditandoGuia(blob)) blob.Post();
+    if (EmEdicao(blob)) blob.Post();
   } catch (const EAbort&) {
     return false;
   } catch (const std::exception& e) {
@@ -400,7 +396,7 @@ bool TEdicaoGuia::FinalizaGravacao(const TTipoGuia& Tipo) {
 }
 
 bool TEdicaoGuia::PostaItem() {
-  if (!EditandoGuia(Itens)) return true;
+  if (!EmEdicao(Itens)) return true;
   try {
     Itens.Post();
     return true;
@@ -413,7 +409,7 @@ bool TEdicaoGuia::PostaItem() {
 }
 
 bool TEdicaoGuia::NovoItem(const Variant& Servico, const Variant& Procedimento, const Variant& Comum, const Variant& Obs) {
-  if (EditandoGuia(Itens)) Itens.Cancel();
+  if (EmEdicao(Itens)) Itens.Cancel();
   Itens.Append();
   Itens.FieldByName("CD_SERVICO").SetValue(Servico);
   if (!Procedimento.IsNull()) Itens.FieldByName("PROCEDIMENTO").SetValue(Procedimento);
@@ -442,7 +438,7 @@ int TEdicaoGuia::AplicaModelo(const Variant& Modelo) {
   g.Close();
   int n = 0;
   for (const TItemModelo& i : itens) {
-    if (!EditandoGuia(enc)) enc.Edit();
+    if (!EmEdicao(enc)) enc.Edit();
     if (!i.encam.IsNull()) enc.FieldByName("CD_ENCAM").SetValue(i.encam);
     if (!i.cont.IsNull()) enc.FieldByName("CD_DESTINO").SetValue(i.cont);
     if (Tipo == 'E' && !i.cbo.IsNull()) enc.FieldByName("CD_CBO").SetValue(i.cbo);
@@ -454,9 +450,9 @@ int TEdicaoGuia::AplicaModelo(const Variant& Modelo) {
 void TEdicaoGuia::IncluiItem() {
   if (!Itens.Active()) return;
   // A new row still without a service is the one the search fills.
-  const bool vazia = Itens.State() == dsInsert && TextoGuia(Itens, "CD_SERVICO").empty();
+  const bool vazia = Itens.State() == dsInsert && TextoCampo(Itens, "CD_SERVICO").empty();
   if (!vazia) {
-    if (EditandoGuia(Itens) && !PostaItem()) return;
+    if (EmEdicao(Itens) && !PostaItem()) return;
     Itens.Append();
   }
   PesquisaCampoFiltroNovo(TituloServicos, "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
@@ -465,7 +461,7 @@ void TEdicaoGuia::IncluiItem() {
 
 void TEdicaoGuia::BuscaServico() {
   if (!Itens.Active()) return;
-  if (!EditandoGuia(Itens)) {
+  if (!EmEdicao(Itens)) {
     if (Itens.IsEmpty()) Itens.Append();
     else Itens.Edit();
   }
@@ -477,14 +473,14 @@ void TEdicaoGuia::ExcluiItem() {
   if (!Itens.Active()) return;
   if (Itens.State() == dsInsert) Itens.Cancel();
   else if (!Itens.IsEmpty()) {
-    if (EditandoGuia(Itens)) Itens.Cancel();
+    if (EmEdicao(Itens)) Itens.Cancel();
     Itens.Delete();
   }
 }
 
 bool TEdicaoGuia::FechaItem() {
-  if (!EditandoGuia(Itens)) return true;
-  if (TextoGuia(Itens, "CD_SERVICO").empty()) {
+  if (!EmEdicao(Itens)) return true;
+  if (TextoCampo(Itens, "CD_SERVICO").empty()) {
     Itens.Cancel();
     return true;
   }
@@ -516,11 +512,11 @@ bool TEdicaoGuia::TeclaItens(int Key) {
       if (Itens.Active() && !Itens.IsEmpty()) ExcluiItem();
       return true;
     case vk::Down:
-      if (EditandoGuia(Itens)) PostaItem();
+      if (EmEdicao(Itens)) PostaItem();
       else if (Itens.Active() && Itens.RecNo() == Itens.RecordCount()) Itens.Append();
       return true;
     case vk::Up:
-      if (EditandoGuia(Itens)) PostaItem();
+      if (EmEdicao(Itens)) PostaItem();
       return true;
     default: return false;
   }
@@ -539,7 +535,7 @@ bool TEdicaoGuia::Grava() {
 void TEdicaoGuia::Cancela() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&Itens, &v.cdsEncBlob, &v.cdsEnc}) {
-    if (EditandoGuia(*c)) c->Cancel();
+    if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
 }
