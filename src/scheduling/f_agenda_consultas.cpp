@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
@@ -14,6 +15,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "platform/text/format.h"
@@ -82,17 +84,6 @@ const TPreferenciaAgenda kCaixas[] = {
     {"ATUALIZA_PACIENTE", &TfrmAgenda_Consultas::cbAtualizar_Cadastro},
 };
 
-int UsuarioSessao() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
-
-// A code typed into an integer filter; 0 when empty or not a number.
-int Inteiro(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
 // The first column of a one-row look-up by key; empty when there is no row.
 std::string Busca(const std::string& sql, const char* param, const Variant& valor, bool* achou = nullptr) {
   Tdm& d = dm();
@@ -157,10 +148,10 @@ TfrmAgenda_Consultas::TfrmAgenda_Consultas(TComponent* owner) : TForm(owner, "fr
 
 TFiltroAgenda TfrmAgenda_Consultas::Filtro() const {
   TFiltroAgenda f;
-  f.Unidade = Inteiro(meCD_UNIDADE.Text());
+  f.Unidade = InteiroPositivo(meCD_UNIDADE.Text());
   f.Medico = Trim(meCD_MEDICO.Text());
   f.Especialidade = Trim(meCD_ESPEC.Text());
-  f.TipoVaga = Inteiro(meCD_TIPO_VAGA.Text());
+  f.TipoVaga = InteiroPositivo(meCD_TIPO_VAGA.Text());
   const std::string faixa = Trim(cbHorario.Text());
   if (!cbHorario.Items().empty() && !faixa.empty() && faixa != "Todos" && faixa.size() == 11 && faixa[5] == '-') {
     f.HoraIni = faixa.substr(0, 5);
@@ -176,7 +167,7 @@ void TfrmAgenda_Consultas::UniFormShow() {
   Dias.clear();
   FechaReserva();
   pnFiltro.SetEnabled(true);
-  const int usuario = UsuarioSessao();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, kSecao);
   for (const auto& p : kCaixas) (this->*p.caixa).SetChecked(d.GetPreferencia(p.chave, "FALSE") == "TRUE");
   edDias.SetText(d.GetPreferencia("DIAS", ""));
@@ -233,7 +224,7 @@ void TfrmAgenda_Consultas::UniFormShow() {
 
 void TfrmAgenda_Consultas::UniFormClose() {
   Tdm& d = dm();
-  const int usuario = UsuarioSessao();
+  const int usuario = UsuarioAtualSessao();
   for (const auto& p : kCaixas) d.SetPreferencia(p.chave, (this->*p.caixa).Checked() ? "TRUE" : "FALSE", kSecao, usuario);
   d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecao, usuario);
   d.GravaPreferencias();
@@ -340,7 +331,7 @@ void TfrmAgenda_Consultas::cbHorarioChange() { FechaCalendario(); }
 // --- filters ---
 
 void TfrmAgenda_Consultas::meCD_UNIDADEExit() {
-  if (!Trim(meCD_UNIDADE.Text()).empty() && Inteiro(meCD_UNIDADE.Text()) == 0) {
+  if (!Trim(meCD_UNIDADE.Text()).empty() && InteiroPositivo(meCD_UNIDADE.Text()) == 0) {
     meCD_UNIDADE.SetText({});
     meDE_UNIDADE.SetText({});
     Mensagem("Unidade Inválida!", 2);
@@ -355,7 +346,7 @@ void TfrmAgenda_Consultas::meCD_MEDICOExit() {
     meDE_MEDICO.SetText({});
     return;
   }
-  const TProfissionalAgenda p = ProfissionalDaAgenda(Inteiro(meCD_UNIDADE.Text()), codigo, Trim(meCD_ESPEC.Text()));
+  const TProfissionalAgenda p = ProfissionalDaAgenda(InteiroPositivo(meCD_UNIDADE.Text()), codigo, Trim(meCD_ESPEC.Text()));
   if (!p.Achou) {
     meDE_MEDICO.SetText("Médico não Cadastrado !");
     meCD_MEDICO.SetFocus();
@@ -386,7 +377,7 @@ void TfrmAgenda_Consultas::meCD_TIPO_VAGAExit() {
     meDE_TIPO_VAGA.SetText({});
     return;
   }
-  const int tipo = Inteiro(codigo);
+  const int tipo = InteiroPositivo(codigo);
   Tdm& d = dm();
   bool achou = false;
   if (tipo != 0) {
@@ -435,7 +426,7 @@ void TfrmAgenda_Consultas::btnBusca_MedicoClick() {
   const std::string unidade = Trim(meCD_UNIDADE.Text());
   const bool daSessao =
       dm().cdsUA.Active() && !dm().cdsUA.IsEmpty() && Trim(dm().cdsUA.FieldByName("CD_UNIDADE").AsString()) == unidade;
-  p.Unidade = !unidade.empty() && !daSessao && Inteiro(unidade) != 0 ? unidade : "A";
+  p.Unidade = !unidade.empty() && !daSessao && InteiroPositivo(unidade) != 0 ? unidade : "A";
   p.Especialidade = Trim(meCD_ESPEC.Text());
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty()) {
     meCD_MEDICO.SetText(p.cdsPesquisa.FieldByName("CD_MEDICO").AsString());

@@ -4,6 +4,7 @@
 // all in one transaction.
 #include <cmath>
 
+#include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
@@ -14,6 +15,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_espera.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -78,21 +80,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "HR_INI", .Title = "Início", .Width = 90},
     {.Field = "HR_FIM", .Title = "Fim", .Width = 90},
 };
-
-int InteiroAgendaConsultasReserva(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
-int UnidadeDaSessao() {
-  Tdm& d = dm();
-  return d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-int UsuarioDaSessaoAgendaConsultasReserva() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
 
 // Whole years from the birth to the day: minus one before the birthday.
 int IdadeEm(TDateTime Nascimento, TDateTime Dia) {
@@ -171,7 +158,7 @@ void TfrmAgenda_Consultas::FechaReserva() {
 
 void TfrmAgenda_Consultas::btnMarcarConsultaClick() {
   // The right is the server's to check, whatever the button showed.
-  if (!dm().VerificaPermissaoBotao("Age_Agenda_Consulta", UsuarioDaSessaoAgendaConsultasReserva(), "INC")) {
+  if (!dm().VerificaPermissaoBotao("Age_Agenda_Consulta", UsuarioAtualSessao(), "INC")) {
     Mensagem("Usuário sem permissão para agendar consultas!", 0);
     return;
   }
@@ -199,7 +186,7 @@ void TfrmAgenda_Consultas::btnMarcarConsultaClick() {
     meCD_TIPO_VAGA.SetFocus();
     return;
   }
-  if (!UnidadeExclusiva.empty() && InteiroAgendaConsultasReserva(UnidadeExclusiva) != UnidadeDaSessao()) {
+  if (!UnidadeExclusiva.empty() && InteiroPositivo(UnidadeExclusiva) != UnidadeAtualSessao()) {
     Mensagem("Este tipo de vaga é exclusivo para a unidade \r" + NomeUnidadeExclusiva + "!", 1);
     meCD_TIPO_VAGA.SetFocus();
     return;
@@ -234,7 +221,7 @@ void TfrmAgenda_Consultas::LeListaVagas() {
 void TfrmAgenda_Consultas::meNMATRICULAExit() {
   const std::string texto = Trim(meNMATRICULA.Text());
   if (texto.empty()) return;
-  const int paciente = InteiroAgendaConsultasReserva(texto);
+  const int paciente = InteiroPositivo(texto);
   Tdm& d = dm();
   bool achou = false;
   std::string gestante, convenio, flutuante;
@@ -290,7 +277,7 @@ void TfrmAgenda_Consultas::meNMATRICULAExit() {
   }
   if (cbAtualizar_Cadastro.Checked()) {
     const std::string dias = Trim(edDias.Text());
-    const int limite = InteiroAgendaConsultasReserva(dias);
+    const int limite = InteiroPositivo(dias);
     if (dias.empty() || alterou == 0 || Date() - std::floor(alterou) > limite) {
       TPedidoTela p{"", flutuante == "T" ? "frmPaciente_Flutuante" : "frmPaciente", 2};
       if (TelaRegistrada(p.Tela)) AbreTela(p.Com("NMATRICULA", Variant(paciente)));
@@ -329,7 +316,7 @@ void TfrmAgenda_Consultas::btnBusca_SolicitanteClick() {
 }
 
 void TfrmAgenda_Consultas::meCD_CONVENIOExit() {
-  if (!Trim(meCD_CONVENIO.Text()).empty() && InteiroAgendaConsultasReserva(meCD_CONVENIO.Text()) == 0) {
+  if (!Trim(meCD_CONVENIO.Text()).empty() && InteiroPositivo(meCD_CONVENIO.Text()) == 0) {
     meCD_CONVENIO.SetText({});
     meDE_CONVENIO.SetText({});
     Mensagem("Convênio Inválido!", 2);
@@ -368,7 +355,7 @@ std::string Coluna(const char* campo) {
 
 // After a confirmed import: the patient and requester come from the link.
 void TfrmAgenda_Consultas::pmnGuiaClick() {
-  if (dm().VerificaPermissaoBotao("AGE_BLOQUEAR_AGENDA_GUIA", UsuarioDaSessaoAgendaConsultasReserva(), "BLQ")) return;
+  if (dm().VerificaPermissaoBotao("AGE_BLOQUEAR_AGENDA_GUIA", UsuarioAtualSessao(), "BLQ")) return;
   meID_GUIA.SetText({});
   TResultadoTela r = AbreTela({"", "frmImporta_Guias", 0}, "Lista de Solicitações");
   if (r.ModalResult != mrOk || r.Valor("ID_GUIA_ENCA").IsNull()) return;
@@ -395,7 +382,7 @@ void TfrmAgenda_Consultas::pmnEsperaClick() {
 }
 
 void TfrmAgenda_Consultas::meID_GUIAExit() {
-  const int guia = InteiroAgendaConsultasReserva(meID_GUIA.Text());
+  const int guia = InteiroPositivo(meID_GUIA.Text());
   if (Trim(meID_GUIA.Text()).empty()) return;
   if (!guia || !LeLigacao("SELECT NMATRICULA, CD_MEDICO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
                           "ID_GUIA_ENCA", guia)) {
@@ -417,11 +404,11 @@ void TfrmAgenda_Consultas::meID_GUIAExit() {
 }
 
 void TfrmAgenda_Consultas::meNFICHAExit() {
-  const int ficha = InteiroAgendaConsultasReserva(meNFICHA.Text());
+  const int ficha = InteiroPositivo(meNFICHA.Text());
   if (Trim(meNFICHA.Text()).empty()) return;
   if (!ficha || !LeLigacao("SELECT NMATRICULA, CD_MEDICO, CD_CONVENIO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = "
                            ":CD_UNIDADE AND NFICHA = :NFICHA",
-                           "NFICHA", ficha, UnidadeDaSessao())) {
+                           "NFICHA", ficha, UnidadeAtualSessao())) {
     dm().cdsGet_Values.Close();
     meNFICHA.SetText({});
     LinksMudaram();
@@ -443,7 +430,7 @@ void TfrmAgenda_Consultas::meNFICHAExit() {
 }
 
 void TfrmAgenda_Consultas::meID_ESPERAExit() {
-  const int espera = InteiroAgendaConsultasReserva(meID_ESPERA.Text());
+  const int espera = InteiroPositivo(meID_ESPERA.Text());
   if (Trim(meID_ESPERA.Text()).empty()) return;
   // Only the entries still waiting.
   if (!espera || !LeLigacao(TEspera.Get_SQL(2), "ID_ESPERA", espera)) {
@@ -509,7 +496,7 @@ std::vector<int> TfrmAgenda_Consultas::VagasEscolhidas() {
 
 void TfrmAgenda_Consultas::btnSalvarClick() {
   TdmVel& v = dmVel();
-  if (!dm().VerificaPermissaoBotao("Age_Agenda_Consulta", UsuarioDaSessaoAgendaConsultasReserva(), "INC")) {
+  if (!dm().VerificaPermissaoBotao("Age_Agenda_Consulta", UsuarioAtualSessao(), "INC")) {
     Mensagem("Usuário sem permissão para agendar consultas!", 0);
     return;
   }
@@ -518,7 +505,7 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
     btnCancelar.SetFocus();
     return;
   }
-  const int paciente = InteiroAgendaConsultasReserva(meNMATRICULA.Text());
+  const int paciente = InteiroPositivo(meNMATRICULA.Text());
   if (Trim(meNMATRICULA.Text()).empty()) {
     Mensagem("Informe o paciente!", 2);
     meNMATRICULA.SetFocus();
@@ -624,9 +611,9 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
     poe("CD_TIPO_ATEND", cdsLista.FieldByName("CD_TIPO_ATEND").Value());
     poe("NMATRICULA", Variant(paciente));
     poe("PACIENTE", Variant(meNOME.Text()));
-    if (const int c = InteiroAgendaConsultasReserva(meCD_CONVENIO.Text())) poe("CD_CONVENIO", Variant(c));
-    if (const int g = InteiroAgendaConsultasReserva(meID_GUIA.Text())) poe("ID_GUIA_ENCA", Variant(g));
-    if (const int e = InteiroAgendaConsultasReserva(meID_ESPERA.Text())) poe("ID_ESPERA", Variant(e));
+    if (const int c = InteiroPositivo(meCD_CONVENIO.Text())) poe("CD_CONVENIO", Variant(c));
+    if (const int g = InteiroPositivo(meID_GUIA.Text())) poe("ID_GUIA_ENCA", Variant(g));
+    if (const int e = InteiroPositivo(meID_ESPERA.Text())) poe("ID_ESPERA", Variant(e));
     if (!Trim(meCD_SOLICITANTE.Text()).empty()) poe("CD_MEDICO_SOLICITANTE", Variant(Trim(meCD_SOLICITANTE.Text())));
     if (!Trim(meOBS.Text()).empty()) poe("OBS", Variant(Trim(meOBS.Text())));
     if (cbGestante.Visible() && cbGestante.Text() == "Gestante") poe("FLG_GESTANTE", Variant("S"));
@@ -650,7 +637,7 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
         };
         if (!ag.FieldByName("CD_CONVENIO").IsNull()) poe("CD_CONVENIO", ag.FieldByName("CD_CONVENIO").Value());
         if (!ag.FieldByName("FLG_GESTANTE").IsNull()) poe("FLG_GESTANTE", ag.FieldByName("FLG_GESTANTE").Value());
-        if (!fichaAnterior.empty()) poe("NFICHA_ANTERIOR", Variant(InteiroAgendaConsultasReserva(fichaAnterior)));
+        if (!fichaAnterior.empty()) poe("NFICHA_ANTERIOR", Variant(InteiroPositivo(fichaAnterior)));
         if (!Trim(meOBS.Text()).empty()) poe("RECEITA", Variant(Trim(meOBS.Text())));
       });
   if (r != TdmVel::TGravacaoAgenda::Gravada) {
@@ -681,8 +668,7 @@ void TfrmAgenda_Consultas::btnCancelarClick() {
   if (!Dias.empty()) AtualizaAgenda();
   else pgcPrincipal.SetActivePage(&tsBranco);
   btnAgenda.SetEnabled(true);
-  btnMarcarConsulta.SetEnabled(
-      dm().VerificaPermissaoBotao("Age_Agenda_Consulta", UsuarioDaSessaoAgendaConsultasReserva(), "INC"));
+  btnMarcarConsulta.SetEnabled(dm().VerificaPermissaoBotao("Age_Agenda_Consulta", UsuarioAtualSessao(), "INC"));
   if (!Dias.empty()) pgcPrincipal.SetActivePage(&tsAgenda);
   btnMarcarConsulta.SetFocus();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
@@ -11,6 +12,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agendaserv.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
@@ -87,16 +89,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "HR_INI", .Title = "Hora Início", .Width = 90},
     {.Field = "HR_FIM", .Title = "Hora Fim", .Width = 90},
 };
-
-int InteiroAgendaExames(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
-int UsuarioSessaoAgendaExames() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
 
 std::string HmsAgendaExames(TDateTime t) { return FormatDateTime("hh:nn:ss", t); }
 
@@ -240,12 +232,12 @@ TfrmAgenda_Exames::TfrmAgenda_Exames(TComponent* owner) : TForm(owner, "frmAgend
   cdpAgenda.OnEventClick = [this](TCalendarPanel&, const TCalendarEvent& e) { AbreAgenda(e.StartDate); };
 }
 
-int TfrmAgenda_Exames::Unidade() const { return InteiroAgendaExames(meCD_UNIDADE.Text()); }
-int TfrmAgenda_Exames::Servico() const { return InteiroAgendaExames(meCD_SERVICO.Text()); }
+int TfrmAgenda_Exames::Unidade() const { return InteiroPositivo(meCD_UNIDADE.Text()); }
+int TfrmAgenda_Exames::Servico() const { return InteiroPositivo(meCD_SERVICO.Text()); }
 
 void TfrmAgenda_Exames::UniFormShow() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSessaoAgendaExames(), kSecaoAgendaExames);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoAgendaExames);
   parMostrarHistorico = UpperCase(d.GetPreferencia("MOSTRAR_HISTORICO", "FALSE")) == "TRUE";
   parAtualizarCadastro = UpperCase(d.GetPreferencia("ATUALIZA_PACIENTE", "FALSE")) == "TRUE";
   parDias = d.GetPreferencia("DIAS", "");
@@ -348,7 +340,7 @@ void TfrmAgenda_Exames::meNMATRICULAExit() {
   if (texto.empty()) return;
   Tdm& d = dm();
   d.cdsPaciente.Close();
-  if (const int paciente = InteiroAgendaExames(texto))
+  if (const int paciente = InteiroPositivo(texto))
     d.cdsGet_Data.OpenSetDataTo(TCadsocial.Get_SQL(2),
                                 std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(paciente)}},
                                 d.cdsPaciente);
@@ -366,8 +358,8 @@ void TfrmAgenda_Exames::meNMATRICULAExit() {
   }
   if (parAtualizarCadastro) {
     TField& alterou = d.cdsPaciente.FieldByName("DT_ALTEROU");
-    const bool recente = !Trim(parDias).empty() && !alterou.IsNull() &&
-                         Date() - std::floor(alterou.AsDateTime()) <= InteiroAgendaExames(parDias);
+    const bool recente =
+        !Trim(parDias).empty() && !alterou.IsNull() && Date() - std::floor(alterou.AsDateTime()) <= InteiroPositivo(parDias);
     if (!recente) {
       const bool flutuante = Trim(d.cdsPaciente.FieldByName("FLG_FLUTUANTE").AsString()) == "T";
       TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
@@ -387,7 +379,7 @@ void TfrmAgenda_Exames::meID_GUIAExit() {
   bool achou = false;
   std::string paciente, medico, servicos;
   // The request's services: its patient and requester, and their names for the observation.
-  if (const int guia = InteiroAgendaExames(texto)) {
+  if (const int guia = InteiroPositivo(texto)) {
     TClientDataSet& v = d.cdsGet_Values;
     v.Close();
     v.SetCommandText(TEncaminhamento.Get_SQL(25));
@@ -463,7 +455,7 @@ void TfrmAgenda_Exames::btnSalvarClick() {
     btnCancelar.SetFocus();
     return;
   }
-  const int paciente = InteiroAgendaExames(meNMATRICULA.Text());
+  const int paciente = InteiroPositivo(meNMATRICULA.Text());
   if (Trim(meNMATRICULA.Text()).empty() || paciente == 0 || Trim(meNOME.Text()).empty()) {
     Mensagem("Informe o paciente!", 2);
     meNMATRICULA.SetFocus();
@@ -510,7 +502,7 @@ void TfrmAgenda_Exames::btnSalvarClick() {
     a.FieldByName("CD_SERVICO").SetValue(cdsLista.FieldByName("CD_SERVICO").Value());
     a.FieldByName("NMATRICULA").SetAsInteger(paciente);
     // The request the booking came from stays with the appointment.
-    if (const int guia = InteiroAgendaExames(meID_GUIA.Text())) a.FieldByName("ID_GUIA_ENCA").SetAsInteger(guia);
+    if (const int guia = InteiroPositivo(meID_GUIA.Text())) a.FieldByName("ID_GUIA_ENCA").SetAsInteger(guia);
     if (!Trim(meOBS.Text()).empty()) a.FieldByName("OBSER").SetAsString(Trim(meOBS.Text()));
     try {
       a.Post();

@@ -4,6 +4,7 @@
 
 #include "data/u_estados_tela.h"
 #include "data/u_executa_sql.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -15,6 +16,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_agenda_vagas.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -145,21 +147,6 @@ const TPreferenciaCaixa kCaixasUsuario[] = {
     {"MOSTRAR_FICHA", &TfrmConsultas_Agendadas::cbMostrar_Ficha},
 };
 
-int InteiroConsultasAgendadas(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
-int UsuarioSessaoConsultasAgendadas() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
-
-int UnidadeSessao() {
-  Tdm& d = dm();
-  return d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 std::string Texto(const Variant& v) { return v.IsNull() || v.IsEmpty() ? std::string() : Trim(v.AsString()); }
 
 }  // namespace
@@ -249,10 +236,10 @@ bool TfrmConsultas_Agendadas::DataDoDia(TDateTime& Data) const {
 
 TFiltroAgenda TfrmConsultas_Agendadas::Filtro() const {
   TFiltroAgenda f;
-  f.Unidade = InteiroConsultasAgendadas(edCd_Unidade.Text());
+  f.Unidade = InteiroPositivo(edCd_Unidade.Text());
   f.Medico = Trim(edCd_Medico.Text());
   f.Especialidade = Trim(edCd_Espec.Text());
-  f.TipoVaga = InteiroConsultasAgendadas(edCd_Tipo_vaga.Text());
+  f.TipoVaga = InteiroPositivo(edCd_Tipo_vaga.Text());
   const std::string faixa = Trim(cbHora.Text());
   if (!cbHora.Items().empty() && faixa != "Todos" && faixa.size() == 11 && faixa[5] == '-') {
     f.HoraIni = faixa.substr(0, 5);
@@ -283,7 +270,7 @@ void TfrmConsultas_Agendadas::UniFormShow() {
   chAplicativo.SetChecked(AplicativoLido == "TRUE");
   mmMensagem.SetText(MensagemLida);
   d.FechaPreferencias();
-  const int usuario = UsuarioSessaoConsultasAgendadas();
+  const int usuario = UsuarioAtualSessao();
   d.CarregaPreferencias(usuario, kSecaoConsultasAgendadas);
   for (const auto& p : kCaixasUsuario) {
     const std::string v = d.GetPreferencia(p.chave, "FALSE");
@@ -332,7 +319,7 @@ void TfrmConsultas_Agendadas::UniFormClose() {
   // The shared channels and message only when changed, and only by who may change the agenda.
   const std::string sms = chSMS.Checked() ? "TRUE" : "FALSE", whats = chWhatsapp.Checked() ? "TRUE" : "FALSE",
                     app = chAplicativo.Checked() ? "TRUE" : "FALSE", msg = mmMensagem.Text();
-  const int usuario = UsuarioSessaoConsultasAgendadas();
+  const int usuario = UsuarioAtualSessao();
   if ((sms != SMSLido || whats != WhatsLido || app != AplicativoLido || msg != MensagemLida) &&
       d.VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "ALT")) {
     d.CarregaPreferencias(0, kSecaoConsultasAgendadas);
@@ -391,7 +378,7 @@ void TfrmConsultas_Agendadas::AtualizaLista() {
   TDateTime dia = 0;
   if (!DataDoDia(dia)) return;
   const int posicao = GuardaPosicao(cdsLista);
-  const TConsultaLivres q = MontaListaDia(Filtro(), dia, UnidadeSessao());
+  const TConsultaLivres q = MontaListaDia(Filtro(), dia, UnidadeAtualSessao());
   std::vector<std::pair<std::string, Variant>> params;
   for (const TParam& p : q.Params) params.emplace_back(p.Name, p.Value);
   cdsLista.AfterScroll = {};
@@ -464,8 +451,7 @@ void TfrmConsultas_Agendadas::MostraParametros(bool Mostra) {
   ModoConsulta(*this);
   mmMensagem.SetText(texto);
   mmMensagem.SetReadOnly(false);
-  btnGeraFA.SetEnabled(
-      !dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", UsuarioSessaoConsultasAgendadas(), "BLQ"));
+  btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", UsuarioAtualSessao(), "BLQ"));
   pnNavegacao.SetVisible(ListaComLinhas());
 }
 
@@ -568,7 +554,7 @@ void TfrmConsultas_Agendadas::btnExcluirClick() {
     // The sheet of each appointment: a billed one stays, any other goes with it.
     std::vector<std::pair<int, int>> fichas;  // unit, sheet
     for (a.First(); !a.Eof(); a.Next()) {
-      const int nficha = InteiroConsultasAgendadas(Texto(a.FieldByName("NFICHA").Value()));
+      const int nficha = InteiroPositivo(Texto(a.FieldByName("NFICHA").Value()));
       if (!nficha) continue;
       const int unidade = a.FieldByName("CD_UNIDADE").AsInteger();
       fa.Close();

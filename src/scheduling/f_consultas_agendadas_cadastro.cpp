@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "data/u_estados_tela.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesq_profissional.h"
@@ -16,6 +18,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_ausencia_prof.h"
 #include "model/u_classe_cadsocial.h"
@@ -121,23 +124,6 @@ const TLigaCampo kCampos[] = {
     {&TfrmConsultas_Agendadas::dbeID_ESPERA, "ID_ESPERA"},
 };
 
-int InteiroConsultasAgendadasCadastro(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
-int UnidadeSessaoConsultasAgendadasCadastro() {
-  Tdm& d = dm();
-  return d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
-std::string ValorConsultasAgendadasCadastro(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool EditandoConsultasAgendadasCadastro(TDataSet& a) { return a.State() == dsInsert || a.State() == dsEdit; }
-
 // Whole years from the birth to the day (years of 365.25 days).
 double Anos(TDateTime Nascimento, TDateTime Dia) { return (std::floor(Dia) - std::floor(Nascimento)) / 365.25; }
 
@@ -155,10 +141,10 @@ struct TLugarAgenda {
   bool operator==(const TLugarAgenda&) const = default;
 };
 TLugarAgenda LugarDe(TDataSet& a) {
-  return {ValorConsultasAgendadasCadastro(a, "CD_UNIDADE"),
-          ValorConsultasAgendadasCadastro(a, "CD_MEDICO"),
-          ValorConsultasAgendadasCadastro(a, "CD_ESPEC"),
-          ValorConsultasAgendadasCadastro(a, "CD_TIPO_VAGA"),
+  return {TextoCampo(a, "CD_UNIDADE"),
+          TextoCampo(a, "CD_MEDICO"),
+          TextoCampo(a, "CD_ESPEC"),
+          TextoCampo(a, "CD_TIPO_VAGA"),
           a.FieldByName("DATARETORNO").IsNull() ? std::string()
                                                 : FormatDateTime("yyyy-mm-dd", a.FieldByName("DATARETORNO").AsDateTime()),
           a.FieldByName("HORA").IsNull() ? std::string() : FormatDateTime("hh:nn:ss", a.FieldByName("HORA").AsDateTime())};
@@ -202,7 +188,7 @@ void TfrmConsultas_Agendadas::MontaCadastro() {
   dbcGESTANTE.SetItems({"", "Sim", "Não"});
   dbcGESTANTE.OnChange = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeCon;
-    if (!EditandoConsultasAgendadasCadastro(a)) return;
+    if (!EmEdicao(a)) return;
     const std::string t = dbcGESTANTE.Text();
     if (t.empty()) a.FieldByName("FLG_GESTANTE").Clear();
     else a.FieldByName("FLG_GESTANTE").SetAsString(t == "Sim" ? "S" : "N");
@@ -257,18 +243,18 @@ void TfrmConsultas_Agendadas::AjustaGestante() {
   TClientDataSet& a = dmVel().cdsAgeCon;
   TClientDataSet& p = dm().cdsPaciente;
   const bool temPaciente = p.Active() && !p.IsEmpty();
-  const std::string sexo = temPaciente ? ValorConsultasAgendadasCadastro(p, "SEXO") : std::string();
+  const std::string sexo = temPaciente ? TextoCampo(p, "SEXO") : std::string();
   bool mostra = false;
   if (sexo == "F" && !p.FieldByName("DATANASCIMENTO").IsNull() && !a.FieldByName("DATARETORNO").IsNull()) {
     const double anos = Anos(p.FieldByName("DATANASCIMENTO").AsDateTime(), a.FieldByName("DATARETORNO").AsDateTime());
     mostra = anos >= 10 && anos <= 55;
   }
-  if (EditandoConsultasAgendadasCadastro(a)) {
+  if (EmEdicao(a)) {
     if (!mostra) a.FieldByName("FLG_GESTANTE").Clear();
-    else if (a.State() == dsInsert || ValorConsultasAgendadasCadastro(a, "FLG_GESTANTE").empty())
-      a.FieldByName("FLG_GESTANTE").SetAsString(ValorConsultasAgendadasCadastro(p, "GESTANTE") == "T" ? "S" : "N");
+    else if (a.State() == dsInsert || TextoCampo(a, "FLG_GESTANTE").empty())
+      a.FieldByName("FLG_GESTANTE").SetAsString(TextoCampo(p, "GESTANTE") == "T" ? "S" : "N");
   }
-  const std::string g = ValorConsultasAgendadasCadastro(a, "FLG_GESTANTE");
+  const std::string g = TextoCampo(a, "FLG_GESTANTE");
   dbcGESTANTE.SetItemIndex(g == "S" ? 1 : g == "N" ? 2 : 0);
   dbcGESTANTE.SetVisible(mostra);
   lblNaoSeAplica.SetVisible(!mostra);
@@ -296,7 +282,7 @@ void TfrmConsultas_Agendadas::CarregaVagas(TDateTime Data) {
 // A start hour chosen: the block's professional, specialty and type come with it.
 void TfrmConsultas_Agendadas::dblHORAChange() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a) || !cdsVagas.Active()) return;
+  if (!EmEdicao(a) || !cdsVagas.Active()) return;
   const int i = dblHORA.ItemIndex();
   if (i < 0) {
     a.FieldByName("HORA").Clear();
@@ -324,14 +310,13 @@ void TfrmConsultas_Agendadas::btnIncluirClick() {
     a.Append();
     a.FieldByName("DATARETORNO").SetValue(Variant::FromDate(dia));
     CarregaVagas(dia);
-    if (const int u = InteiroConsultasAgendadasCadastro(edCd_Unidade.Text())) a.FieldByName("CD_UNIDADE").SetAsInteger(u);
+    if (const int u = InteiroPositivo(edCd_Unidade.Text())) a.FieldByName("CD_UNIDADE").SetAsInteger(u);
     if (!Trim(edCd_Medico.Text()).empty()) {
       a.FieldByName("CD_MEDICO").SetAsString(Trim(edCd_Medico.Text()));
       a.FieldByName("MEDICO").SetAsString(edMedico.Text());
     }
     if (!Trim(edCd_Espec.Text()).empty()) a.FieldByName("CD_ESPEC").SetAsString(Trim(edCd_Espec.Text()));
-    if (const int t = InteiroConsultasAgendadasCadastro(edCd_Tipo_vaga.Text()))
-      a.FieldByName("CD_TIPO_VAGA").SetAsInteger(t);
+    if (const int t = InteiroPositivo(edCd_Tipo_vaga.Text())) a.FieldByName("CD_TIPO_VAGA").SetAsInteger(t);
     Reagendando = false;
     ModoEdicao(*this);
     // The filters of the agenda fix what they name.
@@ -363,7 +348,7 @@ void TfrmConsultas_Agendadas::EditaAgendamento() {
   dbeHORA.SetVisible(true);
   dblHORA.SetVisible(false);
   ModoEdicao(*this);
-  const bool semGuia = ValorConsultasAgendadasCadastro(a, "ID_GUIA_ENCA").empty();
+  const bool semGuia = TextoCampo(a, "ID_GUIA_ENCA").empty();
   HabilitaGuia(semGuia);
   HabilitaPaciente(semGuia);
   HabilitaSolicitante(semGuia);
@@ -384,7 +369,7 @@ void TfrmConsultas_Agendadas::btnAlterarClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (!ValorConsultasAgendadasCadastro(cdsLista, "NFICHA").empty()) {
+  if (!TextoCampo(cdsLista, "NFICHA").empty()) {
     Mensagem(
         "Não será possível alterar este agendamento porque já foi gerada uma Ficha de Atendimento para ele!\rSerá "
         "necessário excluir a Ficha gerada antes de alterá-lo!",
@@ -407,7 +392,7 @@ void TfrmConsultas_Agendadas::ReagendarDaLista() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (!ValorConsultasAgendadasCadastro(cdsLista, "NFICHA").empty()) {
+  if (!TextoCampo(cdsLista, "NFICHA").empty()) {
     Mensagem(
         "Não será possível reagendar porque já foi gerada uma Ficha de Atendimento para ele!\rSerá necessário excluir "
         "a Ficha gerada antes de alterá-lo!",
@@ -427,28 +412,27 @@ void TfrmConsultas_Agendadas::ReagendarDaLista() {
 
 void TfrmConsultas_Agendadas::btnReagendarClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   Reagendando = true;
   TfrmConsultas_Reagendar& r = frmConsultas_Reagendar();
   r.edPaciente.SetText(dbePACIENTE.Text());
-  r.NMATRICULA = ValorConsultasAgendadasCadastro(a, "NMATRICULA");
-  r.CD_MEDICO = ValorConsultasAgendadasCadastro(a, "CD_MEDICO");
-  r.CD_ESPEC = ValorConsultasAgendadasCadastro(a, "CD_ESPEC");
-  r.CD_TIPO_VAGA = ValorConsultasAgendadasCadastro(a, "CD_TIPO_VAGA");
+  r.NMATRICULA = TextoCampo(a, "NMATRICULA");
+  r.CD_MEDICO = TextoCampo(a, "CD_MEDICO");
+  r.CD_ESPEC = TextoCampo(a, "CD_ESPEC");
+  r.CD_TIPO_VAGA = TextoCampo(a, "CD_TIPO_VAGA");
   r.ShowModal();
 }
 
 void TfrmConsultas_Agendadas::btnCancelarClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (EditandoConsultasAgendadasCadastro(a)) a.Cancel();
+  if (EmEdicao(a)) a.Cancel();
   a.Close();
   Reagendando = false;
   btnImportar.SetVisible(false);
   btnDesfazer.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
-  btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda",
-                                                    InteiroConsultasAgendadasCadastro(uMM().US_CODIGO), "BLQ"));
+  btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", InteiroPositivo(uMM().US_CODIGO), "BLQ"));
   if (cdsLista.Active()) {
     pnNavegacao.SetVisible(!cdsLista.IsEmpty());
     if (!cdsLista.IsEmpty()) CarregaAgendamento(cdsLista.FieldByName("CD_AGENDA").Value());
@@ -461,10 +445,9 @@ void TfrmConsultas_Agendadas::btnCancelarClick() {
 
 void TfrmConsultas_Agendadas::LigacoesMudaram() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
-  const bool livre = ValorConsultasAgendadasCadastro(a, "ID_GUIA_ENCA").empty() &&
-                     ValorConsultasAgendadasCadastro(a, "NFICHA").empty() &&
-                     ValorConsultasAgendadasCadastro(a, "ID_ESPERA").empty();
+  if (!EmEdicao(a)) return;
+  const bool livre =
+      TextoCampo(a, "ID_GUIA_ENCA").empty() && TextoCampo(a, "NFICHA").empty() && TextoCampo(a, "ID_ESPERA").empty();
   for (TControl* c :
        std::initializer_list<TControl*>{&dbeNMATRICULA, &btnBusca_Paciente, &dbeCD_MEDICO, &btnBusca_Solicitante})
     c->SetEnabled(livre);
@@ -474,7 +457,7 @@ void TfrmConsultas_Agendadas::LigacoesMudaram() {
 
 void TfrmConsultas_Agendadas::btnDesfazerClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   for (const char* c : {"ID_GUIA_ENCA", "NFICHA", "ID_ESPERA"}) a.FieldByName(c).Clear();
   btnImportar.SetVisible(true);
   btnDesfazer.SetVisible(false);
@@ -483,21 +466,20 @@ void TfrmConsultas_Agendadas::btnDesfazerClick() {
 
 void TfrmConsultas_Agendadas::ImportaEspera() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
-  if (ValorConsultasAgendadasCadastro(a, "CD_MEDICO").empty()) {
+  if (!EmEdicao(a)) return;
+  if (TextoCampo(a, "CD_MEDICO").empty()) {
     Mensagem("Primeiro informe o profissional!", 2);
     dbeCD_MEDICO.SetFocus();
     return;
   }
-  if (ValorConsultasAgendadasCadastro(a, "CD_ESPEC").empty()) {
+  if (TextoCampo(a, "CD_ESPEC").empty()) {
     Mensagem("Primeiro informe a especialidade!", 2);
     dbeCD_ESPEC.SetFocus();
     return;
   }
   a.FieldByName("ID_ESPERA").Clear();
   TPedidoTela p{"", "frmImporta_Espera", 0};
-  p.Com("CD_MEDICO", Variant(ValorConsultasAgendadasCadastro(a, "CD_MEDICO")))
-      .Com("CD_ESPEC", Variant(ValorConsultasAgendadasCadastro(a, "CD_ESPEC")));
+  p.Com("CD_MEDICO", Variant(TextoCampo(a, "CD_MEDICO"))).Com("CD_ESPEC", Variant(TextoCampo(a, "CD_ESPEC")));
   TResultadoTela r = AbreTela(std::move(p), "Lista de Espera");
   if (r.ModalResult != mrOk || r.Valor("ID_ESPERA").IsNull()) return;
   Tdm& d = dm();
@@ -520,7 +502,7 @@ void TfrmConsultas_Agendadas::ImportaEspera() {
 
 void TfrmConsultas_Agendadas::ImportaFicha() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   TResultadoTela r = AbreTela({"", "frmPesq_FichaAtendimento", 2}, "Pesquisa de Fichas de Atendimento");
   if (r.ModalResult != mrOk || r.Valor("NFICHA").IsNull()) return;
   a.FieldByName("NFICHA").SetValue(r.Valor("NFICHA"));
@@ -533,7 +515,7 @@ void TfrmConsultas_Agendadas::ImportaFicha() {
 
 void TfrmConsultas_Agendadas::ImportaGuia() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   TResultadoTela r = AbreTela({"", "frmImporta_Guias", 0}, "Lista de Solicitações");
   if (r.ModalResult != mrOk || r.Valor("ID_GUIA_ENCA").IsNull()) return;
   a.FieldByName("ID_GUIA_ENCA").SetValue(r.Valor("ID_GUIA_ENCA"));
@@ -561,7 +543,7 @@ void CarregaPaciente(const Variant& Matricula) {
 
 void TfrmConsultas_Agendadas::dbeNMATRICULAExit() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   auto foco = [this] {
     if (dbeCD_MEDICO.Enabled()) dbeCD_MEDICO.SetFocus();
     else if (dbeCD_ESPEC.Enabled()) dbeCD_ESPEC.SetFocus();
@@ -576,9 +558,7 @@ void TfrmConsultas_Agendadas::dbeNMATRICULAExit() {
   TClientDataSet& p = dm().cdsPaciente;
   if (cbHistorico.Checked()) {
     TPedidoTela h{"", "frmMostra_Paciente_Consulta", 0};
-    AbreTela(h.Com("NMATRICULA", paciente)
-                 .Com("NOME", Variant(ValorConsultasAgendadasCadastro(a, "PACIENTE")))
-                 .Com("FUTUROS", Variant(false)));
+    AbreTela(h.Com("NMATRICULA", paciente).Com("NOME", Variant(TextoCampo(a, "PACIENTE"))).Com("FUTUROS", Variant(false)));
   }
   if (cbFaltas.Checked()) {
     TPedidoTela h{"", "frmFaltas_Paciente", 0};
@@ -587,11 +567,10 @@ void TfrmConsultas_Agendadas::dbeNMATRICULAExit() {
   if (cbAtualizar_Cadastro.Checked() && p.Active() && !p.IsEmpty()) {
     const std::string dias = Trim(edDias.Text());
     const TField& alterou = p.FieldByName("DT_ALTEROU");
-    const bool recente = !dias.empty() && !alterou.IsNull() &&
-                         Date() - std::floor(alterou.AsDateTime()) <= InteiroConsultasAgendadasCadastro(dias);
+    const bool recente =
+        !dias.empty() && !alterou.IsNull() && Date() - std::floor(alterou.AsDateTime()) <= InteiroPositivo(dias);
     if (!recente) {
-      TPedidoTela h{"", ValorConsultasAgendadasCadastro(p, "FLG_FLUTUANTE") == "T" ? "frmPaciente_Flutuante" : "frmPaciente",
-                    2};
+      TPedidoTela h{"", TextoCampo(p, "FLG_FLUTUANTE") == "T" ? "frmPaciente_Flutuante" : "frmPaciente", 2};
       AbreTela(h.Com("NMATRICULA", paciente), "Cadastro do Paciente");
       a.FieldByName("NMATRICULA").SetValue(paciente);
       CarregaPaciente(paciente);
@@ -607,16 +586,16 @@ void TfrmConsultas_Agendadas::AbreCadastroPaciente() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active() || p.IsEmpty()) return;
   const Variant paciente = p.FieldByName("NMATRICULA").Value();
-  TPedidoTela h{"", ValorConsultasAgendadasCadastro(p, "FLG_FLUTUANTE") == "T" ? "frmPaciente_Flutuante" : "frmPaciente", 2};
+  TPedidoTela h{"", TextoCampo(p, "FLG_FLUTUANTE") == "T" ? "frmPaciente_Flutuante" : "frmPaciente", 2};
   AbreTela(h.Com("NMATRICULA", paciente), "Cadastro do Paciente");
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (EditandoConsultasAgendadasCadastro(a)) a.FieldByName("NMATRICULA").SetValue(paciente);
+  if (EmEdicao(a)) a.FieldByName("NMATRICULA").SetValue(paciente);
   CarregaPaciente(paciente);
 }
 
 void TfrmConsultas_Agendadas::btnBusca_PacienteClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   a.FieldByName("ID_ESPERA").Clear();
   TResultadoTela r = AbreTela({"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
   if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) {
@@ -631,16 +610,14 @@ void TfrmConsultas_Agendadas::btnBusca_PacienteClick() {
 
 void TfrmConsultas_Agendadas::dbeCD_MEDICOExit() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a) || ValorConsultasAgendadasCadastro(a, "CD_MEDICO").empty() ||
-      !ValorConsultasAgendadasCadastro(a, "CD_ESPEC").empty())
-    return;
+  if (!EmEdicao(a) || TextoCampo(a, "CD_MEDICO").empty() || !TextoCampo(a, "CD_ESPEC").empty()) return;
   TdmVel& v = dmVel();
   v.cdsMedEsp.Close();
-  dm().cdsGet_Data.OpenSetDataTo(TUnidade_prof_espec.Get_SQL(3),
-                                 std::vector<std::pair<std::string, Variant>>{
-                                     {"CD_UNIDADE", Variant(InteiroConsultasAgendadasCadastro(edCd_Unidade.Text()))},
-                                     {"CD_MEDICO", a.FieldByName("CD_MEDICO").Value()}},
-                                 v.cdsMedEsp);
+  dm().cdsGet_Data.OpenSetDataTo(
+      TUnidade_prof_espec.Get_SQL(3),
+      std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(InteiroPositivo(edCd_Unidade.Text()))},
+                                                   {"CD_MEDICO", a.FieldByName("CD_MEDICO").Value()}},
+      v.cdsMedEsp);
   if (v.cdsMedEsp.RecordCount() == 1) {
     a.FieldByName("CD_ESPEC").SetValue(v.cdsMedEsp.FieldByName("CD_ESPEC").Value());
   } else if (v.cdsMedEsp.RecordCount() > 1) {
@@ -652,7 +629,7 @@ void TfrmConsultas_Agendadas::dbeCD_MEDICOExit() {
 
 void TfrmConsultas_Agendadas::btnBusca_MedicoClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   TfrmPesq_Profissional& p = frmPesq_Profissional();
   p.Unidade = "A";
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
@@ -662,7 +639,7 @@ void TfrmConsultas_Agendadas::btnBusca_MedicoClick() {
 
 void TfrmConsultas_Agendadas::btnBusca_SolicitanteClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   TfrmPesq_Profissional& p = frmPesq_Profissional();
   p.Unidade = "T";
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
@@ -672,7 +649,7 @@ void TfrmConsultas_Agendadas::btnBusca_SolicitanteClick() {
 
 void TfrmConsultas_Agendadas::btnBusca_EspecialidadeClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   PesquisaCampoNovo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", a.FieldByName("CD_ESPEC"),
                     "frmEspecialidades");
   dbeCD_TIPO_VAGA.SetFocus();
@@ -680,7 +657,7 @@ void TfrmConsultas_Agendadas::btnBusca_EspecialidadeClick() {
 
 void TfrmConsultas_Agendadas::btnBusca_Tipo_VagaClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   PesquisaCampoNovo("Tipo de Vaga", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", a.FieldByName("CD_TIPO_VAGA"),
                     "frmTipo_Vaga");
   dbeCD_MEDICO_SOLICITANTE.SetFocus();
@@ -688,7 +665,7 @@ void TfrmConsultas_Agendadas::btnBusca_Tipo_VagaClick() {
 
 void TfrmConsultas_Agendadas::btnBusca_ConvenioClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   PesquisaCampo("Convênios", "CONVENIOS", "CD_CONVENIO", "NOME", a.FieldByName("CD_CONVENIO"));
   dbeNMATRICULA.SetFocus();
 }
@@ -712,15 +689,13 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
                   dblHORA.Visible() ? static_cast<TControl&>(dblHORA) : static_cast<TControl&>(dbeHORA));
   if (a.FieldByName("NMATRICULA").IsNull()) return recusa("Informe o paciente agendado!", 0, dbeNMATRICULA);
   TClientDataSet& p = d.cdsPaciente;
-  if (!p.Active() || p.IsEmpty() ||
-      ValorConsultasAgendadasCadastro(p, "NMATRICULA") != ValorConsultasAgendadasCadastro(a, "NMATRICULA"))
+  if (!p.Active() || p.IsEmpty() || TextoCampo(p, "NMATRICULA") != TextoCampo(a, "NMATRICULA"))
     CarregaPaciente(a.FieldByName("NMATRICULA").Value());
-  if (p.Active() && !p.IsEmpty() && ValorConsultasAgendadasCadastro(p, "ATIVO") == "F")
+  if (p.Active() && !p.IsEmpty() && TextoCampo(p, "ATIVO") == "F")
     return recusa("Este paciente está INATIVO. A operação será cancelada!", 0, dbeNMATRICULA);
-  if (ValorConsultasAgendadasCadastro(a, "CD_MEDICO").empty()) return recusa("Informe o profissional!", 0, dbeCD_MEDICO);
-  if (ValorConsultasAgendadasCadastro(a, "CD_ESPEC").empty()) return recusa("Informe a especialidade!", 0, dbeCD_ESPEC);
-  if (ValorConsultasAgendadasCadastro(a, "CD_TIPO_VAGA").empty())
-    return recusa("Informe o tipo de vaga!", 0, dbeCD_TIPO_VAGA);
+  if (TextoCampo(a, "CD_MEDICO").empty()) return recusa("Informe o profissional!", 0, dbeCD_MEDICO);
+  if (TextoCampo(a, "CD_ESPEC").empty()) return recusa("Informe a especialidade!", 0, dbeCD_ESPEC);
+  if (TextoCampo(a, "CD_TIPO_VAGA").empty()) return recusa("Informe o tipo de vaga!", 0, dbeCD_TIPO_VAGA);
   const TDateTime data = std::floor(a.FieldByName("DATARETORNO").AsDateTime());
   const TDateTime hora = TimeOf(a.FieldByName("HORA").AsDateTime());
   const TLugarAgenda agora = LugarDe(a);
@@ -730,14 +705,12 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
   const bool mudouLugar = novo || !(agora == antes);
   if (mudouLugar && data < std::floor(Date()))
     return recusa("Essa data não está mais disponível para agendamento!", 0, dbeDATARETORNO);
-  if (!ValorConsultasAgendadasCadastro(a, "CD_UNIDADE_EXCLUSIVA").empty() &&
-      InteiroConsultasAgendadasCadastro(ValorConsultasAgendadasCadastro(a, "CD_UNIDADE_EXCLUSIVA")) !=
-          UnidadeSessaoConsultasAgendadasCadastro())
-    return recusa(
-        "Este tipo de vaga é exclusivo para a unidade \r" + ValorConsultasAgendadasCadastro(a, "DE_UNIDADE_EXCLUSIVA") + "!",
-        1, dbeCD_TIPO_VAGA);
-  const int unidade = a.FieldByName("CD_UNIDADE").IsNull() ? InteiroConsultasAgendadasCadastro(edCd_Unidade.Text())
-                                                           : a.FieldByName("CD_UNIDADE").AsInteger();
+  if (!TextoCampo(a, "CD_UNIDADE_EXCLUSIVA").empty() &&
+      InteiroPositivo(TextoCampo(a, "CD_UNIDADE_EXCLUSIVA")) != UnidadeAtualSessao())
+    return recusa("Este tipo de vaga é exclusivo para a unidade \r" + TextoCampo(a, "DE_UNIDADE_EXCLUSIVA") + "!", 1,
+                  dbeCD_TIPO_VAGA);
+  const int unidade =
+      a.FieldByName("CD_UNIDADE").IsNull() ? InteiroPositivo(edCd_Unidade.Text()) : a.FieldByName("CD_UNIDADE").AsInteger();
   if (mudouLugar) {
     auto consulta = [&](const std::string& sql, std::vector<std::pair<std::string, Variant>> params) {
       d.cdsGet_Values.Close();
@@ -755,8 +728,8 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
         "(CD_MEDICO = :CD_MEDICO) AND (CD_ESPEC = :CD_ESPEC) AND (CD_TIPO_VAGA = :CD_TIPO_VAGA) AND (DATA = :DATA) "
         "AND HR_INI <= :HORA AND HR_FIM >= :HORA",
         {{"CD_UNIDADE", Variant(unidade)},
-         {"CD_MEDICO", Variant(ValorConsultasAgendadasCadastro(a, "CD_MEDICO"))},
-         {"CD_ESPEC", Variant(ValorConsultasAgendadasCadastro(a, "CD_ESPEC"))},
+         {"CD_MEDICO", Variant(TextoCampo(a, "CD_MEDICO"))},
+         {"CD_ESPEC", Variant(TextoCampo(a, "CD_ESPEC"))},
          {"CD_TIPO_VAGA", a.FieldByName("CD_TIPO_VAGA").Value()},
          {"DATA", Variant::FromDate(data)},
          {"HORA", Variant::FromTime(hora)}});
@@ -776,7 +749,7 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
     d.cdsGet_Values.Close();
     if (!vaga) return recusa("Não existe vaga disponível para este dia!", 1, dbeDATARETORNO);
     consulta(TAusencia_prof.Get_SQL(4), {{"CD_UNIDADE", Variant(unidade)},
-                                         {"CD_MEDICO", Variant(ValorConsultasAgendadasCadastro(a, "CD_MEDICO"))},
+                                         {"CD_MEDICO", Variant(TextoCampo(a, "CD_MEDICO"))},
                                          {"DATA", Variant::FromDate(data)},
                                          {"HORA", Variant::FromTime(hora)}});
     const bool ausente = !d.cdsGet_Values.IsEmpty();
@@ -791,15 +764,14 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
       proprio.Hora = EncodeTime(std::stoi(antes.hora.substr(0, 2)), std::stoi(antes.hora.substr(3, 2)), 0);
       proprio.Medico = antes.medico;
     }
-    if (!Reagendando && !v.Verifica_Agenda_Paciente(unidade, a.FieldByName("NMATRICULA").AsInteger(),
-                                                    ValorConsultasAgendadasCadastro(a, "CD_ESPEC"), data, Duplicidade,
-                                                    Futuros, Vigencia, novo ? nullptr : &proprio))
+    if (!Reagendando &&
+        !v.Verifica_Agenda_Paciente(unidade, a.FieldByName("NMATRICULA").AsInteger(), TextoCampo(a, "CD_ESPEC"), data,
+                                    Duplicidade, Futuros, Vigencia, novo ? nullptr : &proprio))
       return false;
   }
   TClientDataSet& esp = dmLista().cdsLisEsp;
-  if (!esp.Active() || !esp.Locate("CD_ESPEC", Variant(ValorConsultasAgendadasCadastro(a, "CD_ESPEC")))) return false;
-  const std::string sexoEsp = ValorConsultasAgendadasCadastro(esp, "SEXO"),
-                    sexo = ValorConsultasAgendadasCadastro(p, "SEXO");
+  if (!esp.Active() || !esp.Locate("CD_ESPEC", Variant(TextoCampo(a, "CD_ESPEC")))) return false;
+  const std::string sexoEsp = TextoCampo(esp, "SEXO"), sexo = TextoCampo(p, "SEXO");
   if ((sexoEsp == "M" || sexoEsp == "F") && sexoEsp != sexo)
     return recusa(
         "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: " + sexo + "\r" + "Exigido: " + sexoEsp, 0,
@@ -822,7 +794,7 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
 void TfrmConsultas_Agendadas::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& a = v.cdsAgeCon;
-  if (!EditandoConsultasAgendadasCadastro(a)) return;
+  if (!EmEdicao(a)) return;
   if (!VerificaGravacao()) return;
   TClientDataSet& p = dm().cdsPaciente;
   if (p.Active() && !p.IsEmpty() && !p.FieldByName("FONE").IsNull())
@@ -832,9 +804,8 @@ void TfrmConsultas_Agendadas::btnSalvarClick() {
   } catch (const EAbort&) {
     return;
   }
-  const std::string paciente = ValorConsultasAgendadasCadastro(a, "PACIENTE");
-  const bool novo =
-      ValorConsultasAgendadasCadastro(a, "CD_AGENDA").empty() || ValorConsultasAgendadasCadastro(a, "CD_AGENDA") == "0";
+  const std::string paciente = TextoCampo(a, "PACIENTE");
+  const bool novo = TextoCampo(a, "CD_AGENDA").empty() || TextoCampo(a, "CD_AGENDA") == "0";
   // The sheet goes with the appointment, in one transaction.
   std::vector<TClientDataSet*> grava{&a};
   TClientDataSet& fa = v.cdsFicAte;
@@ -847,8 +818,7 @@ void TfrmConsultas_Agendadas::btnSalvarClick() {
         "CD_TIPO_VAGA = :CD_TIPO_VAGA");
     d.cdsGet_Values.Params.ParamByName("CD_TIPO_VAGA").SetValue(a.FieldByName("CD_TIPO_VAGA").Value());
     d.cdsGet_Values.Open();
-    const std::string tipo =
-        d.cdsGet_Values.IsEmpty() ? "000" : ValorConsultasAgendadasCadastro(d.cdsGet_Values, "CD_TIPO_ATEND");
+    const std::string tipo = d.cdsGet_Values.IsEmpty() ? "000" : TextoCampo(d.cdsGet_Values, "CD_TIPO_ATEND");
     d.cdsGet_Values.Close();
     try {
       fa.Close();
@@ -891,15 +861,14 @@ void TfrmConsultas_Agendadas::btnSalvarClick() {
     r.ImprimirConsulta();
   }
   ModoConsulta(*this);
-  btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda",
-                                                    InteiroConsultasAgendadasCadastro(uMM().US_CODIGO), "BLQ"));
+  btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", InteiroPositivo(uMM().US_CODIGO), "BLQ"));
   Reagendando = false;
   a.Close();
   Mensagem("Registro salvo com sucesso!", 2);
   AtualizaLista();
   if (ListaComLinhas()) {
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
-      if (ValorConsultasAgendadasCadastro(cdsLista, "PACIENTE") == paciente) break;
+      if (TextoCampo(cdsLista, "PACIENTE") == paciente) break;
     if (cdsLista.Eof()) cdsLista.First();
   }
 }

@@ -1,8 +1,10 @@
 // Encounter sheets from the scheduled consultations (on save, for every listed
 // appointment, for the selected one) and the notices to their patients through
 // the notification service.
+#include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_trata_erro.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -21,20 +23,6 @@
 
 namespace vel {
 
-namespace {
-
-std::string ValorConsultasAgendadasFichas(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int InteiroConsultasAgendadasFichas(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
-}  // namespace
-
 // The sheet's columns from the appointment being saved (cdsAgeCon) or from the
 // current row of the day list.
 void TfrmConsultas_Agendadas::PreencheFicha(TClientDataSet& Ficha, const std::string& TipoAtend, bool DaLista) {
@@ -49,7 +37,7 @@ void TfrmConsultas_Agendadas::PreencheFicha(TClientDataSet& Ficha, const std::st
   poe("CD_UNIDADE", de("CD_UNIDADE"));
   poe("DATA", de("DATARETORNO"));
   poe("HORA", de("HORA"));
-  std::string tipoFicha = ValorConsultasAgendadasFichas(o, DaLista ? "CD_TIPO_FICHA" : "CD_TIPOFICHA");
+  std::string tipoFicha = TextoCampo(o, DaLista ? "CD_TIPO_FICHA" : "CD_TIPOFICHA");
   poe("CD_TIPOFICHA", Variant(tipoFicha.empty() ? std::string("001") : tipoFicha));
   poe("CD_TIPO_ATEND", Variant(TipoAtend.empty() ? std::string("000") : TipoAtend));
   poe("NMATRICULA", de("NMATRICULA"));
@@ -87,7 +75,7 @@ bool TfrmConsultas_Agendadas::CriaFichaDaLinha(const std::string& TipoAtend) {
     TClientDataSet& r = dm().cdsRetorno;
     r.Close();
     r.SetData(volta);
-    const std::string numero = r.IsEmpty() ? std::string() : ValorConsultasAgendadasFichas(r, "NFICHA");
+    const std::string numero = r.IsEmpty() ? std::string() : TextoCampo(r, "NFICHA");
     r.Close();
     if (!numero.empty()) Fichas.push_back(numero);
     return true;
@@ -110,8 +98,7 @@ void TfrmConsultas_Agendadas::ImprimeFichas() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  const std::string faImp =
-      d.cdsGet_Values.IsEmpty() ? std::string() : ValorConsultasAgendadasFichas(d.cdsGet_Values, "FA_IMP");
+  const std::string faImp = d.cdsGet_Values.IsEmpty() ? std::string() : TextoCampo(d.cdsGet_Values, "FA_IMP");
   d.cdsGet_Values.Close();
   if (faImp == "2") return;
   std::string lista;
@@ -121,7 +108,7 @@ void TfrmConsultas_Agendadas::ImprimeFichas() {
 }
 
 void TfrmConsultas_Agendadas::btnGeraFAClick() {
-  if (dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", InteiroConsultasAgendadasFichas(uMM().US_CODIGO), "BLQ")) {
+  if (dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", InteiroPositivo(uMM().US_CODIGO), "BLQ")) {
     Mensagem("Usuário sem permissão para gerar Fichas de Atendimento pela agenda!", 0);
     return;
   }
@@ -137,11 +124,11 @@ void TfrmConsultas_Agendadas::btnGeraFAClick() {
     const int total = cdsLista.RecordCount();
     for (int i = 1; i <= total; ++i) {
       cdsLista.SetRecNo(i);
-      const std::string realizou = ValorConsultasAgendadasFichas(cdsLista, "FLG_REALIZOU");
+      const std::string realizou = TextoCampo(cdsLista, "FLG_REALIZOU");
       if (!realizou.empty() && realizou != "S") continue;
-      const std::string nficha = ValorConsultasAgendadasFichas(cdsLista, "NFICHA");
-      if (InteiroConsultasAgendadasFichas(nficha) == 0) {
-        if (CriaFichaDaLinha(ValorConsultasAgendadasFichas(cdsLista, "CD_TIPO_ATEND"))) ++geradas;
+      const std::string nficha = TextoCampo(cdsLista, "NFICHA");
+      if (InteiroPositivo(nficha) == 0) {
+        if (CriaFichaDaLinha(TextoCampo(cdsLista, "CD_TIPO_ATEND"))) ++geradas;
         else {
           ++falhas;
           break;
@@ -169,20 +156,19 @@ void TfrmConsultas_Agendadas::GerarFAdesteAgendamento() {
   if (MensagemConfirmacao("Deseja realmente gerar/imprimir Ficha de Atendimento para o paciente selecionado?",
                           TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
     return;
-  if (ValorConsultasAgendadasFichas(cdsLista, "FLG_REALIZOU") == "N" &&
+  if (TextoCampo(cdsLista, "FLG_REALIZOU") == "N" &&
       MensagemConfirmacao("Já foi informado que este paciente \"Não Compareceu\" à consulta. \rDeseja gerar uma Ficha "
                           "de Atendimento mesmo assim?",
                           TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
     return;
   Fichas.clear();
   bool falhou = false;
-  const std::string nficha = ValorConsultasAgendadasFichas(cdsLista, "NFICHA");
-  if (InteiroConsultasAgendadasFichas(nficha) == 0) {
-    std::string tipo = ValorConsultasAgendadasFichas(cdsLista, "CD_TIPO_ATEND");
+  const std::string nficha = TextoCampo(cdsLista, "NFICHA");
+  if (InteiroPositivo(nficha) == 0) {
+    std::string tipo = TextoCampo(cdsLista, "CD_TIPO_ATEND");
     if (tipo.empty() || tipo == "000")
-      tipo = dmVel().Consulta_Retorno(
-          cdsLista.FieldByName("NMATRICULA").AsInteger(), ValorConsultasAgendadasFichas(cdsLista, "CD_MEDICO"),
-          ValorConsultasAgendadasFichas(cdsLista, "CD_ESPEC"), cdsLista.FieldByName("DATARETORNO").AsDateTime());
+      tipo = dmVel().Consulta_Retorno(cdsLista.FieldByName("NMATRICULA").AsInteger(), TextoCampo(cdsLista, "CD_MEDICO"),
+                                      TextoCampo(cdsLista, "CD_ESPEC"), cdsLista.FieldByName("DATARETORNO").AsDateTime());
     TClientDataSet& fa = dmVel().cdsFicAte;
     fa.Tag = 9;
     falhou = !CriaFichaDaLinha(tipo);
@@ -204,22 +190,19 @@ void TfrmConsultas_Agendadas::GerarFAdesteAgendamento() {
 void TfrmConsultas_Agendadas::EnviaLinha(int& Enviados, int& Falhas) {
   Tdm& d = dm();
   TDadosAviso dados;
-  dados.Paciente = ValorConsultasAgendadasFichas(cdsLista, "PACIENTE");
-  dados.Unidade =
-      d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? ValorConsultasAgendadasFichas(d.cdsUA, "NOMEFANTASIA") : std::string();
+  dados.Paciente = TextoCampo(cdsLista, "PACIENTE");
+  dados.Unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? TextoCampo(d.cdsUA, "NOMEFANTASIA") : std::string();
   dados.Data = cdsLista.FieldByName("DATARETORNO").IsNull() ? std::string()
                                                             : DateToStr(cdsLista.FieldByName("DATARETORNO").AsDateTime());
   dados.Hora = cdsLista.FieldByName("HORA").IsNull() ? std::string()
                                                      : FormatDateTime("hh:nn:ss", cdsLista.FieldByName("HORA").AsDateTime());
-  dados.Medico = ValorConsultasAgendadasFichas(cdsLista, "MEDICO");
-  dados.Especialidade = ValorConsultasAgendadasFichas(cdsLista, "ESPECIFICACAO");
+  dados.Medico = TextoCampo(cdsLista, "MEDICO");
+  dados.Especialidade = TextoCampo(cdsLista, "ESPECIFICACAO");
   const std::string mensagem = MontaMensagem(mmMensagem.Text(), dados);
   TContagemAviso contagem;
-  const TChavesAviso chaves =
-      EnviaAviso("AC", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
-                 {ValorConsultasAgendadasFichas(cdsLista, "CELULAR"), ValorConsultasAgendadasFichas(cdsLista, "CPF"),
-                  ValorConsultasAgendadasFichas(cdsLista, "NCARTAO")},
-                 mensagem, contagem);
+  const TChavesAviso chaves = EnviaAviso(
+      "AC", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
+      {TextoCampo(cdsLista, "CELULAR"), TextoCampo(cdsLista, "CPF"), TextoCampo(cdsLista, "NCARTAO")}, mensagem, contagem);
   Enviados += contagem.Enviados;
   Falhas += contagem.NaoEnviados();
   const std::string &sms = chaves.SMS, &whats = chaves.WhatsApp, &app = chaves.Aplicativo;
@@ -266,9 +249,8 @@ void TfrmConsultas_Agendadas::EnviaTodos() {
 }
 
 void TfrmConsultas_Agendadas::ConsultaLinha() {
-  ConsultaAviso({ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_SMS"),
-                 ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_WHATS"),
-                 ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
+  ConsultaAviso({TextoCampo(cdsLista, "CD_NOTIFICACAO_SMS"), TextoCampo(cdsLista, "CD_NOTIFICACAO_WHATS"),
+                 TextoCampo(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
 }
 
 void TfrmConsultas_Agendadas::ConsultaSelecionado() {

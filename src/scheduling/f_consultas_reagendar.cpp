@@ -1,5 +1,6 @@
 #include "scheduling/f_consultas_reagendar.h"
 
+#include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -44,11 +45,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "HR_INI", .Title = "Hora Início", .Width = 90},
     {.Field = "HR_FIM", .Title = "Hora Fim", .Width = 90},
 };
-
-int InteiroConsultasReagendar(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
 
 // "hh:mm" typed in full as a time of day.
 bool HoraPreenchida(const std::string& t, TDateTime& out) {
@@ -118,7 +114,7 @@ void TfrmConsultas_Reagendar::PesquisaVagas() {
   f.Unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
   f.Medico = Trim(CD_MEDICO);
   f.Especialidade = Trim(CD_ESPEC);
-  f.TipoVaga = InteiroConsultasReagendar(CD_TIPO_VAGA);
+  f.TipoVaga = InteiroPositivo(CD_TIPO_VAGA);
   const TConsultaLivres q = MontaVagasLivres(f, Date());
   std::vector<std::pair<std::string, Variant>> params;
   for (const TParam& p : q.Params) params.emplace_back(p.Name, p.Value);

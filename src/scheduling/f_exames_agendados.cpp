@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_estados_tela.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -13,6 +14,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agendaserv.h"
 #include "model/u_classe_agendaserv_vagas.h"
 #include "model/u_classe_ausencia_prof.h"
@@ -116,22 +118,8 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "OBSER", .Title = "Descrição Detalhada do Exame", .Width = 0},
 };
 
-int InteiroExamesAgendados(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
-int UsuarioSessaoExamesAgendados() { return InteiroExamesAgendados(uMM().US_CODIGO); }
-
-std::string ValorExamesAgendados(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool EditandoExamesAgendados(TDataSet& a) { return a.State() == dsInsert || a.State() == dsEdit; }
-
 std::vector<std::string> LugarDeExamesAgendados(TDataSet& a) {
-  return {ValorExamesAgendados(a, "CD_UNIDADE"), ValorExamesAgendados(a, "CD_MEDICO"), ValorExamesAgendados(a, "CD_SERVICO"),
+  return {TextoCampo(a, "CD_UNIDADE"), TextoCampo(a, "CD_MEDICO"), TextoCampo(a, "CD_SERVICO"),
           a.FieldByName("DATAEXAME").IsNull() ? std::string()
                                               : FormatDateTime("yyyy-mm-dd", a.FieldByName("DATAEXAME").AsDateTime()),
           a.FieldByName("HORA").IsNull() ? std::string() : FormatDateTime("hh:nn:ss", a.FieldByName("HORA").AsDateTime())};
@@ -252,13 +240,13 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   dblHORA.OnChange = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
     const int i = dblHORA.ItemIndex();
-    if (!EditandoExamesAgendados(a) || !cdsVagas.Active() || i < 0) return;
+    if (!EmEdicao(a) || !cdsVagas.Active() || i < 0) return;
     cdsVagas.SetRecNo(i + 1);
     a.FieldByName("HORA").SetValue(Variant::FromTime(TimeOf(cdsVagas.FieldByName("HR_INI").AsDateTime())));
   };
   dbeNMATRICULA.OnExit = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!EditandoExamesAgendados(a) || a.FieldByName("NMATRICULA").IsNull()) return;
+    if (!EmEdicao(a) || a.FieldByName("NMATRICULA").IsNull()) return;
     Tdm& d = dm();
     d.cdsPaciente.Close();
     d.cdsGet_Data.OpenSetDataTo(
@@ -269,14 +257,13 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
       if (TField* f = a.FindField(c)) f->SetValue(d.cdsPaciente.FieldByName(c).Value());
     if (cbHistorico.Checked()) {
       TPedidoTela p{"", "frmMostra_Paciente_Exame", 0};
-      AbreTela(
-          p.Com("NMATRICULA", a.FieldByName("NMATRICULA").Value()).Com("NOME", Variant(ValorExamesAgendados(a, "PACIENTE"))),
-          "Procura Paciente na Agenda de Exames");
+      AbreTela(p.Com("NMATRICULA", a.FieldByName("NMATRICULA").Value()).Com("NOME", Variant(TextoCampo(a, "PACIENTE"))),
+               "Procura Paciente na Agenda de Exames");
     }
   };
   btnBusca_Paciente.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!EditandoExamesAgendados(a)) return;
+    if (!EmEdicao(a)) return;
     TResultadoTela r = AbreTela({"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
     if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) {
       a.FieldByName("NMATRICULA").SetValue(r.Valor("NMATRICULA"));
@@ -285,7 +272,7 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   };
   btnBusca_Medico.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!EditandoExamesAgendados(a)) return;
+    if (!EmEdicao(a)) return;
     TfrmPesq_Profissional& p = frmPesq_Profissional();
     p.Unidade = "A";
     if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
@@ -293,7 +280,7 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   };
   btnBusca_Servico.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!EditandoExamesAgendados(a)) return;
+    if (!EmEdicao(a)) return;
     PesquisaCampoNovo("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", a.FieldByName("CD_SERVICO"),
                       "frmServicos");
   };
@@ -301,7 +288,7 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
 
 void TfrmExames_Agendados::UniFormShow() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSessaoExamesAgendados(), kSecaoExamesAgendados);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoExamesAgendados);
   cbHistorico.SetChecked(UpperCase(d.GetPreferencia("MOSTRAR_HISTORICO", "FALSE")) == "TRUE");
   cbAtualizar_Cadastro.SetChecked(UpperCase(d.GetPreferencia("ATUALIZA_PACIENTE", "FALSE")) == "TRUE");
   d.FechaPreferencias();
@@ -317,14 +304,14 @@ void TfrmExames_Agendados::UniFormShow() {
 
 void TfrmExames_Agendados::UniFormClose() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSessaoExamesAgendados(), kSecaoExamesAgendados);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoExamesAgendados);
   d.SetPreferencia("MOSTRAR_HISTORICO", cbHistorico.Checked() ? "TRUE" : "FALSE", kSecaoExamesAgendados,
-                   UsuarioSessaoExamesAgendados());
+                   UsuarioAtualSessao());
   d.SetPreferencia("ATUALIZA_PACIENTE", cbAtualizar_Cadastro.Checked() ? "TRUE" : "FALSE", kSecaoExamesAgendados,
-                   UsuarioSessaoExamesAgendados());
+                   UsuarioAtualSessao());
   d.GravaPreferencias();
   TClientDataSet& a = dmVel().cdsAgeExa;
-  if (EditandoExamesAgendados(a)) a.Cancel();
+  if (EmEdicao(a)) a.Cancel();
   a.Close();
   cdsLista.Close();
 }
@@ -333,7 +320,7 @@ void TfrmExames_Agendados::CarregaHorarios() {
   CarregandoHoras = true;
   std::vector<std::string> itens{"Todos"};
   TDateTime dia = 0;
-  const int unidade = InteiroExamesAgendados(edCd_Unidade.Text()), servico = InteiroExamesAgendados(edCd_servico.Text());
+  const int unidade = InteiroPositivo(edCd_Unidade.Text()), servico = InteiroPositivo(edCd_servico.Text());
   const std::string medico = Trim(edCd_Medico.Text());
   bool vazio = false;
   if (unidade && servico && !medico.empty() && TryStrToDate(Trim(edData.Text()), dia)) {
@@ -375,7 +362,7 @@ void TfrmExames_Agendados::AtualizaLista() {
       "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = A.CD_SERVICO LEFT JOIN USUARIOS UI ON UI.CODIGO = A.CD_USUARIO_INC "
       "LEFT JOIN USUARIOS UA ON UA.CODIGO = A.CD_USUARIO_ALT WHERE (A.DATAEXAME = :DATAEXAME) ";
   std::vector<std::pair<std::string, Variant>> p{{"DATAEXAME", Variant::FromDate(std::floor(dia))}};
-  if (const int u = InteiroExamesAgendados(edCd_Unidade.Text())) {
+  if (const int u = InteiroPositivo(edCd_Unidade.Text())) {
     sql += "AND (A.CD_UNIDADE = :CD_UNIDADE) ";
     p.emplace_back("CD_UNIDADE", Variant(u));
   }
@@ -383,7 +370,7 @@ void TfrmExames_Agendados::AtualizaLista() {
     sql += "AND (A.CD_MEDICO = :CD_MEDICO) ";
     p.emplace_back("CD_MEDICO", Variant(Trim(edCd_Medico.Text())));
   }
-  if (const int s = InteiroExamesAgendados(edCd_servico.Text())) {
+  if (const int s = InteiroPositivo(edCd_servico.Text())) {
     sql += "AND (A.CD_SERVICO = :CD_SERVICO) ";
     p.emplace_back("CD_SERVICO", Variant(s));
   }
@@ -424,7 +411,7 @@ void TfrmExames_Agendados::LinhaMudou() {
     lblRegistro.SetCaption("0/0");
     return;
   }
-  if (EditandoExamesAgendados(dmVel().cdsAgeExa)) return;
+  if (EmEdicao(dmVel().cdsAgeExa)) return;
   ContadorRegistros(cdsLista, lblRegistro);
   Carrega(cdsLista.FieldByName("CD_AGENDA").Value());
 }
@@ -437,11 +424,10 @@ void TfrmExames_Agendados::CarregaVagas() {
                         "(AV.CD_MEDICO = :CD_MEDICO) AND (AV.CD_SERVICO = :CD_SERVICO) AND (AV.DATA = :DATA) AND "
                         "(AV.QTD_VAGAS > COALESCE(AV.QTD_AGENDADA, 0)) ") +
                     kBlocoLivre;
-  std::vector<std::pair<std::string, Variant>> p{
-      {"CD_UNIDADE", Variant(InteiroExamesAgendados(edCd_Unidade.Text()))},
-      {"CD_MEDICO", Variant(ValorExamesAgendados(a, "CD_MEDICO"))},
-      {"CD_SERVICO", Variant(InteiroExamesAgendados(ValorExamesAgendados(a, "CD_SERVICO")))},
-      {"DATA", Variant::FromDate(std::floor(dia))}};
+  std::vector<std::pair<std::string, Variant>> p{{"CD_UNIDADE", Variant(InteiroPositivo(edCd_Unidade.Text()))},
+                                                 {"CD_MEDICO", Variant(TextoCampo(a, "CD_MEDICO"))},
+                                                 {"CD_SERVICO", Variant(InteiroPositivo(TextoCampo(a, "CD_SERVICO")))},
+                                                 {"DATA", Variant::FromDate(std::floor(dia))}};
   TDateTime ini = 0, fim = 0;
   if (Faixa(Trim(cbHora.Text()), ini, fim)) {
     sql += "AND (AV.HR_INI = :HR_INI) AND (AV.HR_FIM = :HR_FIM) ";
@@ -470,10 +456,10 @@ void TfrmExames_Agendados::btnIncluirClick() {
     a.SetCommandText(TAgendaServ.Get_SQL(1));
     a.Open();
     a.Append();
-    if (const int u = InteiroExamesAgendados(edCd_Unidade.Text())) a.FieldByName("CD_UNIDADE").SetAsInteger(u);
+    if (const int u = InteiroPositivo(edCd_Unidade.Text())) a.FieldByName("CD_UNIDADE").SetAsInteger(u);
     a.FieldByName("DATAEXAME").SetValue(Variant::FromDate(std::floor(dia)));
     if (!Trim(edCd_Medico.Text()).empty()) a.FieldByName("CD_MEDICO").SetAsString(Trim(edCd_Medico.Text()));
-    if (const int s = InteiroExamesAgendados(edCd_servico.Text())) a.FieldByName("CD_SERVICO").SetAsInteger(s);
+    if (const int s = InteiroPositivo(edCd_servico.Text())) a.FieldByName("CD_SERVICO").SetAsInteger(s);
     CarregaVagas();
     ModoEdicao(*this);
     pnNavegacao.SetVisible(false);
@@ -521,8 +507,8 @@ bool TfrmExames_Agendados::Verifica() {
     return recusa("Informe a hora do agendamento!", 0,
                   dbeHORA.Visible() ? static_cast<TControl&>(dbeHORA) : static_cast<TControl&>(dblHORA));
   if (a.FieldByName("NMATRICULA").IsNull()) return recusa("Informe o paciente agendado!", 0, dbeNMATRICULA);
-  if (ValorExamesAgendados(a, "CD_MEDICO").empty()) return recusa("Informe o profissional!", 0, dbeCD_MEDICO);
-  if (ValorExamesAgendados(a, "CD_SERVICO").empty()) return recusa("Informe o serviço!", 0, dbeCD_SERVICO);
+  if (TextoCampo(a, "CD_MEDICO").empty()) return recusa("Informe o profissional!", 0, dbeCD_MEDICO);
+  if (TextoCampo(a, "CD_SERVICO").empty()) return recusa("Informe o serviço!", 0, dbeCD_SERVICO);
   const bool novo = a.State() == dsInsert;
   const std::vector<std::string> agora = LugarDeExamesAgendados(a);
   // The date rule and the place checks only when the date or the time change.
@@ -548,8 +534,8 @@ bool TfrmExames_Agendados::Verifica() {
         "(CD_MEDICO = :CD_MEDICO) AND (CD_SERVICO = :CD_SERVICO) AND (DATA = :DATA) AND HR_INI <= :HORA AND "
         "HR_FIM >= :HORA",
         {{"CD_UNIDADE", Variant(unidade)},
-         {"CD_MEDICO", Variant(ValorExamesAgendados(a, "CD_MEDICO"))},
-         {"CD_SERVICO", Variant(InteiroExamesAgendados(ValorExamesAgendados(a, "CD_SERVICO")))},
+         {"CD_MEDICO", Variant(TextoCampo(a, "CD_MEDICO"))},
+         {"CD_SERVICO", Variant(InteiroPositivo(TextoCampo(a, "CD_SERVICO")))},
          {"DATA", Variant::FromDate(data)},
          {"HORA", Variant::FromTime(hora)}});
     bool vaga = false;
@@ -568,7 +554,7 @@ bool TfrmExames_Agendados::Verifica() {
     d.cdsGet_Values.Close();
     if (!vaga) return recusa("Não existe vaga disponível para este dia!", 1, dbeDATAEXAME);
     consulta(TAusencia_prof.Get_SQL(4), {{"CD_UNIDADE", Variant(unidade)},
-                                         {"CD_MEDICO", Variant(ValorExamesAgendados(a, "CD_MEDICO"))},
+                                         {"CD_MEDICO", Variant(TextoCampo(a, "CD_MEDICO"))},
                                          {"DATA", Variant::FromDate(data)},
                                          {"HORA", Variant::FromTime(hora)}});
     const bool ausente = !d.cdsGet_Values.IsEmpty();
@@ -576,7 +562,7 @@ bool TfrmExames_Agendados::Verifica() {
     if (ausente) return recusa("Não é possível agendar a vaga porque o profissional estará ausente!", 1, dbeDATAEXAME);
   }
   if (novo && !dmVel().Verifica_Agenda_Procedimento_Paciente(unidade, a.FieldByName("NMATRICULA").AsInteger(),
-                                                             ValorExamesAgendados(a, "CD_SERVICO"), data, "A", "A"))
+                                                             TextoCampo(a, "CD_SERVICO"), data, "A", "A"))
     return false;
   return true;
 }
@@ -584,9 +570,9 @@ bool TfrmExames_Agendados::Verifica() {
 void TfrmExames_Agendados::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& a = v.cdsAgeExa;
-  if (!EditandoExamesAgendados(a) || !Verifica()) return;
+  if (!EmEdicao(a) || !Verifica()) return;
   const bool novo = a.State() == dsInsert;
-  const std::string servico = ValorExamesAgendados(a, "DE_SERVICO");
+  const std::string servico = TextoCampo(a, "DE_SERVICO");
   try {
     a.Post();
   } catch (const EAbort&) {
@@ -603,7 +589,7 @@ void TfrmExames_Agendados::btnSalvarClick() {
   AtualizaLista();
   if (ListaComLinhas())
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
-      if (ValorExamesAgendados(cdsLista, "DE_SERVICO") == servico) break;
+      if (TextoCampo(cdsLista, "DE_SERVICO") == servico) break;
   if (MensagemConfirmacao("Deseja imprimir aviso do agendamento para o paciente?", TMsgDlgType::mtConfirmation, mbYesNo) ==
       mrYes) {
     TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
@@ -615,7 +601,7 @@ void TfrmExames_Agendados::btnSalvarClick() {
 
 void TfrmExames_Agendados::btnCancelarClick() {
   TClientDataSet& a = dmVel().cdsAgeExa;
-  if (EditandoExamesAgendados(a)) a.Cancel();
+  if (EmEdicao(a)) a.Cancel();
   a.Close();
   pgcPrincipal.SetActivePage(pgcPrincipal.ActivePage() == &tsParametros ? &tsVisualizar : &tsCadastro);
   ModoConsulta(*this);
@@ -652,8 +638,8 @@ void TfrmExames_Agendados::btnFaturarClick() {
   std::vector<std::pair<Variant, std::string>> linhas;  // appointment, procedure
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
     // A missed appointment (its sheet records the absence) is not billed nor marked attended.
-    if (ValorExamesAgendados(cdsLista, "FLG_FATUROU") != "S" && ValorExamesAgendados(cdsLista, "CD_MOTIVO_FALTA").empty())
-      linhas.emplace_back(cdsLista.FieldByName("CD_AGENDA").Value(), ValorExamesAgendados(cdsLista, "CD_PROCED"));
+    if (TextoCampo(cdsLista, "FLG_FATUROU") != "S" && TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty())
+      linhas.emplace_back(cdsLista.FieldByName("CD_AGENDA").Value(), TextoCampo(cdsLista, "CD_PROCED"));
   int faturados = 0, recusados = 0;
   for (const auto& [chave, proced] : linhas) {
     try {
@@ -699,7 +685,7 @@ void TfrmExames_Agendados::btnFaturarClick() {
       a.Post();
     } catch (const std::exception& e) {
       for (TClientDataSet* x : {&s, &p, &a})
-        if (EditandoExamesAgendados(*x)) x->Cancel();
+        if (EmEdicao(*x)) x->Cancel();
       s.Close();
       p.Close();
       a.Close();

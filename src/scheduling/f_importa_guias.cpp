@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/u_valida_campo.h"
@@ -61,11 +62,6 @@ constexpr TColumnRow kColunas[] = {
 };
 
 constexpr TColumnRow kServicos[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 600}};
-
-int InteiroImportaGuias(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
 
 }  // namespace
 
@@ -187,7 +183,7 @@ void TfrmImporta_Guias::btnPesquisaClick() {
     p.emplace_back("DATA_DE", Variant::FromDate(std::floor(de)));
     p.emplace_back("DATA_ATE", Variant::FromDate(std::floor(ate)));
   }
-  if (const int u = InteiroImportaGuias(edCD_UNIDADE.Text())) {
+  if (const int u = InteiroPositivo(edCD_UNIDADE.Text())) {
     sql += "AND (E.CD_UNIDADE = :CD_UNIDADE) ";
     p.emplace_back("CD_UNIDADE", Variant(u));
   }
@@ -195,7 +191,7 @@ void TfrmImporta_Guias::btnPesquisaClick() {
     sql += "AND (E.CD_MEDICO = :CD_MEDICO) ";
     p.emplace_back("CD_MEDICO", Variant(Trim(edCD_MEDICO.Text())));
   }
-  if (const int t = InteiroImportaGuias(edCD_ENCAM.Text())) {
+  if (const int t = InteiroPositivo(edCD_ENCAM.Text())) {
     sql += "AND (E.CD_ENCAM = :CD_ENCAM) ";
     p.emplace_back("CD_ENCAM", Variant(t));
   }

@@ -18,6 +18,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_ausencia_prof.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_permissoes.h"
@@ -47,12 +48,6 @@ int MinutosCampo(TField& f) {
 }
 
 Variant Hora(int m) { return Variant::FromTime(EncodeTime(m / 60, m % 60, 0)); }
-
-// The session's user, whose rights the server checks.
-int UsuarioSessaoLancamentoVagas() {
-  int64_t u = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
-}
 
 bool Vazio(TField& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
 
@@ -439,7 +434,7 @@ TBlocoVagas TTelaLancamentoVagas::BlocoPedido(int Tipo) {
   return b;
 }
 
-int TTelaLancamentoVagas::UsuarioDaSessao() { return UsuarioSessaoLancamentoVagas(); }
+int TTelaLancamentoVagas::UsuarioDaSessao() { return UsuarioAtualSessao(); }
 
 // --- change of a block ---
 

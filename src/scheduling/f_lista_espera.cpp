@@ -1,6 +1,7 @@
 #include "scheduling/f_lista_espera.h"
 
 #include "data/u_estados_tela.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -134,18 +135,6 @@ constexpr TColumnRow kPaciente[] = {
     {.Field = "OBSER", .Title = "Observação", .Width = 200},
 };
 
-int InteiroListaEspera(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
-
-std::string ValorListaEspera(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool EditandoListaEspera(TDataSet& a) { return a.State() == dsInsert || a.State() == dsEdit; }
-
 // The specialty of a professional at the session's unit: his only posting, the one
 // chosen among several, or his position (CARGO) without a posting; empty when the
 // professional is not registered or nothing was chosen.
@@ -236,7 +225,7 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
   OnShow = Handler(this, &TfrmLista_Espera::UniFormShow);
   OnClose = [](TForm&, TCloseAction&) {
     TClientDataSet& e = dmVel().cdsEsp;
-    if (EditandoListaEspera(e)) e.Cancel();
+    if (EmEdicao(e)) e.Cancel();
     e.Close();
   };
   btnSair.OnClick = [this](TComponent&) { Close(); };
@@ -289,7 +278,7 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
       edEspecialidade.SetText({});
       return;
     }
-    if (const int n = InteiroListaEspera(t); n && n < 1000) edCd_Espec.SetText(FormatFloat("000", n));
+    if (const int n = InteiroPositivo(t); n && n < 1000) edCd_Espec.SetText(FormatFloat("000", n));
     ValidaCodigoEdit("ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", edCd_Espec, &edEspecialidade,
                      "Especialidade Inválida !");
   };
@@ -313,8 +302,8 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
   };
   dbeCD_MEDICO.OnExit = [](TComponent&) {
     TClientDataSet& e = dmVel().cdsEsp;
-    if (!EditandoListaEspera(e) || ValorListaEspera(e, "CD_MEDICO").empty()) return;
-    const std::string espec = EspecialidadeDoProfissional(ValorListaEspera(e, "CD_MEDICO"));
+    if (!EmEdicao(e) || TextoCampo(e, "CD_MEDICO").empty()) return;
+    const std::string espec = EspecialidadeDoProfissional(TextoCampo(e, "CD_MEDICO"));
     if (!espec.empty()) e.FieldByName("CD_ESPEC").SetAsString(espec);
   };
   dbeNMATRICULA.OnExit = [this](TComponent&) {
@@ -324,7 +313,7 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
   };
   btnBusca_Paciente.OnClick = [this](TComponent&) {
     TClientDataSet& e = dmVel().cdsEsp;
-    if (!EditandoListaEspera(e)) return;
+    if (!EmEdicao(e)) return;
     TResultadoTela r = AbreTela({"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
     if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) {
       e.FieldByName("NMATRICULA").SetValue(r.Valor("NMATRICULA"));
@@ -333,7 +322,7 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
   };
   btnBusca_Profissional.OnClick = [this](TComponent&) {
     TClientDataSet& e = dmVel().cdsEsp;
-    if (!EditandoListaEspera(e)) return;
+    if (!EmEdicao(e)) return;
     TfrmPesq_Profissional& p = frmPesq_Profissional();
     p.Unidade = "A";
     if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
@@ -341,18 +330,18 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
   };
   btnBusca_Especialidade.OnClick = [this](TComponent&) {
     TClientDataSet& e = dmVel().cdsEsp;
-    if (EditandoListaEspera(e))
+    if (EmEdicao(e))
       PesquisaCampoNovo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", e.FieldByName("CD_ESPEC"),
                         "frmEspecialidades");
   };
   btnBusca_Unidade.OnClick = [this](TComponent&) {
     TClientDataSet& e = dmVel().cdsEsp;
-    if (EditandoListaEspera(e))
+    if (EmEdicao(e))
       PesquisaCampo("Unidade Solicitante", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", e.FieldByName("CD_UNIDADE"));
   };
   btnBusca_Tipo_Vaga.OnClick = [this](TComponent&) {
     TClientDataSet& e = dmVel().cdsEsp;
-    if (EditandoListaEspera(e))
+    if (EmEdicao(e))
       PesquisaCampo("Tipo de Vaga", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", e.FieldByName("CD_TIPO_VAGA"));
   };
   btnPesquisaPaciente.OnClick = [this](TComponent&) {
@@ -361,7 +350,7 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
       edNmatricula.SetFocus();
       return;
     }
-    LeOutrasDoPaciente(Variant(InteiroListaEspera(edNmatricula.Text())), Variant());
+    LeOutrasDoPaciente(Variant(InteiroPositivo(edNmatricula.Text())), Variant());
   };
   edNmatricula.OnExit = [this](TComponent&) {
     cdsPac.Close();
@@ -415,7 +404,7 @@ void TfrmLista_Espera::btnPesquisaClick() {
     sql += " AND (E.FLG_PRIORIDADE = :FLG_PRIORIDADE)";
     p.emplace_back("FLG_PRIORIDADE", Variant(Trim(cbPrioridade.Text())));
   }
-  if (const int t = InteiroListaEspera(edCd_Tipo_Vaga.Text())) {
+  if (const int t = InteiroPositivo(edCd_Tipo_Vaga.Text())) {
     sql += " AND (E.CD_TIPO_VAGA = :CD_TIPO_VAGA)";
     p.emplace_back("CD_TIPO_VAGA", Variant(t));
   }
@@ -439,7 +428,7 @@ void TfrmLista_Espera::btnPesquisaClick() {
 
 void TfrmLista_Espera::LinhaMudou() {
   TClientDataSet& e = dmVel().cdsEsp;
-  if (EditandoListaEspera(e)) return;
+  if (EmEdicao(e)) return;
   pnHistorico.SetVisible(false);
   if (!ListaComLinhas()) {
     lblRegistro.SetCaption("0/0");
@@ -477,7 +466,7 @@ void TfrmLista_Espera::btnIncluirClick() {
     e.Append();
     if (!Trim(edCd_Medico.Text()).empty()) e.FieldByName("CD_MEDICO").SetAsString(Trim(edCd_Medico.Text()));
     if (!Trim(edCd_Espec.Text()).empty()) e.FieldByName("CD_ESPEC").SetAsString(Trim(edCd_Espec.Text()));
-    if (const int t = InteiroListaEspera(edCd_Tipo_Vaga.Text())) e.FieldByName("CD_TIPO_VAGA").SetAsInteger(t);
+    if (const int t = InteiroPositivo(edCd_Tipo_Vaga.Text())) e.FieldByName("CD_TIPO_VAGA").SetAsInteger(t);
     e.FieldByName("NMATRICULA").Clear();
     cdsPac.Close();
     ModoEdicao(*this);
@@ -521,7 +510,7 @@ void TfrmLista_Espera::btnExcluirClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir da lista o paciente " + ValorListaEspera(e, "PACIENTE") + " ?",
+  if (MensagemConfirmacao("Deseja excluir da lista o paciente " + TextoCampo(e, "PACIENTE") + " ?",
                           TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
     return;
   try {
@@ -534,13 +523,13 @@ void TfrmLista_Espera::btnExcluirClick() {
 
 void TfrmLista_Espera::btnSalvarClick() {
   TClientDataSet& e = dmVel().cdsEsp;
-  if (!EditandoListaEspera(e)) return;
+  if (!EmEdicao(e)) return;
   if (e.FieldByName("NMATRICULA").IsNull()) {
     Mensagem("Informe o paciente!", 0);
     dbeNMATRICULA.SetFocus();
     return;
   }
-  if (ValorListaEspera(e, "CD_ESPEC").empty()) {
+  if (TextoCampo(e, "CD_ESPEC").empty()) {
     Mensagem("Informe a especialidade desejada!", 0);
     dbeCD_ESPEC.SetFocus();
     return;
@@ -549,12 +538,12 @@ void TfrmLista_Espera::btnSalvarClick() {
   const Variant propria = e.State() == dsEdit ? e.FieldByName("ID_ESPERA").Value() : Variant();
   LeOutrasDoPaciente(e.FieldByName("NMATRICULA").Value(), propria);
   if (cdsPac.Active() && !cdsPac.IsEmpty()) {
-    const std::string espec = ValorListaEspera(e, "CD_ESPEC"), medico = ValorListaEspera(e, "CD_MEDICO");
+    const std::string espec = TextoCampo(e, "CD_ESPEC"), medico = TextoCampo(e, "CD_MEDICO");
     bool mesmaEspec = false, mesmoMedico = false;
     for (cdsPac.First(); !cdsPac.Eof(); cdsPac.Next())
-      if (ValorListaEspera(cdsPac, "CD_ESPEC") == espec) {
+      if (TextoCampo(cdsPac, "CD_ESPEC") == espec) {
         mesmaEspec = true;
-        if (ValorListaEspera(cdsPac, "CD_MEDICO") == medico) mesmoMedico = true;
+        if (TextoCampo(cdsPac, "CD_MEDICO") == medico) mesmoMedico = true;
       }
     if (mesmoMedico) {
       Mensagem("Este paciente já está na lista de espera para o mesmo Profissional e Especialidade!", 1);
@@ -595,7 +584,7 @@ void TfrmLista_Espera::btnSalvarClick() {
 
 void TfrmLista_Espera::btnCancelarClick() {
   TClientDataSet& e = dmVel().cdsEsp;
-  if (EditandoListaEspera(e)) e.Cancel();
+  if (EmEdicao(e)) e.Cancel();
   e.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
@@ -36,11 +37,6 @@ constexpr TLayoutRow kBase[] = {
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {600, 7, 100, 28}, .ModalResult = 2},
     {.Name = "dbgAgendamento", .Align = alClient},
 };
-
-int InteiroMostraPacienteAgenda(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
 
 std::string DiaSemana(TDateTime d) {
   static const char* const dias[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SAB"};
@@ -90,7 +86,7 @@ void TMostraPacienteAgenda::edPacienteExit() {
   if (t.empty()) return;
   Tdm& d = dm();
   bool achou = false;
-  if (const int p = InteiroMostraPacienteAgenda(t)) {
+  if (const int p = InteiroPositivo(t)) {
     d.cdsGet_Values.Close();
     d.cdsGet_Values.SetCommandText("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
     d.cdsGet_Values.Params.ParamByName("NMATRICULA").SetAsInteger(p);
@@ -112,7 +108,7 @@ void TMostraPacienteAgenda::btnPesquisaClick() {
     edPaciente.SetFocus();
     return;
   }
-  const int paciente = InteiroMostraPacienteAgenda(edPaciente.Text());
+  const int paciente = InteiroPositivo(edPaciente.Text());
   if (!paciente) {
     Mensagem("Código de paciente inválido!", 1);
     edPaciente.SetFocus();
@@ -225,13 +221,13 @@ void TfrmMostra_Paciente_Consulta::AposPesquisa() {
   cdsProcuraEnc.Close();
   dm().cdsGet_Data.OpenSetDataTo(
       TEncaminhamento.Get_SQL(cbOrdem.ItemIndex() == 0 ? 4 : 3),
-      std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(InteiroMostraPacienteAgenda(edPaciente.Text()))}},
+      std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(InteiroPositivo(edPaciente.Text()))}},
       cdsProcuraEnc);
 }
 
 // The delete right of the consultation agenda, read again at each use.
 bool TfrmMostra_Paciente_Consulta::PodeExcluir() {
-  const int usuario = InteiroMostraPacienteAgenda(uMM().US_CODIGO);
+  const int usuario = InteiroPositivo(uMM().US_CODIGO);
   return usuario <= 0 || dm().VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "EXC");
 }
 

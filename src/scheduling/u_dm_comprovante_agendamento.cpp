@@ -2,6 +2,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_agenda.h"
@@ -15,11 +16,6 @@ namespace vel {
 TdmiComprovante& dmiComprovante() { return SessionInstance<TdmiComprovante>(); }
 
 namespace {
-
-std::string Coluna(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 // 100 x 190 mm: the unit between dotted lines, the patient, the professional, the
 // day and hour, a blank for the room, the clerk's signature and the unit's address.
@@ -130,7 +126,7 @@ TComprovanteAgenda::TComprovanteAgenda(TComponent* owner, TDefinicao Definicao)
   ppReport2.SetTemplateOriginal(def_.Template);
   // The address of the appointment's unit (columns UNI_ of the receipt's query).
   auto daUnidade = [this](const char* campo) {
-    return cdsAgeCon.Active() && !cdsAgeCon.IsEmpty() ? Coluna(cdsAgeCon, (std::string("UNI_") + campo).c_str())
+    return cdsAgeCon.Active() && !cdsAgeCon.IsEmpty() ? TextoCampo(cdsAgeCon, (std::string("UNI_") + campo).c_str())
                                                       : std::string();
   };
   ppReport2.OnGetText("lblunidade2", [daUnidade](report::HookContext& c) { c.Text = daUnidade("NOMEFANTASIA"); });
