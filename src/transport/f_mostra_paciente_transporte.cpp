@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_classe_base.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
@@ -22,11 +23,6 @@ TfrmMostra_Paciente_Transporte& frmMostra_Paciente_Transporte() { return Session
 TfrmFaltas_Transporte& frmFaltas_Transporte() { return SessionInstance<TfrmFaltas_Transporte>(); }
 
 namespace {
-
-int Codigo(const std::string& t) {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
-}
 
 // The patient's row (TCadsocial 2) into the dataset; false when there is none.
 bool LePaciente(int Matricula, TClientDataSet& Destino) {
@@ -106,7 +102,7 @@ std::string TfrmMostra_Paciente_Transporte::Consulta(std::vector<std::pair<std::
 void TfrmMostra_Paciente_Transporte::edPacienteSai() {
   if (Trim(edPaciente.Text()).empty()) return;
   TClientDataSet paciente(this, "cdsPacienteLido");
-  if (LePaciente(Codigo(edPaciente.Text()), paciente)) {
+  if (LePaciente(InteiroPositivo(edPaciente.Text()), paciente)) {
     edNomePaciente.SetText(paciente.FieldByName("NOME").AsString());
     return;
   }
@@ -162,7 +158,7 @@ void TfrmFaltas_Transporte::Lista() {
 }
 
 bool TfrmFaltas_Transporte::CarregaPaciente(const std::string& Texto) {
-  if (!LePaciente(Codigo(Texto), cdsPaciente)) {
+  if (!LePaciente(InteiroPositivo(Texto), cdsPaciente)) {
     Lista();
     Mensagem("Número de matrícula inválido!", 1);
     edPaciente.SetFocus();

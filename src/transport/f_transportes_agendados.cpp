@@ -17,6 +17,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_agendatransp.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
@@ -184,11 +185,6 @@ constexpr const char* kCamposDuplicar[] = {
     "FLG_TIPO_CONSULTA", "CD_ESPEC",    "FLG_CADEIRANTE", "FLG_MACA",   "FLG_OXIGENIO", "FLG_OUTRO", "FLG_IDA",
     "FLG_VOLTA",         "ONDE_BUSCAR", "FLG_REALIZOU",   "DATA",       "HORA",
 };
-
-int UsuarioAgendamento() {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), n) ? static_cast<int>(n) : 0;
-}
 
 void PostaAgendamento(TDataSet& ds) {
   if (ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert)) ds.Post();
@@ -416,7 +412,7 @@ std::string TfrmTransportes_Agendados::PerguntaExclusao() {
 }
 
 bool TfrmTransportes_Agendados::Pode(const char* Direito, const char* Texto) {
-  if (dm().VerificaPermissaoBotao(kAcaoAgenda, UsuarioAgendamento(), Direito)) return true;
+  if (dm().VerificaPermissaoBotao(kAcaoAgenda, UsuarioAtualSessao(), Direito)) return true;
   Mensagem(std::string("Você não tem permissão para ") + Texto + " agendamentos de transporte!", 2);
   return false;
 }

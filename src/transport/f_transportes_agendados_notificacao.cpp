@@ -4,11 +4,13 @@
 // preferences (the channels and the template shared by every user, the rest per user).
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_trata_erro.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
+#include "frame/u_sessao_atual.h"
 #include "messaging/u_envio_notificacao.h"
 #include "model/u_classe_agendatransp.h"
 #include "platform/core/errors.h"
@@ -23,16 +25,6 @@ namespace {
 constexpr const char* kSecaoAgendaTransporte = "AGENDA_TRANSPORTE";
 constexpr const char* kMensagemTransporte =
     "[PACIENTE], viagem marcada para [DATA_AGENDADA] as [HORA_AGENDADA] com destino a [DESTINO].";
-
-int UsuarioNotificacaoTransporte() {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), n) ? static_cast<int>(n) : 0;
-}
-
-std::string TextoLinhaTransporte(TClientDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 // A stored index of a two- or three-item combo; the default when unreadable.
 int IndiceTransporte(const std::string& Valor, int Padrao, int Itens) {
@@ -54,7 +46,7 @@ void TfrmTransportes_Agendados::CarregaParametros() {
   chWhatsapp.SetChecked(whatsLido_ == "TRUE");
   chAplicativo.SetChecked(appLido_ == "TRUE");
   mmMensagem.SetText(mensagemLida_);
-  d.CarregaPreferencias(UsuarioNotificacaoTransporte(), kSecaoAgendaTransporte);
+  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoAgendaTransporte);
   cbFaltas.SetItemIndex(IndiceTransporte(d.GetPreferencia("MOSTRA_FALTAS", "1"), 1, 2));
   cbComprovante.SetItemIndex(IndiceTransporte(d.GetPreferencia("COMPROVANTE", "0"), 0, 2));
   cbHistorico.SetItemIndex(IndiceTransporte(d.GetPreferencia("MOSTRA_HISTORICO", "1"), 1, 2));
@@ -63,7 +55,7 @@ void TfrmTransportes_Agendados::CarregaParametros() {
 
 void TfrmTransportes_Agendados::GravaParametros() {
   Tdm& d = dm();
-  const int usuario = UsuarioNotificacaoTransporte();
+  const int usuario = UsuarioAtualSessao();
   const std::string sms = chSMS.Checked() ? "TRUE" : "FALSE", whats = chWhatsapp.Checked() ? "TRUE" : "FALSE",
                     app = chAplicativo.Checked() ? "TRUE" : "FALSE", msg = mmMensagem.Text();
   // What every user shares changes only when changed, and only by who may change bookings.
@@ -89,20 +81,20 @@ void TfrmTransportes_Agendados::GravaParametros() {
 void TfrmTransportes_Agendados::EnviaLinha(int& Enviados, int& Falhas) {
   Tdm& d = dm();
   TDadosMensagemTransporte dados;
-  dados.Paciente = TextoLinhaTransporte(cdsLista, "PACIENTE");
-  dados.Unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? TextoLinhaTransporte(d.cdsUA, "NOMEFANTASIA") : std::string();
+  dados.Paciente = TextoCampo(cdsLista, "PACIENTE");
+  dados.Unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? TextoCampo(d.cdsUA, "NOMEFANTASIA") : std::string();
   dados.DataAgendada =
       cdsLista.FieldByName("DATASAIDA").IsNull() ? std::string() : DateToStr(cdsLista.FieldByName("DATASAIDA").AsDateTime());
   dados.HoraAgendada = cdsLista.FieldByName("HORASAIDA").IsNull()
                            ? std::string()
                            : FormatDateTime("hh:nn:ss", cdsLista.FieldByName("HORASAIDA").AsDateTime());
-  dados.Destino = TextoLinhaTransporte(cdsLista, "LUGAR");
-  dados.Embarque = TextoLinhaTransporte(cdsLista, "ONDE_BUSCAR");
+  dados.Destino = TextoCampo(cdsLista, "LUGAR");
+  dados.Embarque = TextoCampo(cdsLista, "ONDE_BUSCAR");
   TContagemAviso contagem;
-  const TChavesAviso chaves = EnviaAviso("AT", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
-                                         {TextoLinhaTransporte(cdsLista, "CELULAR"), TextoLinhaTransporte(cdsLista, "CPF"),
-                                          TextoLinhaTransporte(cdsLista, "NCARTAO")},
-                                         MontaMensagem(mmMensagem.Text(), dados), contagem);
+  const TChavesAviso chaves =
+      EnviaAviso("AT", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
+                 {TextoCampo(cdsLista, "CELULAR"), TextoCampo(cdsLista, "CPF"), TextoCampo(cdsLista, "NCARTAO")},
+                 MontaMensagem(mmMensagem.Text(), dados), contagem);
   Enviados += contagem.Enviados;
   Falhas += contagem.NaoEnviados();
   if (chaves.Vazias()) return;
@@ -148,9 +140,8 @@ void TfrmTransportes_Agendados::EnviaTodos() {
 }
 
 void TfrmTransportes_Agendados::ConsultaLinha() {
-  ConsultaAviso({TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_SMS"),
-                 TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_WHATS"),
-                 TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
+  ConsultaAviso({TextoCampo(cdsLista, "CD_NOTIFICACAO_SMS"), TextoCampo(cdsLista, "CD_NOTIFICACAO_WHATS"),
+                 TextoCampo(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
 }
 
 void TfrmTransportes_Agendados::ConsultaSelecionado() {

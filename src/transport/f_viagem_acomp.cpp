@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm_velantrio.h"
@@ -49,8 +50,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "NM_ACOMPANHANTE", .Title = "Nome", .Width = 300},
     {.Field = "DS_PARENTESCO", .Title = "Parentesco", .Width = 180},
 };
-
-bool EditandoAcomp(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -131,7 +130,7 @@ void TfrmViagem_Acomp::FormShow() {
 
 void TfrmViagem_Acomp::Incluir() {
   if (!cdsPasAco.Active()) return;
-  if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
+  if (EmEdicao(cdsPasAco)) cdsPasAco.Post();
   cdsPasAco.Append();
   dbgPasAco.Refresh();
   Acompanhante();
@@ -163,10 +162,10 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
     case vk::Insert: Incluir(); break;
     case kF2Acomp: Acompanhante(); break;
     case vk::Up:
-      if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
+      if (EmEdicao(cdsPasAco)) cdsPasAco.Post();
       return;
     case vk::Down:
-      if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
+      if (EmEdicao(cdsPasAco)) cdsPasAco.Post();
       if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount()))
         cdsPasAco.Append();
       return;
@@ -176,7 +175,7 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
 }
 
 void TfrmViagem_Acomp::Confirmar() {
-  if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
+  if (EmEdicao(cdsPasAco)) cdsPasAco.Post();
   int erros = 0;
   GravaDadosRetorno({&cdsPasAco}, true, &erros);
   // A refused row keeps the dialog open with what was typed.

@@ -21,6 +21,7 @@
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_sessao_atual.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_producao.h"
@@ -286,9 +287,8 @@ std::string Moeda(double v) {
   return s;
 }
 
-bool EmEdicaoViagem(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 void Posta(TDataSet& ds) {
-  if (EmEdicaoViagem(ds)) ds.Post();
+  if (EmEdicao(ds)) ds.Post();
 }
 
 // What an entry still lacks, in the order the user is told; a new row whose type was
@@ -304,16 +304,6 @@ std::string FaltaNoLancamento(TDataSet& ds, bool SoTipo) {
   if (ds.FieldByName("FLG_COMBUSTIVEL").AsString() == "S" && (litros.IsNull() || litros.AsFloat() <= 0))
     return "Informe a quantidade de litros abastecida!";
   return {};
-}
-
-int UsuarioAtual() {
-  int64_t n = 0;
-  return TryStrToInt64(Trim(uMM().US_CODIGO), n) ? static_cast<int>(n) : 0;
-}
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 }  // namespace
@@ -397,7 +387,7 @@ TfrmViagens::TfrmViagens(TComponent* owner)
     const bool agendado = !ds.IsEmpty() && ds.FieldByName("CD_AGENDATRANSP").AsInteger() > 0;
     for (TDBCheckBox* c : {&dbcFLG_CADEIRANTE, &dbcFLG_MACA}) c->SetReadOnly(agendado);
     for (TDBEdit* e : {&dbeONDE_BUSCAR, &dbeFONE, &dbeOBS_PASSAGEIRO}) e->SetReadOnly(agendado);
-    btnPonto.SetEnabled(!agendado && EmEdicaoViagem(Cadastro()));
+    btnPonto.SetEnabled(!agendado && EmEdicao(Cadastro()));
   };
   btnPonto.OnClick = [this](TComponent&) {
     if (!cdsViaPas.Active() || cdsViaPas.IsEmpty() || dbeONDE_BUSCAR.ReadOnly()) return;
@@ -717,7 +707,7 @@ TComandoCadastro TfrmViagens::MontaPesquisa() {
                    .De = edDataIni.Date(),
                    .Ate = edDataFim.Date(),
                    .SoUnidade = chUnidade.Checked(),
-                   .Unidade = UnidadeAtual(),
+                   .Unidade = UnidadeAtualSessao(),
                    .Ordem = 3};
   int64_t usuario = 0, ordem = 3;
   TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
@@ -750,7 +740,7 @@ void TfrmViagens::AoMostrar() {
 // The billing defaults into their edits and the passengers' destination columns.
 void TfrmViagens::CarregaPreferenciasViagem() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioAtual(), "VIAGENS");
+  d.CarregaPreferencias(UsuarioAtualSessao(), "VIAGENS");
   for (const TPreferenciaFatura& p : kPreferenciasFatura) (this->*p.edit).SetText(d.GetPreferencia(p.opcao, p.padrao));
   const bool varios = Trim(d.GetPreferencia("N_DESTINOS", "1")) == "0";
   d.FechaPreferencias();
@@ -888,7 +878,7 @@ bool TfrmViagens::PodeAlterar() { return true; }
 void TfrmViagens::AposAlterar() {
   btnComprovante.SetEnabled(true);  // receipts of a trip being changed too
   TClientDataSet& v = Cadastro();
-  if (v.FieldByName("CD_UNIDADE").IsNull()) v.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+  if (v.FieldByName("CD_UNIDADE").IsNull()) v.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
   TIPO = 'A';
   edReplicar.SetText("");
   for (TControl* c : std::initializer_list<TControl*>{&edReplicar, &btnReplicar, &lblReplicar}) c->SetVisible(false);
@@ -908,7 +898,7 @@ void TfrmViagens::btnDuplicarClick() {
     Mensagem("Selecione primeiramente uma viagem!", 1);
     return;
   }
-  if (!dm().VerificaPermissaoBotao("Cad_Viagens", UsuarioAtual(), "INC")) {
+  if (!dm().VerificaPermissaoBotao("Cad_Viagens", UsuarioAtualSessao(), "INC")) {
     Mensagem("Você não tem permissão para incluir registros neste cadastro!", 2);
     return;
   }
@@ -982,7 +972,7 @@ void TfrmViagens::Salvar() {
     cdsReplicas.Close();
     cdsViaAco.Close();
     if (TClientDataSet& prod = dmVel().cdsProd; prod.Active()) {
-      if (EmEdicaoViagem(prod)) prod.Cancel();
+      if (EmEdicao(prod)) prod.Cancel();
       prod.CancelUpdates();
     }
     if (v.Active() && v.State() == dsBrowse && v.ChangeCount() > 0) v.Edit();
@@ -1077,14 +1067,14 @@ void TfrmViagens::Salvar() {
 void TfrmViagens::Cancelar() {
   if (Tag == 0 && MensagemConfirmacao("Deseja realmente cancelar as alterações?", mtConfirmation, mbYesNo) != mrYes) return;
   for (TClientDataSet* ds : {&cdsViaPas, &cdsViaLan}) {
-    if (EmEdicaoViagem(*ds)) ds->Cancel();
+    if (EmEdicao(*ds)) ds->Cancel();
     if (ds->Active()) ds->CancelUpdates();
   }
   embarcados_.clear();
   MostraPaginasDetalhe(false);
   pgcViagem.SetActivePage(&tsDetalhes);
   if (Tag == 10) {
-    if (EmEdicaoViagem(Cadastro())) Cadastro().Cancel();
+    if (EmEdicao(Cadastro())) Cadastro().Cancel();
     Fecha(mrCancel);
     return;
   }
@@ -1210,7 +1200,7 @@ void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
     ImprimeComprovantes(false);
     return;
   }
-  if (!EmEdicaoViagem(Cadastro()) || !cdsViaPas.Active()) return;
+  if (!EmEdicao(Cadastro()) || !cdsViaPas.Active()) return;
   switch (Key) {
     case kF2: sbPas_AgendaClick(); break;
     case kF4: sbPas_DestinoClick(); break;
@@ -1228,7 +1218,7 @@ void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
       return;
     case vk::Up:
       if (cdsViaPas.RecordCount() > 0) Posta(cdsViaPas);
-      else if (EmEdicaoViagem(cdsViaPas)) cdsViaPas.Cancel();
+      else if (EmEdicao(cdsViaPas)) cdsViaPas.Cancel();
       return;
     default: return;
   }
@@ -1236,7 +1226,7 @@ void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
 }
 
 void TfrmViagens::dbgLancamentosKeyDown(int& Key, TShiftState) {
-  if (!EmEdicaoViagem(Cadastro()) || !cdsViaLan.Active()) return;
+  if (!EmEdicao(Cadastro()) || !cdsViaLan.Active()) return;
   switch (Key) {
     case kF2: sbLan_TiposClick(); break;
     case kF4: sbLan_FornecedoresClick(); break;
@@ -1257,7 +1247,7 @@ void TfrmViagens::dbgLancamentosKeyDown(int& Key, TShiftState) {
 
 void TfrmViagens::dbeDESTINOKeyDown(int& Key, TShiftState) {
   TClientDataSet& v = Cadastro();
-  if (!EmEdicaoViagem(v)) return;
+  if (!EmEdicao(v)) return;
   if (Key == kF2)
     PesquisaCampoRetorno("Entidades", "TELEFONES_UTEIS", "CONT", "LUGAR", "LUGAR", v.FieldByName("DESTINO_PRINCIPAL"));
   else if (Key == kF7)
@@ -1277,7 +1267,7 @@ void TfrmViagens::btnReplicarClick() {
 
 void TfrmViagens::btnVeiculoClick() {
   TClientDataSet& v = Cadastro();
-  if (!EmEdicaoViagem(v)) return;
+  if (!EmEdicao(v)) return;
   dbeCD_VEICULO.SetFocus();
   TResultadoTela r = AbreTela({"", "frmPesq_Veiculo", 0});
   if (r.ModalResult == mrOk) v.FieldByName("CD_VEICULO").SetAsString(r.Valor("CD_VEICULO").AsString());
@@ -1285,7 +1275,7 @@ void TfrmViagens::btnVeiculoClick() {
 
 void TfrmViagens::btnMotoristaClick() {
   TClientDataSet& v = Cadastro();
-  if (!EmEdicaoViagem(v)) return;
+  if (!EmEdicao(v)) return;
   PesquisaCampoFiltroNovo("Motoristas", "CADFUNC", "CD_FUNC", "NOME", "(FLG_ATIVO<>'N')", v.FieldByName("CD_MOTORISTA"),
                           "frmMotoristas");
 }
@@ -1333,7 +1323,7 @@ void TfrmViagens::ImprimeComprovantes(bool Todos) {
     const Variant matricula = cdsViaPas.FieldByName("NMATRICULA").Value();
     const Variant viagem = cdsViaPas.FieldByName("CD_VIAGEM").Value();
     CopiaConsulta(cdsPaciente, TCadsocial.Get_SQL(17),
-                  {{"NMATRICULA", matricula}, {"CD_UNIDADE_PRONTUARIO", Variant(UnidadeAtual())}});
+                  {{"NMATRICULA", matricula}, {"CD_UNIDADE_PRONTUARIO", Variant(UnidadeAtualSessao())}});
     CopiaConsulta(cdsAcompanhantes, TViagem_acompanhantes.Get_SQL(3), {{"CD_VIAGEM", viagem}, {"NMATRICULA", matricula}});
     cdsViaPas.OnFilterRecord = [nome](TClientDataSet& d, bool& aceita) {
       aceita = d.FieldByName("PACIENTE").AsString() == nome;
@@ -1457,8 +1447,8 @@ void TfrmViagens::PreparaAcompanhantes() {
 void TfrmViagens::PreparaProducao() {
   TClientDataSet& prod = dmVel().cdsProd;
   const Variant viagem = Cadastro().FieldByName("CD_VIAGEM").Value();
-  if (EmEdicaoViagem(cdsFatura)) cdsFatura.Post();
-  if (EmEdicaoViagem(prod)) prod.Cancel();
+  if (EmEdicao(cdsFatura)) cdsFatura.Post();
+  if (EmEdicao(prod)) prod.Cancel();
   AbreConsulta(prod, TProducao.Get_SQL(4), {{"CD_VIAGEM", viagem}});
   while (!prod.IsEmpty()) prod.Delete();
   if (!cdsFatura.Active()) return;
@@ -1477,7 +1467,7 @@ void TfrmViagens::PreparaProducao() {
 
 void TfrmViagens::sbPas_AgendaClick() {
   TClientDataSet& v = Cadastro();
-  if (!cdsViaPas.Active() || !EmEdicaoViagem(v)) return;
+  if (!cdsViaPas.Active() || !EmEdicao(v)) return;
   const int lotacao = v.FieldByName("LOTACAO").AsInteger();
   const int n = OcupacaoViagem(cdsViaPas);
   if (lotacao > 0 && n >= lotacao) {
@@ -1508,7 +1498,7 @@ void TfrmViagens::sbPas_AcompanhantesClick() {
 }
 
 void TfrmViagens::btnGerarFaturaClick() {
-  if (!EmEdicaoViagem(Cadastro()) || !cdsViaPas.Active()) return;
+  if (!EmEdicao(Cadastro()) || !cdsViaPas.Active()) return;
   const std::string passageiro = Trim(edProcPassageiro.Text());
   if (passageiro.empty()) {
     Falha("Informe um procedimento SUS para os passageiros!", &edProcPassageiro);
@@ -1617,7 +1607,7 @@ void TfrmViagens::sbFat_EditarClick() {
     return;
   }
   const bool flutuante = cdsFatura.FieldByName("FLG_FLUTUANTE").AsString() == "T";
-  if (!dm().VerificaPermissaoBotao(flutuante ? "Cad_Pacientes_Flutuante" : "Cad_Pacientes", UsuarioAtual(), "ALT")) {
+  if (!dm().VerificaPermissaoBotao(flutuante ? "Cad_Pacientes_Flutuante" : "Cad_Pacientes", UsuarioAtualSessao(), "ALT")) {
     Mensagem("Impossivel alterar registro!", 0);
     return;
   }
