@@ -6,6 +6,7 @@
 #include "data/u_estados_tela.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -113,8 +114,6 @@ long QuantidadeMovimento(TDataSet& ds, const char* campo) {
   return (t.empty() || *fim != '\0') ? 0 : n;
 }
 
-bool EditandoMovimento(TDataSet& ds) { return ds.State() == dsEdit || ds.State() == dsInsert; }
-
 }  // namespace
 
 TfrmVacina_Movimento::TfrmVacina_Movimento(TComponent* owner)
@@ -178,7 +177,7 @@ TfrmVacina_Movimento::TfrmVacina_Movimento(TComponent* owner)
     dbeCD_VACINA.SetFocus();
     TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Lote_Vacina", 0});
     TClientDataSet& mov = Cadastro();
-    if (r.ModalResult == mrOk && EditandoMovimento(mov)) {
+    if (r.ModalResult == mrOk && EmEdicao(mov)) {
       mov.FieldByName("CD_UNIDADE_LOTE").SetValue(r.Valor("CD_UNIDADE"));
       for (const char* campo : {"CD_VACINA", "LOTE", "DE_VACINA", "DE_SIGLA", "DE_APRESENTACAO", "DE_PRODUTOR", "VALIDADE"})
         mov.FieldByName(campo).SetValue(r.Valor(campo));
@@ -198,7 +197,7 @@ TfrmVacina_Movimento::TfrmVacina_Movimento(TComponent* owner)
 void TfrmVacina_Movimento::LigaSaldos(TDataSet& ds) {
   auto total = [](TField& f) {
     TDataSet& d = f.DataSet();
-    if (!EditandoMovimento(d)) return;
+    if (!EmEdicao(d)) return;
     long t = 0;
     for (auto [campo, sinal] : kParcelas) t += sinal * QuantidadeMovimento(d, campo);
     d.FieldByName("QT_F_TOTAL").SetAsInteger(static_cast<int>(t));
@@ -208,14 +207,14 @@ void TfrmVacina_Movimento::LigaSaldos(TDataSet& ds) {
   if (TField* f = ds.FindField("QT_A_DISPONIVEL"))
     f->OnChange = [](TField& c) {
       TDataSet& d = c.DataSet();
-      if (!EditandoMovimento(d)) return;
+      if (!EmEdicao(d)) return;
       d.FieldByName("QT_A_INDISPONIVEL")
           .SetAsInteger(static_cast<int>(QuantidadeMovimento(d, "QT_A_TOTAL") - QuantidadeMovimento(d, "QT_A_DISPONIVEL")));
     };
   if (TField* f = ds.FindField("QT_F_DISPONIVEL"))
     f->OnChange = [](TField& c) {
       TDataSet& d = c.DataSet();
-      if (!EditandoMovimento(d)) return;
+      if (!EmEdicao(d)) return;
       d.FieldByName("QT_F_INDISPONIVEL")
           .SetAsInteger(static_cast<int>(QuantidadeMovimento(d, "QT_F_TOTAL") - QuantidadeMovimento(d, "QT_F_DISPONIVEL")));
     };
