@@ -677,14 +677,6 @@ void TfrmAPAC::FormKeyDown(int& Key, TShiftState Shift) {
   Key = 0;
 }
 
-void TfrmAPAC::Navega(int Para) {
-  if (!TemRegistros(cdsLista)) return;
-  switch (Para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last(); break;
-  }
-}
+void TfrmAPAC::Navega(int Para) { NavegaRegistro(cdsLista, Para); }
 
 }  // namespace vel

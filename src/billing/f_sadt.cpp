@@ -17,6 +17,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_linhas_sadt.h"
@@ -307,10 +308,7 @@ TfrmOutros_Atendimentos::TfrmOutros_Atendimentos(TComponent* owner)
     edMedico.SetFocus();
   };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edMedico);
     btnPesquisa.SetFocus();
   };
 

@@ -353,6 +353,8 @@ int InteiroPositivo(std::string_view texto) {
   return TryStrToInt64(Trim(texto), v) && v > 0 && v < 2147483647 ? static_cast<int>(v) : 0;
 }
 
+bool ValorVazio(const Variant& valor) { return valor.IsNull() || Trim(valor.AsString()).empty(); }
+
 std::string ZerosEsquerda(std::string_view texto, int tamanho) {
   int n = static_cast<int>(Utf8ToCodePoints(Trim(texto)).size());
   return std::string(tamanho > n ? static_cast<size_t>(tamanho - n) : 0, '0') + std::string(texto);

@@ -77,6 +77,8 @@ int StrToIntSeguro(std::string_view texto);  // 0 when empty or not an integer
 // A code or count typed or stored as text: the whole number when it is above 0 and
 // below 2147483647, else 0.
 int InteiroPositivo(std::string_view texto);
+// Null, or a text of blanks only.
+bool ValorVazio(const Variant& valor);
 std::string ZerosEsquerda(std::string_view texto, int tamanho);
 double ArredondaDecimais(int casas, double valor);
 std::string BoolParaTexto(bool valor);  // "TRUE" / "FALSE"

@@ -23,6 +23,17 @@ std::string TextoCampoBruto(const TDataSet& DataSet, std::string_view Campo) {
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
+Variant ValorCampo(const TDataSet& DataSet, std::string_view Campo) {
+  const TField* f = DataSet.Active() ? DataSet.FindField(Campo) : nullptr;
+  return f ? f->Value() : Variant::Null();
+}
+
+void DefineSeHouver(TDataSet& DataSet, std::string_view Campo, const Variant& Valor) {
+  if (TField* f = DataSet.FindField(Campo)) f->SetValue(Valor);
+}
+
+bool TemAlteracoes(const TClientDataSet& DataSet) { return DataSet.Active() && DataSet.ChangeCount() > 0; }
+
 int GuardaPosicao(TDataSet& DataSet) { return DataSet.Active() ? DataSet.RecNo() : 1; }
 
 void RestauraPosicao(TDataSet& DataSet, int Posicao) {
@@ -68,6 +79,16 @@ void ContadorPorPacotes(TDataSet& DataSet, TLabel& Rotulo, TTimer& Leitura) {
   }
   Rotulo.SetCaption(std::to_string(std::max(DataSet.RecNo(), 0)) + "/...");
   Leitura.SetEnabled(true);
+}
+
+void NavegaRegistro(TDataSet& DataSet, int Para) {
+  if (!TemRegistros(DataSet)) return;
+  switch (Para) {
+    case 0: DataSet.First(); break;
+    case 1: DataSet.Prior(); break;
+    case 2: DataSet.Next(); break;
+    default: DataSet.Last();
+  }
 }
 
 void EditaRegistro(TDataSet& DataSet) {

@@ -25,6 +25,12 @@ bool EmEdicao(const TDataSet& DataSet);
 std::string TextoCampo(const TDataSet& DataSet, std::string_view Campo);
 // The same text untrimmed, as the field holds it.
 std::string TextoCampoBruto(const TDataSet& DataSet, std::string_view Campo);
+// The current record's field value; null when the dataset is closed or has no such field.
+Variant ValorCampo(const TDataSet& DataSet, std::string_view Campo);
+// Sets the field when the dataset has it (a query that may leave the column out).
+void DefineSeHouver(TDataSet& DataSet, std::string_view Campo, const Variant& Valor);
+// Open and holding changes not yet applied.
+bool TemAlteracoes(const TClientDataSet& DataSet);
 
 // Record position across a refresh.
 int GuardaPosicao(TDataSet& DataSet);  // 1 when closed
@@ -38,6 +44,9 @@ void LeituraPorPacotes(TClientDataSet& Lista, TLabel& Rotulo, TTimer& Leitura, T
 // Its counter: while the answer is still being read "n/..." with the timer started,
 // else "n/m" at once.
 void ContadorPorPacotes(TDataSet& DataSet, TLabel& Rotulo, TTimer& Leitura);
+// A list moved by its navigation buttons: 0 to the first record, 1 to the previous,
+// 2 to the next, any other to the last; nothing when it holds no record.
+void NavegaRegistro(TDataSet& DataSet, int Para);
 void EditaRegistro(TDataSet& DataSet);
 void PostaRegistro(TDataSet& DataSet);
 void EditaOuIncluiRegistro(TDataSet& DataSet);

@@ -95,13 +95,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DOCUM", .Title = "Nº Série", .Width = 70},
 };
 
-Variant ValorFichaConsultaReceita(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
-  TField* f = pos.FindField(campo);
-  return f ? f->Value() : Variant::Null();
-}
-
 bool Vazio(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return !f || Trim(f->AsString()).empty();
@@ -186,10 +179,11 @@ void TfrmConsulta_Receita::FormShow() {
   d.cdsGet_Data.SetCommandText(TAplicacao_medicacao.Get_SQL(0));
   d.cdsGet_Data.OpenSetDataTo(l.cdsLisApl);
   d.cdsGet_Data.Close();
-  lblFicha.SetCaption(".: Ficha: " + ValorFichaConsultaReceita("NFICHA").AsString() +
-                      "  Abertura: " + ValorFichaConsultaReceita("DATA").AsString());
-  lblPaciente.SetCaption(ValorFichaConsultaReceita("PACIENTE").IsNull() ? ValorFichaConsultaReceita("NOME").AsString()
-                                                                        : ValorFichaConsultaReceita("PACIENTE").AsString());
+  lblFicha.SetCaption(".: Ficha: " + ValorCampo(dmVel().cdsPos, "NFICHA").AsString() +
+                      "  Abertura: " + ValorCampo(dmVel().cdsPos, "DATA").AsString());
+  lblPaciente.SetCaption(ValorCampo(dmVel().cdsPos, "PACIENTE").IsNull()
+                             ? ValorCampo(dmVel().cdsPos, "NOME").AsString()
+                             : ValorCampo(dmVel().cdsPos, "PACIENTE").AsString());
   edModelo.SetText("0");
   auto abreItens = [&](const Variant& u, const Variant& a, const Variant& r) {
     auto abre = [&] {
@@ -211,14 +205,14 @@ void TfrmConsulta_Receita::FormShow() {
     // A header the caller appended itself is posted as it stands.
     if (v.cdsRec.State() == dsInsert || v.cdsRec.State() == dsEdit) v.cdsRec.Post();
     v.cdsRec.Append();
-    v.cdsRec.FieldByName("DT_RECEITA").SetValue(ValorFichaConsultaReceita("DATA"));
+    v.cdsRec.FieldByName("DT_RECEITA").SetValue(ValorCampo(dmVel().cdsPos, "DATA"));
     abreItens(v.cdsRec.FieldByName("CD_UNIDADE").Value(), v.cdsRec.FieldByName("ANO_RECEITA").Value(),
               v.cdsRec.FieldByName("CD_RECEITA").Value());
     if (dmConsulta().cdsModRec.IsEmpty()) dmConsulta().CarregaLayoutsReceita();
     LayoutPadrao();
   } else if (Tag == 2) {
     v.cdsRec.Edit();
-    v.cdsRec.FieldByName("DT_RECEITA").SetValue(ValorFichaConsultaReceita("DATA"));
+    v.cdsRec.FieldByName("DT_RECEITA").SetValue(ValorCampo(dmVel().cdsPos, "DATA"));
     if (!dmConsulta().cdsModRec.Active()) dmConsulta().CarregaLayoutsReceita();
     abreItens(v.cdsRec.FieldByName("CD_UNIDADE").Value(), v.cdsRec.FieldByName("ANO_RECEITA").Value(),
               v.cdsRec.FieldByName("CD_RECEITA").Value());
@@ -409,7 +403,7 @@ void TfrmConsulta_Receita::btnSalvarClick() {
 void TfrmConsulta_Receita::RemoveReceitasVazias() {
   TParams p;
   p.CreateParam("CD_UNIDADE").SetValue(dm().cdsUA.FieldByName("CD_UNIDADE").Value());
-  p.CreateParam("NFICHA").SetValue(ValorFichaConsultaReceita("NFICHA"));
+  p.CreateParam("NFICHA").SetValue(ValorCampo(dmVel().cdsPos, "NFICHA"));
   const std::string vazias =
       "SELECT R.CD_UNIDADE, R.ANO_RECEITA, R.CD_RECEITA FROM RECEITA R WHERE (R.CD_UNIDADE = :CD_UNIDADE) "
       "AND (R.NFICHA = :NFICHA) AND (R.RECEITA IS NULL) AND NOT EXISTS (SELECT * FROM RECEITA_ITEM "
@@ -468,7 +462,7 @@ void TfrmConsulta_Receita::UsoContinuoClick() {
 void TfrmConsulta_Receita::ModelosClick() {
   edModelo.SetText("");
   TfrmPesq_Modelos_Receita& f = frmPesq_Modelos_Receita();
-  const Variant medico = ValorFichaConsultaReceita("CD_MEDICO");
+  const Variant medico = ValorCampo(dmVel().cdsPos, "CD_MEDICO");
   f.vCD_MEDICO = medico.IsNull() ? std::string() : medico.AsString();
   if (f.ShowModal() == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
     edModelo.SetText(f.cdsLista.FieldByName("CD_RECEITA_MODELO").AsString());

@@ -32,11 +32,6 @@ namespace vel {
 
 namespace {
 
-std::string TextoTelasDocumentos(const TPedidoTela& p, const char* nome) {
-  Variant v = p.Valor(nome);
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
 // On OK with a row, every column of the chosen row goes back.
 void Devolve(TPedidoTela& p, int resultado, TClientDataSet& lista) {
   if (resultado != mrOk || !lista.Active() || lista.IsEmpty()) return;
@@ -59,8 +54,8 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmPesq_Modelos_Prescricao", []() -> TForm& { return frmPesq_Modelos_Prescricao(); });
   RegistraTela("frmPesq_Modelos_Prescricao", [](TPedidoTela& p) {
     TfrmPesq_Modelos_Prescricao& f = frmPesq_Modelos_Prescricao();
-    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
-    f.vMODULO = TextoTelasDocumentos(p, "MODULO");
+    f.vCD_MEDICO = p.Valor("CD_MEDICO").AsString();
+    f.vMODULO = p.Valor("MODULO").AsString();
     Devolve(p, MostraTela(f, p), f.cdsLista);
   });
   // Out: SERVICOS and GRUPOS, the ticked services and their groups separated by commas.
@@ -81,8 +76,8 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmRepetir_Prescricao", []() -> TForm& { return frmRepetir_Prescricao(); });
   RegistraTela("frmRepetir_Prescricao", [](TPedidoTela& p) {
     TfrmRepetir_Prescricao& f = frmRepetir_Prescricao();
-    f.Tipo = TextoTelasDocumentos(p, "TIPO") == "S" ? "S" : "M";
-    f.Medico = TextoTelasDocumentos(p, "MEDICO");
+    f.Tipo = p.Valor("TIPO").AsString() == "S" ? std::string("S") : std::string("M");
+    f.Medico = p.Valor("MEDICO").AsString();
     MostraTela(f, p);
   });
   // In: NFICHA (at the session's unit), CD_CRONOGRAMA (the row of "Somente Selecionada"), and
@@ -122,9 +117,9 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmPrescricao_Modelo", []() -> TForm& { return frmPrescricao_Modelo(); });
   RegistraTela("frmPrescricao_Modelo", [](TPedidoTela& p) {
     TfrmPrescricao_Modelo& f = frmPrescricao_Modelo();
-    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
-    f.vModulo = TextoTelasDocumentos(p, "MODULO");
-    f.vCD_PRESCRICAO_MODELO = TextoTelasDocumentos(p, "CD_PRESCRICAO_MODELO");
+    f.vCD_MEDICO = p.Valor("CD_MEDICO").AsString();
+    f.vModulo = p.Valor("MODULO").AsString();
+    f.vCD_PRESCRICAO_MODELO = p.Valor("CD_PRESCRICAO_MODELO").AsString();
     MostraTela(f, p);
   });
   // Tag 10: one new row and close (the product search's "Novo").
@@ -141,7 +136,7 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmPesq_Modelos_Receita", []() -> TForm& { return frmPesq_Modelos_Receita(); });
   RegistraTela("frmPesq_Modelos_Receita", [](TPedidoTela& p) {
     TfrmPesq_Modelos_Receita& f = frmPesq_Modelos_Receita();
-    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
+    f.vCD_MEDICO = p.Valor("CD_MEDICO").AsString();
     Devolve(p, MostraTela(f, p), f.cdsLista);
   });
   // The patient's history (the Tag, or NMATRICULA) and continuous-use list; the
@@ -164,7 +159,7 @@ void RegistraTelasDocumentos() {
     f.NFICHA = p.Valor("NFICHA").IsNull() ? 0 : p.Valor("NFICHA").AsInt();
     f.OBSERVACAO = false;
     if (Variant o = p.Valor("OBSERVACAO"); !o.IsNull())
-      f.OBSERVACAO = o.IsText() ? TextoTelasDocumentos(p, "OBSERVACAO") == "S" : o.AsBool();
+      f.OBSERVACAO = o.IsText() ? p.Valor("OBSERVACAO").AsString() == "S" : o.AsBool();
     f.DATA = 0;
     if (Variant d = p.Valor("DATA"); !d.IsNull()) {
       f.DATA = d.AsDateTime();
@@ -184,30 +179,30 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmReceita_Modelo", []() -> TForm& { return frmReceita_Modelo(); });
   RegistraTela("frmReceita_Modelo", [](TPedidoTela& p) {
     TfrmReceita_Modelo& f = frmReceita_Modelo();
-    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
-    f.vCD_RECEITA_MODELO = TextoTelasDocumentos(p, "CD_RECEITA_MODELO");
+    f.vCD_MEDICO = p.Valor("CD_MEDICO").AsString();
+    f.vCD_RECEITA_MODELO = p.Valor("CD_RECEITA_MODELO").AsString();
     MostraTela(f, p);
   });
   // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.
   RegisterForm("frmPesq_Produto_Receita", []() -> TForm& { return frmPesq_Produto_Receita(); });
   RegistraTela("frmPesq_Produto_Receita", [](TPedidoTela& p) {
     TfrmPesq_Produto_Receita& f = frmPesq_Produto_Receita();
-    f.vTipo = TextoTelasDocumentos(p, "TIPO");
+    f.vTipo = p.Valor("TIPO").AsString();
     Devolve(p, MostraTela(f, p), f.cdsLista);
   });
   // In: SOMENTE_ATIVOS ("T"; kept from the last caller when not given). Out: the chosen row.
   RegisterForm("frmPesq_Produto_Generica", []() -> TForm& { return frmPesq_Produto_Generica(); });
   RegistraTela("frmPesq_Produto_Generica", [](TPedidoTela& p) {
     TfrmPesq_Produto_Generica& f = frmPesq_Produto_Generica();
-    if (!p.Valor("SOMENTE_ATIVOS").IsNull()) f.vSomenteAtivos = TextoTelasDocumentos(p, "SOMENTE_ATIVOS");
+    if (!p.Valor("SOMENTE_ATIVOS").IsNull()) f.vSomenteAtivos = p.Valor("SOMENTE_ATIVOS").AsString();
     Devolve(p, MostraTela(f, p), f.cdsPesquisa);
   });
   // The print of a prescription of the session's unit. In: ANO, RECEITA,
   // DIRETO_IMPRESSORA.
   RegistraTela("dmiReceita", [](TPedidoTela& p) {
     TdmiReceita& m = dmiReceita();
-    m.Ano = TextoTelasDocumentos(p, "ANO");
-    m.Receita = TextoTelasDocumentos(p, "RECEITA");
+    m.Ano = p.Valor("ANO").AsString();
+    m.Receita = p.Valor("RECEITA").AsString();
     m.DiretoImpressora = DiretoImpressora(p);
     p.Resultado.ModalResult = mrOk;
     m.Imprimir();
@@ -219,14 +214,14 @@ void RegistraTelasDocumentos() {
     TdmiPrescricao& m = dmiPrescricao();
     const Variant ficha = p.Valor("FICHA");
     m.Ficha = ficha.IsNull() ? 0 : ficha.AsInt();
-    m.Filtro = TextoTelasDocumentos(p, "FILTRO");
+    m.Filtro = p.Valor("FILTRO").AsString();
     m.DiretoImpressora = DiretoImpressora(p);
     p.Resultado.ModalResult = mrOk;
     if (p.Tag != 2) return m.Imprimir();
     m.Carrega();
     m.relPrescricao.CarregaTemplateOriginal();
     CarregaLayoutPadrao(m.relPrescricao, "VEL_PRESCRICAO");
-    AbreGerenciadorLayout(m, "VEL_PRESCRICAO", p.Valor("TITULO").IsNull() ? "Prescrição" : TextoTelasDocumentos(p, "TITULO"),
+    AbreGerenciadorLayout(m, "VEL_PRESCRICAO", p.Valor("TITULO").IsNull() ? "Prescrição" : p.Valor("TITULO").AsString(),
                           m.relPrescricao, m.relPrescricao);
   });
 }

@@ -19,6 +19,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -294,15 +295,7 @@ constexpr TColumnRow kColunasPac[] = {
 constexpr const char* kImgFaturada = "imgs/fichas/checked.svg";
 constexpr const char* kImgNaoFaturada = "imgs/fichas/unchecked.svg";
 
-void PostaColetiva(TClientDataSet& c) {
-  if (EmEdicao(c)) c.Post();
-}
-std::string TxtAC(const TDataSet& ds, const char* campo) {
-  if (!ds.Active()) return {};
-  const TField* f = ds.FindField(campo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool MarcadoColetiva(const TDataSet& ds, const char* campo) { return TxtAC(ds, campo) == "S"; }
+bool MarcadoColetiva(const TDataSet& ds, const char* campo) { return TextoCampo(ds, campo) == "S"; }
 
 void LigaCampoColetiva(TDBControl<TEdit>& e, TDataSource& ds, const char* campo) {
   e.SetDataSource(&ds);
@@ -322,7 +315,7 @@ std::string CBODoProfissional(const std::string& Medico, const Variant& Unidade)
       "UNIDADE_PROF_ESPEC UPE INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = UPE.CD_ESPEC WHERE UPE.CD_UNIDADE = "
       ":CD_UNIDADE AND UPE.CD_MEDICO = :CD_MEDICO AND COALESCE(E.CD_CBO, '') <> '')) AS CD_CBO FROM RDB$DATABASE",
       p));
-  return r.IsEmpty() ? std::string() : TxtAC(r, "CD_CBO");
+  return r.IsEmpty() ? std::string() : TextoCampo(r, "CD_CBO");
 }
 
 std::string CaixaFichaColetiva(double x, double y, const std::string& campo, const std::string& texto,
@@ -450,7 +443,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
     a.Color = cdsLista.RecNo() % 2 == 1 ? clBtnFace : static_cast<TColor>(14737112);
     a.FontColor = MarcadoColetiva(cdsLista, "FLG_GLOSA") ? clRed : clBlack;
     if (c.FieldName == "NPRODUCAO") {
-      a.ImageUrl = TxtAC(cdsLista, "NPRODUCAO").empty() ? kImgNaoFaturada : kImgFaturada;
+      a.ImageUrl = TextoCampo(cdsLista, "NPRODUCAO").empty() ? kImgNaoFaturada : kImgFaturada;
       a.Text = std::string();
     }
   };
@@ -553,9 +546,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
     PesquisaCampoFiltro("CBO", "TU_CBO", "CD_CBO", "DE_CBO", kFiltroCBO, Cadastro().FieldByName("CD_CBO"));
   };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edMedico);
     btnPesquisa.SetFocus();
   };
   edNumero.OnExit = [this](TComponent&) {
@@ -594,7 +585,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
     TClientDataSet& p = dmVel().cdsProd;
     if (!Editando() || !p.Active()) return;
     TPedidoTela q{"", "frmPesq_Procedimento_SUS", 0};
-    TResultadoTela r = AbreTela(q.Com("CBO", Variant(TxtAC(p, "CD_CBO"))), "Pesquisa de Procedimentos");
+    TResultadoTela r = AbreTela(q.Com("CBO", Variant(TextoCampo(p, "CD_CBO"))), "Pesquisa de Procedimentos");
     if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) {
       EditaRegistro(p);
       p.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
@@ -606,7 +597,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
     TClientDataSet& p = dmVel().cdsProd;
     if (!Editando() || !p.Active()) return;
     TPedidoTela q{"", "frmPesq_Servico_Classificacao", 0};
-    q.Com("SERVICO", Variant(TxtAC(p, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TxtAC(p, "CD_PROCED")));
+    q.Com("SERVICO", Variant(TextoCampo(p, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(p, "CD_PROCED")));
     TResultadoTela r = AbreTela(q, "Serviço/Classificação");
     if (r.ModalResult != mrOk) return;
     EditaRegistro(p);
@@ -654,11 +645,11 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   };
   cdsACProf.BeforePost = [this](TDataSet& ds) {
     if (postandoVazio_) return;
-    if (TxtAC(ds, "CD_MEDICO").empty()) {
+    if (TextoCampo(ds, "CD_MEDICO").empty()) {
       Mensagem("O código do profissional participante é obrigatório !", 2);
       throw EAbort();
     }
-    if (TxtAC(ds, "CD_CBO").empty()) {
+    if (TextoCampo(ds, "CD_CBO").empty()) {
       Mensagem("O CBO do profissional participante é obrigatório !", 2);
       throw EAbort();
     }
@@ -720,7 +711,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
         TChange_velantrio::cdsACPacNMATRICULA_OnChange(campo);
         TDataSet& linha = campo.DataSet();
         // Without a national health card the patient cannot join the activity.
-        if (!campo.IsNull() && !Trim(campo.AsString()).empty() && TxtAC(linha, "NCARTAO").empty()) {
+        if (!campo.IsNull() && !Trim(campo.AsString()).empty() && TextoCampo(linha, "NCARTAO").empty()) {
           Mensagem("O CNS do paciente é obrigatório e não foi informado, verifique antes de vinculá-lo!", 0);
           for (const char* c : {"NMATRICULA", "NOME", "DATANASCIMENTO", "SEXO", "NCARTAO"})
             if (TField* g = linha.FindField(c)) g->Clear();
@@ -742,7 +733,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   cdsACPac.BeforePost = [this](TDataSet& ds) {
     if (postandoVazio_) return;
     TClientDataSet& c = static_cast<TClientDataSet&>(ds);
-    if (TxtAC(ds, "NMATRICULA").empty()) {
+    if (TextoCampo(ds, "NMATRICULA").empty()) {
       Mensagem("A matrícula do participante é obrigatória!", 2);
       throw EAbort();
     }
@@ -979,7 +970,7 @@ void TfrmAtividade_Coletiva::AposRolar() {
 std::string TfrmAtividade_Coletiva::TipoAtual() {
   const std::string t = dbcFLG_ATIVIDADE.Text();
   if (t.size() >= 2) return t.substr(0, 2);
-  return TxtAC(Cadastro(), "FLG_ATIVIDADE");
+  return TextoCampo(Cadastro(), "FLG_ATIVIDADE");
 }
 
 void TfrmAtividade_Coletiva::RegrasTipo() {
@@ -1043,7 +1034,7 @@ void TfrmAtividade_Coletiva::RegrasPSE() {
 void TfrmAtividade_Coletiva::dbeCD_INEP_LOCALExit() {
   TClientDataSet& a = Cadastro();
   if (!Editando()) return;
-  const std::string inep = TxtAC(a, "CD_INEP_LOCAL");
+  const std::string inep = TextoCampo(a, "CD_INEP_LOCAL");
   if (inep.empty()) return;
   TParams p;
   p.CreateParam("INEP").SetAsString(inep);
@@ -1051,7 +1042,7 @@ void TfrmAtividade_Coletiva::dbeCD_INEP_LOCALExit() {
   r.SetData(RetornaDadosSQL(TCadesc.Get_SQL(4), p));
   if (!r.IsEmpty()) {
     a.FieldByName("CD_CNES_LOCAL").Clear();
-    a.FieldByName("DE_LOCAL").SetAsString(TxtAC(r, "NOME"));
+    a.FieldByName("DE_LOCAL").SetAsString(TextoCampo(r, "NOME"));
   } else if (MensagemConfirmacao("Não foi encontrada nenhuma Escola cadastrada com o INEP informado!\rDeseja continuar "
                                  "mesmo assim?",
                                  mtConfirmation, mbYesNo) != mrYes) {
@@ -1062,7 +1053,7 @@ void TfrmAtividade_Coletiva::dbeCD_INEP_LOCALExit() {
 void TfrmAtividade_Coletiva::dbeCD_CNES_LOCALExit() {
   TClientDataSet& a = Cadastro();
   if (!Editando()) return;
-  const std::string cnes = TxtAC(a, "CD_CNES_LOCAL");
+  const std::string cnes = TextoCampo(a, "CD_CNES_LOCAL");
   if (cnes.empty()) return;
   TParams p;
   p.CreateParam("CNES").SetAsString(cnes);
@@ -1070,7 +1061,7 @@ void TfrmAtividade_Coletiva::dbeCD_CNES_LOCALExit() {
   r.SetData(RetornaDadosSQL(TCaduni.Get_SQL(11), p));
   if (!r.IsEmpty()) {
     a.FieldByName("CD_INEP_LOCAL").Clear();
-    a.FieldByName("DE_LOCAL").SetAsString(TxtAC(r, "NOMEFANTASIA"));
+    a.FieldByName("DE_LOCAL").SetAsString(TextoCampo(r, "NOMEFANTASIA"));
   } else if (MensagemConfirmacao("Não foi encontrada nenhuma Unidade de Saúde cadastrada com o CNES informado!\rÉ "
                                  "bastante provável que tenha digitado errado.\r\rDeseja continuar?",
                                  mtConfirmation, mbYesNo) != mrYes) {
@@ -1091,7 +1082,7 @@ void TfrmAtividade_Coletiva::CopiaEspecialidade(TClientDataSet& m) {
 // offer the picker (Trocar: the code was typed), none keeps what was there.
 void TfrmAtividade_Coletiva::PostagensProfissional(bool Trocar) {
   TClientDataSet& a = Cadastro();
-  const std::string medico = TxtAC(a, "CD_MEDICO");
+  const std::string medico = TextoCampo(a, "CD_MEDICO");
   if (medico.empty()) return;
   TClientDataSet& p = dmVel().cdsProd;
   const Variant cbo = a.FieldByName("CD_CBO").Value();
@@ -1125,7 +1116,7 @@ void TfrmAtividade_Coletiva::dbeCD_MEDICOExit() {
 
 void TfrmAtividade_Coletiva::sbProfissionais_IncluirClick() {
   if (!Editando() || !cdsACProf.Active()) return;
-  PostaColetiva(cdsACProf);
+  PostaRegistro(cdsACProf);
   cdsACProf.Append();
   cdsACProf.Last();
   cdsACProf.Edit();
@@ -1138,16 +1129,16 @@ void TfrmAtividade_Coletiva::sbProfissionais_IncluirClick() {
 bool TfrmAtividade_Coletiva::AdicionaParticipante(const Variant& Matricula) {
   if (!cdsACPac.Active() || Matricula.IsNull()) return false;
   // The untouched empty row goes.
-  PostaColetiva(cdsACPac);
+  PostaRegistro(cdsACPac);
   cdsACPac.First();
   while (!cdsACPac.Eof()) {
-    if (TxtAC(cdsACPac, "NMATRICULA").empty()) cdsACPac.Delete();
+    if (TextoCampo(cdsACPac, "NMATRICULA").empty()) cdsACPac.Delete();
     else cdsACPac.Next();
   }
   if (cdsACPac.Locate("NMATRICULA", Matricula)) return true;
   cdsACPac.Append();
   cdsACPac.FieldByName("NMATRICULA").SetValue(Matricula);
-  if (TxtAC(cdsACPac, "NMATRICULA").empty()) {
+  if (TextoCampo(cdsACPac, "NMATRICULA").empty()) {
     // The patient rule refused it (no CNS).
     cdsACPac.Cancel();
     return false;
@@ -1169,7 +1160,7 @@ void TfrmAtividade_Coletiva::sbParticipantes_PacientesClick() {
 
 void TfrmAtividade_Coletiva::sbParticipantes_IncluirClick() {
   if (!Editando() || !cdsACPac.Active()) return;
-  PostaColetiva(cdsACPac);
+  PostaRegistro(cdsACPac);
   pacienteVazio_ = true;
   try {
     cdsACPac.Append();
@@ -1222,7 +1213,7 @@ void TfrmAtividade_Coletiva::AposAlterar() {
     p.Edit();
   }
   bloqueado_ = dmVel().vBloquearCompFechada &&
-               dm().Verifica_Competencia_Fechada(TxtAC(a, "CD_UNIDADE"),
+               dm().Verifica_Competencia_Fechada(TextoCampo(a, "CD_UNIDADE"),
                                                  FormatDateTime("dd/mm/yyyy", a.FieldByName("DATA").AsDateTime()));
   if (bloqueado_) Mensagem(kCompetenciaFechada, 2);
   EnableSave(!bloqueado_);
@@ -1259,7 +1250,7 @@ void TfrmAtividade_Coletiva::btnDuplicarClick() {
     for (origem.First(); !origem.Eof(); origem.Next()) {
       cdsACPac.Append();
       cdsACPac.FieldByName("NMATRICULA").SetValue(origem.FieldByName("NMATRICULA").Value());
-      if (TxtAC(cdsACPac, "NMATRICULA").empty()) {
+      if (TextoCampo(cdsACPac, "NMATRICULA").empty()) {
         cdsACPac.Cancel();
         continue;
       }
@@ -1352,22 +1343,22 @@ bool TfrmAtividade_Coletiva::Verifica() {
   for (TClientDataSet* c : {&cdsACProf, &cdsACPac}) {
     if (!c->Active()) continue;
     const char* chave = c == &cdsACProf ? "CD_MEDICO" : "NMATRICULA";
-    if (EmEdicao(*c) && TxtAC(*c, chave).empty()) c->Cancel();
-    PostaColetiva(*c);
+    if (EmEdicao(*c) && TextoCampo(*c, chave).empty()) c->Cancel();
+    PostaRegistro(*c);
     c->First();
     while (!c->Eof()) {
-      if (TxtAC(*c, chave).empty()) c->Delete();
+      if (TextoCampo(*c, chave).empty()) c->Delete();
       else c->Next();
     }
   }
   TDadosVerificacao d{};
-  d.Data = !TxtAC(a, "DATA").empty();
-  d.Inep = !Trim(dbeCD_INEP_LOCAL.Text()).empty() || !TxtAC(a, "CD_INEP_LOCAL").empty();
-  d.Cnes = !TxtAC(a, "CD_CNES_LOCAL").empty();
-  d.Local = !TxtAC(a, "DE_LOCAL").empty();
-  d.Medico = !TxtAC(a, "CD_MEDICO").empty();
-  d.Cbo = !TxtAC(a, "CD_CBO").empty();
-  d.TipoCodigo = TxtAC(a, "FLG_ATIVIDADE");
+  d.Data = !TextoCampo(a, "DATA").empty();
+  d.Inep = !Trim(dbeCD_INEP_LOCAL.Text()).empty() || !TextoCampo(a, "CD_INEP_LOCAL").empty();
+  d.Cnes = !TextoCampo(a, "CD_CNES_LOCAL").empty();
+  d.Local = !TextoCampo(a, "DE_LOCAL").empty();
+  d.Medico = !TextoCampo(a, "CD_MEDICO").empty();
+  d.Cbo = !TextoCampo(a, "CD_CBO").empty();
+  d.TipoCodigo = TextoCampo(a, "FLG_ATIVIDADE");
   d.Tipo = !d.TipoCodigo.empty();
   d.Pse = MarcadoColetiva(a, "FLG_SE_ESCOLA") || MarcadoColetiva(a, "FLG_SE_SAUDE");
   d.ReuniaoVisivel = gbTemaReuniao.Visible();
@@ -1379,11 +1370,11 @@ bool TfrmAtividade_Coletiva::Verifica() {
   d.TemTemaSaude = algum(kTemasSaude);
   d.TemPratica = algum(kPraticas);
   d.OutroProc = MarcadoColetiva(a, "FLG_PT_OUTRO_PROC");
-  d.Sigtap = !TxtAC(a, "CD_PROCED").empty();
+  d.Sigtap = !TextoCampo(a, "CD_PROCED").empty();
   d.ObrigaTema = Obriga_Tema;
   d.ObrigaPratica = Obriga_Pratica;
   d.TemParticipantes = cdsACPac.Active() && !cdsACPac.IsEmpty();
-  const std::string qtd = TxtAC(a, "QTD_PARTICIPANTES");
+  const std::string qtd = TextoCampo(a, "QTD_PARTICIPANTES");
   d.QtdParticipantes = d.TemParticipantes || !(qtd.empty() || qtd == "0");
   struct TAlvo {
     const char* Mensagem;
@@ -1417,11 +1408,11 @@ bool TfrmAtividade_Coletiva::Verifica() {
   // The production row: dropped without a procedure, else complete.
   TClientDataSet& p = dmVel().cdsProd;
   if (p.Active() && EmEdicao(p)) {
-    if (TxtAC(p, "CD_PROCED").empty()) {
+    if (TextoCampo(p, "CD_PROCED").empty()) {
       if (p.State() == dsInsert) p.Cancel();
       else p.Delete();
     } else {
-      if (TxtAC(p, "CD_ESPEC").empty()) {
+      if (TextoCampo(p, "CD_ESPEC").empty()) {
         pgcCadastro.SetActivePage(&tsFaturamento);
         return Falha("A especialidade é obrigatória no faturamento!", &dbeCD_ESPEC);
       }

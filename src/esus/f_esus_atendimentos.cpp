@@ -174,12 +174,7 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunas);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
-      a.Color = *c;
-      a.FontColor = clBlack;
-    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
-      a.FontColor = clGray;
-    }
+    PintaLinhaFicha(cdsLista, a);
     const std::string esus = TextoCampo(cdsLista, "FLG_ESUS");
     if (col.FieldName == "FLG_ESUS") {
       a.ImageUrl = esus == "S" ? kImgSimAtendimentos : esus == "X" ? kImgRevisarAtendimentos : kImgNaoAtendimentos;
@@ -439,15 +434,7 @@ void TfrmESUS_Atendimentos::cdsListaAfterScroll() {
   fraESUS->MostraPagina(pg.Pagina, pg.Interna, pg.FichaVisivel);
 }
 
-void TfrmESUS_Atendimentos::Navega(int Para) {
-  if (!TemRegistros(cdsLista)) return;
-  switch (Para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
-}
+void TfrmESUS_Atendimentos::Navega(int Para) { NavegaRegistro(cdsLista, Para); }
 
 void TfrmESUS_Atendimentos::btnAlterarClick() {
   TdmVel& v = dmVel();

@@ -15,6 +15,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -237,9 +238,7 @@ TfrmESUS_Visitas::TfrmESUS_Visitas(TComponent* owner)
     dbeMICROAREA.SetFocus();
   };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edMedico);
     btnPesquisa.SetFocus();
   };
   btnPesquisa_Especialidade.OnClick = [this](TComponent&) {

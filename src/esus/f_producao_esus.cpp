@@ -12,6 +12,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -132,9 +133,7 @@ TfrmESUS_Producao::TfrmESUS_Producao(TComponent* owner)
                       "frmEspecialidades");
   };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edProfissional);
     btnPesquisa.SetFocus();
   };
   for (TEdit* e : {&edNumero, &edProfissional})

@@ -6,6 +6,7 @@
 
 #include "data/u_funcoes_data.h"
 #include "data/u_funcoes_texto.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_valida_documentos.h"
 #include "data/utf8.h"
 #include "platform/core/datetime.h"
@@ -141,12 +142,7 @@ constexpr std::array<TColunaConvencao, kTotalConvencoes> MontaConvencoes() {
 }
 constexpr auto kConvencoes = MontaConvencoes();
 
-std::string ValorCampo(const TDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FindField(std::string(campo));
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-bool VazioCI(const TDataSet& ds, std::string_view campo) { return ValorCampo(ds, campo).empty(); }
+bool VazioCI(const TDataSet& ds, std::string_view campo) { return TextoCampo(ds, campo).empty(); }
 
 void Esvazia(TDataSet& ds, std::string_view campo) { ds.FieldByName(std::string(campo)).Clear(); }
 
@@ -157,10 +153,10 @@ void Poe(TDataSet& ds, std::string_view campo, std::string_view valor) {
 bool Indigena(const std::string& raca) { return AnsiUpperCase(raca).find("IND") != std::string::npos; }
 
 // The answer of the nationality list ("1" Brasileiro, "2" Naturalizado, "3" Estrangeiro).
-std::string Nacionalidade(const TDataSet& p) { return ValorCampo(p, "FLG_NACIONALIDADE"); }
+std::string Nacionalidade(const TDataSet& p) { return TextoCampo(p, "FLG_NACIONALIDADE"); }
 
 bool SemResposta(const TDataSet& p, std::string_view coluna) {
-  return IndiceResposta(Lista(coluna), ValorCampo(p, coluna)) < 0;
+  return IndiceResposta(Lista(coluna), TextoCampo(p, coluna)) < 0;
 }
 
 struct TVerificacao {
@@ -206,7 +202,7 @@ constexpr TVerificacao kVerificacoes[] = {
     // The field checks of the CPF and of the death date only warn; the save refuses
     // what they warn of, so that it is neither stored nor exported.
     {[](const TDataSet& p, const TEstadoCadastro&) {
-       const std::string cpf = SomenteNumeros(ValorCampo(p, "CPF"));
+       const std::string cpf = SomenteNumeros(TextoCampo(p, "CPF"));
        return !cpf.empty() && !ValidaCPF(cpf);
      },
      "CPF inválido! Verifique.", 1, "dbeCPF"},
@@ -259,10 +255,10 @@ std::optional<TFalhaCadastro> VerificaCadastro(const TDataSet& Paciente, const T
 
 std::optional<TFalhaCadastro> PreparaGravacao(TDataSet& Paciente) {
   TDataSet& p = Paciente;
-  const std::string situacao = ValorCampo(p, "ESUS_SITUACAO");
-  if (situacao == "M" && DataVazia(ValorCampo(p, "DTMUDANCA")))
+  const std::string situacao = TextoCampo(p, "ESUS_SITUACAO");
+  if (situacao == "M" && DataVazia(TextoCampo(p, "DTMUDANCA")))
     return TFalhaCadastro{"Informe a data da mudança/saída do paciente do município!", 2, "dbeDTMUDANCA"};
-  if (situacao == "O" && DataVazia(ValorCampo(p, "DTOBITO")))
+  if (situacao == "O" && DataVazia(TextoCampo(p, "DTOBITO")))
     return TFalhaCadastro{"Informe a data de óbito do paciente!", 2, "dbeDTOBITO"};
   if (VazioCI(p, "FAMILIA")) Poe(p, "FAMILIA", "0000");
   if (situacao.empty()) Poe(p, "ESUS_SITUACAO", "S");
@@ -274,8 +270,8 @@ std::optional<TFalhaCadastro> PreparaGravacao(TDataSet& Paciente) {
     }
     for (const char* c : kTerritorio) Esvazia(p, c);
   }
-  if (ValorCampo(p, "ESUS_RESP_FAMILIA") == "S") Esvazia(p, "ESUS_PARENTESCO");
-  if (ValorCampo(p, "OBITO") == "T")
+  if (TextoCampo(p, "ESUS_RESP_FAMILIA") == "S") Esvazia(p, "ESUS_PARENTESCO");
+  if (TextoCampo(p, "OBITO") == "T")
     for (const char* c : kTerritorio) Esvazia(p, c);
   p.FieldByName("DT_ALTEROU").SetAsDateTime(Date());
   // Sent again by the next export.

@@ -66,9 +66,8 @@ constexpr TDiferencasESUS kFormulario = {
     .FimI5 = "  ",
 };
 
-bool EmBranco(TDataSet& ds, const char* campo) { return TextoCampo(ds, campo).empty(); }
 void SeVazio(TDataSet& ds, const char* campo, const std::string& valor) {
-  if (EmBranco(ds, campo)) ds.FieldByName(campo).SetAsString(valor);
+  if (TextoCampo(ds, campo).empty()) ds.FieldByName(campo).SetAsString(valor);
 }
 
 // The first column of the first row of a query with its parameters.
@@ -151,8 +150,8 @@ void AbreComplemento(const TDiferencasESUS& d, TDadosPreparacao& x, const Varian
   const std::string cid = TextoCampo(e, "CD_CID");
   const std::string cid2 = TextoCampo(e, "CD_CID2");
   dmVel().AbreESUS(x.Unidade, nficha.AsInt64());
-  if (!cid.empty() && EmBranco(e, "CD_CID")) e.FieldByName("CD_CID").SetAsString(cid);
-  if (!cid2.empty() && EmBranco(e, "CD_CID2")) e.FieldByName("CD_CID2").SetAsString(cid2);
+  if (!cid.empty() && TextoCampo(e, "CD_CID").empty()) e.FieldByName("CD_CID").SetAsString(cid);
+  if (!cid2.empty() && TextoCampo(e, "CD_CID2").empty()) e.FieldByName("CD_CID2").SetAsString(cid2);
 }
 
 // The consultation's procedure dataset open on this encounter (unsaved rows count).
@@ -174,7 +173,7 @@ void PreparaIndividual(const TDiferencasESUS& d, TVarianteESUS v, TDadosPreparac
   if (!d.TodosIndividuais && !Individual(tipo) && !prc) return;  // the form only shows the page
   r.DestacarGestante = d.DestacaGestante;
   // Attendance type.
-  if (EmBranco(esus, "FLG_TIPO_ORIGEM") && (d.OrigemTodosIndividuais || Individual(tipo))) {
+  if (TextoCampo(esus, "FLG_TIPO_ORIGEM").empty() && (d.OrigemTodosIndividuais || Individual(tipo))) {
     const bool agenda = !Valor("SELECT FIRST 1 CD_AGENDA FROM AGENDA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
                                {{"CD_UNIDADE", pos.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", nficha}})
                              .IsNull();
@@ -235,11 +234,11 @@ void PreparaIndividual(const TDiferencasESUS& d, TVarianteESUS v, TDadosPreparac
     return;
   }
   // The diagnosis of the encounter's procedures into a blank CID.
-  if (EmBranco(esus, "CD_CID") && (d.TodosIndividuais || Individual(tipo))) {
+  if (TextoCampo(esus, "CD_CID").empty() && (d.TodosIndividuais || Individual(tipo))) {
     TClientDataSet& aux = dm().cdsAux;
     CopiaConsulta(aux, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}});
-    for (aux.First(); !aux.Eof() && EmBranco(esus, "CD_CID"); aux.Next())
-      if (!EmBranco(aux, "CD_CID")) esus.FieldByName("CD_CID").SetAsString(TextoCampo(aux, "CD_CID"));
+    for (aux.First(); !aux.Eof() && TextoCampo(esus, "CD_CID").empty(); aux.Next())
+      if (!TextoCampo(aux, "CD_CID").empty()) esus.FieldByName("CD_CID").SetAsString(TextoCampo(aux, "CD_CID"));
     aux.Close();
   }
   if (TextoCampo(pos, "FLG_GESTANTE") == "S" && (d.GestanteMenosPRC || Individual(tipo))) {
@@ -264,18 +263,18 @@ const TDiferencasESUS& Diferencas(TVarianteESUS Variante) {
 
 bool ProfissionalExecutante(TClientDataSet& Ficha, const std::string& Configuracao, const std::string& Tipo,
                             const std::string& UsuarioMedico) {
-  if (!EmBranco(Ficha, "CD_MEDICO_POS")) return Tipo == "AIT";
+  if (!TextoCampo(Ficha, "CD_MEDICO_POS").empty()) return Tipo == "AIT";
   const std::string c = Configuracao.empty() ? "C" : Configuracao;
   auto executante = [&](const std::string& medico, const Variant& espec) {
     Ficha.FieldByName("CD_MEDICO_POS").SetAsString(medico);
     Ficha.FieldByName("CD_ESPEC_POS").SetValue(espec);
   };
-  const bool triagem = !EmBranco(Ficha, "CD_MEDICO_TRIAGEM");
+  const bool triagem = !TextoCampo(Ficha, "CD_MEDICO_TRIAGEM").empty();
   if (c == "C") {
     if (Tipo == "AI" || Tipo == "PRC") executante(TextoCampo(Ficha, "CD_MEDICO"), Ficha.FieldByName("CD_ESPEC").Value());
     else if (Tipo == "AIT" && triagem)
       executante(TextoCampo(Ficha, "CD_MEDICO_TRIAGEM"), Ficha.FieldByName("CD_ESPEC_TRIAGEM").Value());
-    return EmBranco(Ficha, "CD_MEDICO_POS");
+    return TextoCampo(Ficha, "CD_MEDICO_POS").empty();
   }
   if (c == "T" && triagem) executante(TextoCampo(Ficha, "CD_MEDICO_TRIAGEM"), Ficha.FieldByName("CD_ESPEC_TRIAGEM").Value());
   else if (c == "F" && !Trim(UsuarioMedico).empty()) executante(Trim(UsuarioMedico), Ficha.FieldByName("CD_ESPEC").Value());
@@ -320,7 +319,7 @@ TFichaPreparada PreparaFichaESUS(TVarianteESUS Variante, TDadosPreparacao& x) {
   SeVazio(esus, "ESUS_LOCAL", "1");
   if (d.ProfissionalExecutante)
     r.ExecutanteHabilitado = ProfissionalExecutante(pos, Trim(configuracao), tipo, x.UsuarioMedico);
-  if (d.OrigemDoTipoESUS && !EmBranco(pos, "FLG_TIPO_ESUS"))
+  if (d.OrigemDoTipoESUS && !TextoCampo(pos, "FLG_TIPO_ESUS").empty())
     SeVazio(esus, "FLG_TIPO_ORIGEM", TextoCampo(pos, "FLG_TIPO_ESUS"));
   if (d.RelerListas) {
     const TParametrosLeitura chave = {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}};
@@ -333,7 +332,7 @@ TFichaPreparada PreparaFichaESUS(TVarianteESUS Variante, TDadosPreparacao& x) {
     r.Pagina = "tsVisita";
     SeVazio(esus, "FLG_VD_TIPO_IMOVEL", "01");
     SeVazio(esus, "ESUS_VD_DESFECHO", "1");
-    if (!EmBranco(pos, "MICROAREA")) SeVazio(esus, "FLG_VD_MICROAREA", TextoCampo(pos, "MICROAREA"));
+    if (!TextoCampo(pos, "MICROAREA").empty()) SeVazio(esus, "FLG_VD_MICROAREA", TextoCampo(pos, "MICROAREA"));
   } else if (tipo == "V") {
     r.Pagina = "tsVacinacao";
     r.PaginaInterna = "tsVacina_Registro_Atual";

@@ -8,6 +8,7 @@
 #include "data/u_corrige_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_uniclientdataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -398,10 +399,6 @@ void LimpaChangeVelantrio(TDataSet& ds, std::initializer_list<const char*> nomes
     if (TField* f = ds.FindField(n)) f->Clear();
 }
 
-void SeHouver(TDataSet& ds, const char* nome, const Variant& v) {
-  if (TField* f = ds.FindField(nome)) f->SetValue(v);
-}
-
 // --- Procedures ----------------------------------------------------------------
 
 // The procedure's service and classification from PSRV: its only pair, or with
@@ -436,8 +433,8 @@ void Verifica_Servico_Classificacao(TField& Sender) {
       }
   }
   if (escolhido) {
-    SeHouver(ds, "CD_SERVICO", Variant(escolhido->first));
-    SeHouver(ds, "CD_CLASS", Variant(escolhido->second));
+    DefineSeHouver(ds, "CD_SERVICO", Variant(escolhido->first));
+    DefineSeHouver(ds, "CD_CLASS", Variant(escolhido->second));
   }
 }
 
@@ -630,9 +627,9 @@ Produto ProdutoComEstoque(TField& Sender, TClientDataSet& q) {
 }
 
 void EscreveProduto(TDataSet& ds, const Produto& p) {
-  SeHouver(ds, "DISC1", Variant(p.disc1));
-  SeHouver(ds, "UNID1", Variant(p.unid1));
-  SeHouver(ds, "CD_APLICACAO", p.aplicacao.empty() ? Variant::Null() : Variant(p.aplicacao));
+  DefineSeHouver(ds, "DISC1", Variant(p.disc1));
+  DefineSeHouver(ds, "UNID1", Variant(p.unid1));
+  DefineSeHouver(ds, "CD_APLICACAO", p.aplicacao.empty() ? Variant::Null() : Variant(p.aplicacao));
 }
 
 // The patient's last withdrawal of the product up to the prescription date, and
@@ -707,8 +704,8 @@ void TChange_velantrio::CD_PROCED_OnChange(TField& Sender) {
   if (Sender.IsNull()) return;
   TDataSet& ds = Sender.DataSet();
   if (ds.FindField("CD_CLASS")) Verifica_Servico_Classificacao(Sender);
-  SeHouver(ds, "CD_GRUPOATEND", Variant("00"));
-  SeHouver(ds, "FLG_RAAS", Variant("N"));
+  DefineSeHouver(ds, "CD_GRUPOATEND", Variant("00"));
+  DefineSeHouver(ds, "FLG_RAAS", Variant("N"));
 }
 
 void TChange_velantrio::CD_PROCED_RAAS_OnChange(TField& Sender) {
@@ -717,7 +714,7 @@ void TChange_velantrio::CD_PROCED_RAAS_OnChange(TField& Sender) {
   TDataSet& ds = Sender.DataSet();
   if (ds.FindField("CD_CLASS")) Verifica_Servico_Classificacao(Sender);
   ds.FieldByName("FLG_RAAS").SetAsString(Validar_Proc_Registro(Sender.AsString(), "AA") ? "S" : "N");
-  SeHouver(ds, "CD_GRUPOATEND", Variant("00"));
+  DefineSeHouver(ds, "CD_GRUPOATEND", Variant("00"));
 }
 
 void TChange_velantrio::ID_PROCED_OnChange(TField& Sender) {
@@ -754,7 +751,7 @@ void TChange_velantrio::CD_SERV_CLASS_OnChange(TField& Sender) {
     bool achou = !v.IsEmpty();
     v.Close();
     if (achou) {
-      SeHouver(ds, "DE_CLASS", de);
+      DefineSeHouver(ds, "DE_CLASS", de);
     } else {
       LimpaChangeVelantrio(ds, {"DE_CLASS"});
       Mensagem("Código do Serviço/Classificação inválido!", 2);
@@ -788,7 +785,7 @@ void TChange_velantrio::CD_MEDICO_OnChange(TField& Sender) {
     Sender.SetAsString("");
     return;
   }
-  SeHouver(Sender.DataSet(), "CD_ESPEC", Variant(cargo));
+  DefineSeHouver(Sender.DataSet(), "CD_ESPEC", Variant(cargo));
 }
 
 void TChange_velantrio::CD_MEDICO_UNIDADE_OnChange(TField& Sender) {
@@ -841,7 +838,7 @@ void TChange_velantrio::CD_MEDICO_COLETIVA_OnChange(TField& Sender) {
   if (!v.IsEmpty())
     cbo = !v.FieldByName("CBO_CARGO").IsNull() ? v.FieldByName("CBO_CARGO").Value() : v.FieldByName("CBO_ESPEC").Value();
   v.Close();
-  SeHouver(Sender.DataSet(), "CD_CBO", cbo);
+  DefineSeHouver(Sender.DataSet(), "CD_CBO", cbo);
 }
 
 // --- Patient rules -----------------------------------------------------------------
@@ -897,10 +894,10 @@ void TChange_velantrio::CD_ENCAM_VIGENCIA_OnChange(TField& Sender) {
           hipotese = tipo.FieldByName("FLAG_EXIGE_HIPOTESE").Value();
   int vigencia = tipo.FieldByName("VIGENCIA").IsNull() ? 0 : tipo.FieldByName("VIGENCIA").AsInteger();
   tipo.Close();
-  SeHouver(enc, "DESCRICAO", descricao);
-  SeHouver(enc, "LAYOUT", layout);
-  SeHouver(enc, "FLAG_EXIGE_HIPOTESE", hipotese);
-  SeHouver(enc, "VIGENCIA", Variant(vigencia));
+  DefineSeHouver(enc, "DESCRICAO", descricao);
+  DefineSeHouver(enc, "LAYOUT", layout);
+  DefineSeHouver(enc, "FLAG_EXIGE_HIPOTESE", hipotese);
+  DefineSeHouver(enc, "VIGENCIA", Variant(vigencia));
   TField& paciente = enc.FieldByName("NMATRICULA");
   if (vigencia <= 0 || paciente.IsNull() || enc.State() != dsInsert) return;
   d.cdsGet_Data.Close();
@@ -942,7 +939,7 @@ void TChange_velantrio::CADPRO_ROnChange(TField& Sender) {
   LimpaChangeVelantrio(item, {"CD_MEDICAMENTO"});
   Produto p = ProdutoComEstoque(Sender, dm().cdsGet_Data);
   EscreveProduto(item, p);
-  SeHouver(item, "VLR_UNITARIO", p.preco);
+  DefineSeHouver(item, "VLR_UNITARIO", p.preco);
   HistoricoRetirada(item);
 }
 

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "platform/core/variant.h"
+#include "platform/ui/dbgrid.h"
 
 namespace vel {
 
@@ -80,6 +82,20 @@ std::string TextoDaCor(TColor Cor) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(c));
   return buf;
+}
+
+void PintaLinhaFicha(const TDataSet& Lista, TCellAttribs& Celula) {
+  if (auto c = CorDoTexto(TextoCampo(Lista, "COR_GRID"))) {
+    Celula.Color = *c;
+    Celula.FontColor = clBlack;
+  } else if (!TextoCampo(Lista, "CD_MOTIVO_FALTA").empty()) {
+    Celula.FontColor = clGray;
+  }
+}
+
+void MarcaCelulaFicha(TCellAttribs& Celula, bool Sim) {
+  Celula.ImageUrl = Sim ? kImgMarcada : kImgDesmarcada;
+  Celula.Text = std::string();
 }
 
 }  // namespace vel

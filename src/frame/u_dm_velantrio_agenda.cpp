@@ -51,8 +51,6 @@ namespace {
 
 using namespace regras_vel;
 
-bool Vazio(const Variant& v) { return v.IsNull() || v.IsEmpty() || Trim(v.AsString()).empty(); }
-
 // The session user goes into CD_USUARIO_INC/ALT when it is a real user.
 void MarcaUsuario(TDataSet& ds, const char* campo) {
   int64_t codigo = 0;
@@ -191,7 +189,7 @@ bool DiaTemVaga(const TTipoAgenda& t, const TLugar& l) {
 void MarcaGuia(const Variant& guia, TClientDataSet& delta, const char* data) {
   TParams s;
   Variant status = Valor("SELECT ID_STATUS_GUIA_AGENDADA FROM DADOSMUNICIPIOS WHERE CONT = 1", s);
-  if (Vazio(status)) return;
+  if (ValorVazio(status)) return;
   TParams p;
   p.CreateParam("ID_ENCA_STATUS").SetValue(status);
   p.CreateParam("DATA").SetValue(Atual(delta, data));
@@ -238,24 +236,24 @@ bool Mudou(TClientDataSet& delta, const char* campo) {
 void SegueOrigem(TClientDataSet& delta, TUpdateKind kind) {
   if (kind == ukInsert) {
     Variant guia = Atual(delta, "ID_GUIA_ENCA"), espera = Atual(delta, "ID_ESPERA");
-    if (!Vazio(guia)) MarcaGuia(guia, delta, "DATARETORNO");
-    else if (!Vazio(espera)) MarcaEspera(espera, true);
+    if (!ValorVazio(guia)) MarcaGuia(guia, delta, "DATARETORNO");
+    else if (!ValorVazio(espera)) MarcaEspera(espera, true);
     return;
   }
   if (kind == ukDelete) {
     Variant guia = AntigoVelantrioAgenda(delta, "ID_GUIA_ENCA"), espera = AntigoVelantrioAgenda(delta, "ID_ESPERA");
-    if (!Vazio(guia)) LimpaGuia(guia);
-    else if (!Vazio(espera)) MarcaEspera(espera, false);
+    if (!ValorVazio(guia)) LimpaGuia(guia);
+    else if (!ValorVazio(espera)) MarcaEspera(espera, false);
     return;
   }
   if (Mudou(delta, "ID_GUIA_ENCA")) {
     Variant antiga = AntigoVelantrioAgenda(delta, "ID_GUIA_ENCA"), nova = Atual(delta, "ID_GUIA_ENCA");
-    if (!Vazio(antiga)) LimpaGuia(antiga);
-    if (!Vazio(nova)) MarcaGuia(nova, delta, "DATARETORNO");
+    if (!ValorVazio(antiga)) LimpaGuia(antiga);
+    if (!ValorVazio(nova)) MarcaGuia(nova, delta, "DATARETORNO");
   } else if (Mudou(delta, "DATARETORNO") || Mudou(delta, "HORA") || Mudou(delta, "CD_MEDICO")) {
     // A move takes the guide's date, hour and professional along.
     Variant guia = Atual(delta, "ID_GUIA_ENCA");
-    if (!Vazio(guia)) {
+    if (!ValorVazio(guia)) {
       TParams p;
       p.CreateParam("DATA").SetValue(Atual(delta, "DATARETORNO"));
       p.CreateParam("HORA").SetValue(Atual(delta, "HORA"));

@@ -5,6 +5,7 @@
 // change with its audit row.
 #include "data/u_classe_base.h"
 #include "data/u_gera_id.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
@@ -18,10 +19,6 @@ namespace vel {
 namespace {
 
 using namespace regras_vel;
-
-void Define(TDataSet& ds, const char* campo, const Variant& v) {
-  if (TField* f = ds.FindField(campo)) f->SetValue(v);
-}
 
 // A new row that arrives with 0 (or nothing) in its key takes the counter's next
 // number; any other number stays.
@@ -45,11 +42,11 @@ void TdmVel::LigaAtestados() {
   cdsFAAte.OnNewRecord = [this](TDataSet& ds) {
     // The sheet open in the consulting room, when there is one; other callers fill it.
     if (cdsPos.Active() && !cdsPos.IsEmpty()) {
-      Define(ds, "CD_UNIDADE", cdsPos.FieldByName("CD_UNIDADE").Value());
-      Define(ds, "NFICHA", cdsPos.FieldByName("NFICHA").Value());
+      DefineSeHouver(ds, "CD_UNIDADE", cdsPos.FieldByName("CD_UNIDADE").Value());
+      DefineSeHouver(ds, "NFICHA", cdsPos.FieldByName("NFICHA").Value());
     }
-    Define(ds, "CD_ATESTADO", 0);
-    Define(ds, "FLG_TIPO", "C");
+    DefineSeHouver(ds, "CD_ATESTADO", 0);
+    DefineSeHouver(ds, "FLG_TIPO", "C");
   };
   dspFAAte.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TFichaatendimento_atestado.SetProviderFlags(delta);
@@ -76,7 +73,7 @@ void TdmVel::LigaAtestados() {
     TClasse_Base::AddFields(ds);
     TAtestado_livre_modelo.SetFieldsProperties(ds);
   };
-  cdsAteMod.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_MODELO", 0); };
+  cdsAteMod.OnNewRecord = [](TDataSet& ds) { DefineSeHouver(ds, "CD_MODELO", 0); };
   dspAteMod.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TAtestado_livre_modelo.SetProviderFlags(delta);
     if (kind == ukInsert) Numera(delta, "CD_MODELO", "ATESTADO_LIVRE_MODELO");

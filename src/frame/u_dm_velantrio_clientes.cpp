@@ -7,6 +7,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_funcoes_data.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "data/u_funcoes_texto.h"
 #include "data/u_mensagens.h"
@@ -34,15 +35,11 @@ namespace {
 
 using namespace regras_vel;
 
-void DefineVelantrioClientes(TDataSet& ds, const char* campo, const Variant& v) {
-  if (TField* f = ds.FindField(campo)) f->SetValue(v);
-}
-
 // The sheet key of the current row of a sheet dataset, when it is open.
 void ChaveDaFicha(TDataSet& ds, TClientDataSet& ficha) {
   if (!ficha.Active() || ficha.IsEmpty()) return;
-  DefineVelantrioClientes(ds, "CD_UNIDADE", ficha.FieldByName("CD_UNIDADE").Value());
-  DefineVelantrioClientes(ds, "NFICHA", ficha.FieldByName("NFICHA").Value());
+  DefineSeHouver(ds, "CD_UNIDADE", ficha.FieldByName("CD_UNIDADE").Value());
+  DefineSeHouver(ds, "NFICHA", ficha.FieldByName("NFICHA").Value());
 }
 
 // A blank code row is dropped, not refused.
@@ -116,7 +113,7 @@ void TdmVel::LigaClientes() {
     LigaRegra(ds, "CD_PRODUTO", &TChange_velantrio::CD_PRODUTO_OnChange);
     LigaRegra(ds, "CD_PNI_VACINA", &TChange_velantrio::CD_PNI_VACINA_OnChange);
   };
-  cdsVacina.OnNewRecord = [](TDataSet& ds) { DefineVelantrioClientes(ds, "CD_VACINA", 0); };
+  cdsVacina.OnNewRecord = [](TDataSet& ds) { DefineSeHouver(ds, "CD_VACINA", 0); };
   // A unit's lots: the working unit's, nothing received or given out yet.
   cdsVacLote.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
@@ -125,9 +122,9 @@ void TdmVel::LigaClientes() {
   };
   cdsVacLote.OnNewRecord = [](TDataSet& ds) {
     TClientDataSet& ua = dm().cdsUA;
-    if (ua.Active() && !ua.IsEmpty()) DefineVelantrioClientes(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
-    DefineVelantrioClientes(ds, "QENTRADA", 0);
-    DefineVelantrioClientes(ds, "QSAIDA", 0);
+    if (ua.Active() && !ua.IsEmpty()) DefineSeHouver(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
+    DefineSeHouver(ds, "QENTRADA", 0);
+    DefineSeHouver(ds, "QSAIDA", 0);
   };
   cdsVacLote.BeforePost = [](TDataSet& ds) { ZeraLoteVacina(ds); };
   // National lots: the working unit's, active; the codes bring their names.
@@ -139,15 +136,15 @@ void TdmVel::LigaClientes() {
   };
   cdsPniLote.OnNewRecord = [](TDataSet& ds) {
     TClientDataSet& ua = dm().cdsUA;
-    if (ua.Active() && !ua.IsEmpty()) DefineVelantrioClientes(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
-    DefineVelantrioClientes(ds, "FLG_ATIVO", "S");
+    if (ua.Active() && !ua.IsEmpty()) DefineSeHouver(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
+    DefineSeHouver(ds, "FLG_ATIVO", "S");
   };
   cdsPniLote.BeforePost = [](TDataSet& ds) { ZeraLoteVacina(ds); };
   // A month's movement: numbered by its provider, in the working unit.
   cdsVacMov.OnNewRecord = [](TDataSet& ds) {
-    DefineVelantrioClientes(ds, "CD_MOVIMENTO", 0);
+    DefineSeHouver(ds, "CD_MOVIMENTO", 0);
     TClientDataSet& ua = dm().cdsUA;
-    if (ua.Active() && !ua.IsEmpty()) DefineVelantrioClientes(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
+    if (ua.Active() && !ua.IsEmpty()) DefineSeHouver(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
   };
 
   // Evolutions: item numbers go on from the highest stored for the sheet, also
@@ -168,15 +165,15 @@ void TdmVel::LigaClientes() {
   cdsFAEvo.OnNewRecord = [this](TDataSet& ds) {
     cdsFAEvo.Tag += 1;
     ds.FieldByName("CD_ITEM").SetAsInteger(cdsFAEvo.Tag);
-    if (!uMM().US_CODIGO.empty()) DefineVelantrioClientes(ds, "CD_USUARIO", uMM().US_CODIGO);
-    DefineVelantrioClientes(ds, "NOMECOMPLETO", uMM().US_NOME);
+    if (!uMM().US_CODIGO.empty()) DefineSeHouver(ds, "CD_USUARIO", uMM().US_CODIGO);
+    DefineSeHouver(ds, "NOMECOMPLETO", uMM().US_NOME);
     TClientDataSet& v = dm().cdsGet_Values;
     v.Close();
     v.SetCommandText("SELECT CURRENT_TIMESTAMP AS HORA FROM RDB$DATABASE");
     v.Open();
     Variant hora = v.FieldByName("HORA").Value();
     v.Close();
-    DefineVelantrioClientes(ds, "DATA", hora);
+    DefineSeHouver(ds, "DATA", hora);
   };
   cdsFAEvo.BeforePost = [](TDataSet& ds) {
     if (TField* f = ds.FindField("CD_ITEM"); f && f->IsNull()) f->SetAsInteger(0);
@@ -246,7 +243,7 @@ void TdmVel::LigaClientes() {
   };
   cdsAcomp.OnNewRecord = [](TDataSet& ds) {
     TClientDataSet& ua = dm().cdsUA;
-    if (ua.Active() && !ua.IsEmpty()) DefineVelantrioClientes(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
+    if (ua.Active() && !ua.IsEmpty()) DefineSeHouver(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
   };
 
   // Registers whose new rows carry the placeholder key 0 for their provider.
@@ -261,25 +258,25 @@ void TdmVel::LigaClientes() {
                             {&cdsRaca, "CD_RACA"},
                             {&cdsTurnos, "CD_TURNO"}}) {
     const char* c = campo;
-    cds->OnNewRecord = [c](TDataSet& ds) { DefineVelantrioClientes(ds, c, 0); };
+    cds->OnNewRecord = [c](TDataSet& ds) { DefineSeHouver(ds, c, 0); };
   }
   // HIPERDIA: exam codes in two digits; the sheet's data takes the triage view's sheet.
-  cdsHdExa.OnNewRecord = [](TDataSet& ds) { DefineVelantrioClientes(ds, "CD_EXA_HIPERDIA", 0); };
+  cdsHdExa.OnNewRecord = [](TDataSet& ds) { DefineSeHouver(ds, "CD_EXA_HIPERDIA", 0); };
   cdsHdExa.BeforePost = [](TDataSet& ds) {
     TField& f = ds.FieldByName("CD_EXA_HIPERDIA");
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", std::atoi(Trim(f.AsString()).c_str()));
     f.SetAsString(buf);
   };
-  cdsHdMed.OnNewRecord = [](TDataSet& ds) { DefineVelantrioClientes(ds, "CD_MED_HIPERDIA", 0); };
+  cdsHdMed.OnNewRecord = [](TDataSet& ds) { DefineSeHouver(ds, "CD_MED_HIPERDIA", 0); };
   cdsHiperdia.OnNewRecord = [this](TDataSet& ds) {
     if (cdsTri.Active()) ChaveDaFicha(ds, cdsTri);
   };
 
   cdsFunc.AfterOpen = [](TDataSet& ds) { LigaRegra(ds, "CD_MUNICIPIO", &TChange_velantrio::CD_MUNICIPIO_OnChange); };
   cdsFunc.OnNewRecord = [](TDataSet& ds) {
-    DefineVelantrioClientes(ds, "CD_FUNC", 0);
-    DefineVelantrioClientes(ds, "FLG_ATIVO", "S");
+    DefineSeHouver(ds, "CD_FUNC", 0);
+    DefineSeHouver(ds, "FLG_ATIVO", "S");
   };
 }
 

@@ -95,7 +95,6 @@ std::string MesTexto(const TMes& m) { return m.mes + "/" + m.ano; }
 // A scheduled date that counts: after 01/01/2000.
 bool AgendadaValida(const Variant& v) { return !v.IsNull() && v.AsDateTime() > EncodeDate(2000, 1, 1); }
 bool DataReal(const Variant& v) { return !v.IsNull() && v.AsDateTime() > EncodeDate(1899, 12, 30); }
-bool Vazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
 
 // A counter statement of the save. A concurrent save that held the same counter
 // row and committed meanwhile is met once by running the statement again: it
@@ -222,14 +221,14 @@ void Agenda(char tipo, const Variant& chave, TDateTime dia, const Variant& tipoV
 // request date, and, for a scheduled date after 2000, scheduled in its month.
 // Only existing rows are updated.
 void RecontaUnidade(const Variant& unidade, const Variant& dtGuia, const Variant& agendada) {
-  if (Vazio(unidade)) return;
+  if (ValorVazio(unidade)) return;
   if (!dtGuia.IsNull()) Agenda('U', unidade, dtGuia.AsDateTime());
   if (AgendadaValida(agendada)) Agenda('u', unidade, agendada.AsDateTime());
 }
 
 // The value counters of a vacancy type, requested and scheduled.
 void RecontaTipoVaga(const Variant& tipo, const Variant& dtGuia, const Variant& agendada) {
-  if (Vazio(tipo)) return;
+  if (ValorVazio(tipo)) return;
   if (!dtGuia.IsNull()) Agenda('T', tipo, dtGuia.AsDateTime());
   if (AgendadaValida(agendada)) Agenda('t', tipo, agendada.AsDateTime());
 }
@@ -237,10 +236,11 @@ void RecontaTipoVaga(const Variant& tipo, const Variant& dtGuia, const Variant& 
 // The scheduled items of a service at a destination and vacancy type, and those
 // of the unit, in the month of the scheduled date.
 void RecontaDestino(const Variant& destino, const Variant& tipo, const Variant& servico, const Variant& agendada) {
-  if (!Vazio(servico) && !Vazio(destino) && !Vazio(tipo)) Agenda('D', destino, agendada.AsDateTime(), tipo, servico);
+  if (!ValorVazio(servico) && !ValorVazio(destino) && !ValorVazio(tipo))
+    Agenda('D', destino, agendada.AsDateTime(), tipo, servico);
 }
 void RecontaVagasUnidade(const Variant& unidade, const Variant& agendada) {
-  if (!Vazio(unidade)) Agenda('V', unidade, agendada.AsDateTime());
+  if (!ValorVazio(unidade)) Agenda('V', unidade, agendada.AsDateTime());
 }
 
 // The stored referral of a number, as the save sees it.
@@ -312,7 +312,7 @@ double ValorItens(TClientDataSet& itens) {
 }  // namespace
 
 void RecontaCota(char Tipo, const Variant& Chave, TDateTime Dia, const Variant& TipoVaga, const Variant& Servico) {
-  if (Vazio(Chave)) return;
+  if (ValorVazio(Chave)) return;
   Agenda(Tipo, Chave, Dia, TipoVaga, Servico);
 }
 
@@ -447,7 +447,7 @@ bool TdmVel::ConfereVagasDestino(TDataSet& item, TItensDe De) {
   if (!cdsEnc.Active() || (De == TItensDe::Modulo && Trim(dm().Cotas_Enca) != "D")) return true;
   const Variant destino = cdsEnc.FieldByName("CD_DESTINO").Value(), tipo = cdsEnc.FieldByName("CD_ENCA_TIPO_VAGA").Value(),
                 agendada = cdsEnc.FieldByName("DATA_AGENDADA").Value(), servico = item.FieldByName("CD_SERVICO").Value();
-  if (Vazio(destino) || Vazio(tipo) || Vazio(servico) || agendada.IsNull()) return true;
+  if (ValorVazio(destino) || ValorVazio(tipo) || ValorVazio(servico) || agendada.IsNull()) return true;
   const TMes mes = MesDe(agendada.AsDateTime());
   TClientDataSet& g = dm().cdsGet_Data;
   g.Close();
@@ -508,7 +508,7 @@ void TdmVel::Atualiza_EncaProced_NewValue(TClientDataSet& delta) {
 
 void TdmVel::Atualiza_EncaProced_OldValue(TClientDataSet& delta) {
   const Variant guia = delta.FieldByName("ID_GUIA_ENCA").OldValue(), servico = delta.FieldByName("CD_SERVICO").OldValue();
-  if (guia.IsNull() || Vazio(servico)) return;
+  if (guia.IsNull() || ValorVazio(servico)) return;
   const TGuiaGravada g = GuiaGravada(guia);
   if (!g.existe || !DataReal(g.agendada)) return;
   RecontaDestino(g.destino, g.tipoVaga, servico, g.agendada);
@@ -548,7 +548,7 @@ void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens, TItensDe De) {
   };
   itens.BeforePost = [this, De](TDataSet& ds) {
     const Variant servico = ds.FieldByName("CD_SERVICO").Value();
-    if (!Vazio(servico)) {
+    if (!ValorVazio(servico)) {
       TClientDataSet& g = dm().cdsGet_Data;
       g.Close();
       g.SetCommandText("SELECT FLG_ATIVO, CD_ENCAM_EXCLUSIVO FROM CADSERVICO WHERE CD_SERVICO = :CD_SERVICO");
@@ -751,7 +751,7 @@ void TdmVel::LigaEncaminhamentos() {
     const int id = GeraID("ENCAMINHAMENTO");
     delta.FieldByName("ID_GUIA_ENCA").SetNewValue(id);
     DeixaChave(dsp, id);
-    if (!Vazio(Atual(delta, "ID_ENCA_STATUS"))) return;
+    if (!ValorVazio(Atual(delta, "ID_ENCA_STATUS"))) return;
     try {
       TSQLQuery q(nullptr, "qStatusInicial");
       q.SQLConnection = &dm().Conexao;

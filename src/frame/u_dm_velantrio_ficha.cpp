@@ -30,8 +30,6 @@ namespace {
 
 using namespace regras_vel;
 
-bool VazioVelantrioFicha(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
-
 // One value of the municipal settings row (empty when it has none).
 std::string Configuracao(const char* campo) {
   TClientDataSet& v = dm().cdsGet_Values;
@@ -220,11 +218,11 @@ void TdmVel::LigaRegrasFicha() {
   dspFicAte.AfterUpdateRecord = [this](TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind kind) {
     if (kind == ukInsert) {
       const Variant agenda = Atual(delta, "AGENDA"), agendaEx = Atual(delta, "AGENDAEX");
-      const char* tabela = !VazioVelantrioFicha(agenda) ? "AGENDA" : !VazioVelantrioFicha(agendaEx) ? "AGENDASERV" : nullptr;
+      const char* tabela = !ValorVazio(agenda) ? "AGENDA" : !ValorVazio(agendaEx) ? "AGENDASERV" : nullptr;
       if (tabela) {
         TParams p;
         p.CreateParam("NFICHA").SetValue(Atual(delta, "NFICHA"));
-        p.CreateParam("CD_AGENDA").SetValue(!VazioVelantrioFicha(agenda) ? agenda : agendaEx);
+        p.CreateParam("CD_AGENDA").SetValue(!ValorVazio(agenda) ? agenda : agendaEx);
         ExecutaSQLComErro(
             std::string("UPDATE ") + tabela + " SET FLG_REALIZOU = 'S', NFICHA = :NFICHA WHERE CD_AGENDA = :CD_AGENDA", p);
       }

@@ -9,6 +9,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm.h"
@@ -30,10 +31,6 @@ namespace vel {
 namespace {
 
 using namespace regras_vel;
-
-void DefineVelantrioReceitas(TDataSet& ds, const char* campo, const Variant& v) {
-  if (TField* f = ds.FindField(campo)) f->SetValue(v);
-}
 
 // A current record, also one being inserted.
 bool TemRegistro(TDataSet& ds) { return ds.Active() && (ds.State() == dsInsert || !ds.IsEmpty()); }
@@ -89,12 +86,11 @@ void TdmVel::LigaItensReceita(TClientDataSet& itens) {
   itens.BeforeInsert = [cds](TDataSet& ds) { cds->Tag = std::max(cds->Tag, MaiorItem(ds)); };
   itens.OnNewRecord = [this, cds](TDataSet& ds) {
     if (TemRegistro(cdsRec))
-      for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"})
-        DefineVelantrioReceitas(ds, c, cdsRec.FieldByName(c).Value());
+      for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) DefineSeHouver(ds, c, cdsRec.FieldByName(c).Value());
     cds->Tag = cds->Tag + 1;
-    DefineVelantrioReceitas(ds, "CD_ITEM", cds->Tag);
-    DefineVelantrioReceitas(ds, "CD_AGRUP", cds->Tag);
-    DefineVelantrioReceitas(ds, "QTD", 1);
+    DefineSeHouver(ds, "CD_ITEM", cds->Tag);
+    DefineSeHouver(ds, "CD_AGRUP", cds->Tag);
+    DefineSeHouver(ds, "QTD", 1);
   };
   itens.BeforePost = [](TDataSet& ds) {
     if (QuantidadeInteira(ds) == 0) {
@@ -129,10 +125,9 @@ void TdmVel::LigaItensModelo(TClientDataSet& itens) {
   itens.BeforeCancel = baixa;
   itens.BeforeDelete = baixa;
   itens.OnNewRecord = [this, cds](TDataSet& ds) {
-    if (TemRegistro(cdsMRec))
-      DefineVelantrioReceitas(ds, "CD_RECEITA_MODELO", cdsMRec.FieldByName("CD_RECEITA_MODELO").Value());
+    if (TemRegistro(cdsMRec)) DefineSeHouver(ds, "CD_RECEITA_MODELO", cdsMRec.FieldByName("CD_RECEITA_MODELO").Value());
     cds->Tag = cds->Tag + 1;
-    DefineVelantrioReceitas(ds, "CD_ITEM", cds->Tag);
+    DefineSeHouver(ds, "CD_ITEM", cds->Tag);
   };
 }
 
@@ -177,15 +172,15 @@ void TdmVel::LigaReceitas() {
       if (!f.IsEmpty()) {
         if (!f.FieldByName("DATA").IsNull()) ano = DecodeDate(f.FieldByName("DATA").AsDateTime()).year;
         for (const char* c : {"NMATRICULA", "NOME", "CD_MEDICO", "MEDICO", "TIPCODIGO", "DATA"})
-          DefineVelantrioReceitas(ds, c, f.FieldByName(c).Value());
+          DefineSeHouver(ds, c, f.FieldByName(c).Value());
       }
       f.Close();
     }
-    DefineVelantrioReceitas(ds, "CD_UNIDADE", unidade);
-    DefineVelantrioReceitas(ds, "ANO_RECEITA", ano);
-    DefineVelantrioReceitas(ds, "CD_RECEITA", 0);
-    DefineVelantrioReceitas(ds, "NFICHA", ficha);
-    DefineVelantrioReceitas(ds, "CODIGO_RECEITA", "0000000-0000-0");
+    DefineSeHouver(ds, "CD_UNIDADE", unidade);
+    DefineSeHouver(ds, "ANO_RECEITA", ano);
+    DefineSeHouver(ds, "CD_RECEITA", 0);
+    DefineSeHouver(ds, "NFICHA", ficha);
+    DefineSeHouver(ds, "CODIGO_RECEITA", "0000000-0000-0");
   };
   dspRec.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
                                      bool&) {
@@ -235,12 +230,12 @@ void TdmVel::LigaReceitas() {
   cdsFARec.BeforeDelete = baixa;
   cdsFARec.OnNewRecord = [this](TDataSet& ds) {
     if (cdsPos.Active() && !cdsPos.IsEmpty()) {
-      DefineVelantrioReceitas(ds, "CD_UNIDADE", cdsPos.FieldByName("CD_UNIDADE").Value());
-      DefineVelantrioReceitas(ds, "NFICHA", cdsPos.FieldByName("NFICHA").Value());
+      DefineSeHouver(ds, "CD_UNIDADE", cdsPos.FieldByName("CD_UNIDADE").Value());
+      DefineSeHouver(ds, "NFICHA", cdsPos.FieldByName("NFICHA").Value());
     }
     cdsFARec.Tag = cdsFARec.Tag + 1;
-    DefineVelantrioReceitas(ds, "CD_ITEM", cdsFARec.Tag);
-    DefineVelantrioReceitas(ds, "CD_AGRUP", 0);
+    DefineSeHouver(ds, "CD_ITEM", cdsFARec.Tag);
+    DefineSeHouver(ds, "CD_AGRUP", 0);
   };
   cdsFARec.BeforePost = [](TDataSet& ds) {
     if (QuantidadeInteira(ds) == 0) {
@@ -260,7 +255,7 @@ void TdmVel::LigaReceitas() {
     TClasse_Base::AddFields(ds);
     TReceita_modelo.SetFieldsProperties(ds);
   };
-  cdsMRec.OnNewRecord = [](TDataSet& ds) { DefineVelantrioReceitas(ds, "CD_RECEITA_MODELO", 0); };
+  cdsMRec.OnNewRecord = [](TDataSet& ds) { DefineSeHouver(ds, "CD_RECEITA_MODELO", 0); };
   LigaItensModelo(cdsItMRec);
 
   // --- Prescriptions for administration in the unit ---
@@ -274,14 +269,14 @@ void TdmVel::LigaReceitas() {
   };
   cdsFAPre.OnNewRecord = [](TDataSet& ds) {
     const TDateTime hoje = Date(), agora = Time();
-    DefineVelantrioReceitas(ds, "ID_PRESCRICAO", 0);
-    DefineVelantrioReceitas(ds, "DT_PRESCRICAO", Variant::FromDateTime(hoje));
-    DefineVelantrioReceitas(ds, "DT_INICIO", Variant::FromDateTime(hoje));
-    DefineVelantrioReceitas(ds, "HR_PRESCRICAO", Variant::FromDateTime(agora));
-    DefineVelantrioReceitas(ds, "HR_INICIO", Variant::FromDateTime(agora));
-    DefineVelantrioReceitas(ds, "QUAN_DOSE", 1);
-    DefineVelantrioReceitas(ds, "REPETIR", 1);
-    DefineVelantrioReceitas(ds, "TIPO_INTERVALO", "H");
+    DefineSeHouver(ds, "ID_PRESCRICAO", 0);
+    DefineSeHouver(ds, "DT_PRESCRICAO", Variant::FromDateTime(hoje));
+    DefineSeHouver(ds, "DT_INICIO", Variant::FromDateTime(hoje));
+    DefineSeHouver(ds, "HR_PRESCRICAO", Variant::FromDateTime(agora));
+    DefineSeHouver(ds, "HR_INICIO", Variant::FromDateTime(agora));
+    DefineSeHouver(ds, "QUAN_DOSE", 1);
+    DefineSeHouver(ds, "REPETIR", 1);
+    DefineSeHouver(ds, "TIPO_INTERVALO", "H");
   };
   // The editors keep a blank row after each generated item: it is dropped, not posted.
   cdsFAPre.BeforePost = [](TDataSet& ds) {
@@ -366,8 +361,8 @@ void TdmVel::LigaReceitas() {
     TCadest_outros.SetFieldsProperties(ds);
   };
   cdsOutMed.OnNewRecord = [](TDataSet& ds) {
-    DefineVelantrioReceitas(ds, "CD_MEDICAMENTO", 0);
-    DefineVelantrioReceitas(ds, "FLG_ATIVO", "S");
+    DefineSeHouver(ds, "CD_MEDICAMENTO", 0);
+    DefineSeHouver(ds, "FLG_ATIVO", "S");
   };
   dspOutMed.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TCadest_outros.SetProviderFlags(delta);

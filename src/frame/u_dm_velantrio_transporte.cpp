@@ -10,6 +10,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_executa_sql.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_gera_id.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
@@ -39,8 +40,6 @@ int64_t Inteiro(const Variant& v) {
   return TryStrToInt64(Trim(v.AsString()), n) ? n : 0;
 }
 
-bool Vazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
-
 }  // namespace
 
 int KmRodadoViagem(const Variant& KmSaida, const Variant& KmChegada) {
@@ -50,7 +49,7 @@ int KmRodadoViagem(const Variant& KmSaida, const Variant& KmChegada) {
 
 std::string HorasViajadasViagem(const Variant& DtSaida, const Variant& HrSaida, const Variant& DtChegada,
                                 const Variant& HrChegada) {
-  if (Vazio(DtSaida) || Vazio(HrSaida) || Vazio(DtChegada) || Vazio(HrChegada)) return {};
+  if (ValorVazio(DtSaida) || ValorVazio(HrSaida) || ValorVazio(DtChegada) || ValorVazio(HrChegada)) return {};
   const TDateTime saida = DateOf(DtSaida.AsDateTime()) + TimeOf(HrSaida.AsDateTime());
   const TDateTime chegada = DateOf(DtChegada.AsDateTime()) + TimeOf(HrChegada.AsDateTime());
   // Whole minutes, whichever comes first (a millisecond's rounding is no minute less).
@@ -135,7 +134,7 @@ void TdmVel::LigaTransporte() {
     viagem(dsp, source, delta, kind);
     if (kind != ukDelete) return;
     const Variant chave = delta.FieldByName("CD_VIAGEM").OldValue();
-    if (Vazio(chave)) return;
+    if (ValorVazio(chave)) return;
     TParams p;
     p.CreateParam("CD_VIAGEM").SetAsInteger(static_cast<int>(Inteiro(chave)));
     ExecutaSQLComErro("DELETE FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = :CD_VIAGEM", p);
@@ -150,7 +149,7 @@ void TdmVel::LigaTransporte() {
     reserva(dsp, source, delta, kind);
     if (kind != ukDelete) return;
     const Variant chave = delta.FieldByName("CD_AGENDATRANSP").OldValue();
-    if (Vazio(chave)) return;
+    if (ValorVazio(chave)) return;
     TParams p;
     p.CreateParam("CD_AGENDATRANSP").SetAsInteger(static_cast<int>(Inteiro(chave)));
     ExecutaSQLComErro("DELETE FROM TRANSACOMP WHERE CD_AGENDATRANSP = :CD_AGENDATRANSP", p);
@@ -164,7 +163,7 @@ void TdmVel::LigaTransporte() {
     passageiro(dsp, source, delta, kind);
     if (kind != ukDelete) return;
     const Variant reserva = delta.FieldByName("CD_AGENDATRANSP").OldValue();
-    if (Vazio(reserva)) return;
+    if (ValorVazio(reserva)) return;
     TParams p;
     p.CreateParam("CD_AGENDATRANSP").SetAsInteger(static_cast<int>(Inteiro(reserva)));
     ExecutaSQLComErro("UPDATE AGENDATRANSP SET CD_VIAGEM = NULL WHERE CD_AGENDATRANSP = :CD_AGENDATRANSP", p);

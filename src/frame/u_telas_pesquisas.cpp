@@ -15,11 +15,6 @@ namespace vel {
 
 namespace {
 
-std::string TextoTelasPesquisas(const TPedidoTela& p, const char* nome) {
-  Variant v = p.Valor(nome);
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
 // Shows the picker; on OK with a row, every column of it goes back.
 void Mostra(TForm& f, TPedidoTela& p, TClientDataSet& lista) { MostraPesquisa(f, p, lista); }
 
@@ -28,32 +23,32 @@ void Mostra(TForm& f, TPedidoTela& p, TClientDataSet& lista) { MostraPesquisa(f,
 void RegistraTelasPesquisas() {
   RegistraTela("frmPesq_Profissional", [](TPedidoTela& p) {
     TfrmPesq_Profissional& f = frmPesq_Profissional();
-    f.Unidade = TextoTelasPesquisas(p, "UNIDADE");
-    f.Especialidade = TextoTelasPesquisas(p, "ESPECIALIDADE");
+    f.Unidade = p.Valor("UNIDADE").AsString();
+    f.Especialidade = p.Valor("ESPECIALIDADE").AsString();
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_Procedimento_SUS", [](TPedidoTela& p) {
     TfrmPesq_Procedimento_SUS& f = frmPesq_Procedimento_SUS();
-    f.CBO = TextoTelasPesquisas(p, "CBO");
-    f.Origem = TextoTelasPesquisas(p, "ORIGEM");
-    f.Hospitalar = TextoTelasPesquisas(p, "HOSPITALAR");
-    f.Odonto_Tipo = TextoTelasPesquisas(p, "ODONTO_TIPO");
+    f.CBO = p.Valor("CBO").AsString();
+    f.Origem = p.Valor("ORIGEM").AsString();
+    f.Hospitalar = p.Valor("HOSPITALAR").AsString();
+    f.Odonto_Tipo = p.Valor("ODONTO_TIPO").AsString();
     // Every opening gives its own condition: one caller's must not filter the next.
-    f.Condicao = TextoTelasPesquisas(p, "CONDICAO");
+    f.Condicao = p.Valor("CONDICAO").AsString();
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_Servico_Classificacao", [](TPedidoTela& p) {
     TfrmPesq_Servico_Classificacao& f = frmPesq_Servico_Classificacao();
-    f.Servico = TextoTelasPesquisas(p, "SERVICO");
-    f.Procedimento = TextoTelasPesquisas(p, "PROCEDIMENTO");
-    f.Especialidade = TextoTelasPesquisas(p, "ESPECIALIDADE");
+    f.Servico = p.Valor("SERVICO").AsString();
+    f.Procedimento = p.Valor("PROCEDIMENTO").AsString();
+    f.Especialidade = p.Valor("ESPECIALIDADE").AsString();
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_CID", [](TPedidoTela& p) {
     TfrmPesq_CID& f = frmPesq_CID();
-    f.Procedimento = TextoTelasPesquisas(p, "PROCEDIMENTO");
-    f.Sexo = TextoTelasPesquisas(p, "SEXO");
-    std::string sala = TextoTelasPesquisas(p, "CONSULTORIO");
+    f.Procedimento = p.Valor("PROCEDIMENTO").AsString();
+    f.Sexo = p.Valor("SEXO").AsString();
+    std::string sala = p.Valor("CONSULTORIO").AsString();
     if (sala == "O") f.Consultorio = coOdonto;
     else if (sala == "F") f.Consultorio = coOftalmo;
     else if (sala == "C") f.Consultorio = coClinica;
@@ -61,20 +56,20 @@ void RegistraTelasPesquisas() {
   });
   RegistraTela("frmPesq_Lotacao", [](TPedidoTela& p) {
     TfrmPesq_Lotacao& f = frmPesq_Lotacao();
-    f.Unidade = TextoTelasPesquisas(p, "UNIDADE");
-    f.Especialidade = TextoTelasPesquisas(p, "ESPECIALIDADE");
+    f.Unidade = p.Valor("UNIDADE").AsString();
+    f.Especialidade = p.Valor("ESPECIALIDADE").AsString();
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_Procedimento_Geral", [](TPedidoTela& p) {
     TfrmPesq_Procedimento_Geral& f = frmPesq_Procedimento_Geral();
-    f.Tabela = TextoTelasPesquisas(p, "TABELA");
-    f.Modalidade = TextoTelasPesquisas(p, "MODALIDADE");
-    f.Procedimento_OPM = TextoTelasPesquisas(p, "PROCEDIMENTO_OPM");
+    f.Tabela = p.Valor("TABELA").AsString();
+    f.Modalidade = p.Valor("MODALIDADE").AsString();
+    f.Procedimento_OPM = p.Valor("PROCEDIMENTO_OPM").AsString();
     Mostra(f, p, f.cdsLista);
   });
   RegistraTela("frmPesq_Profissional_Generica", [](TPedidoTela& p) {
     TfrmPesq_Profissional_Generica& f = frmPesq_Profissional_Generica();
-    f.Unidade = TextoTelasPesquisas(p, "UNIDADE");
+    f.Unidade = p.Valor("UNIDADE").AsString();
     Mostra(f, p, f.cdsPesquisa);
   });
 }

@@ -192,14 +192,7 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
                                  ds.FieldByName("DT_ALTA").Value(), ds.FieldByName("HR_ALTA").Value()));
   };
   cdsLista.AfterScroll = [this](TDataSet&) { CarregaLinha(); };
-  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
-      a.Color = *c;
-      a.FontColor = clBlack;
-    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
-      a.FontColor = clGray;
-    }
-  };
+  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) { PintaLinhaFicha(cdsLista, a); };
   dbgLista.OnTitleClick = [this](TColumn& c) {
     if (cdsLista.Active()) cdsLista.SetIndexFieldNames(c.FieldName);
   };

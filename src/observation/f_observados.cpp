@@ -641,14 +641,6 @@ void TfrmObservados::CarregarAltas() {
   pgcPacientes.SetActivePage(&tsAltas);
 }
 
-void TfrmObservados::Navega(int Para) {
-  if (!TemRegistros(cdsLista)) return;
-  switch (Para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
-}
+void TfrmObservados::Navega(int Para) { NavegaRegistro(cdsLista, Para); }
 
 }  // namespace vel

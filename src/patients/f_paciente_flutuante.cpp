@@ -446,15 +446,7 @@ void TfrmPaciente_Flutuante::Carrega() {
   d.cdsFlutuante.Open();
 }
 
-void TfrmPaciente_Flutuante::Navega(int para) {
-  if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
-  switch (para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
-}
+void TfrmPaciente_Flutuante::Navega(int para) { NavegaRegistro(cdsLista, para); }
 
 void TfrmPaciente_Flutuante::btnIncluirClick() {
   if (!btnIncluir.Visible()) return;

@@ -1772,15 +1772,7 @@ void TfrmPaciente::SalvaPendentes() {
   if (Pesquisa() && cdsLista.Active() && !cdsLista.Locate("NMATRICULA", nmat)) cdsLista.Locate("NOME", Variant(nome));
 }
 
-void TfrmPaciente::Navega(int para) {
-  if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
-  switch (para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
-}
+void TfrmPaciente::Navega(int para) { NavegaRegistro(cdsLista, para); }
 
 void TfrmPaciente::dbgListaDrawColumnCell(int, TColumn&, TCellAttribs& a) {
   auto v = [&](const char* c) { return TextoCampo(cdsLista, c); };

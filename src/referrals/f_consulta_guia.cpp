@@ -97,12 +97,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbmJUSTIFICATIVA", .Parent = "sbCorpo", .Bounds = {180, 690, 642, 60}},
 };
 
-std::string TextoPosGuia(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  TField* f = TemRegistros(pos) ? pos.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 }  // namespace
 
 TfrmConsulta_Guia::TfrmConsulta_Guia(TComponent* owner) : TForm(owner, "frmConsulta_Guia") {
@@ -168,7 +162,7 @@ TfrmConsulta_Guia::~TfrmConsulta_Guia() = default;
 void TfrmConsulta_Guia::UniFormShow() {
   ConfiguraFormulario(*this);
   TEdicaoGuia::Cabecalho(lblFicha, lblAbertura, lblConvenio, lblPaciente);
-  edMedico.SetText(TextoPosGuia("CD_MEDICO"));
+  edMedico.SetText(TextoCampoBruto(dmVel().cdsPos, "CD_MEDICO"));
   Edicao.CarregaListas();
   if (!Edicao.Prepara(Tag, IdGuia)) return;
   TClientDataSet& enc = dmVel().cdsEnc;

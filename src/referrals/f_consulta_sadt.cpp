@@ -90,12 +90,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "ID_ITEM", .Title = "Item", .Width = 40, .Visible = false},
 };
 
-std::string TextoPosSadt(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  TField* f = TemRegistros(pos) ? pos.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 std::vector<std::string> Partes(const Variant& v) {
   std::vector<std::string> r;
   if (v.IsNull()) return r;
@@ -291,7 +285,9 @@ void TfrmConsulta_SADT::mnMaisComunsClick() {
 void TfrmConsulta_SADT::mnModelosClick() {
   edCD_ENCA_MODELO.SetText("");
   const TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Modelos_Guia", 1}.Com(
-      "CD_MEDICO", Variant(TextoPosSadt("CD_MEDICO").empty() ? std::string("0") : TextoPosSadt("CD_MEDICO"))));
+      "CD_MEDICO",
+      Variant(TextoCampoBruto(dmVel().cdsPos, "CD_MEDICO").empty() ? std::string("0")
+                                                                   : TextoCampoBruto(dmVel().cdsPos, "CD_MEDICO"))));
   if (r.ModalResult == mrOk && !r.Valor("CD_ENCA_MODELO").IsNull())
     edCD_ENCA_MODELO.SetText(r.Valor("CD_ENCA_MODELO").AsString());
   if (Trim(edCD_ENCA_MODELO.Text()).empty()) return;

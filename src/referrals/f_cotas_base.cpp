@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/u_campos_obrigatorios.h"
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -37,7 +38,6 @@ constexpr TLayoutRow kLayoutCotas[] = {
     {.Name = "dbgCotas", .Align = alClient},
 };
 
-bool Vazia(TField& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
 double Numero(TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
 
 std::vector<std::string> Nomes(const std::string& lista) {
@@ -248,7 +248,7 @@ void TfrmCotas_Base::btnAtualizarClick() {
   TClientDataSet& ds = Cotas();
   if (!ds.Active()) return;
   // A row only put in edit (the destinations') or a new one left blank is no change.
-  if ((ds.State() == dsEdit && !ds.Modified()) || (ds.State() == dsInsert && Vazia(ds.FieldByName(CampoChave()))))
+  if ((ds.State() == dsEdit && !ds.Modified()) || (ds.State() == dsInsert && CampoVazio(ds.FieldByName(CampoChave()))))
     ds.Cancel();
   if ((ds.State() != dsBrowse || ds.ChangeCount() > 0) && !btnSalvarClick()) return;
   const std::vector<const char*> usados = Usados();
@@ -257,7 +257,7 @@ void TfrmCotas_Base::btnAtualizarClick() {
   for (ds.First(); !ds.Eof(); ds.Next()) {
     const std::optional<TCompetencia> c =
         LeReferencia(Trim(ds.FieldByName("MES").AsString()) + "/" + Trim(ds.FieldByName("ANO").AsString()));
-    if (c && !Vazia(ds.FieldByName(CampoChave()))) Reconta(ds, c->Inicio());
+    if (c && !CampoVazio(ds.FieldByName(CampoChave()))) Reconta(ds, c->Inicio());
   }
   ds.Refresh();
   const bool mudou = Fotografia(ds, chaves, usados) != antes;
@@ -290,7 +290,7 @@ void TfrmCotas_Base::btnDuplicarClick() {
       const Variant chave = aux.FieldByName(CampoChave()).Value();
       std::vector<Variant> valores;
       for (const std::string& c : Nomes(chaves)) valores.push_back(aux.FieldByName(c).Value());
-      if (Vazia(aux.FieldByName(CampoChave())) || ds.Locate(chaves, valores)) continue;
+      if (CampoVazio(aux.FieldByName(CampoChave())) || ds.Locate(chaves, valores)) continue;
       ds.Append();
       ds.FieldByName("ANO").SetAsString(atual.ano);
       ds.FieldByName("MES").SetAsString(atual.mes);
@@ -310,7 +310,7 @@ bool TfrmCotas_Base::btnSalvarClick() {
   TClientDataSet& ds = Cotas();
   if (!ds.Active()) return true;
   if (ds.State() == dsEdit || ds.State() == dsInsert) {
-    if (Vazia(ds.FieldByName(CampoChave()))) {
+    if (CampoVazio(ds.FieldByName(CampoChave()))) {
       ds.Cancel();
     } else {
       try {

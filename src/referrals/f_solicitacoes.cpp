@@ -1500,7 +1500,6 @@ bool MesmoValor(const Variant& a, const Variant& b) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull();
   return a.AsString() == b.AsString();
 }
-std::string TextoHistorico(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 std::string DataHistorico(const Variant& v) {
   return v.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", v.AsDateTime());
 }
@@ -1516,11 +1515,10 @@ std::vector<std::string> HistoricoAutomatico(const TValoresHistorico& G, const T
   // The time alone is no new schedule.
   if (!MesmoValor(G.Agendada.IsNull() ? G.Agendada : Variant(DataHistorico(G.Agendada)),
                   A.Agendada.IsNull() ? A.Agendada : Variant(DataHistorico(A.Agendada))))
-    r.push_back("Alterou agendamento de " + DataHistorico(G.Agendada) + " " + TextoHistorico(G.Hora) + " para " +
-                DataHistorico(A.Agendada) + " " + TextoHistorico(A.Hora));
+    r.push_back("Alterou agendamento de " + DataHistorico(G.Agendada) + " " + G.Hora.AsString() + " para " +
+                DataHistorico(A.Agendada) + " " + A.Hora.AsString());
   if (!MesmoValor(G.MedicoAgendado, A.MedicoAgendado))
-    r.push_back("Alterou profissional agendado de " + TextoHistorico(G.MedicoAgendado) + " para " +
-                TextoHistorico(A.MedicoAgendado));
+    r.push_back("Alterou profissional agendado de " + G.MedicoAgendado.AsString() + " para " + A.MedicoAgendado.AsString());
   if (!A.Avisado.IsNull() && Trim(A.Avisado.AsString()) == "S" && G.Avisado.IsNull())
     r.push_back("Informou que o paciente está ciente");
   return r;

@@ -48,7 +48,6 @@ const char* const kFiltroCBOGuia =
 
 namespace {
 
-bool VazioGuia(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
 Variant DoPos(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
   TField* f = TemRegistros(pos) ? pos.FindField(campo) : nullptr;
@@ -72,7 +71,7 @@ bool IdadeGestacao(TDateTime Nascimento, TDateTime Hoje) {
 }
 
 bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int ItensJaLancados) {
-  if (VazioGuia(Unidade) || Agendada.IsNull() || Agendada.AsDateTime() <= 0) return true;
+  if (ValorVazio(Unidade) || Agendada.IsNull() || Agendada.AsDateTime() <= 0) return true;
   const auto [ano, mes] = MesCotaGuia(Agendada.AsDateTime());
   TClientDataSet& g = LeConsulta(
       "SELECT QTD_VAGAS, QTD_AGENDADA FROM ENCA_VAGAS_UNIDADE WHERE ANO = :ANO AND MES = :MES AND CD_UNIDADE = "
@@ -93,7 +92,7 @@ bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int It
 }
 
 bool ConfereCotasUnidade(const Variant& Unidade, const Variant& DataGuia, int ItensComEste, const Variant& IdGuia) {
-  if (VazioGuia(Unidade) || DataGuia.IsNull() || DataGuia.AsDateTime() <= 0) return true;
+  if (ValorVazio(Unidade) || DataGuia.IsNull() || DataGuia.AsDateTime() <= 0) return true;
   const auto [ano, mes] = MesCotaGuia(DataGuia.AsDateTime());
   const DateParts d = DecodeDate(DataGuia.AsDateTime());
   const TDateTime inicio = EncodeDate(d.year, d.month, 1);
@@ -106,7 +105,7 @@ bool ConfereCotasUnidade(const Variant& Unidade, const Variant& DataGuia, int It
       {{"ANO", Variant(ano)},
        {"MES", Variant(mes)},
        {"CD_UNIDADE", Unidade},
-       {"ID_GUIA_ENCA", VazioGuia(IdGuia) ? Variant(0) : IdGuia},
+       {"ID_GUIA_ENCA", ValorVazio(IdGuia) ? Variant(0) : IdGuia},
        {"DATA1", Variant::FromDate(inicio)},
        {"DATA2", Variant::FromDate(fim)}});
   bool ok = true;
@@ -176,7 +175,7 @@ bool TEdicaoGuia::Prepara(int Tag, const Variant& Id) {
     }
     return true;
   }
-  if (VazioGuia(Id)) return false;
+  if (ValorVazio(Id)) return false;
   AbreConsultaDuasVezes(v.cdsEnc, TEncaminhamento.Get_SQL(2), {{"ID_GUIA_ENCA", Id}});
   AbreConsultaDuasVezes(v.cdsEncBlob, TEncaminhamento_blob.Get_SQL(2), {{"ID_GUIA_ENCA", Id}});
   if (v.cdsEnc.IsEmpty()) {
@@ -213,7 +212,7 @@ void TEdicaoGuia::PropoeCID() {
 bool TEdicaoGuia::MostraGestacao() {
   TClientDataSet& enc = dmVel().cdsEnc;
   const Variant sexo = DoPos("SEXO"), nasc = DoPos("DATANASCIMENTO");
-  if (VazioGuia(sexo) || Trim(sexo.AsString()) != "F") {
+  if (ValorVazio(sexo) || Trim(sexo.AsString()) != "F") {
     if (EmEdicao(enc))
       if (TField* f = enc.FindField("CD_GESTACAO")) f->Clear();
     return false;
@@ -285,7 +284,7 @@ void TEdicaoGuia::RegraServico(TField& Campo) {
          {"DT_ULTIMA", "ID_ANTERIOR", "STATUS_ANTERIOR", "LOCAL_ANTERIOR", "AGENDA_ANTERIOR", "DIAS", "DT_LIBERAR"})
       if (TField* x = ds.FindField(f)) x->Clear();
   };
-  if (paciente.IsNull() || VazioGuia(servico)) {
+  if (paciente.IsNull() || ValorVazio(servico)) {
     limpa();
     return;
   }
@@ -423,7 +422,7 @@ bool TEdicaoGuia::NovoItem(const Variant& Servico, const Variant& Procedimento, 
 }
 
 int TEdicaoGuia::AplicaModelo(const Variant& Modelo) {
-  if (VazioGuia(Modelo)) return 0;
+  if (ValorVazio(Modelo)) return 0;
   TClientDataSet& enc = dmVel().cdsEnc;
   // Read whole before the rows are added: the service rule reads through the same
   // shared query dataset.

@@ -81,14 +81,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "HR_FIM", .Title = "Fim", .Width = 90},
 };
 
-// Whole years from the birth to the day: minus one before the birthday.
-int IdadeEm(TDateTime Nascimento, TDateTime Dia) {
-  const DateParts n = DecodeDate(Nascimento), d = DecodeDate(Dia);
-  int anos = d.year - n.year;
-  if (d.month < n.month || (d.month == n.month && d.day < n.day)) --anos;
-  return anos;
-}
-
 std::string Hms(TDateTime t) { return FormatDateTime("hh:nn:ss", t); }
 
 // "hh:mm" as a time of day; false when it is not one.
@@ -531,7 +523,8 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
     return;
   }
   cdsLista.SetRecNo(linhas.front());
-  const int idade = PacienteNascimento == 0 ? 0 : IdadeEm(PacienteNascimento, cdsLista.FieldByName("DATA").AsDateTime());
+  const int idade =
+      PacienteNascimento == 0 ? 0 : CalculaIdade(cdsLista.FieldByName("DATA").AsDateTime(), PacienteNascimento);
   TField& de = esp.FieldByName("IDADE_DE");
   TField& ate = esp.FieldByName("IDADE_ATE");
   const std::string idadeTexto =

@@ -127,14 +127,6 @@ const TLigaCampo kCampos[] = {
 // Whole years from the birth to the day (years of 365.25 days).
 double Anos(TDateTime Nascimento, TDateTime Dia) { return (std::floor(Dia) - std::floor(Nascimento)) / 365.25; }
 
-// Whole years from the birth to the day: minus one before the birthday.
-int IdadeEmConsultasAgendadasCadastro(TDateTime Nascimento, TDateTime Dia) {
-  const DateParts n = DecodeDate(Nascimento), d = DecodeDate(Dia);
-  int anos = d.year - n.year;
-  if (d.month < n.month || (d.month == n.month && d.day < n.day)) --anos;
-  return anos;
-}
-
 // Where the appointment stood when the change began (for the place check).
 struct TLugarAgenda {
   std::string unidade, medico, espec, tipo, data, hora;
@@ -778,7 +770,7 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
         dbeCD_ESPEC);
   // The age on the appointment's day.
   if (p.Active() && !p.IsEmpty() && !p.FieldByName("DATANASCIMENTO").IsNull()) {
-    const int idade = IdadeEmConsultasAgendadasCadastro(p.FieldByName("DATANASCIMENTO").AsDateTime(), data);
+    const int idade = CalculaIdade(data, p.FieldByName("DATANASCIMENTO").AsDateTime());
     const std::string texto =
         "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: " + std::to_string(idade) + "\r";
     TField& de = esp.FieldByName("IDADE_DE");

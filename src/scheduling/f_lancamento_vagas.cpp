@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_funcoes_data.h"
@@ -48,8 +49,6 @@ int MinutosCampo(TField& f) {
 }
 
 Variant Hora(int m) { return Variant::FromTime(EncodeTime(m / 60, m % 60, 0)); }
-
-bool Vazio(TField& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
 
 }  // namespace
 
@@ -468,16 +467,17 @@ void TTelaLancamentoVagas::btnAlterarClick() {
 void TTelaLancamentoVagas::SalvaAlteracao() {
   TClientDataSet& v = Vagas();
   if (!v.Active()) return;
-  if (Vazio(v.FieldByName("CD_UNIDADE"))) return void(Falha("Unidade inválida!", &dbeCD_UNIDADE));
-  if (Vazio(v.FieldByName("CD_MEDICO"))) return void(Falha("Profissional inválido!", &dbeCD_MEDICO));
+  if (CampoVazio(v.FieldByName("CD_UNIDADE"))) return void(Falha("Unidade inválida!", &dbeCD_UNIDADE));
+  if (CampoVazio(v.FieldByName("CD_MEDICO"))) return void(Falha("Profissional inválido!", &dbeCD_MEDICO));
   if (servico_) {
-    if (Vazio(v.FieldByName("CD_SERVICO"))) return void(Falha("Serviço inválido!", &dbeCodigo));
+    if (CampoVazio(v.FieldByName("CD_SERVICO"))) return void(Falha("Serviço inválido!", &dbeCodigo));
   } else {
-    if (Vazio(v.FieldByName("CD_ESPEC"))) return void(Falha("Especialidade inválida!", &dbeCodigo));
-    if (Vazio(v.FieldByName("CD_TIPO_VAGA"))) return void(Falha("Tipo de Vaga inválida!", &dbeCodigo));
+    if (CampoVazio(v.FieldByName("CD_ESPEC"))) return void(Falha("Especialidade inválida!", &dbeCodigo));
+    if (CampoVazio(v.FieldByName("CD_TIPO_VAGA"))) return void(Falha("Tipo de Vaga inválida!", &dbeCodigo));
   }
-  if (Vazio(v.FieldByName("DATA"))) return void(Falha("Data inválida!", &dbeDATA));
-  if (Vazio(v.FieldByName("HR_INI")) || Vazio(v.FieldByName("HR_FIM"))) return void(Falha("Horas inválidas!", &dbeHR_INI));
+  if (CampoVazio(v.FieldByName("DATA"))) return void(Falha("Data inválida!", &dbeDATA));
+  if (CampoVazio(v.FieldByName("HR_INI")) || CampoVazio(v.FieldByName("HR_FIM")))
+    return void(Falha("Horas inválidas!", &dbeHR_INI));
   const int hi = MinutosCampo(v.FieldByName("HR_INI")), hf = MinutosCampo(v.FieldByName("HR_FIM"));
   if (hi < 0 || hf < 0) return void(Falha("Horas inválidas!", &dbeHR_FIM));
   if (hi > hf) return void(Falha("O horário final deve ser maior que o inicial!", &dbeHR_FIM));

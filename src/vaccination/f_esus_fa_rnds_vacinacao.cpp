@@ -15,6 +15,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -531,9 +532,7 @@ void TfrmESUS_RNDS_FA_Vacinacao::AbreCadastro() {
 
 void TfrmESUS_RNDS_FA_Vacinacao::BuscaMedico() {
   edMedico_Atendeu.SetFocus();
-  TPedidoTela p{"", "frmPesq_Profissional", 0};
-  TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-  if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico_Atendeu.SetText(r.Valor("CD_MEDICO").AsString());
+  EscolheProfissional(edMedico_Atendeu);
   edFicha.SetFocus();
 }
 

@@ -305,7 +305,6 @@ constexpr TCampoValor kTriagem[] = {
 };
 
 bool Aberto(const TClientDataSet& ds) { return TemRegistros(ds); }
-bool Vazio(TDataSet& ds, const char* c) { return TextoCampo(ds, c).empty(); }
 
 const char* const kSqlAnterior =
     "SELECT FIRST 1 F.* FROM FICHAATENDIMENTO F WHERE F.NMATRICULA = :NMATRICULA AND F.FLG_TRIAGEM = 'S' "
@@ -693,7 +692,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
     // The sheet beside the triage values: the origin sheet, or the latest triaged one.
-    if (Vazio(pos, "NFICHA_ANTERIOR")) {
+    if (TextoCampo(pos, "NFICHA_ANTERIOR").empty()) {
       lbFichaOrigem.SetCaption({});
       CopiaConsulta(c.cdsAnterior, kSqlAnterior,
                     {{"NMATRICULA", paciente},
@@ -707,7 +706,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
       pos.Edit();
       if (Aberto(c.cdsAnterior))
         for (const char* campo : {"FLG_TIPO_CONSULTA", "CD_SIA_S", "RECEITA", "CONDUTA_TRIAGEM"})
-          if (Vazio(pos, campo) && !Vazio(c.cdsAnterior, campo))
+          if (TextoCampo(pos, campo).empty() && !TextoCampo(c.cdsAnterior, campo).empty())
             pos.FieldByName(campo).SetValue(c.cdsAnterior.FieldByName(campo).Value());
     }
     MostraTriagem();
@@ -752,7 +751,8 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
       tsFaturamento_Convenio.SetTabVisible(true);
       pgcFatura.SetActivePage(&tsFaturamento_Convenio);
       AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-      if (Vazio(pos, "CD_CONVENIO")) CopiaConsulta(cdsConv, TConvenios.Get_SQL(2) + " AND 1 = 0", {{"CD_CONVENIO", 0}});
+      if (TextoCampo(pos, "CD_CONVENIO").empty())
+        CopiaConsulta(cdsConv, TConvenios.Get_SQL(2) + " AND 1 = 0", {{"CD_CONVENIO", 0}});
       else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
       if (cdsProConv.IsEmpty()) ImportaPadraoConvenio();
       v.cdsProFic.Close();
@@ -776,7 +776,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     AtualizaExamesAvaliados();
 
     if (!EmEdicao(pos)) pos.Edit();
-    if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
+    if (TextoCampo(pos, "FLG_TIPO_CONSULTA").empty()) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
     const std::string medico = Trim(uMM().Us_Usuario_medico);
     if (!medico.empty() && TextoCampo(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
@@ -799,12 +799,12 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
 
     TClientDataSet& ua = dm().cdsUA;
     const std::string municipio = Aberto(ua) && ua.FindField("MUNICIPIO") ? TextoCampo(ua, "MUNICIPIO") : std::string();
-    lbMunicipio.SetCaption(!Vazio(pos, "MUNICIPIO_P") && TextoCampo(pos, "MUNICIPIO_P") != municipio
+    lbMunicipio.SetCaption(!TextoCampo(pos, "MUNICIPIO_P").empty() && TextoCampo(pos, "MUNICIPIO_P") != municipio
                                ? "Município do Paciente: " + TextoCampo(pos, "MUNICIPIO_P")
                                : std::string());
 
     lblFichaSeq.SetText({});
-    const bool sequencia = !Vazio(pos, "CD_MEDICO_SEQ");
+    const bool sequencia = !TextoCampo(pos, "CD_MEDICO_SEQ").empty();
     if (sequencia) {
       TClientDataSet& g = dm().cdsGet_Values;
       g.Close();
@@ -916,7 +916,7 @@ void TfrmConsulta_Clinica_Teste::btnCondutaCompletarAcimaClick() {
 // A plan left empty is saved as the summary.
 void TfrmConsulta_Clinica_Teste::CondutaAutomaticaSePlanoVazio() {
   TClientDataSet& pos = dmVel().cdsPos;
-  if (!Aberto(pos) || !Vazio(pos, "CONDUTA") || mmCondutaAuto.Text().empty()) return;
+  if (!Aberto(pos) || !TextoCampo(pos, "CONDUTA").empty() || mmCondutaAuto.Text().empty()) return;
   if (!EmEdicao(pos)) pos.Edit();
   pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
 }
@@ -1190,8 +1190,8 @@ void TfrmConsulta_Clinica_Teste::SaiCIDs() {
   if (EmEdicao(cid)) cid.Post();
   std::vector<std::string> codigos;
   for (int i = 0; i < cid.RecordCount(); ++i) cid.WithRecord(i, [&] { codigos.push_back(TextoCampo(cid, "CD_CID")); });
-  if (Vazio(esus, "CD_CID") && !codigos.empty()) esus.FieldByName("CD_CID").SetAsString(codigos[0]);
-  if (Vazio(esus, "CD_CID2") && codigos.size() > 1) esus.FieldByName("CD_CID2").SetAsString(codigos[1]);
+  if (TextoCampo(esus, "CD_CID").empty() && !codigos.empty()) esus.FieldByName("CD_CID").SetAsString(codigos[0]);
+  if (TextoCampo(esus, "CD_CID2").empty() && codigos.size() > 1) esus.FieldByName("CD_CID2").SetAsString(codigos[1]);
 }
 
 void TfrmConsulta_Clinica_Teste::SaiCIAPs() {
@@ -1289,13 +1289,13 @@ bool TfrmConsulta_Clinica_Teste::VerificarCID() {
   } else if (Convenio()) {
     if (cdsProConv.Active())
       for (int i = 0; i < cdsProConv.RecordCount() && !r; ++i)
-        cdsProConv.WithRecord(i, [&] { r = !Vazio(cdsProConv, "CD_CID"); });
+        cdsProConv.WithRecord(i, [&] { r = !TextoCampo(cdsProConv, "CD_CID").empty(); });
   } else if (Aberto(v.cdsProFic)) {
     TClientDataSet& pro = v.cdsProFic;
     for (pro.First(); !pro.Eof(); pro.Next()) {
       pro.Edit();
       pro.Post();  // the row's checks; a refusal stops here with its message
-      if (!Vazio(pro, "CD_CID")) r = true;
+      if (!TextoCampo(pro, "CD_CID").empty()) r = true;
     }
   }
   TClientDataSet& esus = v.cdsESUS;
@@ -1304,7 +1304,7 @@ bool TfrmConsulta_Clinica_Teste::VerificarCID() {
       esus.FieldByName("NFICHA").AsInteger() != NFICHA) {
     AbreConsulta(esus, TFichaatendimento_esus.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   }
-  if (Aberto(esus) && !Vazio(esus, "CD_CID") && !Vazio(esus, "CD_CID2") && cid.Active()) {
+  if (Aberto(esus) && !TextoCampo(esus, "CD_CID").empty() && !TextoCampo(esus, "CD_CID2").empty() && cid.Active()) {
     for (const char* campo : {"CD_CID", "CD_CID2"}) {
       const std::string codigo = TextoCampo(esus, campo);
       if (cid.Locate("CD_CID", codigo)) continue;
@@ -1329,7 +1329,8 @@ void TfrmConsulta_Clinica_Teste::GravarCIDs() {
     for (int i = 0; i < pro.RecordCount(); ++i) pro.WithRecord(i, [&] { dos.push_back(TextoCampo(pro, "CD_CID")); });
     cid.First();
     while (!cid.Eof()) {
-      if (std::find(dos.begin(), dos.end(), TextoCampo(cid, "CD_CID")) != dos.end() && !Vazio(cid, "CD_CID")) cid.Delete();
+      if (std::find(dos.begin(), dos.end(), TextoCampo(cid, "CD_CID")) != dos.end() && !TextoCampo(cid, "CD_CID").empty())
+        cid.Delete();
       else cid.Next();
     }
   }
@@ -1423,8 +1424,8 @@ TEstadoConsulta TfrmConsulta_Clinica_Teste::Estado() {
   e.Convenio = Convenio();
   e.ProcedimentosSUS = v.cdsProFic.Active() ? v.cdsProFic.RecordCount() : 0;
   e.ProcedimentosConvenio = cdsProConv.Active() ? cdsProConv.RecordCount() : 0;
-  e.AvaliacaoVazia = Vazio(pos, "DESCEXCLI");
-  e.PlanoVazio = Vazio(pos, "CONDUTA");
+  e.AvaliacaoVazia = TextoCampo(pos, "DESCEXCLI").empty();
+  e.PlanoVazio = TextoCampo(pos, "CONDUTA").empty();
   e.Bloquear_Anamnese = Bloquear_Anamnese;
   e.Bloquear_Conduta = Bloquear_Conduta;
   e.Bloquear_CID = Bloquear_CID;
@@ -1433,7 +1434,7 @@ TEstadoConsulta TfrmConsulta_Clinica_Teste::Estado() {
   e.Sequencia = TextoCampo(pos, "FLG_SEQUENCIA") == "S";
   e.ProfissionalSeqVazio = Trim(dblCD_MEDICO_SEQ.Text()).empty();
   e.FichaSeqVazia = Trim(lblFichaSeq.Text()).empty();
-  e.ObservacaoVazia = Vazio(pos, "FLG_OBSERVACAO");
+  e.ObservacaoVazia = TextoCampo(pos, "FLG_OBSERVACAO").empty();
   e.Paciente = TextoCampo(pos, "PACIENTE");
   e.CiapPrincipal = TextoCampo(pos, "FLG_CID_CIAP") == "P";
   e.ESUSCompleto = TextoCampo(pos, "FLG_ESUS") == "S";
@@ -1486,7 +1487,7 @@ void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
     const bool comProcedimento = (v.cdsProFic.Active() && !v.cdsProFic.IsEmpty()) || Aberto(cdsProConv);
     pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
-    if (Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+    if (TextoCampo(pos, "CD_MEDICO_POS").empty() && !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
     }
@@ -1541,7 +1542,7 @@ void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
     // Procedures, texts and follow-up first; the diagnosis after the lists are posted.
     TFalhaConsulta f = VerificaConsulta(TAcaoConsulta::Concluir, e);
     if (f.Etapa != TEtapaConsulta::Observacao && Falhou(f)) return;
-    if (Editando() && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
+    if (Editando() && TextoCampo(pos, "CD_MEDICO_POS").empty() && pgcConsulta.ActivePage() == &tsESUS &&
         !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
@@ -1724,7 +1725,7 @@ bool TfrmConsulta_Clinica_Teste::ConcluiTriagem() {
   TdmVel& v = dmVel();
   TClientDataSet& tri = v.cdsTri;
   if (!tri.Active()) return true;
-  if (Vazio(tri, "CD_MEDICO_TRIAGEM")) {
+  if (TextoCampo(tri, "CD_MEDICO_TRIAGEM").empty()) {
     Mensagem("Informe o profissional responsável pela triagem!", 0);
     pgcConsulta.SetActivePage(&tsTriagem);
     FRConsultaClinicaTriagem->dbeCD_MEDICO_TRIAGEM.SetFocus();
@@ -1732,7 +1733,7 @@ bool TfrmConsulta_Clinica_Teste::ConcluiTriagem() {
   }
   if (!EmEdicao(tri)) tri.Edit();
   tri.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
-  if (Vazio(tri, "CD_MEDICO_POS")) {
+  if (TextoCampo(tri, "CD_MEDICO_POS").empty()) {
     tri.FieldByName("CD_MEDICO_POS").SetValue(tri.FieldByName("CD_MEDICO_TRIAGEM").Value());
     tri.FieldByName("CD_ESPEC_POS").SetValue(tri.FieldByName("CD_ESPEC_TRIAGEM").Value());
   }
@@ -1832,7 +1833,7 @@ void TfrmConsulta_Clinica_Teste::MostraRAAS() {
     g.Close();
     pos.FieldByName("DT_ADMISSAO_RAAS").SetValue(ultima.IsNull() ? pos.FieldByName("DATA").Value() : ultima);
   }
-  if (Vazio(pos, "FLG_LOCAL_RAAS")) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
+  if (TextoCampo(pos, "FLG_LOCAL_RAAS").empty()) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
   cbLocalRAAS.SetItemIndex(TextoCampo(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
   DescricoesRAAS();
 }

@@ -14,8 +14,6 @@ namespace vel {
 
 namespace {
 
-std::string Aparado(TDataSet& ds, const char* campo) { return Trim(TextoCampoBruto(ds, campo)); }
-
 bool TemLinhas(TDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
 
 // One line per row, from the first; the list goes back to its first row.
@@ -42,7 +40,7 @@ std::string MontaTextoConduta(const TListasConduta& l) {
     PorLinha(d, [&] {
       std::string s = TextoCampoBruto(d, "MEDICAMENTO") + "   " + TextoCampoBruto(d, "QTD") + " " +
                       TextoCampoBruto(d, "UNIDADE") + "   ";
-      if (!Aparado(d, "POSOLOGIA").empty()) s += "( " + TextoCampoBruto(d, "POSOLOGIA") + " )";
+      if (!TextoCampo(d, "POSOLOGIA").empty()) s += "( " + TextoCampoBruto(d, "POSOLOGIA") + " )";
       t.push_back(s);
     });
     t.emplace_back();
@@ -56,8 +54,8 @@ std::string MontaTextoConduta(const TListasConduta& l) {
       PorLinha(d, [&] {
         std::string s = TextoCampoBruto(d, "DISC1") + "   (" + TextoCampoBruto(d, "QUAN_DOSE") + " " +
                         TextoCampoBruto(d, "UNIDADE") + ")";
-        if (!Aparado(d, "DE_APLICACAO").empty()) s += " - " + TextoCampoBruto(d, "DE_APLICACAO");
-        if (!l.Odonto && !l.SemObservacao && !Aparado(d, "OBSERVACAO").empty())
+        if (!TextoCampo(d, "DE_APLICACAO").empty()) s += " - " + TextoCampoBruto(d, "DE_APLICACAO");
+        if (!l.Odonto && !l.SemObservacao && !TextoCampo(d, "OBSERVACAO").empty())
           s += " - " + TextoCampoBruto(d, "OBSERVACAO");
         t.push_back(s);
       });
@@ -78,10 +76,10 @@ std::string MontaTextoConduta(const TListasConduta& l) {
     TDataSet& d = *l.Solicitacoes;
     t.push_back("Solicitei:");
     PorLinha(d, [&] {
-      std::string s = Aparado(d, "PROCEDIMENTO");
-      if (!Aparado(d, "LUGAR").empty()) s += " em " + Aparado(d, "LUGAR");
+      std::string s = TextoCampo(d, "PROCEDIMENTO");
+      if (!TextoCampo(d, "LUGAR").empty()) s += " em " + TextoCampo(d, "LUGAR");
       t.push_back(s);
-      if (!l.Odonto && !Aparado(d, "RESUMO").empty()) t.push_back(Aparado(d, "RESUMO"));
+      if (!l.Odonto && !TextoCampo(d, "RESUMO").empty()) t.push_back(TextoCampo(d, "RESUMO"));
     });
     t.emplace_back();
   }
@@ -89,11 +87,11 @@ std::string MontaTextoConduta(const TListasConduta& l) {
     TDataSet& d = *l.Guias;
     t.push_back("Encaminhei:");
     PorLinha(d, [&] {
-      std::string s = Aparado(d, "DESCRICAO") + "  ";
-      if (!l.Odonto && !Aparado(d, "DE_CBO").empty()) s += " " + Aparado(d, "DE_CBO");
-      if (!Aparado(d, "LUGAR").empty()) s += " em " + Aparado(d, "LUGAR");
+      std::string s = TextoCampo(d, "DESCRICAO") + "  ";
+      if (!l.Odonto && !TextoCampo(d, "DE_CBO").empty()) s += " " + TextoCampo(d, "DE_CBO");
+      if (!TextoCampo(d, "LUGAR").empty()) s += " em " + TextoCampo(d, "LUGAR");
       t.push_back(s);
-      if (!l.Odonto && !Aparado(d, "SOLICITACAO").empty()) t.push_back(Aparado(d, "SOLICITACAO"));
+      if (!l.Odonto && !TextoCampo(d, "SOLICITACAO").empty()) t.push_back(TextoCampo(d, "SOLICITACAO"));
     });
     t.emplace_back();
   }

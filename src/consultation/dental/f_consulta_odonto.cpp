@@ -212,11 +212,6 @@ constexpr TCampoValor kSinais[] = {
 // The names of a section's controls, by section (1 subjective .. 4 plan).
 constexpr const char* kSecao[5] = {"", "Subjetivo", "Objetivo", "Avaliacao", "Plano"};
 
-bool Vazio(TDataSet& ds, const char* c) { return TextoCampo(ds, c).empty(); }
-bool Mudou(const TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; }
-void Posta(TClientDataSet& c) {
-  if (EmEdicao(c)) c.Post();
-}
 void Cancela(TClientDataSet& c) {
   if (EmEdicao(c)) c.Cancel();
 }
@@ -497,8 +492,8 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
     lbPaciente.SetCaption(TextoCampo(pos, "NMATRICULA") + " - " + TextoCampo(pos, "PACIENTE"));
 
     // The previous sheet beside the vital signs: the origin sheet, or the latest triaged one.
-    lbFichaOrigem.SetVisible(!Vazio(pos, "NFICHA_ANTERIOR"));
-    if (Vazio(pos, "NFICHA_ANTERIOR")) {
+    lbFichaOrigem.SetVisible(!TextoCampo(pos, "NFICHA_ANTERIOR").empty());
+    if (TextoCampo(pos, "NFICHA_ANTERIOR").empty()) {
       CopiaConsulta(c.cdsAnterior, TFichaatendimento.Get_SQL(16),
                     {{"NMATRICULA", paciente},
                      {"DATA", pos.FieldByName("DATA").Value()},
@@ -562,7 +557,7 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
     const std::string medico = Trim(uMM().Us_Usuario_medico);
     if (!medico.empty() && TextoCampo(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
-    if (Vazio(pos, "DESCEXCLI")) {
+    if (TextoCampo(pos, "DESCEXCLI").empty()) {
       TClientDataSet& l = LeConsulta(TUnidade_prof_espec.Get_SQL(5), {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                                                                       {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
       const std::string padrao = l.IsEmpty() ? std::string() : TextoCampo(l, "DESCEXCLI");
@@ -788,10 +783,10 @@ void TfrmConsulta_Odonto::TeclaCID(int& Key) {
     case vk::F1 + 1: CIDIncluir(true); break;
     case vk::Insert: CIDIncluir(false); break;
     case vk::Down:
-      Posta(cid);
+      PostaRegistro(cid);
       if (cid.State() == dsBrowse && cid.RecNo() == cid.RecordCount()) cid.Append();
       break;
-    case vk::Up: Posta(cid); break;
+    case vk::Up: PostaRegistro(cid); break;
     case vk::Delete:
       if (!cid.IsEmpty()) cid.Delete();
       break;
@@ -836,7 +831,7 @@ bool TfrmConsulta_Odonto::TemCID() {
   for (TClientDataSet* l : listas) {
     if (!l->Active()) continue;
     bool tem = false;
-    for (int i = 0; i < l->RecordCount() && !tem; ++i) l->WithRecord(i, [&] { tem = !Vazio(*l, "CD_CID"); });
+    for (int i = 0; i < l->RecordCount() && !tem; ++i) l->WithRecord(i, [&] { tem = !TextoCampo(*l, "CD_CID").empty(); });
     if (tem) return true;
   }
   return false;
@@ -862,15 +857,17 @@ void TfrmConsulta_Odonto::SaiDaAba() {
   if (pgcConsulta.ActivePage() == &tsESUS) {
     if (TemRegistros(pos) && !Editando()) pos.Edit();
     VerificaESUSSilencio();
-    Posta(pos);
-    Posta(v.cdsESUS);
-    if (fmeESUS_Consulta) Posta(fmeESUS_Consulta->cdsProcESUS);
-    if ((Mudou(pos) || Mudou(v.cdsESUS) || (fmeESUS_Consulta && Mudou(fmeESUS_Consulta->cdsProcESUS))) && GravaFicha())
+    PostaRegistro(pos);
+    PostaRegistro(v.cdsESUS);
+    if (fmeESUS_Consulta) PostaRegistro(fmeESUS_Consulta->cdsProcESUS);
+    if ((TemAlteracoes(pos) || TemAlteracoes(v.cdsESUS) ||
+         (fmeESUS_Consulta && TemAlteracoes(fmeESUS_Consulta->cdsProcESUS))) &&
+        GravaFicha())
       Recarrega();
   } else if (pgcConsulta.ActivePage() == &tsTriagem) {
-    Posta(v.cdsEnf);
-    Posta(v.cdsTri);
-    if ((Mudou(v.cdsTri) || Mudou(v.cdsEnf)) && !GravaTriagem()) return;
+    PostaRegistro(v.cdsEnf);
+    PostaRegistro(v.cdsTri);
+    if ((TemAlteracoes(v.cdsTri) || TemAlteracoes(v.cdsEnf)) && !GravaTriagem()) return;
     LiberaTriagem();
   }
   if (TemRegistros(pos) && !Editando()) pos.Edit();
@@ -925,8 +922,8 @@ void TfrmConsulta_Odonto::btnTriagemClick() {
     AjustaBotoes(&btnTriagem);
     btnSalvar.SetEnabled(!ErroCarga);
     btnImprimir_FA.SetEnabled(false);
-    Posta(pos);
-    if (Mudou(pos) && GravaFicha()) Recarrega();
+    PostaRegistro(pos);
+    if (TemAlteracoes(pos) && GravaFicha()) Recarrega();
     if (!tri.Active()) return;
     MontaQuadroTriagem(*this, "FRConsultaClinicaTriagem_ODT", tsTriagem, FRConsultaClinicaTriagem_ODT,
                        {.Sinais = vFat_Sinais,
@@ -956,7 +953,7 @@ bool TfrmConsulta_Odonto::GravaTriagem() {
   if (!FRConsultaClinicaTriagem_ODT) return true;
   TClientDataSet& tri = dmVel().cdsTri;
   if (!tri.Active()) return true;
-  if (Vazio(tri, "CD_MEDICO_TRIAGEM")) {
+  if (TextoCampo(tri, "CD_MEDICO_TRIAGEM").empty()) {
     Mensagem("Informe o profissional responsável pela triagem!", 0);
     pgcConsulta.SetActivePage(&tsTriagem);
     FRConsultaClinicaTriagem_ODT->dbeCD_MEDICO_TRIAGEM.SetFocus();
@@ -964,7 +961,8 @@ bool TfrmConsulta_Odonto::GravaTriagem() {
   }
   if (!EmEdicao(tri)) tri.Edit();
   tri.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Now());
-  if (Vazio(tri, "CD_MEDICO_POS")) tri.FieldByName("CD_MEDICO_POS").SetValue(tri.FieldByName("CD_MEDICO_TRIAGEM").Value());
+  if (TextoCampo(tri, "CD_MEDICO_POS").empty())
+    tri.FieldByName("CD_MEDICO_POS").SetValue(tri.FieldByName("CD_MEDICO_TRIAGEM").Value());
   tri.Post();
   if (!GravaFicha()) return false;
   Recarrega();
@@ -1009,8 +1007,8 @@ TEstadoOdonto TfrmConsulta_Odonto::Estado() {
   TClientDataSet& pos = v.cdsPos;
   TEstadoOdonto e;
   e.Procedimentos = ContaLugares();
-  e.AvaliacaoVazia = Vazio(pos, "DESCEXCLI");
-  e.PlanoVazio = Vazio(pos, "CONDUTA");
+  e.AvaliacaoVazia = TextoCampo(pos, "DESCEXCLI").empty();
+  e.PlanoVazio = TextoCampo(pos, "CONDUTA").empty();
   e.Bloquear_Anamnese = Bloquear_Anamnese;
   e.Bloquear_Conduta = Bloquear_Conduta;
   e.Bloquear_CID = Bloquear_CID;
@@ -1020,8 +1018,9 @@ TEstadoOdonto TfrmConsulta_Odonto::Estado() {
   e.BotaoESUSVisivel = btnESUS.Visible();
   e.AbaESUSAtiva = pgcConsulta.ActivePage() == &tsESUS;
   const bool semPlano = pos.FieldByName("TIPO_CIH").IsNull() || pos.FieldByName("TIPO_CIH").AsInteger() == 0;
-  e.TriagemPendente = semPlano && FRConsultaClinicaTriagem_ODT && (Mudou(v.cdsTri) || Mudou(v.cdsEnf) || EmEdicao(v.cdsTri));
-  e.ProfissionalTriagem = !Vazio(v.cdsTri, "CD_MEDICO_TRIAGEM");
+  e.TriagemPendente =
+      semPlano && FRConsultaClinicaTriagem_ODT && (TemAlteracoes(v.cdsTri) || TemAlteracoes(v.cdsEnf) || EmEdicao(v.cdsTri));
+  e.ProfissionalTriagem = !TextoCampo(v.cdsTri, "CD_MEDICO_TRIAGEM").empty();
   return e;
 }
 
@@ -1080,14 +1079,15 @@ bool TfrmConsulta_Odonto::PreparaGravacao(bool) {
   if (Editando()) {
     pos.FieldByName("POSCONSULTA").SetAsString(v.cdsProFic.RecordCount() + ContaLugares() > 0 ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
-    if (Vazio(pos, "CONDUTA") && !mmCondutaAuto.Text().empty()) pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
+    if (TextoCampo(pos, "CONDUTA").empty() && !mmCondutaAuto.Text().empty())
+      pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
     if (Falhou(VerificaOdonto(TAcaoConsulta::Salvar, Estado()))) return false;
     VerificaESUSSilencio();
     pos.Post();
   }
-  for (TClientDataSet* l : Lugares()) Posta(*l);
-  Posta(v.cdsProFic);
-  Posta(v.cdsCIDFic);
+  for (TClientDataSet* l : Lugares()) PostaRegistro(*l);
+  PostaRegistro(v.cdsProFic);
+  PostaRegistro(v.cdsCIDFic);
   return true;
 }
 
@@ -1101,8 +1101,8 @@ bool TfrmConsulta_Odonto::GravaFicha() {
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& alertas = dmConsulta().cdsAlertas;
   for (auto& p : procedimentos_) p->DescartaVazias();
-  Posta(pos);
-  Posta(v.cdsESUS);
+  PostaRegistro(pos);
+  PostaRegistro(v.cdsESUS);
   if (TemRegistros(alertas) && TemRegistros(pos)) {
     auto igual = [&](const char* campo) {
       const Variant a = pos.FieldByName(campo).Value(), b = alertas.FieldByName(campo).Value();
@@ -1117,7 +1117,7 @@ bool TfrmConsulta_Odonto::GravaFicha() {
   }
   std::vector<TClientDataSet*> lista = {&pos, &v.cdsESUS};
   if (fmeESUS_Consulta) {
-    Posta(fmeESUS_Consulta->cdsProcESUS);
+    PostaRegistro(fmeESUS_Consulta->cdsProcESUS);
     lista.push_back(&fmeESUS_Consulta->cdsProcESUS);
   }
   // The diagnoses before the procedures, whose own diagnoses the save lists again.
@@ -1128,7 +1128,7 @@ bool TfrmConsulta_Odonto::GravaFicha() {
   for (TClientDataSet* o : odontograma_->Pendentes()) lista.push_back(o);
   std::vector<TClientDataSet*> mudados;
   for (TClientDataSet* c : lista)
-    if (Mudou(*c)) mudados.push_back(c);
+    if (TemAlteracoes(*c)) mudados.push_back(c);
   if (mudados.empty()) return true;
   // The alerts are taken from the sheet at every save: a refused one leaves none pending.
   auto refeita = [&alertas](bool ok) {
@@ -1157,7 +1157,7 @@ void TfrmConsulta_Odonto::Recarrega() {
   CarregaLugares();
   AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   // The triage values still being typed stay for the triage's own save.
-  if (!EmEdicao(v.cdsTri) && !Mudou(v.cdsTri) && !EmEdicao(v.cdsEnf) && !Mudou(v.cdsEnf)) AbreTriagem();
+  if (!EmEdicao(v.cdsTri) && !TemAlteracoes(v.cdsTri) && !EmEdicao(v.cdsEnf) && !TemAlteracoes(v.cdsEnf)) AbreTriagem();
   AbreConsulta(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", v.cdsPos.FieldByName("NMATRICULA").Value()}});
   odontograma_->AposGravar();
   if (TemRegistros(v.cdsPos)) v.cdsPos.Edit();
@@ -1210,8 +1210,8 @@ void TfrmConsulta_Odonto::btnConcluirClick() {
   const bool editava = Editando();
   if (!faltou) {
     for (auto& p : procedimentos_) p->DescartaVazias();
-    Posta(v.cdsESUS);
-    for (TClientDataSet* l : Lugares()) Posta(*l);
+    PostaRegistro(v.cdsESUS);
+    for (TClientDataSet* l : Lugares()) PostaRegistro(*l);
     if (ContaLugares() == 0) {
       Falhou(VerificaOdonto(TAcaoConsulta::Concluir, Estado()));
       return;
@@ -1220,22 +1220,23 @@ void TfrmConsulta_Odonto::btnConcluirClick() {
     pos.FieldByName("POSCONSULTA").SetAsString("S");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
     if (pos.FieldByName("HR_CONCLUIU_CONSULTA").IsNull()) pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
-    if (Vazio(pos, "CONDUTA") && !mmCondutaAuto.Text().empty()) pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
-    Posta(v.cdsEnf);
-    Posta(v.cdsCIDFic);
+    if (TextoCampo(pos, "CONDUTA").empty() && !mmCondutaAuto.Text().empty())
+      pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
+    PostaRegistro(v.cdsEnf);
+    PostaRegistro(v.cdsCIDFic);
     // The mark the complement check reads (it never stops by itself).
     VerificaESUSSilencio();
     if (Falhou(VerificaOdonto(TAcaoConsulta::Concluir, Estado()))) return;
-    Posta(pos);
-    Posta(v.cdsProFic);
+    PostaRegistro(pos);
+    PostaRegistro(v.cdsProFic);
     // The triage frame's pending values go with the sheet (no health plan).
     const bool semPlano = pos.FieldByName("TIPO_CIH").IsNull() || pos.FieldByName("TIPO_CIH").AsInteger() == 0;
     if (semPlano && FRConsultaClinicaTriagem_ODT && v.cdsTri.Active()) {
-      Posta(v.cdsTri);
-      if (Mudou(v.cdsTri) || Mudou(v.cdsEnf)) {
+      PostaRegistro(v.cdsTri);
+      if (TemAlteracoes(v.cdsTri) || TemAlteracoes(v.cdsEnf)) {
         v.cdsTri.Edit();
         v.cdsTri.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Now());
-        if (Vazio(v.cdsTri, "CD_MEDICO_POS"))
+        if (TextoCampo(v.cdsTri, "CD_MEDICO_POS").empty())
           v.cdsTri.FieldByName("CD_MEDICO_POS").SetValue(v.cdsTri.FieldByName("CD_MEDICO_TRIAGEM").Value());
         v.cdsTri.Post();
       }

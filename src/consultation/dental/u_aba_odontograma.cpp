@@ -61,11 +61,6 @@ constexpr std::string_view kColunaDir[] = {"FLG_RESTO_RADICULAR", "FLG_CALCULO_D
 constexpr char kFaces[] = {'D', 'L', 'M', 'V', 'O'};
 constexpr const char* kNomesFaces[] = {"Distal", "Lingual", "Mesial", "Vestibular", "Oclusal"};
 
-void Posta(TClientDataSet& c) {
-  if (EmEdicao(c)) c.Post();
-}
-bool Mudou(const TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; }
-
 std::string NomeCaixa(std::string_view Coluna) {
   return Coluna == "FLG_PERMANENTE" ? std::string("dbxFLG_DENTE_PERMANENTE") : "dbx" + std::string(Coluna);
 }
@@ -623,11 +618,11 @@ struct TAbaOdontograma::Impl {
   // refused (told by the save).
   bool SalvaPendente() {
     TClientDataSet &d = CarDen(), &o = Cab();
-    Posta(d);
-    Posta(o);
+    PostaRegistro(d);
+    PostaRegistro(o);
     std::vector<TClientDataSet*> l;
-    if (Mudou(o)) l.push_back(&o);
-    if (Mudou(d)) l.push_back(&d);
+    if (TemAlteracoes(o)) l.push_back(&o);
+    if (TemAlteracoes(d)) l.push_back(&d);
     if (l.empty()) return true;
     return GravaDados(l) == 0;
   }
@@ -648,9 +643,9 @@ struct TAbaOdontograma::Impl {
     HabilitaTodas(estado);
     estado.Faces = true;
     AplicaEstado();
-    Posta(cd);
-    Posta(Cab());
-    if (Mudou(cd) || Mudou(Cab())) {
+    PostaRegistro(cd);
+    PostaRegistro(Cab());
+    if (TemAlteracoes(cd) || TemAlteracoes(Cab())) {
       SalvaPendente();
       CarregaSelecionado();
     }
@@ -832,8 +827,8 @@ std::vector<TClientDataSet*> TAbaOdontograma::Pendentes() {
   if (!d_->datado) return {};
   std::vector<TClientDataSet*> l;
   for (TClientDataSet* c : {&d_->Cab(), &d_->CarDen()}) {
-    Posta(*c);
-    if (Mudou(*c)) l.push_back(c);
+    PostaRegistro(*c);
+    if (TemAlteracoes(*c)) l.push_back(c);
   }
   return l;
 }

@@ -295,18 +295,10 @@ constexpr const char* kOculosDaRefracao[][2] = {
     {"REC_OE_EIXO", "OCULOS_OE_EIXO"}, {"REC_OE_AD", "OCULOS_OE_AD"},   {"REC_OBS", "OCULOS_OBS"},
 };
 
-std::string Txt(TDataSet& ds, const char* c) {
-  TField* f = ds.Active() && !ds.IsEmpty() ? ds.FindField(c) : nullptr;
-  if (!f && ds.Active() && ds.State() == dsInsert) f = ds.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-bool Vazio(TDataSet& ds, const char* c) { return Txt(ds, c).empty(); }
-
 void Posta(std::initializer_list<TClientDataSet*> lista) {
   for (TClientDataSet* c : lista)
     if (EmEdicao(*c)) c->Post();
 }
-bool Pendente(TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; }
 // A row added by a search shows once posted; a refusal leaves it in edit with its
 // message.
 void MostraIncluida(TClientDataSet& c) {
@@ -653,7 +645,7 @@ void TfrmConsulta_Oftalmo_Padrao::UniFormShow() {
   TClientDataSet& pro = dmVel().cdsProFic;
   regraProcedimento_ = pro.BeforePost;
   pro.BeforePost = [this, &pro](TDataSet& ds) {
-    if (Vazio(ds, "CD_PROCED")) {
+    if (TextoCampo(ds, "CD_PROCED").empty()) {
       Mensagem("É obrigatório informar um procedimento!", 2);
       dbgProcedimentos.SetFocus();
       throw EAbort();
@@ -712,12 +704,12 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     if (pos.IsEmpty()) throw Exception("Ficha de atendimento " + std::to_string(NFICHA) + " não encontrada.");
     const Variant paciente = pos.FieldByName("NMATRICULA").Value();
-    lbFicha.SetCaption(".: Ficha: " + Txt(pos, "NFICHA"));
+    lbFicha.SetCaption(".: Ficha: " + TextoCampo(pos, "NFICHA"));
     std::string hora;
     if (!pos.FieldByName("HORA").IsNull()) hora = " " + FormatDateTime("hh:nn", pos.FieldByName("HORA").AsDateTime());
-    lbAbertura.SetCaption("Abertura: " + Txt(pos, "DATA") + hora);
-    lbConvenio.SetCaption("Convênio: " + Txt(pos, "CONVENIO"));
-    lbPaciente.SetCaption(Txt(pos, "PACIENTE"));
+    lbAbertura.SetCaption("Abertura: " + TextoCampo(pos, "DATA") + hora);
+    lbConvenio.SetCaption("Convênio: " + TextoCampo(pos, "CONVENIO"));
+    lbPaciente.SetCaption(TextoCampo(pos, "PACIENTE"));
     const bool retorno = CarregaRetorno();
 
     CopiaConsulta(c.cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", paciente}});
@@ -741,7 +733,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
       }
     } else if (Convenio()) {
       AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-      if (Vazio(pos, "CD_CONVENIO")) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
+      if (TextoCampo(pos, "CD_CONVENIO").empty()) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
       else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
       v.cdsProFic.Close();
       if (cdsProConv.IsEmpty()) PadraoConvenio();
@@ -750,7 +742,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
       cdsProConv.Close();
       if (v.cdsProFic.IsEmpty()) PadraoSUS();
     }
-    btnESUS.SetVisible(!Antiga_ && Txt(pos, "FLG_FICHA_ESUS") != "X");
+    btnESUS.SetVisible(!Antiga_ && TextoCampo(pos, "FLG_FICHA_ESUS") != "X");
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     v.OrigemEnf = 'C';
     AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -782,9 +774,9 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     pgcPlano.SetActivePage(&tsPOculos);
 
     if (!EmEdicao(pos)) pos.Edit();
-    if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
+    if (TextoCampo(pos, "FLG_TIPO_CONSULTA").empty()) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
     const std::string medico = Trim(uMM().Us_Usuario_medico);
-    if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
+    if (!medico.empty() && TextoCampo(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
     ReescreveIMC(pos);
     if (Antiga_) {
@@ -808,7 +800,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
 
 void TfrmConsulta_Oftalmo_Padrao::MostraOculosAtual() {
   TClientDataSet& p = dmConsulta().cdsPaciente;
-  const bool tem = !Vazio(p, "OCULOS_OD_ESF") || !Vazio(p, "OCULOS_OE_ESF");
+  const bool tem = !TextoCampo(p, "OCULOS_OD_ESF").empty() || !TextoCampo(p, "OCULOS_OE_ESF").empty();
   pnOculos.Tag = 0;
   // The older screen keeps the panel's title bar.
   pnOculos.SetHeight(tem ? 130 : Antiga_ ? 28 : 0);
@@ -828,7 +820,7 @@ void TfrmConsulta_Oftalmo_Padrao::PadraoConvenio() {
                  {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
   if (!TemRegistros(pad)) return;
   pad.First();
-  if (Txt(pad, "FLG_ESCOLHER_PROC_PAD") == "S") {
+  if (TextoCampo(pad, "FLG_ESCOLHER_PROC_PAD") == "S") {
     if (dbgProcedimentos_Convenio.ColumnCount() > 2) dbgProcedimentos_Convenio.Columns(2).Title.Caption = kTituloEscolher;
     dbgProcedimentos_Convenio.Tag = 1;
     dbgProcedimentos_Convenio.Refresh();
@@ -880,7 +872,7 @@ void TfrmConsulta_Oftalmo_Padrao::EscolheProcedimentosPadrao() {
   cdsProConv.Tag = 1;
   if (pad.Active())
     for (pad.First(); !pad.Eof(); pad.Next()) {
-      if (Txt(pad, "FLG_OK") != "S") continue;
+      if (TextoCampo(pad, "FLG_OK") != "S") continue;
       try {
         cdsProConv.Append();
         cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
@@ -983,7 +975,7 @@ void TfrmConsulta_Oftalmo_Padrao::OculosExcluir() {
 bool TfrmConsulta_Oftalmo_Padrao::GravaOculos() {
   TClientDataSet& o = dmVel().cdsOculos;
   Posta({&o});
-  return !Pendente(o) || GravaDados({&o}) == 0;
+  return !TemAlteracoes(o) || GravaDados({&o}) == 0;
 }
 
 // A panel folds to its title bar, hiding its history buttons, and unfolds with
@@ -1031,24 +1023,24 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaCID(TClientDataSet& Linhas) {
   TdmVel& v = dmVel();
   TfrmPesq_CID& p = frmPesq_CID();
   TClientDataSet& proc = &Linhas == &v.cdsCIDFic ? v.cdsProFic : Linhas;
-  p.Procedimento = proc.Active() && !proc.IsEmpty() ? Txt(proc, "CD_PROCED") : std::string();
-  p.Sexo = &Linhas == &cdsProConv ? Txt(v.cdsPos, "SEXO") : std::string();
+  p.Procedimento = proc.Active() && !proc.IsEmpty() ? TextoCampo(proc, "CD_PROCED") : std::string();
+  p.Sexo = &Linhas == &cdsProConv ? TextoCampo(v.cdsPos, "SEXO") : std::string();
   p.Consultorio = coClinica;
   // The older screen's diagnoses: the patient's sex, the eye chapter while nothing is typed.
   if (Antiga_ && &Linhas == &v.cdsCIDFic) {
-    p.Sexo = Txt(v.cdsPos, "SEXO");
+    p.Sexo = TextoCampo(v.cdsPos, "SEXO");
     p.Consultorio = coOftalmo;
   }
   if (p.ShowModal() != mrOk || !TemRegistros(p.cdsPesquisa)) return;
   EmEdicaoOuNova(Linhas);
-  Linhas.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+  Linhas.FieldByName("CD_CID").SetAsString(TextoCampo(p.cdsPesquisa, "CD_CID"));
   MostraIncluida(Linhas);
 }
 
 void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoSUS(TClientDataSet& Linhas) {
   if (!Linhas.Active() || ErroCarga) return;
   TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-  p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+  p.Com("CBO", Variant(TextoCampo(dmVel().cdsPos, "CD_CBO")));
   TResultadoTela r = AbreTela(p, "Procedimentos");
   if (r.ModalResult != mrOk || r.Valor("CD_PROCED").IsNull()) return;
   EmEdicaoOuNova(Linhas);
@@ -1061,7 +1053,7 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoSUS(TClientDataSet& Linhas
 void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoConvenio() {
   if (!cdsProConv.Active() || ErroCarga) return;
   TPedidoTela p{"", "frmPesq_Procedimento_Geral", 0};
-  p.Com("TABELA", Variant(TemRegistros(cdsConv) ? Txt(cdsConv, "CD_TAB_PROF") : std::string()))
+  p.Com("TABELA", Variant(TemRegistros(cdsConv) ? TextoCampo(cdsConv, "CD_TAB_PROF") : std::string()))
       .Com("MODALIDADE", Variant("A"));
   TResultadoTela r = AbreTela(p, "Procedimentos");
   if (r.ModalResult != mrOk || r.Valor("ID_PROCED").IsNull()) return;
@@ -1075,9 +1067,9 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaServicoClassificacao() {
   TClientDataSet& pro = v.cdsProFic;
   if (!TemRegistros(pro) || ErroCarga) return;
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-  p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO")))
-      .Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")))
-      .Com("ESPECIALIDADE", Variant(Txt(v.cdsPos, "CD_ESPEC")));
+  p.Com("SERVICO", Variant(TextoCampo(pro, "CD_SERVICO")))
+      .Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED")))
+      .Com("ESPECIALIDADE", Variant(TextoCampo(v.cdsPos, "CD_ESPEC")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
   AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
@@ -1137,7 +1129,7 @@ void TfrmConsulta_Oftalmo_Padrao::LancaProcedimentoExame(const std::string& Proc
   bool existe = false;
   for (int i = 0; i < pro.RecordCount() && !existe; ++i)
     pro.WithRecord(i, [&] {
-      existe = Txt(pro, "CD_PROCED") == Procedimento &&
+      existe = TextoCampo(pro, "CD_PROCED") == Procedimento &&
                (olho == 0 || (!pro.FieldByName("VALOR").IsNull() && pro.FieldByName("VALOR").AsInteger() == olho));
     });
   if (existe) return;
@@ -1156,7 +1148,7 @@ void TfrmConsulta_Oftalmo_Padrao::RetiraProcedimentoExame(const std::string& Pro
   const int olho = o == "D" ? 1 : o == "E" ? 2 : 0;
   Posta({&pro});
   for (pro.First(); !pro.Eof(); pro.Next())
-    if (Txt(pro, "CD_PROCED") == Procedimento &&
+    if (TextoCampo(pro, "CD_PROCED") == Procedimento &&
         (olho == 0 || (!pro.FieldByName("VALOR").IsNull() && pro.FieldByName("VALOR").AsInteger() == olho))) {
       pro.Delete();
       return;
@@ -1166,7 +1158,7 @@ void TfrmConsulta_Oftalmo_Padrao::RetiraProcedimentoExame(const std::string& Pro
 void TfrmConsulta_Oftalmo_Padrao::SaiExame(const std::string& Campo) {
   TClientDataSet& o = dmVel().cdsOftalmo;
   if (ErroCarga || !o.Active()) return;
-  const auto valor = [&](std::string_view c) { return Txt(o, std::string(c).c_str()); };
+  const auto valor = [&](std::string_view c) { return TextoCampo(o, std::string(c).c_str()); };
   for (const TAcaoExame& a : RegraSaidaExame(Campo, valor)) {
     switch (a.Tipo) {
       case TAcaoExame::Lanca: LancaProcedimentoExame(a.A, a.B); break;
@@ -1197,10 +1189,10 @@ void TfrmConsulta_Oftalmo_Padrao::GravaDiagnosticos() {
   TClientDataSet& pro = Faturamento();
   std::vector<std::string> dos;
   if (pro.Active())
-    for (int i = 0; i < pro.RecordCount(); ++i) pro.WithRecord(i, [&] { dos.push_back(Txt(pro, "CD_CID")); });
+    for (int i = 0; i < pro.RecordCount(); ++i) pro.WithRecord(i, [&] { dos.push_back(TextoCampo(pro, "CD_CID")); });
   cid.First();
   while (!cid.Eof()) {
-    const std::string codigo = Txt(cid, "CD_CID");
+    const std::string codigo = TextoCampo(cid, "CD_CID");
     if (!codigo.empty() && std::find(dos.begin(), dos.end(), codigo) != dos.end()) cid.Delete();
     else cid.Next();
   }
@@ -1217,7 +1209,7 @@ bool TfrmConsulta_Oftalmo_Padrao::TemDiagnostico() {
       pro.Edit();
       pro.Post();  // the row's checks again; a refusal stops the caller
     }
-    if (!Vazio(pro, "CD_CID")) tem = true;
+    if (!TextoCampo(pro, "CD_CID").empty()) tem = true;
   }
   return tem;
 }
@@ -1232,12 +1224,12 @@ void TfrmConsulta_Oftalmo_Padrao::PreencheCIDsESUS() {
       if (!EmEdicao(esus) || !TemRegistros(lista)) return;
       Posta({&lista});
       for (lista.First(); !lista.Eof(); lista.Next()) {
-        const std::string codigo = Txt(lista, "CD_CID");
+        const std::string codigo = TextoCampo(lista, "CD_CID");
         if (codigo.empty()) continue;
-        if (Vazio(esus, "CD_CID")) {
+        if (TextoCampo(esus, "CD_CID").empty()) {
           esus.FieldByName("CD_CID").SetAsString(codigo);
         } else {
-          if (Vazio(esus, "CD_CID2")) esus.FieldByName("CD_CID2").SetAsString(codigo);
+          if (TextoCampo(esus, "CD_CID2").empty()) esus.FieldByName("CD_CID2").SetAsString(codigo);
           break;
         }
       }
@@ -1264,7 +1256,7 @@ bool TfrmConsulta_Oftalmo_Padrao::GravaConsulta() {
     TClientDataSet& o = v.cdsOftalmo;
     if (o.Active() && !o.IsEmpty() && o.State() != dsInactive)
       for (auto [de, para] : kOculosDaRefracao)
-        if (!Vazio(o, de)) paciente.FieldByName(para).SetAsString(Txt(o, de));
+        if (!TextoCampo(o, de).empty()) paciente.FieldByName(para).SetAsString(TextoCampo(o, de));
     paciente.FieldByName("OCULOS_DATA").SetValue(pos.FieldByName("DATA").Value());
     paciente.Post();
   }
@@ -1276,7 +1268,7 @@ bool TfrmConsulta_Oftalmo_Padrao::GravaConsulta() {
   lista.insert(lista.end(), {&v.cdsOftalmo, &paciente, &Faturamento(), &v.cdsCIDFic});
   std::vector<TClientDataSet*> mudados;
   for (TClientDataSet* c : lista)
-    if (Pendente(*c)) mudados.push_back(c);
+    if (TemAlteracoes(*c)) mudados.push_back(c);
   if (mudados.empty()) return true;
   int erros = 0;
   try {
@@ -1339,15 +1331,15 @@ void TfrmConsulta_Oftalmo_Padrao::btnSalvarClick() {
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
     if (Antiga_) {
       // An empty plan takes the summary of the documents.
-      if (Vazio(pos, "CONDUTA") && !Trim(mmCondutaAuto.Text()).empty())
+      if (TextoCampo(pos, "CONDUTA").empty() && !Trim(mmCondutaAuto.Text()).empty())
         pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
-    } else if (Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+    } else if (TextoCampo(pos, "CD_MEDICO_POS").empty() && !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
     }
-    if (Bloquear_Anamnese && Vazio(pos, "DESCEXCLI"))
+    if (Bloquear_Anamnese && TextoCampo(pos, "DESCEXCLI").empty())
       return (void)Falhou(2, "Informe a \"Descrição da Avaliação\". É obrigatório!", 2);
-    if (Bloquear_Conduta && Vazio(pos, "CONDUTA"))
+    if (Bloquear_Conduta && TextoCampo(pos, "CONDUTA").empty())
       return (void)Falhou(3, "Informe a \"Descrição do Plano\". É obrigatório!", 2);
   }
   Posta({&pos, &v.cdsOftalmo, &v.cdsCIDFic, &v.cdsEnf, &Faturamento()});
@@ -1408,9 +1400,11 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
     // The older screen requires a procedure of a SUS sheet only.
     if (!TemRegistros(pro) && (!Antiga_ || vConvenioSUS))
       return (void)Falhou(1, "Se o paciente compareceu, é obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!", 0);
-    if (Bloquear_Anamnese && Vazio(pos, "DESCEXCLI")) return (void)Falhou(2, "Informe a \"Avaliação\". É obrigatório!", 2);
-    if (Bloquear_Conduta && Vazio(pos, "CONDUTA")) return (void)Falhou(3, "Informe o \"Plano\". É obrigatório!", 2);
-    if (!Antiga_ && EmEdicao(pos) && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
+    if (Bloquear_Anamnese && TextoCampo(pos, "DESCEXCLI").empty())
+      return (void)Falhou(2, "Informe a \"Avaliação\". É obrigatório!", 2);
+    if (Bloquear_Conduta && TextoCampo(pos, "CONDUTA").empty())
+      return (void)Falhou(3, "Informe o \"Plano\". É obrigatório!", 2);
+    if (!Antiga_ && EmEdicao(pos) && TextoCampo(pos, "CD_MEDICO_POS").empty() && pgcConsulta.ActivePage() == &tsESUS &&
         !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
@@ -1418,7 +1412,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
     Posta({&pos, &v.cdsESUS, &v.cdsOftalmo, &v.cdsProFic, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic});
     if (Bloquear_CID && !TemDiagnostico())
       return (void)Falhou(4, "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!", 2);
-    if (Bloquear_ESUS && Txt(pos, "FLG_ESUS") != "S" && btnESUS.Visible())
+    if (Bloquear_ESUS && TextoCampo(pos, "FLG_ESUS") != "S" && btnESUS.Visible())
       return (void)Falhou(
           5, pgcConsulta.ActivePage() == &tsESUS ? std::string() : "Informe a \"Complemento ESUS desse atendimento!", 2);
     if (!EmEdicao(pos)) pos.Edit();
@@ -1427,7 +1421,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
     // The older screen's conclusion time is that of the last conclusion.
     if (Antiga_ || pos.FieldByName("HR_CONCLUIU_CONSULTA").IsNull())
       pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
-    if (Vazio(pos, "CONDUTA") && !Trim(mmCondutaAuto.Text()).empty())
+    if (TextoCampo(pos, "CONDUTA").empty() && !Trim(mmCondutaAuto.Text()).empty())
       pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
     pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
     pos.Post();

@@ -171,12 +171,7 @@ TfrmConsultorio::TfrmConsultorio(TComponent* owner) : TForm(owner, "frmConsultor
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
   AddColumns(dbgEspera, kColunas);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoCampo(cdsEspera, "COR_GRID"))) {
-      a.Color = *c;
-      a.FontColor = clBlack;
-    } else if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-      a.FontColor = clGray;
-    }
+    PintaLinhaFicha(cdsEspera, a);
     const std::string& f = col.FieldName;
     if (f == "POSCONSULTA") {
       a.ImageUrl = !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty() ? kImgProtocolo

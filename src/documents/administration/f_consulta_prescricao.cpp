@@ -115,15 +115,8 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
 
-Variant ValorFicha(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
-  TField* f = pos.FindField(campo);
-  return f ? f->Value() : Variant::Null();
-}
-
 std::string TextoFicha(const char* campo) {
-  Variant v = ValorFicha(campo);
+  Variant v = ValorCampo(dmVel().cdsPos, campo);
   return v.IsNull() ? std::string() : v.AsString();
 }
 
@@ -264,8 +257,8 @@ void TfrmConsulta_Prescricao::NovaPrescricao(const char* Tipo) {
   p.FieldByName("ID_PRESCRICAO_GRUPO").SetAsInteger(AuxGrupo);
   p.FieldByName("ID_PRESCRICAO").SetAsInteger(0);
   if (Tipo) p.FieldByName("FLG_TIPO").SetAsString(Tipo);
-  p.FieldByName("CD_UNIDADE").SetValue(ValorFicha("CD_UNIDADE"));
-  p.FieldByName("NFICHA").SetValue(ValorFicha("NFICHA"));
+  p.FieldByName("CD_UNIDADE").SetValue(ValorCampo(dmVel().cdsPos, "CD_UNIDADE"));
+  p.FieldByName("NFICHA").SetValue(ValorCampo(dmVel().cdsPos, "NFICHA"));
   const std::string medico = Trim(uMM().Us_Usuario_medico);
   if (!medico.empty()) p.FieldByName("CD_MEDICO").SetAsString(medico);
 }

@@ -18,6 +18,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -174,14 +175,6 @@ constexpr TColumnRow kCronograma[] = {
     {.Field = "UNIDADE", .Title = " ", .Width = 60},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
-
-void Abre(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  cds.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  cds.Params.ParamByName("NFICHA").SetValue(ficha);
-  cds.Open();
-}
 
 // A list of the form's own, read through the session's reading dataset.
 void AbreListaPrescricaoFicha(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
@@ -413,7 +406,9 @@ void TfrmPrescricao::FormShow() {
 void TfrmPrescricao::Carrega() {
   TdmVel& v = dmVel();
   Tdm& d = dm();
-  if (Tag != 1) Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), d.cdsUA.FieldByName("CD_UNIDADE").Value(), Variant(NFICHA));
+  if (Tag != 1)
+    AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2),
+                 {{"CD_UNIDADE", d.cdsUA.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", Variant(NFICHA)}});
   TClientDataSet& pos = v.cdsPos;
   const Variant unidade = pos.Active() && !pos.IsEmpty() ? pos.FieldByName("CD_UNIDADE").Value() : Variant(0);
   const Variant ficha = pos.Active() && !pos.IsEmpty() ? pos.FieldByName("NFICHA").Value() : Variant(NFICHA);
@@ -426,7 +421,7 @@ void TfrmPrescricao::Carrega() {
     dbmALERTA.SetVisible(!TextoCampo(pos, "ALERTA").empty());
   }
   cdsLisCron.SetFiltered(false);
-  Abre(v.cdsFAPre, TFichaatendimento_prescricao.Get_SQL(3), unidade, ficha);
+  AbreConsulta(v.cdsFAPre, TFichaatendimento_prescricao.Get_SQL(3), {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
   AbreListaPrescricaoFicha(cdsLisPres, TFichaatendimento_cronograma.Get_SQL(3), unidade, ficha);
   AbreListaPrescricaoFicha(cdsLisCron, TFichaatendimento_cronograma.Get_SQL(27), unidade, ficha);
   btnInserir.SetEnabled(true);

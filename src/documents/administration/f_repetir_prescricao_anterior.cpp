@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "documents/administration/u_cronograma.h"
 #include "frame/u_dm.h"
@@ -53,13 +54,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "QUAN_DOSE", .Title = "Qtde.", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "UNID1", .Title = " ", .Width = 60},
 };
-
-Variant ValorFichaRepetirPrescricaoAnterior(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
-  TField* f = pos.FindField(campo);
-  return f ? f->Value() : Variant::Null();
-}
 
 void Copia(TDataSet& para, const char* campoPara, TDataSet& de, const char* campoDe) {
   TField* d = de.FindField(campoDe);
@@ -140,10 +134,10 @@ void TfrmRepetir_Prescricao::Abre(int TipoSQL) {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TFichaatendimento_cronograma.Get_SQL(TipoSQL));
   if (TipoSQL <= 31) {
-    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorFichaRepetirPrescricaoAnterior("CD_UNIDADE"));
-    d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorFichaRepetirPrescricaoAnterior("NFICHA"));
+    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorCampo(dmVel().cdsPos, "CD_UNIDADE"));
+    d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorCampo(dmVel().cdsPos, "NFICHA"));
   } else {
-    const Variant m = ValorFichaRepetirPrescricaoAnterior("NMATRICULA");
+    const Variant m = ValorCampo(dmVel().cdsPos, "NMATRICULA");
     d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetAsInteger(m.IsNull() ? 0 : m.AsInt());
   }
   if (TipoSQL != 34) d.cdsGet_Data.Params.ParamByName("MOMENTO").SetValue(Variant::FromDateTime(Now()));
@@ -188,8 +182,8 @@ void TfrmRepetir_Prescricao::btnPesquisaClick() {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(CronogramaRepeticaoFicha(p.SQL));
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorFichaRepetirPrescricaoAnterior("CD_UNIDADE"));
-  d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorFichaRepetirPrescricaoAnterior("NFICHA"));
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorCampo(dmVel().cdsPos, "CD_UNIDADE"));
+  d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorCampo(dmVel().cdsPos, "NFICHA"));
   d.cdsGet_Data.Params.ParamByName("FLG_TIPO").SetAsString(Tipo);
   for (const auto& [nome, valor] : p.Parametros) d.cdsGet_Data.Params.ParamByName(nome).SetValue(valor);
   d.cdsGet_Data.OpenSetDataTo(cdsAnterior);
@@ -246,8 +240,8 @@ void TfrmRepetir_Prescricao::btnRepetirClick() {
       p.Append();
       p.FieldByName("ID_PRESCRICAO_GRUPO").SetAsInteger(grupo);
       p.FieldByName("ID_PRESCRICAO").SetAsInteger(chave);
-      p.FieldByName("CD_UNIDADE").SetValue(ValorFichaRepetirPrescricaoAnterior("CD_UNIDADE"));
-      p.FieldByName("NFICHA").SetValue(ValorFichaRepetirPrescricaoAnterior("NFICHA"));
+      p.FieldByName("CD_UNIDADE").SetValue(ValorCampo(dmVel().cdsPos, "CD_UNIDADE"));
+      p.FieldByName("NFICHA").SetValue(ValorCampo(dmVel().cdsPos, "NFICHA"));
       Copia(p, "FLG_TIPO", a, "FLG_TIPO");
       p.FieldByName("DT_PRESCRICAO").SetAsDateTime(hoje);
       p.FieldByName("DT_INICIO").SetAsDateTime(hoje);

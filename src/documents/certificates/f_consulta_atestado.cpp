@@ -32,13 +32,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {676, 8, 90, 28}},
 };
 
-std::string DaFicha(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return {};
-  TField* f = pos.FindField(campo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 }  // namespace
 
 TfrmConsulta_Atestado::TfrmConsulta_Atestado(TComponent* owner) : TForm(owner, "frmConsulta_Atestado") {
@@ -61,10 +54,12 @@ void TfrmConsulta_Atestado::UniFormShow() {
   ConfiguraFormulario(*this);
   TdmVel& v = dmVel();
   TClientDataSet& a = v.cdsFAAte;
-  lblFicha.SetCaption(".: Ficha: " + DaFicha("NFICHA"));
-  lblAbertura.SetCaption("Abertura: " + DaFicha("DATA") + " " + DaFicha("HORA"));
-  lblConvenio.SetCaption("Convênio: " + DaFicha("CONVENIO"));
-  lblPaciente.SetCaption(DaFicha("PACIENTE").empty() ? DaFicha("NOME") : DaFicha("PACIENTE"));
+  lblFicha.SetCaption(".: Ficha: " + TextoCampoBruto(dmVel().cdsPos, "NFICHA"));
+  lblAbertura.SetCaption("Abertura: " + TextoCampoBruto(dmVel().cdsPos, "DATA") + " " +
+                         TextoCampoBruto(dmVel().cdsPos, "HORA"));
+  lblConvenio.SetCaption("Convênio: " + TextoCampoBruto(dmVel().cdsPos, "CONVENIO"));
+  lblPaciente.SetCaption(TextoCampoBruto(dmVel().cdsPos, "PACIENTE").empty() ? TextoCampoBruto(dmVel().cdsPos, "NOME")
+                                                                             : TextoCampoBruto(dmVel().cdsPos, "PACIENTE"));
   if (!a.Active()) return;
   if (Tag == 1) a.Append();
   else if (Tag == 2 && !a.IsEmpty()) a.Edit();
@@ -97,7 +92,7 @@ void TfrmConsulta_Atestado::btnSalvarClick() {
 
 void TfrmConsulta_Atestado::mnHistoricoClick() {
   TfrmRepetir_Atestado& f = frmRepetir_Atestado();
-  const std::string paciente = DaFicha("NMATRICULA");
+  const std::string paciente = TextoCampoBruto(dmVel().cdsPos, "NMATRICULA");
   f.Tag = StrToIntSeguro(paciente);
   if (f.ShowModal() != mrOk) return;
   Edicao.DepoisDoHistorico(true);

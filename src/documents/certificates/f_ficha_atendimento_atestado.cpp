@@ -75,14 +75,6 @@ constexpr TColumnRow kLista[] = {
     {.Field = "MEDICO", .Title = "Médico", .Width = 420},
 };
 
-// A current record, also one being inserted into an empty set.
-bool TemRegistro(TDataSet& ds) { return ds.Active() && (ds.State() == dsInsert || !ds.IsEmpty()); }
-
-std::string Campo(TDataSet& ds, const char* nome) {
-  TField* f = TemRegistro(ds) ? ds.FindField(nome) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 }  // namespace
 
 TfrmFicha_Atendimento_Atestado::TfrmFicha_Atendimento_Atestado(TComponent* owner)
@@ -156,7 +148,7 @@ void TfrmFicha_Atendimento_Atestado::UniFormShow() {
 }
 
 void TfrmFicha_Atendimento_Atestado::MostraFicha() {
-  auto c = [this](const char* n) { return Campo(cdsFicha, n); };
+  auto c = [this](const char* n) { return TextoCampo(cdsFicha, n); };
   lblFicha.SetCaption("Ficha: " + c("NFICHA"));
   lblData.SetCaption("Data: " + c("DATA"));
   lblHora.SetCaption("Hora: " + c("HORA"));
@@ -196,13 +188,13 @@ void TfrmFicha_Atendimento_Atestado::btnIncluirClick() {
     a.SetCommandText(TFichaatendimento_atestado.Get_SQL(1));
     a.Open();
     a.Append();
-    a.FieldByName("CD_UNIDADE").SetAsInteger(StrToIntSeguro(Campo(cdsFicha, "CD_UNIDADE")));
+    a.FieldByName("CD_UNIDADE").SetAsInteger(StrToIntSeguro(TextoCampo(cdsFicha, "CD_UNIDADE")));
     a.FieldByName("NFICHA").SetValue(cdsFicha.FieldByName("NFICHA").Value());
     // The user's own professional, else the sheet's.
     const std::string proprio = Trim(uMM().Us_Usuario_medico);
-    const std::string medico = proprio.empty() ? Campo(cdsFicha, "CD_MEDICO") : proprio;
+    const std::string medico = proprio.empty() ? TextoCampo(cdsFicha, "CD_MEDICO") : proprio;
     if (!medico.empty()) a.FieldByName("CD_MEDICO").SetAsString(medico);
-    if (!Campo(cdsFicha, "CD_MEDICO").empty()) NomeDoMedico();
+    if (!TextoCampo(cdsFicha, "CD_MEDICO").empty()) NomeDoMedico();
     Edicao.AplicaTipo();
     pgcPrincipal.SetActivePage(&tsDetalhe);
   } catch (const std::exception& e) {
@@ -214,7 +206,7 @@ void TfrmFicha_Atendimento_Atestado::btnIncluirClick() {
 // The professional's name shown beside the code; "MÉDICO não encontrado!" for an unknown one.
 void TfrmFicha_Atendimento_Atestado::NomeDoMedico() {
   TClientDataSet& a = dmVel().cdsFAAte;
-  const std::string medico = Campo(a, "CD_MEDICO");
+  const std::string medico = TextoCampo(a, "CD_MEDICO");
   if (medico.empty()) return;
   Tdm& d = dm();
   d.cdsGet_Data.Close();
@@ -248,7 +240,7 @@ void TfrmFicha_Atendimento_Atestado::btnBusca_MedicoClick() {
 
 void TfrmFicha_Atendimento_Atestado::btnhistoricoClick() {
   TfrmRepetir_Atestado& f = frmRepetir_Atestado();
-  f.Tag = StrToIntSeguro(Campo(cdsFicha, "NMATRICULA"));
+  f.Tag = StrToIntSeguro(TextoCampo(cdsFicha, "NMATRICULA"));
   if (f.ShowModal() != mrOk) return;
   Edicao.DepoisDoHistorico(true);
 }
@@ -263,7 +255,7 @@ void TfrmFicha_Atendimento_Atestado::btnModelosClick() {
   if (!titulo.empty()) a.FieldByName("DE_TITULO").SetAsString(titulo);
   a.FieldByName("DE_TEXTO")
       .SetAsString(AplicaTagsModelo(f.cdsAteMod.FieldByName("TEXTO").AsString(), PacienteDe(cdsFicha),
-                                    Campo(dm().cdsUA, "NOMEFANTASIA")));
+                                    TextoCampo(dm().cdsUA, "NOMEFANTASIA")));
 }
 
 void TfrmFicha_Atendimento_Atestado::btnSalvarClick() {

@@ -42,11 +42,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbmDE_TEXTO_LIVRE", .Parent = "tsLivre", .Bounds = {8, 56, 740, 230}},
 };
 
-std::string Campo(TDataSet& ds, const char* nome) {
-  TField* f = ds.Active() && (ds.State() == dsInsert || !ds.IsEmpty()) ? ds.FindField(nome) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 }  // namespace
 
 TEdicaoAtestado::TEdicaoAtestado(TForm& form)
@@ -117,10 +112,10 @@ TEdicaoAtestado::TEdicaoAtestado(TForm& form)
 
 int TEdicaoAtestado::Indice() const {
   TClientDataSet& a = dmVel().cdsFAAte;
-  return IndiceTipo(Campo(a, "FLG_TIPO"));
+  return IndiceTipo(TextoCampo(a, "FLG_TIPO"));
 }
 
-std::string TEdicaoAtestado::Unidade() const { return Campo(dm().cdsUA, "NOMEFANTASIA"); }
+std::string TEdicaoAtestado::Unidade() const { return TextoCampo(dm().cdsUA, "NOMEFANTASIA"); }
 
 void TEdicaoAtestado::AplicaTipo() {
   const int i = Indice();
@@ -153,7 +148,7 @@ void TEdicaoAtestado::GeraTexto() {
 
 void TEdicaoAtestado::ProcuraCID() {
   TClientDataSet& a = dmVel().cdsFAAte;
-  const std::string cid = Campo(a, "CD_CID");
+  const std::string cid = TextoCampo(a, "CD_CID");
   if (cid.empty()) return;
   Tdm& d = dm();
   d.cdsGet_Data.Close();
@@ -168,7 +163,7 @@ void TEdicaoAtestado::ProcuraCID() {
     MensagemIcone("CID não encontrado!", mtInformation);
     return;
   }
-  if (Campo(a, "DE_CID") == Trim(descricao)) return;
+  if (TextoCampo(a, "DE_CID") == Trim(descricao)) return;
   // The description is shown; the row keeps it only while it is being edited.
   if (EmEdicao(a)) a.FieldByName("DE_CID").SetAsString(descricao);
   else dbeDE_CID.ShowText(descricao);
@@ -180,7 +175,7 @@ void TEdicaoAtestado::PesquisaCID() {
   dbeCD_CID.SetFocus();
   EditaRegistro(a);
   TfrmPesq_CID& f = frmPesq_CID();
-  f.Sexo = Ficha ? Campo(*Ficha, "SEXO") : std::string();
+  f.Sexo = Ficha ? TextoCampo(*Ficha, "SEXO") : std::string();
   if (f.ShowModal() != mrOk || !f.cdsPesquisa.Active() || f.cdsPesquisa.IsEmpty()) return;
   a.FieldByName("CD_CID").SetValue(f.cdsPesquisa.FieldByName("CD_CID").Value());
   a.FieldByName("DE_CID").SetValue(f.cdsPesquisa.FieldByName("DESCRICAO").Value());
@@ -188,18 +183,18 @@ void TEdicaoAtestado::PesquisaCID() {
 
 void TEdicaoAtestado::PropoeCID(TDataSet& Cids, TDataSet& Procedimentos, TDataSet& Esus) {
   TClientDataSet& a = dmVel().cdsFAAte;
-  if (!EmEdicao(a) || !Campo(a, "CD_CID").empty()) return;
+  if (!EmEdicao(a) || !TextoCampo(a, "CD_CID").empty()) return;
   auto define = [&](const std::string& cid) {
-    if (!cid.empty() && Campo(a, "CD_CID").empty()) a.FieldByName("CD_CID").SetAsString(cid);
+    if (!cid.empty() && TextoCampo(a, "CD_CID").empty()) a.FieldByName("CD_CID").SetAsString(cid);
   };
   if (Cids.Active() && !Cids.IsEmpty()) {
     Cids.First();
-    define(Campo(Cids, "CD_CID"));
+    define(TextoCampo(Cids, "CD_CID"));
   }
-  if (Campo(a, "CD_CID").empty() && Procedimentos.Active() && !Procedimentos.IsEmpty())
-    for (Procedimentos.First(); !Procedimentos.Eof() && Campo(a, "CD_CID").empty(); Procedimentos.Next())
-      define(Campo(Procedimentos, "CD_CID"));
-  if (Campo(a, "CD_CID").empty() && Esus.Active() && !Esus.IsEmpty()) define(Campo(Esus, "CD_CID"));
+  if (TextoCampo(a, "CD_CID").empty() && Procedimentos.Active() && !Procedimentos.IsEmpty())
+    for (Procedimentos.First(); !Procedimentos.Eof() && TextoCampo(a, "CD_CID").empty(); Procedimentos.Next())
+      define(TextoCampo(Procedimentos, "CD_CID"));
+  if (TextoCampo(a, "CD_CID").empty() && Esus.Active() && !Esus.IsEmpty()) define(TextoCampo(Esus, "CD_CID"));
 }
 
 void TEdicaoAtestado::DepoisDoHistorico(bool ProcuraDescricao) {

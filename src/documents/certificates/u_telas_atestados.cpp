@@ -20,11 +20,6 @@ int Inteiro(const TPedidoTela& p, const char* nome) {
   return v.IsNull() ? 0 : v.AsInt();
 }
 
-std::string Texto(const TPedidoTela& p, const char* nome) {
-  Variant v = p.Valor(nome);
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
 }  // namespace
 
 void RegistraTelasAtestados() {
@@ -59,15 +54,15 @@ void RegistraTelasAtestados() {
   // none), 2 opens the layout manager of "VEL_ATESTADO" (under TITULO when given).
   RegistraTela("dmiAtestado", [](TPedidoTela& p) {
     TdmiAtestado& m = dmiAtestado();
-    m.Ficha = Texto(p, "FICHA");
-    m.Atestado = Texto(p, "ATESTADO");
+    m.Ficha = p.Valor("FICHA").AsString();
+    m.Atestado = p.Valor("ATESTADO").AsString();
     m.DiretoImpressora = DiretoImpressora(p);
     p.Resultado.ModalResult = mrOk;
     switch (p.Tag) {
       case 1: p.Devolve("ARQUIVO", m.GerarPDF()); break;
       case 2:
         m.Prepara();
-        AbreGerenciadorLayout(m, "VEL_ATESTADO", p.Valor("TITULO").IsNull() ? "FichaAtestado" : Texto(p, "TITULO"),
+        AbreGerenciadorLayout(m, "VEL_ATESTADO", p.Valor("TITULO").IsNull() ? "FichaAtestado" : p.Valor("TITULO").AsString(),
                               m.relAtestado, m.relAtestado);
         break;
       default: m.Imprimir(); break;

@@ -48,15 +48,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {650, 8, 90, 28}, .ScreenMask = "Salvando..."},
 };
 
-Variant ValorFichaConsultaExamesAvaliados(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
-  TField* f = pos.FindField(campo);
-  return f ? f->Value() : Variant::Null();
-}
-
 std::string TextoFichaConsultaExamesAvaliados(const char* campo) {
-  const Variant v = ValorFichaConsultaExamesAvaliados(campo);
+  const Variant v = ValorCampo(dmVel().cdsPos, campo);
   return v.IsNull() ? std::string() : v.AsString();
 }
 
@@ -119,8 +112,7 @@ TfrmConsulta_Exames_Avaliados::TfrmConsulta_Exames_Avaliados(TComponent* owner)
 void TfrmConsulta_Exames_Avaliados::FormShow() {
   ConfiguraFormulario(*this);
   std::string abertura = TextoFichaConsultaExamesAvaliados("DATA");
-  if (Variant h = ValorFichaConsultaExamesAvaliados("HORA"); !h.IsNull())
-    abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
+  if (Variant h = ValorCampo(dmVel().cdsPos, "HORA"); !h.IsNull()) abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
   lblFicha.SetCaption(".: Ficha: " + TextoFichaConsultaExamesAvaliados("NFICHA") + "   Abertura: " + abertura);
   lblConvenio.SetCaption("Convênio: " + TextoFichaConsultaExamesAvaliados("CONVENIO"));
   std::string paciente = TextoFichaConsultaExamesAvaliados("PACIENTE");

@@ -73,8 +73,7 @@ std::string LocalData(const std::string& Municipio, TDateTime Dia) {
 
 namespace {
 
-std::string Texto(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
-bool Flag(const Variant& v) { return Trim(Texto(v)) == "S"; }
+bool Flag(const Variant& v) { return Trim(v.AsString()) == "S"; }
 
 void Le(TClientDataSet& destino, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
   Tdm& d = dm();
@@ -108,7 +107,7 @@ TdmPlanilha::TdmPlanilha(TComponent* owner) : TDataModule(owner, "dmPlanilha") {
   // The worksheet: the result label where the exam has no name of its own, the group
   // and subgroup names and the method by their flags.
   ppPlanilha.OnBeforePrint("ppPlanLblResultado",
-                           [](report::HookContext& c) { c.Visible = Trim(Texto(c.Field("EXAME"))).empty(); });
+                           [](report::HookContext& c) { c.Visible = Trim(c.Field("EXAME").AsString()).empty(); });
   ppPlanilha.OnBeforePrint("ppPlanNM_GRUPOEXA", [](report::HookContext& c) { c.Visible = Flag(c.Field("EXIBE_GRUPO")); });
   ppPlanilha.OnBeforePrint("ppPlanNM_SUBGRUPOEXA",
                            [](report::HookContext& c) { c.Visible = Flag(c.Field("EXIBE_SUBGRU")); });
@@ -148,8 +147,9 @@ TdmPlanilha::TdmPlanilha(TComponent* owner) : TDataModule(owner, "dmPlanilha") {
   // Every handler reads only what the row has: a stored layout may lack an item.
   TReport& r = ppRequisicao;
   auto completo = [this] { return ppRequisicao.Tag == 1; };
-  r.OnBeforePrint("ppEXAME", [](report::HookContext& c) { c.Visible = Trim(Texto(c.Field("EXIBE_EXAME"))) == "S"; });
-  r.OnBeforePrint("ppLblResultado", [](report::HookContext& c) { c.Visible = Trim(Texto(c.Field("EXIBE_EXAME"))) == "N"; });
+  r.OnBeforePrint("ppEXAME", [](report::HookContext& c) { c.Visible = Trim(c.Field("EXIBE_EXAME").AsString()) == "S"; });
+  r.OnBeforePrint("ppLblResultado",
+                  [](report::HookContext& c) { c.Visible = Trim(c.Field("EXIBE_EXAME").AsString()) == "N"; });
   r.OnBeforePrint("ppResultAnt",
                   [completo](report::HookContext& c) { c.Visible = completo() && Flag(c.Field("FLAG_IMPRESULANT")); });
   r.OnBeforePrint("ppResultado", [](report::HookContext& c) {
@@ -157,18 +157,20 @@ TdmPlanilha::TdmPlanilha(TComponent* owner) : TDataModule(owner, "dmPlanilha") {
     c.font.underline = Flag(c.Field("FLAG_SUBLINHADO"));
   });
   r.OnGetText("ppResultado", [](report::HookContext& c) {
-    c.Text = resultado::Valores(Texto(c.Field("DE_RESULTADO")), Texto(c.Field("DE_RESULTADO2")), c.Field("FLAG_DESTACAR"))
-                 .Principal;
+    c.Text =
+        resultado::Valores(c.Field("DE_RESULTADO").AsString(), c.Field("DE_RESULTADO2").AsString(), c.Field("FLAG_DESTACAR"))
+            .Principal;
   });
   r.OnGetText("ppResultado2", [](report::HookContext& c) {
-    c.Text = resultado::Valores(Texto(c.Field("DE_RESULTADO")), Texto(c.Field("DE_RESULTADO2")), c.Field("FLAG_DESTACAR"))
-                 .Percentual;
+    c.Text =
+        resultado::Valores(c.Field("DE_RESULTADO").AsString(), c.Field("DE_RESULTADO2").AsString(), c.Field("FLAG_DESTACAR"))
+            .Percentual;
   });
   r.OnBeforePrint("ppResultado2",
-                  [](report::HookContext& c) { c.Visible = !Trim(Texto(c.Field("DE_RESULTADO2"))).empty(); });
-  r.OnBeforePrint("ppRESERVADO", [](report::HookContext& c) { c.Visible = !Trim(Texto(c.Field("RESERVADO"))).empty(); });
+                  [](report::HookContext& c) { c.Visible = !Trim(c.Field("DE_RESULTADO2").AsString()).empty(); });
+  r.OnBeforePrint("ppRESERVADO", [](report::HookContext& c) { c.Visible = !Trim(c.Field("RESERVADO").AsString()).empty(); });
   r.OnBeforePrint("ppUnid_ValorNormal", [completo](report::HookContext& c) {
-    c.Visible = !completo() || !Texto(c.Field("VALORES_NORMAIS")).empty();
+    c.Visible = !completo() || !c.Field("VALORES_NORMAIS").AsString().empty();
   });
   r.OnBeforePrint("ppNM_GRUPOEXA", [](report::HookContext& c) { c.Visible = Flag(c.Field("EXIBE_GRUPO")); });
   r.OnBeforePrint("ppNM_SUBGRUPOEXA", [](report::HookContext& c) { c.Visible = Flag(c.Field("EXIBE_SUBGRU")); });

@@ -108,13 +108,6 @@ constexpr TRegraLookup kCID1{"CID_1_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID
 constexpr TRegraLookup kCID2{"CID_2_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID2", "Código do CID não encontrado!",
                              "S",        "S"};
 
-Variant ValorFichaConsultaLme(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
-  TField* f = pos.FindField(campo);
-  return f ? f->Value() : Variant::Null();
-}
-
 }  // namespace
 
 TfrmConsulta_LME::TfrmConsulta_LME(TComponent* owner) : TForm(owner, "frmConsulta_LME") {
@@ -262,26 +255,27 @@ void TfrmConsulta_LME::UniFormShow() {
   d.cdsGet_Data.Close();
   l.cdsLisAC.SetIndexFieldNames("NOME");
   TClientDataSet& ac = v.cdsAC;
-  lblFicha.SetCaption(".: Ficha: " + ValorFichaConsultaLme("NFICHA").AsString() +
-                      "  Abertura: " + ValorFichaConsultaLme("DATA").AsString());
-  lblPaciente.SetCaption(ValorFichaConsultaLme("PACIENTE").IsNull() ? ValorFichaConsultaLme("NOME").AsString()
-                                                                    : ValorFichaConsultaLme("PACIENTE").AsString());
+  lblFicha.SetCaption(".: Ficha: " + ValorCampo(dmVel().cdsPos, "NFICHA").AsString() +
+                      "  Abertura: " + ValorCampo(dmVel().cdsPos, "DATA").AsString());
+  lblPaciente.SetCaption(ValorCampo(dmVel().cdsPos, "PACIENTE").IsNull()
+                             ? ValorCampo(dmVel().cdsPos, "NOME").AsString()
+                             : ValorCampo(dmVel().cdsPos, "PACIENTE").AsString());
   if (Tag == 1) {
     ac.Append();
-    const Variant data = ValorFichaConsultaLme("DATA");
+    const Variant data = ValorCampo(dmVel().cdsPos, "DATA");
     ac.FieldByName("DATA").SetValue(data);
     ac.FieldByName("DT_INICIO").SetValue(data);
     if (!data.IsNull()) ac.FieldByName("DT_FIM").SetAsDateTime(lme::FimVigencia(data.AsDateTime(), "3"));
-    ac.FieldByName("CD_UNI_SOL").SetValue(ValorFichaConsultaLme("CD_UNIDADE"));
-    ac.FieldByName("NFICHA").SetValue(ValorFichaConsultaLme("NFICHA"));
-    ac.FieldByName("NMATRICULA").SetValue(ValorFichaConsultaLme("NMATRICULA"));
-    ac.FieldByName("CD_MEDICO").SetValue(ValorFichaConsultaLme("CD_MEDICO"));
-    ac.FieldByName("CD_MEDICO_PREENCHEU").SetValue(ValorFichaConsultaLme("CD_MEDICO"));
-    ac.FieldByName("CD_ESPEC").SetValue(ValorFichaConsultaLme("CD_ESPEC"));
+    ac.FieldByName("CD_UNI_SOL").SetValue(ValorCampo(dmVel().cdsPos, "CD_UNIDADE"));
+    ac.FieldByName("NFICHA").SetValue(ValorCampo(dmVel().cdsPos, "NFICHA"));
+    ac.FieldByName("NMATRICULA").SetValue(ValorCampo(dmVel().cdsPos, "NMATRICULA"));
+    ac.FieldByName("CD_MEDICO").SetValue(ValorCampo(dmVel().cdsPos, "CD_MEDICO"));
+    ac.FieldByName("CD_MEDICO_PREENCHEU").SetValue(ValorCampo(dmVel().cdsPos, "CD_MEDICO"));
+    ac.FieldByName("CD_ESPEC").SetValue(ValorCampo(dmVel().cdsPos, "CD_ESPEC"));
     ac.FieldByName("FLG_CAPAZ").SetAsString("N");
     // Weight and height as the form prints them: whole numbers when they are.
     for (auto [destino, origem] : {std::pair<const char*, const char*>{"PESO", "PESO"}, {"ALTURA", "ESTATURA"}}) {
-      const Variant x = ValorFichaConsultaLme(origem);
+      const Variant x = ValorCampo(dmVel().cdsPos, origem);
       if (x.IsNull()) continue;
       std::string t = x.AsString();
       if (t.find_first_of(".,") != std::string::npos) {
@@ -383,7 +377,7 @@ void TfrmConsulta_LME::btnCIDClick(int Qual) {
   if (!cdsACIt.Active() || (cdsACIt.State() == dsBrowse && cdsACIt.IsEmpty())) return;
   TPedidoTela p{"", "frmPesq_CID", 0};
   p.Com("PROCEDIMENTO", Trim(cdsACIt.FieldByName("CD_PROCED").AsString()));
-  p.Com("SEXO", ValorFichaConsultaLme("SEXO").IsNull() ? Variant(std::string()) : ValorFichaConsultaLme("SEXO"));
+  p.Com("SEXO", ValorCampo(dmVel().cdsPos, "SEXO").IsNull() ? Variant(std::string()) : ValorCampo(dmVel().cdsPos, "SEXO"));
   TResultadoTela r = AbreTela(p);
   if (r.ModalResult != mrOk || r.Valor("CD_CID").IsNull()) return;
   EditaRegistro(cdsACIt);

@@ -40,15 +40,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {650, 8, 90, 28}, .ScreenMask = "Salvando..."},
 };
 
-Variant ValorFichaConsultaOrientacao(const char* campo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
-  TField* f = pos.FindField(campo);
-  return f ? f->Value() : Variant::Null();
-}
-
 std::string TextoFichaConsultaOrientacao(const char* campo) {
-  const Variant v = ValorFichaConsultaOrientacao(campo);
+  const Variant v = ValorCampo(dmVel().cdsPos, campo);
   return v.IsNull() ? std::string() : v.AsString();
 }
 
@@ -74,8 +67,7 @@ TfrmConsulta_Orientacao::TfrmConsulta_Orientacao(TComponent* owner) : TForm(owne
 void TfrmConsulta_Orientacao::FormShow() {
   ConfiguraFormulario(*this);
   std::string abertura = TextoFichaConsultaOrientacao("DATA");
-  if (Variant h = ValorFichaConsultaOrientacao("HORA"); !h.IsNull())
-    abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
+  if (Variant h = ValorCampo(dmVel().cdsPos, "HORA"); !h.IsNull()) abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
   lblFicha.SetCaption(".: Ficha: " + TextoFichaConsultaOrientacao("NFICHA") + "   Abertura: " + abertura);
   lblConvenio.SetCaption("Convênio: " + TextoFichaConsultaOrientacao("CONVENIO"));
   lblPaciente.SetCaption(TextoFichaConsultaOrientacao("PACIENTE").empty() ? TextoFichaConsultaOrientacao("NOME")
@@ -136,7 +128,7 @@ void TfrmConsulta_Orientacao::btnCancelarClick() {
 // The repeated title and text go into the record, and the memo shows them.
 void TfrmConsulta_Orientacao::HistoricoClick() {
   TfrmRepetir_Orientacao& h = frmRepetir_Orientacao();
-  h.Tag = ValorFichaConsultaOrientacao("NMATRICULA").IsNull() ? 0 : ValorFichaConsultaOrientacao("NMATRICULA").AsInt();
+  h.Tag = ValorCampo(dmVel().cdsPos, "NMATRICULA").IsNull() ? 0 : ValorCampo(dmVel().cdsPos, "NMATRICULA").AsInt();
   h.ShowModal();
 }
 

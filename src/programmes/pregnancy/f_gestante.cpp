@@ -16,6 +16,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -154,10 +155,6 @@ constexpr TValorLista kMotivos[] = {{"Aborto", "01"},
                                     {"Óbito", "04"},
                                     {"Outros Motivos (Preencher Observação)", "99"}};
 
-std::string TxtGestante(TDataSet& ds, const char* c) {
-  TField* f = ds.Active() ? ds.FindField(c) : nullptr;
-  return f ? Trim(f->AsString()) : std::string();
-}
 double DataDe(TDataSet& ds, const char* c) {
   TField* f = ds.Active() ? ds.FindField(c) : nullptr;
   return f && !f->IsNull() ? f->AsDateTime() : 0;
@@ -358,9 +355,7 @@ TfrmPaciente_Gestante::TfrmPaciente_Gestante(TComponent* owner)
     dbeNMATRICULA.SetFocus();
   };
   btnPesqPaciente.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Paciente", 0};
-    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
-    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
+    EscolhePaciente(edPaciente);
     edNome.SetFocus();
   };
   btnVisualizaPaciente.OnClick = [this](TComponent&) { VisualizaPaciente(); };
@@ -504,7 +499,7 @@ void TfrmPaciente_Gestante::AbreSomenteInclusao() {
 }
 
 void TfrmPaciente_Gestante::MostraPaginas() {
-  const std::string s = TxtGestante(dmVel().cdsGestacao, "FLG_SITUACAO");
+  const std::string s = TextoCampo(dmVel().cdsGestacao, "FLG_SITUACAO");
   tsInterrupcao.SetTabVisible(s == "I");
   tsConclusao.SetTabVisible(s == "C");
   pgcDados.SetActivePage(&tsGestacao);
@@ -550,7 +545,7 @@ bool TfrmPaciente_Gestante::PacienteFeminino(const Variant& matricula) {
   d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(matricula);
   d.cdsGet_Data.Open();
   const bool achou = !d.cdsGet_Data.IsEmpty();
-  const std::string sexo = achou ? TxtGestante(d.cdsGet_Data, "SEXO") : std::string();
+  const std::string sexo = achou ? TextoCampo(d.cdsGet_Data, "SEXO") : std::string();
   d.cdsGet_Data.Close();
   if (!achou) {
     Mensagem("Código de Paciente Inválido!", 0);
@@ -594,9 +589,9 @@ void TfrmPaciente_Gestante::SaiDum() {
       "AND DT_ULTIMA_MENSTRUACAO IS NOT NULL");
   d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(g.FieldByName("NMATRICULA").Value());
   d.cdsGet_Data.Open();
-  const std::string outra = d.cdsGet_Data.IsEmpty() ? std::string() : TxtGestante(d.cdsGet_Data, "CD_GESTACAO");
+  const std::string outra = d.cdsGet_Data.IsEmpty() ? std::string() : TextoCampo(d.cdsGet_Data, "CD_GESTACAO");
   d.cdsGet_Data.Close();
-  if (outra.empty() || outra == TxtGestante(g, "CD_GESTACAO")) return;
+  if (outra.empty() || outra == TextoCampo(g, "CD_GESTACAO")) return;
   // Waits for its OK: the search comes after it.
   MensagemConfirmacao("Já existe(m) gestação(ões) gravada(s) para essa paciente!", mtInformation, mbOK);
   TPedidoTela p{"", "frmPesq_Gestacao", g.FieldByName("NMATRICULA").AsInteger()};
@@ -646,21 +641,21 @@ void TfrmPaciente_Gestante::SaiCodigo() {
 
 void TfrmPaciente_Gestante::SaiProfissional(const char* campoMedico, const char* campoEspec) {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!EmEdicao(g) || g.State() != dsInsert || TxtGestante(g, campoMedico).empty()) return;
+  if (!EmEdicao(g) || g.State() != dsInsert || TextoCampo(g, campoMedico).empty()) return;
   TdmVel& v = dmVel();
   TUniClientDataSet& q = dm().cdsGet_Data;
   q.Close();
   q.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
   for (TParam& p : q.Params) p.Clear();
   if (TParam* u = q.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtualSessao());
-  if (TParam* m = q.Params.FindParam("CD_MEDICO")) m->SetAsString(TxtGestante(g, campoMedico));
+  if (TParam* m = q.Params.FindParam("CD_MEDICO")) m->SetAsString(TextoCampo(g, campoMedico));
   v.cdsMedEsp.Close();
   q.OpenSetDataTo(v.cdsMedEsp);
   q.Close();
   if (v.cdsMedEsp.RecordCount() == 1) {
-    g.FieldByName(campoEspec).SetAsString(TxtGestante(v.cdsMedEsp, "CD_ESPEC"));
+    g.FieldByName(campoEspec).SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
   } else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && TemRegistros(v.cdsMedEsp)) {
-    g.FieldByName(campoEspec).SetAsString(TxtGestante(v.cdsMedEsp, "CD_ESPEC"));
+    g.FieldByName(campoEspec).SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
   }
 }
 
@@ -685,7 +680,7 @@ void TfrmPaciente_Gestante::VisualizaPaciente() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active() || p.IsEmpty()) return;
   const Variant codigo = p.FieldByName("NMATRICULA").Value();
-  const bool flutuante = TxtGestante(p, "FLG_FLUTUANTE") == "T";
+  const bool flutuante = TextoCampo(p, "FLG_FLUTUANTE") == "T";
   if (EmEdicao(p)) p.Cancel();
   p.Close();
   TPedidoTela pedido{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
@@ -704,11 +699,11 @@ void TfrmPaciente_Gestante::VisualizaPaciente() {
 bool TfrmPaciente_Gestante::VerificaPaciente() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!TemRegistros(p)) return true;
-  if (TxtGestante(p, "FLG_FLUTUANTE") == "T") {
-    if (TxtGestante(p, "NOME").empty()) return Falha("O nome do paciente é obrigatório!", &dbeNMATRICULA);
+  if (TextoCampo(p, "FLG_FLUTUANTE") == "T") {
+    if (TextoCampo(p, "NOME").empty()) return Falha("O nome do paciente é obrigatório!", &dbeNMATRICULA);
     if (p.FieldByName("DATANASCIMENTO").IsNull())
       return Falha("A data de nascimento do paciente é obrigatória!", &dbeNMATRICULA);
-    if (TxtGestante(p, "NCARTAO").empty() &&
+    if (TextoCampo(p, "NCARTAO").empty() &&
         MensagemConfirmacao(
             "O cartão SUS do paciente não foi informado!\rÉ aconselhável que informe!\rDeseja informar agora?",
             mtConfirmation, mbYesNo) == mrYes) {
@@ -734,17 +729,17 @@ bool TfrmPaciente_Gestante::Verifica() {
   const bool conclusao = tsConclusao.TabVisible() && pgcDados.ActivePage() == &tsConclusao;
   TVerificaGestacao v;
   v.PaginaGeral = pgcDados.ActivePage() == &tsGestacao;
-  v.PaginaInterrupcao = interrupcao || (tsInterrupcao.TabVisible() && TxtGestante(g, "FLG_SITUACAO") == "I");
-  v.PaginaConclusao = conclusao || (tsConclusao.TabVisible() && TxtGestante(g, "FLG_SITUACAO") == "C");
-  v.Paciente = TxtGestante(g, "NMATRICULA");
+  v.PaginaInterrupcao = interrupcao || (tsInterrupcao.TabVisible() && TextoCampo(g, "FLG_SITUACAO") == "I");
+  v.PaginaConclusao = conclusao || (tsConclusao.TabVisible() && TextoCampo(g, "FLG_SITUACAO") == "C");
+  v.Paciente = TextoCampo(g, "NMATRICULA");
   v.Nascimento = DataDe(g, "DATANASCIMENTO");
   v.Hoje = Date();
   v.Dum = DataDe(g, "DT_ULTIMA_MENSTRUACAO");
   v.PrimeiraConsulta = DataDe(g, "DT_PRIMEIRA_CONSULTA");
-  v.EspecialidadeConsulta = TxtGestante(g, "CD_ESPEC_CONSULTA");
+  v.EspecialidadeConsulta = TextoCampo(g, "CD_ESPEC_CONSULTA");
   v.Interrupcao = DataDe(g, "DT_INTERRUPCAO");
-  v.Motivo = TxtGestante(g, "FLG_MOTIVO_INTERRUPCAO");
-  v.Observacao = TxtGestante(g, "OBSERVACAO");
+  v.Motivo = TextoCampo(g, "FLG_MOTIVO_INTERRUPCAO");
+  v.Observacao = TextoCampo(g, "OBSERVACAO");
   v.Conclusao = DataDe(g, "DT_CONCLUSAO");
   v.Parto = DataDe(g, "DT_PARTO");
   v.Vivos = g.FieldByName("QTD_VIVOS").AsInteger();
@@ -798,7 +793,7 @@ bool TfrmPaciente_Gestante::Exclui(std::vector<TClientDataSet*>& Gravar) {
 bool TfrmPaciente_Gestante::Ativa() {
   TClientDataSet& g = dmVel().cdsGestacao;
   if (!TemRegistros(g)) return false;
-  const std::string s = TxtGestante(g, "FLG_SITUACAO");
+  const std::string s = TextoCampo(g, "FLG_SITUACAO");
   if (s == "I") {
     Mensagem("Esta gestação já foi interrompida!", 2);
     return false;

@@ -6,6 +6,7 @@
 #include "data/u_executa_sql.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/u_dm.h"
@@ -48,11 +49,6 @@ constexpr TLayoutRow kLayout[] = {
 const std::string kContagem =
     "UPDATE OR INSERT INTO FICHAATENDIMENTO_QUESTIONARIO (CD_UNIDADE, NFICHA, CD_QUESTIONARIO, QTD_RESPOSTAS) "
     "VALUES (:CD_UNIDADE, :NFICHA, :CD_QUESTIONARIO, :QTD_RESPOSTAS) MATCHING (CD_UNIDADE, NFICHA, CD_QUESTIONARIO)";
-
-std::string TxtConsultaQuestionario(const TDataSet& ds, const char* c) {
-  TField* f = const_cast<TDataSet&>(ds).FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 
 }  // namespace
 
@@ -112,11 +108,11 @@ void TfrmConsulta_Questionario::Cabecalho() {
     lblPaciente.SetCaption({});
     return;
   }
-  std::string convenio = TxtConsultaQuestionario(*f, "CONVENIO");
+  std::string convenio = TextoCampo(*f, "CONVENIO");
   if (convenio.empty()) convenio = "SUS";
-  lblFicha.SetCaption("Ficha: " + TxtConsultaQuestionario(*f, "NFICHA") + "   Data: " + TxtConsultaQuestionario(*f, "DATA") +
-                      "   Hora: " + TxtConsultaQuestionario(*f, "HORA") + "   Convênio: " + convenio);
-  lblPaciente.SetCaption("Paciente: " + TxtConsultaQuestionario(*f, "PACIENTE"));
+  lblFicha.SetCaption("Ficha: " + TextoCampo(*f, "NFICHA") + "   Data: " + TextoCampo(*f, "DATA") +
+                      "   Hora: " + TextoCampo(*f, "HORA") + "   Convênio: " + convenio);
+  lblPaciente.SetCaption("Paciente: " + TextoCampo(*f, "PACIENTE"));
 }
 
 // Every control of the questionnaire, from its layout text; a text whose place,
@@ -134,7 +130,7 @@ void TfrmConsulta_Questionario::DesenhaControles() {
     try {
       c = LePropriedades(desenho.FieldByName("PROPRIEDADES").AsString());
     } catch (const std::exception&) {
-      falhas.push_back(TxtConsultaQuestionario(desenho, "CAMPO"));
+      falhas.push_back(TextoCampo(desenho, "CAMPO"));
       continue;
     }
     if (c.Tipo == TTipoDesenho::Nenhum) continue;
@@ -176,10 +172,8 @@ void TfrmConsulta_Questionario::MostraValores() {
     auto* e = dynamic_cast<TDBEditDesenho*>(c);
     if (!e || c->Tag != 900) continue;
     for (campos.First(); !campos.Eof(); campos.Next()) {
-      if (!SameText(TxtConsultaQuestionario(campos, "CAMPO"), e->DataField()) ||
-          TxtConsultaQuestionario(campos, "FLAG_APRESENTACAO") != "E")
-        continue;
-      const std::string tipo = TxtConsultaQuestionario(campos, "FLAG_TIPO");
+      if (!SameText(TextoCampo(campos, "CAMPO"), e->DataField()) || TextoCampo(campos, "FLAG_APRESENTACAO") != "E") continue;
+      const std::string tipo = TextoCampo(campos, "FLAG_TIPO");
       if (tipo == "D") e->SetEditMask("99/99/9999");
       else if (tipo == "T") e->SetEditMask("99:99");
     }
@@ -200,7 +194,7 @@ void TfrmConsulta_Questionario::Salvar() {
                                                               {"CD_QUESTIONARIO", Variant(Tag)}};
     dm().cdsGet_Data.OpenSetDataTo(TCampo_customizado.Get_SQL(7), params, cdsCampos);
     std::vector<std::string> nomes;
-    for (cdsCampos.First(); !cdsCampos.Eof(); cdsCampos.Next()) nomes.push_back(TxtConsultaQuestionario(cdsCampos, "CAMPO"));
+    for (cdsCampos.First(); !cdsCampos.Eof(); cdsCampos.Next()) nomes.push_back(TextoCampo(cdsCampos, "CAMPO"));
     cdsCampos.Close();
     contagem.CreateParam("CD_UNIDADE").SetValue(r.FieldByName("CD_UNIDADE").Value());
     contagem.CreateParam("NFICHA").SetValue(r.FieldByName("NFICHA").Value());

@@ -163,14 +163,6 @@ void TfrmQuestionario_obs::ExcluirRespostas() {
   CarregaLista();
 }
 
-void TfrmQuestionario_obs::Navega(int Para) {
-  if (!TemRegistros(cdsQuestionarios)) return;
-  switch (Para) {
-    case 0: cdsQuestionarios.First(); break;
-    case 1: cdsQuestionarios.Prior(); break;
-    case 2: cdsQuestionarios.Next(); break;
-    default: cdsQuestionarios.Last();
-  }
-}
+void TfrmQuestionario_obs::Navega(int Para) { NavegaRegistro(cdsQuestionarios, Para); }
 
 }  // namespace vel

@@ -6,6 +6,7 @@
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesquisa_simples.h"
@@ -408,11 +409,7 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
     if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
   };
   btnPesqCID.OnClick = [this](TComponent&) { PesquisaEdit("CID", "CID", "CD_CID", "DESCRICAO", edCID); };
-  btnPesqMedico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
-  };
+  btnPesqMedico.OnClick = [this](TComponent&) { EscolheProfissional(edMedico); };
   btnBuscaPaciente.OnClick = [this](TComponent&) {
     if (!Editando()) return;
     TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");

@@ -294,12 +294,7 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgEspera, kColunasEspera);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoCampo(cdsEspera, "COR_GRID"))) {
-      a.Color = *c;
-      a.FontColor = clBlack;
-    } else if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-      a.FontColor = clGray;
-    }
+    PintaLinhaFicha(cdsEspera, a);
     const std::string& f = col.FieldName;
     if (f == "FLG_TRIAGEM" || f == "POSCONSULTA" || f == "FLG_OBSERVACAO" || f == "FLG_CHAMOU_PAINEL") {
       a.ImageUrl = TextoCampo(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;

@@ -207,12 +207,7 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner) : TForm(owner, "frmAcolhimen
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
   AddColumns(dbgEspera, kColunas);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoCampo(cdsEspera, "COR_GRID"))) {
-      a.Color = *c;
-      a.FontColor = clBlack;
-    } else if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-      a.FontColor = clGray;
-    }
+    PintaLinhaFicha(cdsEspera, a);
     const std::string& f = col.FieldName;
     if (f == "FLG_TRIAGEM" || f == "POSCONSULTA" || f == "FLG_ESUS" || f == "FLG_EXTENSAO" || f == "FLG_OBSERVACAO" ||
         f == "FLG_CHAMOU_PAINEL" || f == "FLG_HIPERDIA") {

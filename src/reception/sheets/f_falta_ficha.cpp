@@ -11,6 +11,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -218,10 +219,7 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
     edProfissional.SetFocus();
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edProfissional);
   };
   btnIncluir.OnClick = [this](TComponent&) { btnIncluirClick(); };
   btnAlterar.OnClick = [this](TComponent&) { btnAlterarClick(); };
@@ -366,15 +364,7 @@ void TfrmFalta_Ficha::cdsListaAfterScroll() {
   AbreFicha(cdsLista.FieldByName("NFICHA").Value());
 }
 
-void TfrmFalta_Ficha::Navega(int para) {
-  if (!TemRegistros(cdsLista)) return;
-  switch (para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
-}
+void TfrmFalta_Ficha::Navega(int para) { NavegaRegistro(cdsLista, para); }
 
 void TfrmFalta_Ficha::btnIncluirClick() {
   if (!PodeAgir(btnIncluir)) return;

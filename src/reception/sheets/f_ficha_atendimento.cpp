@@ -17,6 +17,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -819,15 +820,7 @@ void TfrmFicha_Atendimento::cdsListaAfterScroll() {
   CarregaFicha(Variant(UnidadeAtualSessao()), cdsLista.FieldByName("NFICHA").Value());
 }
 
-void TfrmFicha_Atendimento::Navega(int para) {
-  if (!TemRegistros(cdsLista)) return;
-  switch (para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
-}
+void TfrmFicha_Atendimento::Navega(int para) { NavegaRegistro(cdsLista, para); }
 
 void TfrmFicha_Atendimento::dbgListaDrawColumnCell(int Row, TColumn& Column, TCellAttribs& a) {
   // Odd record numbers white, even ones grey-blue.
@@ -876,10 +869,7 @@ void TfrmFicha_Atendimento::btnPesquisa_PacienteClick() {
 
 void TfrmFicha_Atendimento::btnPesquisa_MedicoClick() {
   edProfissional.SetFocus();
-  TPedidoTela p{"", "frmPesq_Profissional", 0};
-  p.Com("UNIDADE", Variant("A"));
-  TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-  if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
+  EscolheProfissional(edProfissional);
 }
 
 // ---------------------------------------------------------------- parameters

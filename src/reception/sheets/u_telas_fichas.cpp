@@ -1,5 +1,6 @@
 #include "reception/sheets/u_telas_fichas.h"
 
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
 #include "reception/sheets/f_acompanhantes.h"
@@ -21,18 +22,6 @@
 #include "platform/ui/session.h"
 
 namespace vel {
-
-namespace {
-
-void AbreTelasFichas(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  cds.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  cds.Params.ParamByName("NFICHA").SetValue(ficha);
-  cds.Open();
-}
-
-}  // namespace
 
 void RegistraTelasFichas() {
   // The print module, made for one job. In: Fichas (numbers separated by commas or
@@ -81,8 +70,8 @@ void RegistraTelasFichas() {
     const Variant u = p.Valor("CD_UNIDADE"), n = p.Valor("NFICHA");
     if (!u.IsNull() && !n.IsNull()) {
       TdmVel& v = dmVel();
-      AbreTelasFichas(v.cdsFicAte, TFichaatendimento.Get_SQL(2), u, n);
-      AbreTelasFichas(v.cdsFicAco, TFichaacomp.Get_SQL(3), u, n);
+      AbreConsulta(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+      AbreConsulta(v.cdsFicAco, TFichaacomp.Get_SQL(3), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     }
     MostraTela(frmAcompanhantes(), p);
   });

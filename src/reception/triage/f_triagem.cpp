@@ -12,6 +12,7 @@
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -233,10 +234,6 @@ constexpr const char* kCamposAnteriores[] = {"PESO",      "ESTATURA", "IMC",    
 
 constexpr const char* kCheckColunas[] = {"FLG_TRIAGEM", "FLG_ESUS", "POSCONSULTA", "FLG_HIPERDIA", "FLG_SPN"};
 
-std::string TxtTriagem(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f ? Trim(f->AsString()) : std::string();
-}
 bool Preenchido(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f && !f->IsNull() && !Trim(f->AsString()).empty();
@@ -315,12 +312,12 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
     if (std::optional<TColor> cor = CorDoTexto(cdsLista.FieldByName("COR_GRID").AsString())) {
       a.Color = *cor;
       a.FontColor = clBlack;
-    } else if (!TxtTriagem(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     for (const char* k : kCheckColunas)
       if (c.FieldName == k) {
-        a.ImageUrl = TxtTriagem(cdsLista, k) == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+        a.ImageUrl = TextoCampo(cdsLista, k) == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
         a.Text = std::string();
       }
   };
@@ -451,11 +448,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   btnPesquisa_Carater.OnClick = [this, pesquisaEdit](TComponent&) {
     pesquisaEdit(edCarater, "Caráter de Atendimento", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND", "DE_CARATER_ATEND");
   };
-  btnPesquisa_Paciente.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Paciente", 0};
-    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
-    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
-  };
+  btnPesquisa_Paciente.OnClick = [this](TComponent&) { EscolhePaciente(edPaciente); };
   // A sheet number left in its box: the other filters go and the list shows that sheet.
   edNFicha.OnExit = [this](TComponent&) { NFichaSaiu(); };
   edDataIni.OnExit = [this](TComponent&) {
@@ -484,7 +477,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
       Mensagem("Primeiro localize a ficha de atendimento!", 2);
       return;
     }
-    if (TxtTriagem(cdsLista, "POSCONSULTA") == "S" && TxtTriagem(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    if (TextoCampo(cdsLista, "POSCONSULTA") == "S" && TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       Mensagem(
           "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
           "estornar a Produção!",
@@ -520,7 +513,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
       Mensagem("Primeiro localize a ficha de atendimento!", 2);
       return;
     }
-    if (TxtTriagem(cdsLista, "FLG_CONSULTORIO") == "S" && !permiteImprimir_) {
+    if (TextoCampo(cdsLista, "FLG_CONSULTORIO") == "S" && !permiteImprimir_) {
       Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
       return;
     }
@@ -531,7 +524,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   // "APAC" has no behaviour of its own: it is not offered.
   btnComplementos.SetMenuOnClick(true);
   btnComplementos.AddItem("SisPreNatal", [this](TComponent&) {
-    if (!FichaAtual().empty() && TxtTriagem(cdsLista, "FLG_GESTANTE") != "S") {
+    if (!FichaAtual().empty() && TextoCampo(cdsLista, "FLG_GESTANTE") != "S") {
       Mensagem(
           "O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
           "favor conferir na ficha gerada.",
@@ -580,7 +573,7 @@ void TfrmTriagem::NFichaSaiu() {
 
 std::string TfrmTriagem::FichaAtual() const {
   auto& l = const_cast<TClientDataSet&>(cdsLista);
-  return TemRegistros(l) ? TxtTriagem(l, "NFICHA") : std::string();
+  return TemRegistros(l) ? TextoCampo(l, "NFICHA") : std::string();
 }
 
 void TfrmTriagem::AbreComplemento(const char* tela, const char* titulo, int tag) {
@@ -662,8 +655,8 @@ void TfrmTriagem::UniFormShow() {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Data.Open();
-  permiteImprimir_ = !d.cdsGet_Data.IsEmpty() && TxtTriagem(d.cdsGet_Data, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  permiteAbrirConfirmada_ = !d.cdsGet_Data.IsEmpty() && TxtTriagem(d.cdsGet_Data, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
+  permiteImprimir_ = !d.cdsGet_Data.IsEmpty() && TextoCampo(d.cdsGet_Data, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  permiteAbrirConfirmada_ = !d.cdsGet_Data.IsEmpty() && TextoCampo(d.cdsGet_Data, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
   d.cdsGet_Data.Close();
   const bool vinculado = !Trim(uMM().Us_Usuario_medico).empty();
   dbeCD_MEDICO_TRIAGEM.SetReadOnly(vinculado);
@@ -794,10 +787,10 @@ void TfrmTriagem::CarregaFicha() {
   v.OrigemEnf = 'T';
   AbreTriagem(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   TClientDataSet& t = v.cdsTri;
-  lbFichaInfo.SetCaption("Ficha: " + TxtTriagem(t, "NFICHA") + "    Data: " + TxtTriagem(cdsLista, "DATA") +
-                         "    Hora: " + TxtTriagem(t, "HORA") + "    Paciente: " + TxtTriagem(cdsLista, "NOME") +
-                         "    Idade: " + TxtTriagem(t, "IDADE") +
-                         "    Abertura da Triagem: " + TxtTriagem(t, "HR_ABRIU_TRIAGEM"));
+  lbFichaInfo.SetCaption("Ficha: " + TextoCampo(t, "NFICHA") + "    Data: " + TextoCampo(cdsLista, "DATA") +
+                         "    Hora: " + TextoCampo(t, "HORA") + "    Paciente: " + TextoCampo(cdsLista, "NOME") +
+                         "    Idade: " + TextoCampo(t, "IDADE") +
+                         "    Abertura da Triagem: " + TextoCampo(t, "HR_ABRIU_TRIAGEM"));
   GestanteVisivel();
   ColoreRisco();
 }
@@ -806,7 +799,7 @@ void TfrmTriagem::CarregaFicha() {
 void TfrmTriagem::GestanteVisivel() {
   TClientDataSet& t = dmVel().cdsTri;
   bool pode = false;
-  if (TemRegistros(t) && TemRegistros(cdsLista) && TxtTriagem(t, "SEXO") == "F" &&
+  if (TemRegistros(t) && TemRegistros(cdsLista) && TextoCampo(t, "SEXO") == "F" &&
       !cdsLista.FieldByName("DATANASCIMENTO").IsNull()) {
     const double anos =
         (DateOf(cdsLista.FieldByName("DATA").AsDateTime()) - DateOf(cdsLista.FieldByName("DATANASCIMENTO").AsDateTime())) /
@@ -816,7 +809,7 @@ void TfrmTriagem::GestanteVisivel() {
   }
   dbcFLG_GESTANTE.SetVisible(pode);
   edNaoGestante.SetVisible(!pode);
-  pnGestacao.SetVisible(pode && TemRegistros(t) && TxtTriagem(t, "FLG_GESTANTE") == "S");
+  pnGestacao.SetVisible(pode && TemRegistros(t) && TextoCampo(t, "FLG_GESTANTE") == "S");
 }
 
 // The pregnancy of the patient: its code and the whole weeks since the last period.
@@ -844,15 +837,15 @@ void TfrmTriagem::ProfissionalSaiu() {
   g.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
   for (TParam& p : g.Params) p.Clear();
   if (TParam* u = g.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtualSessao());
-  if (TParam* m = g.Params.FindParam("CD_MEDICO")) m->SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
+  if (TParam* m = g.Params.FindParam("CD_MEDICO")) m->SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
   v.cdsMedEsp.Close();
   g.OpenSetDataTo(v.cdsMedEsp);
   g.Close();
   if (v.cdsMedEsp.RecordCount() == 1) {
-    t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TxtTriagem(v.cdsMedEsp, "CD_ESPEC"));
+    t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
   } else if (v.cdsMedEsp.RecordCount() > 1) {
     if (EscolheEspecialidade(v.cdsMedEsp) && TemRegistros(v.cdsMedEsp))
-      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TxtTriagem(v.cdsMedEsp, "CD_ESPEC"));
+      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TextoCampo(v.cdsMedEsp, "CD_ESPEC"));
   }
   if (Preenchido(t, "CD_ESPEC_TRIAGEM")) AutomaticosDe(TGatilhoProducao::Especialidade);
 }
@@ -877,7 +870,7 @@ void TfrmTriagem::Lancamentos() {
   // Another sheet number typed and not yet searched: leaving its box searches it,
   // and the entry goes on with the sheet found.
   const std::string digitada = Trim(edNFicha.Text());
-  if (!digitada.empty() && digitada != TxtTriagem(t, "NFICHA")) {
+  if (!digitada.empty() && digitada != TextoCampo(t, "NFICHA")) {
     edDataIni.SetFocus();
     NFichaSaiu();
     if (!TemRegistros(t) || !TemRegistros(cdsLista)) {
@@ -885,7 +878,7 @@ void TfrmTriagem::Lancamentos() {
       return;
     }
   }
-  if (TxtTriagem(cdsLista, "POSCONSULTA") == "S" && !TxtTriagem(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  if (TextoCampo(cdsLista, "POSCONSULTA") == "S" && !TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada Falta para este paciente. Caso o paciente NÃO tenha faltado, corrija pela tela de Pós "
         "Consulta!",
@@ -893,7 +886,7 @@ void TfrmTriagem::Lancamentos() {
     return;
   }
   if (!permiteAbrirConfirmada_ &&
-      (TxtTriagem(cdsLista, "FLG_CONSULTORIO") == "S" || TxtTriagem(cdsLista, "POSCONSULTA") == "S") &&
+      (TextoCampo(cdsLista, "FLG_CONSULTORIO") == "S" || TextoCampo(cdsLista, "POSCONSULTA") == "S") &&
       UsuarioAtualSessao() > 0) {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser alterada!", 2);
     return;
@@ -937,11 +930,11 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
   s.pressao2 = Preenchido(t, "PRESSAO2");
   s.glicemia = Preenchido(t, "GLICEMIA_CAPILAR");
   s.risco = Preenchido(t, "CD_RISCO");
-  s.profissional = TxtTriagem(t, "CD_MEDICO_TRIAGEM");
-  s.especialidade = TxtTriagem(t, "CD_ESPEC_TRIAGEM");
+  s.profissional = TextoCampo(t, "CD_MEDICO_TRIAGEM");
+  s.especialidade = TextoCampo(t, "CD_ESPEC_TRIAGEM");
   s.tipoCih = t.FindField("TIPO_CIH") ? static_cast<int>(Numero(t, "TIPO_CIH")) : 0;
   const bool aberta = enf.State() == dsEdit || enf.State() == dsInsert;
-  if (aberta && automaticaAberta_ && TxtTriagem(enf, "CD_ESPEC").empty()) {
+  if (aberta && automaticaAberta_ && TextoCampo(enf, "CD_ESPEC").empty()) {
     // Refused for want of a specialty: it takes the triage's once typed, and
     // waits quietly until then (the save still shows why it stops).
     if (!s.especialidade.empty()) enf.FieldByName("CD_ESPEC").SetAsString(s.especialidade);
@@ -950,7 +943,7 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
   if (aberta) enf.Post();
   automaticaAberta_ = false;
   std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TxtTriagem(enf, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilho, s, Parametros, existentes)) {
     // The counter at 2 keeps the professional's default procedures out of this row.
     enf.Tag = 2;
@@ -983,10 +976,10 @@ void TfrmTriagem::Salvar() {
   AutomaticosDe(TGatilhoProducao::Salvar);
   if (enf.State() == dsEdit || enf.State() == dsInsert) return;  // a refused row is on screen
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
-  if (!Preenchido(t, "CD_MEDICO_POS")) t.FieldByName("CD_MEDICO_POS").SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
-  if (TemRegistros(cdsLista) && TxtTriagem(cdsLista, "FLG_GENERICO") == "S" && TxtTriagem(t, "POSCONSULTA") == "S") {
-    t.FieldByName("CD_MEDICO").SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
-    if (Preenchido(t, "CD_ESPEC_TRIAGEM")) t.FieldByName("CD_ESPEC").SetAsString(TxtTriagem(t, "CD_ESPEC_TRIAGEM"));
+  if (!Preenchido(t, "CD_MEDICO_POS")) t.FieldByName("CD_MEDICO_POS").SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
+  if (TemRegistros(cdsLista) && TextoCampo(cdsLista, "FLG_GENERICO") == "S" && TextoCampo(t, "POSCONSULTA") == "S") {
+    t.FieldByName("CD_MEDICO").SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
+    if (Preenchido(t, "CD_ESPEC_TRIAGEM")) t.FieldByName("CD_ESPEC").SetAsString(TextoCampo(t, "CD_ESPEC_TRIAGEM"));
   }
   t.Post();  // the required triage fields may stop here with their message
   const bool hiperdia = AlertaHiperdia(Numero(t, "PRESSAO1"), Numero(t, "GLICEMIA_CAPILAR"));
@@ -997,7 +990,7 @@ void TfrmTriagem::Salvar() {
     dbgProducao.SetFocus();
     return;
   }
-  const std::string nficha = TxtTriagem(t, "NFICHA");
+  const std::string nficha = TextoCampo(t, "NFICHA");
   // The patient's alert goes in the same transaction: its refusal fails the save.
   std::vector<TClientDataSet*> gravar = {&t, &enf};
   if (t.FindField("ALERTA"))

@@ -1,5 +1,6 @@
 #include "reception/triage/u_grade_producao.h"
 
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm_velantrio.h"
@@ -13,10 +14,6 @@ namespace vel {
 namespace {
 static_assert(vk::F1 == 0x70, "the pickers' keys are counted from F1");
 
-std::string TxtGradeProducao(TClientDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f ? Trim(f->AsString()) : std::string();
-}
 }  // namespace
 
 void TGradeProducao::Liga(TDBGrid& grid, TClientDataSet& cds, TBotoes b, std::function<bool()> editavel) {
@@ -109,7 +106,7 @@ void TGradeProducao::Procedimento() {
   if (!Pronto()) return;
   Edita();
   TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-  p.Com("CBO", Variant(TxtGradeProducao(*cds_, "CD_CBO")));
+  p.Com("CBO", Variant(TextoCampo(*cds_, "CD_CBO")));
   TResultadoTela r = AbreTela(p, "Pesquisa de Procedimentos");
   if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull())
     cds_->FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
@@ -126,7 +123,7 @@ void TGradeProducao::Cid() {
   if (!Pronto()) return;
   Edita();
   TPedidoTela p{"", "frmPesq_CID", 0};
-  p.Com("PROCEDIMENTO", Variant(TxtGradeProducao(*cds_, "CD_PROCED")));
+  p.Com("PROCEDIMENTO", Variant(TextoCampo(*cds_, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Pesquisa de CID");
   if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
     cds_->FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
@@ -164,8 +161,7 @@ void TGradeProducao::ServicoClassificacao() {
   if (!Pronto()) return;
   Edita();
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-  p.Com("SERVICO", Variant(TxtGradeProducao(*cds_, "CD_SERVICO")))
-      .Com("PROCEDIMENTO", Variant(TxtGradeProducao(*cds_, "CD_PROCED")));
+  p.Com("SERVICO", Variant(TextoCampo(*cds_, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(*cds_, "CD_PROCED")));
   cds_->FieldByName("CD_CLASS").Clear();
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;

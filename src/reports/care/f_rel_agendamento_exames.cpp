@@ -72,8 +72,6 @@ constexpr char kSelectExames[] =
     "LEFT JOIN CADMUN MU ON MU.CD_MUNICIPIO = P.CD_MUNICIPIO LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO "
     "LEFT JOIN REGIAO B ON B.CD_BAIRRO = P.CD_BAIRRO LEFT JOIN CADSERVICO SV ON SV.CD_SERVICO = A.CD_SERVICO";
 
-std::string TextoExames(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
-
 }  // namespace
 
 TfrmRel_Agendamento_Exames::TfrmRel_Agendamento_Exames(TComponent* owner)
@@ -106,8 +104,8 @@ TfrmRel_Agendamento_Exames::TfrmRel_Agendamento_Exames(TComponent* owner)
   PreparaRelatorio(Rel_Exame, rel_agendamento_exames_exame_template());
   // The patient's address, whatever layout is loaded.
   Rel_Exame.OnGetText("txtEndereco", [](report::HookContext& h) {
-    h.Text = TextoExames(h.Field("ENDERECO")) + ", " + TextoExames(h.Field("NUMERO")) + " " +
-             TextoExames(h.Field("COMPLEMENTO")) + " - " + TextoExames(h.Field("BAIRRO"));
+    h.Text = h.Field("ENDERECO").AsString() + ", " + h.Field("NUMERO").AsString() + " " + h.Field("COMPLEMENTO").AsString() +
+             " - " + h.Field("BAIRRO").AsString();
   });
   LayoutEmMenu();
 }
