@@ -1,8 +1,6 @@
 #include "consultation/clinical/f_extensao.h"
 
-#include <cstdint>
-
-#include "consultation/clinical/u_pos_consulta.h"
+#include "consultation/clinical/u_lista_pos_consulta.h"
 #include "data/u_estados_tela.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -11,12 +9,12 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_producao.h"
 #include "platform/core/datetime.h"
@@ -31,9 +29,6 @@ namespace vel {
 TfrmExtensao& frmExtensao() { return SessionInstance<TfrmExtensao>(); }
 
 namespace {
-
-constexpr const char* kImgSim = "imgs/fichas/checked.svg";
-constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmExtensao",
@@ -143,24 +138,7 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
   cbSituacao.SetStyle(csDropDownList);
   cbSituacao.SetItems({"Todas", "Somente Extendidas"});
   cbSituacao.SetItemIndex(0);
-  struct Campo {
-    TDBEdit* e;
-    const char* campo;
-    const char* rotulo;
-  };
-  for (auto [e, campo, rotulo] : {Campo{&dbeNFICHA, "NFICHA", "Ficha: "},
-                                  {&dbeDATA, "DATA", "Data:"},
-                                  {&dbeHORA, "HORA", "Hora:"},
-                                  {&dbeTIPOFICHA, "TIPOFICHA", "Tipo de Ficha:"},
-                                  {&dbePACIENTE, "PACIENTE", "Paciente:"},
-                                  {&dbeIDADE, "IDADE", "Idade:"},
-                                  {&dbeMEDICO, "MEDICO", "Profissional:"},
-                                  {&dbeESPECIFICACAO, "ESPECIFICACAO", "Especialidade:"}}) {
-    e->SetDataSource(&dsPos);
-    e->SetDataField(campo);
-    e->SetFieldLabel(rotulo);
-    e->SetTabStop(false);
-  }
+  LigaCabecalhoFicha(dsPos, dbeNFICHA, dbeDATA, dbeHORA, dbeTIPOFICHA, dbePACIENTE, dbeIDADE, dbeMEDICO, dbeESPECIFICACAO);
   dbmCONDUTA.SetDataSource(&dsPos);
   dbmCONDUTA.SetDataField("CONDUTA");
   dbmCONDUTA.SetFieldLabel("Plano (Conduta Médica)");
@@ -173,16 +151,9 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunasLista);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
-      a.Color = *c;
-      a.FontColor = clBlack;
-    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
-      a.FontColor = clGray;
-    }
-    if (col.FieldName == "FLG_EXTENSAO" || col.FieldName == "POSCONSULTA") {
-      a.ImageUrl = TextoCampo(cdsLista, col.FieldName.c_str()) == "S" ? kImgSim : kImgNao;
-      a.Text = std::string();
-    }
+    PintaLinhaFicha(cdsLista, a);
+    if (col.FieldName == "FLG_EXTENSAO" || col.FieldName == "POSCONSULTA")
+      MarcaCelulaFicha(a, TextoCampo(cdsLista, col.FieldName) == "S");
   };
   dbgLista.OnDblClick = [this](TComponent&) {
     if (TemRegistros(cdsLista)) btnLancamentosClick();
@@ -213,17 +184,8 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
     if (!DataVazia(Trim(edData1.Text())) && DataVazia(Trim(edData2.Text()))) edData2.SetText(edData1.Text());
   };
   btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
-  btnPesquisa_Paciente.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Paciente", 0};
-    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
-    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
-  };
-  btnPesquisa_Medico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
-  };
+  btnPesquisa_Paciente.OnClick = [this](TComponent&) { EscolhePaciente(edPaciente); };
+  btnPesquisa_Medico.OnClick = [this](TComponent&) { EscolheProfissional(edMedico); };
   btnLancamentos.OnClick = [this](TComponent&) { btnLancamentosClick(); };
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
@@ -246,16 +208,11 @@ TfrmExtensao::~TfrmExtensao() { dmVel().OrigemEnf = 'C'; }
 bool TfrmExtensao::Editando() const { return EmEdicao(dmVel().cdsPos); }
 
 void TfrmExtensao::UniFormShow() {
-  Tdm& d = dm();
   ConfiguraFormulario(*this, "Ate_Extensao");
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   ModoConsulta(*this);
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  d.cdsGet_Values.Close();
+  Permite_Imprimir = ParametrosMunicipio({"FLG_FAP_FORA_CONSULTORIO"})[0] == "S";
   if (Tag == 0) {
     edData1.SetText(FormatDateTime("dd/mm/yyyy", Date()));
     edData2.SetText(FormatDateTime("dd/mm/yyyy", Date()));
@@ -273,39 +230,15 @@ void TfrmExtensao::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
   f.Unidade = UnidadeAtualSessao();
-  f.Ficha = Trim(edNFicha.Text());
-  if (!f.Ficha.empty()) {
-    int64_t n = 0;
-    if (!TryStrToInt64(f.Ficha, n)) {
-      Mensagem("Conteúdo inválido para pesquisa!", 2);
-      edNFicha.SetFocus();
-      return;
-    }
-  } else {
-    const std::string d1 = Trim(edData1.Text()), d2 = Trim(edData2.Text());
-    if (DataVazia(d1) || DataVazia(d2)) {
-      Mensagem("Informe o perído para pesquisa!", 2);
-      edData1.SetFocus();
-      return;
-    }
-    if (!TryStrToDate(d1, f.Data1) || !TryStrToDate(d2, f.Data2)) {
-      Mensagem("Data inválida!", 1);
-      edData1.SetFocus();
-      return;
-    }
+  if (!LeNumeroOuPeriodo(edNFicha, edData1, edData2, f)) return;
+  if (f.Ficha.empty()) {
     f.Paciente = Trim(edPaciente.Text());
     f.Medico = Trim(edMedico.Text());
     f.Situacao = cbSituacao.ItemIndex();
   }
   const TPesquisaFichas p = PesquisaExtensao(f);
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(p.SQL);
-  for (const auto& [nome, valor] : p.Parametros) g.Params.ParamByName(nome).SetValue(valor);
   carregando_ = true;
-  cdsLista.Close();
-  g.OpenSetDataTo(cdsLista);
-  g.Close();
+  CopiaPesquisaFichas(p, cdsLista);
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
   Navegacao();
@@ -461,23 +394,12 @@ void TfrmExtensao::btnImprimirClick() {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
-  if (TextoCampo(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
-    Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
-    return;
-  }
-  TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("Ficha", Variant(TextoCampo(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
-  AbreTela(std::move(p), "Ficha Preenchida");
+  ImprimeFichaListada(cdsLista, Permite_Imprimir, true);
 }
 
 void TfrmExtensao::Navega(int Para) {
-  if (!TemRegistros(cdsLista) || Editando()) return;
-  switch (Para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
+  if (Editando()) return;
+  NavegaRegistro(cdsLista, Para);
 }
 
 }  // namespace vel

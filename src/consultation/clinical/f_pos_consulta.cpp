@@ -1,10 +1,9 @@
 #include "consultation/clinical/f_pos_consulta.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
-#include "consultation/clinical/u_pos_consulta.h"
+#include "consultation/clinical/u_lista_pos_consulta.h"
 #include "consultation/clinical/u_regras_consulta.h"
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
@@ -22,6 +21,7 @@
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
@@ -30,7 +30,6 @@
 #include "model/u_classe_agendaserv.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_medico_proced.h"
 #include "model/u_classe_procedficha.h"
@@ -51,9 +50,6 @@ namespace vel {
 TfrmPos_Consulta& frmPos_Consulta() { return SessionInstance<TfrmPos_Consulta>(); }
 
 namespace {
-
-constexpr const char* kImgSimPosConsulta = "imgs/fichas/checked.svg";
-constexpr const char* kImgNaoPosConsulta = "imgs/fichas/unchecked.svg";
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPos_Consulta", .Bounds = {0, 0, 1180, 680}, .Caption = ".: Lançamento de Pós Consulta [F.A.'s]"},
@@ -272,9 +268,6 @@ constexpr const char* kSqlPadraoConvenioPosConsulta =
 constexpr const char* kCompetenciaFechada =
     "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r";
 
-void Posta(TClientDataSet& ds) {
-  if (EmEdicao(ds)) ds.Post();
-}
 double Numero(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? f->AsFloat() : 0;
@@ -339,20 +332,14 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   cbSituacao.SetItems({"Todas", "Somente Abertas", "Somente Concluídas", "Somente Faltas"});
   cbSituacao.SetItemIndex(0);
 
+  LigaCabecalhoFicha(dsPos, dbeNFICHA, dbeDATA, dbeHORA, dbeTIPOFICHA, dbePACIENTE, dbeIDADE, dbeMEDICO_FICHA,
+                     dbeESPECIFICACAO);
   struct Campo {
     TDBEdit* e;
     const char* campo;
     const char* rotulo;
   };
-  for (auto [e, campo, rotulo] : {Campo{&dbeNFICHA, "NFICHA", "Ficha: "},
-                                  {&dbeDATA, "DATA", "Data:"},
-                                  {&dbeHORA, "HORA", "Hora:"},
-                                  {&dbeTIPOFICHA, "TIPOFICHA", "Tipo de Ficha:"},
-                                  {&dbePACIENTE, "PACIENTE", "Paciente:"},
-                                  {&dbeIDADE, "IDADE", "Idade:"},
-                                  {&dbeMEDICO_FICHA, "MEDICO", "Profissional:"},
-                                  {&dbeESPECIFICACAO, "ESPECIFICACAO", "Especialidade:"},
-                                  {&dbeCD_MEDICO, "CD_MEDICO", "Prof. Executante:"},
+  for (auto [e, campo, rotulo] : {Campo{&dbeCD_MEDICO, "CD_MEDICO", "Prof. Executante:"},
                                   {&dbeMEDICO, "MEDICO", " "},
                                   {&dbeDT_ADMISSAO_RAAS, "DT_ADMISSAO_RAAS", "Admissão"},
                                   {&dbeCD_ORIGEM_RAAS, "CD_ORIGEM_RAAS", "Origem"},
@@ -384,9 +371,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     e->SetDataField(campo);
     e->SetFieldLabel(rotulo);
   }
-  for (TDBEdit* e : {&dbeNFICHA, &dbeDATA, &dbeHORA, &dbeTIPOFICHA, &dbePACIENTE, &dbeIDADE, &dbeMEDICO_FICHA,
-                     &dbeESPECIFICACAO, &dbeMEDICO, &dbeDE_CIAP_S, &dbeIMC, &dbeMEDICO_TRIAGEM, &dbeESPEC_TRIAGEM})
-    e->SetTabStop(false);
+  for (TDBEdit* e : {&dbeMEDICO, &dbeDE_CIAP_S, &dbeIMC, &dbeMEDICO_TRIAGEM, &dbeESPEC_TRIAGEM}) e->SetTabStop(false);
   for (auto [m, campo, rotulo] : {std::tuple<TDBMemo*, const char*, const char*>{&dbmCONDUTA_TRIAGEM, "CONDUTA_TRIAGEM",
                                                                                  "Objetivo (Conduta da Triagem)"},
                                   {&dbmDESCEXCLI, "DESCEXCLI", "Avaliação (Descrição do Atendimento)"},
@@ -463,17 +448,11 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunasListaPosConsulta);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
-      a.Color = *c;
-      a.FontColor = clBlack;
-    } else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
-      a.FontColor = clGray;
-    }
+    PintaLinhaFicha(cdsLista, a);
     const std::string& f = col.FieldName;
     if (f == "POSCONSULTA" || f == "FLG_HIPERDIA" || f == "FLG_RAAS" || f == "FLG_SPN" || f == "FLG_ESUS") {
-      const std::string valor = TextoCampo(cdsLista, f.c_str());
-      a.ImageUrl = valor == "S" || (f == "FLG_ESUS" && valor == "T") ? kImgSimPosConsulta : kImgNaoPosConsulta;
-      a.Text = std::string();
+      const std::string valor = TextoCampo(cdsLista, f);
+      MarcaCelulaFicha(a, valor == "S" || (f == "FLG_ESUS" && valor == "T"));
     }
   };
   dbgLista.OnTitleClick = [this](TColumn& c) {
@@ -611,10 +590,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
     if (edMedico.ReadOnly()) return;
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edMedico);
   };
   btnPesquisa_Especialidade.OnClick = [this](TComponent&) {
     PesquisaEdit("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", edEspecialidade);
@@ -722,12 +698,9 @@ void TfrmPos_Consulta::UniFormShow() {
   ModoConsulta(*this);
   CopiaConsulta(dmLista().cdsLisRis, TRisco.Get_SQL(0) + " WHERE FLG_ATIVO = 'S'", {});
 
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  Bloquear_CNS = TextoCampo(d.cdsGet_Values, "FLG_CNS_BPI") == "S";
-  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  d.cdsGet_Values.Close();
+  const std::vector<std::string> municipio = ParametrosMunicipio({"FLG_CNS_BPI", "FLG_FAP_FORA_CONSULTORIO"});
+  Bloquear_CNS = municipio[0] == "S";
+  Permite_Imprimir = municipio[1] == "S";
 
   // The unit's billing settings, stored under the unit's code.
   d.CarregaPreferencias(UnidadeAtualSessao(), "FAT_ACOLHIMENTO");
@@ -784,27 +757,9 @@ void TfrmPos_Consulta::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
   f.Unidade = UnidadeAtualSessao();
-  f.Ficha = Trim(edNFicha.Text());
   f.Medico = Trim(edMedico.Text());
-  if (!f.Ficha.empty()) {
-    int64_t n = 0;
-    if (!TryStrToInt64(f.Ficha, n)) {
-      Mensagem("Conteúdo inválido para pesquisa!", 2);
-      edNFicha.SetFocus();
-      return;
-    }
-  } else {
-    const std::string d1 = Trim(edData1.Text()), d2 = Trim(edData2.Text());
-    if (DataVazia(d1) || DataVazia(d2)) {
-      Mensagem("Informe o perído para pesquisa!", 2);
-      edData1.SetFocus();
-      return;
-    }
-    if (!TryStrToDate(d1, f.Data1) || !TryStrToDate(d2, f.Data2)) {
-      Mensagem("Data inválida!", 1);
-      edData1.SetFocus();
-      return;
-    }
+  if (!LeNumeroOuPeriodo(edNFicha, edData1, edData2, f)) return;
+  if (f.Ficha.empty()) {
     f.Paciente = Trim(edPaciente.Text());
     f.Especialidade = Trim(edEspecialidade.Text());
     f.Tipo = Trim(edTipo.Text());
@@ -819,14 +774,8 @@ void TfrmPos_Consulta::btnPesquisaClick() {
     f.Situacao = cbSituacao.ItemIndex();
   }
   const TPesquisaFichas p = PesquisaPosConsulta(f);
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(p.SQL);
-  for (const auto& [nome, valor] : p.Parametros) g.Params.ParamByName(nome).SetValue(valor);
   carregando_ = true;
-  cdsLista.Close();
-  g.OpenSetDataTo(cdsLista);
-  g.Close();
+  CopiaPesquisaFichas(p, cdsLista);
   CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
@@ -1036,7 +985,7 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   p.EspecPadrao = vEspec_Padrao;
   p.EscutaComNome = !vProc_Escuta.empty();
   p.LancaClassificacao = false;
-  Posta(enf);
+  PostaRegistro(enf);
   std::vector<std::string> existentes;
   for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(Gatilho, s, p, existentes)) {
@@ -1122,7 +1071,7 @@ void TfrmPos_Consulta::DescricoesRAAS() {
 
 void TfrmPos_Consulta::ProcIncluir(TClientDataSet& cds, bool Sus) {
   if (!Editando() || !cds.Active()) return;
-  Posta(cds);
+  PostaRegistro(cds);
   cds.Append();
   ProcPesquisa(cds, Sus);
 }
@@ -1171,7 +1120,7 @@ void TfrmPos_Consulta::ProcServClassif() {
 void TfrmPos_Consulta::ProcDuplicar() {
   TClientDataSet& pro = dmVel().cdsProFic;
   if (!Editando() || !TemRegistros(pro)) return;
-  Posta(pro);
+  PostaRegistro(pro);
   std::vector<std::pair<const char*, std::string>> copia;
   for (const char* c : {"CD_DENTE", "CD_PROCED", "CD_CID", "CD_SERVICO", "CD_CLASS"})
     if (!TextoCampo(pro, c).empty()) copia.emplace_back(c, TextoCampo(pro, c));
@@ -1259,9 +1208,9 @@ void TfrmPos_Consulta::btnSalvarClick() {
   const bool conv = Convenio();
   TClientDataSet& pro = conv ? cdsProConv : v.cdsProFic;
   try {
-    Posta(pro);
-    Posta(v.cdsCIDFic);
-    Posta(v.cdsEnf);
+    PostaRegistro(pro);
+    PostaRegistro(v.cdsCIDFic);
+    PostaRegistro(v.cdsEnf);
   } catch (const std::exception&) {
     return;  // the row's own check told why
   }
@@ -1491,23 +1440,9 @@ void TfrmPos_Consulta::btnImprimirClick() {
     Mensagem("Não há nada para imprimir!", 0);
     return;
   }
-  if (TextoCampo(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
-    Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
-    return;
-  }
-  TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("Ficha", Variant(TextoCampo(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
-  AbreTela(std::move(p), "Ficha Preenchida");
+  ImprimeFichaListada(cdsLista, Permite_Imprimir, false);
 }
 
-void TfrmPos_Consulta::Navega(int Para) {
-  if (!TemRegistros(cdsLista)) return;
-  switch (Para) {
-    case 0: cdsLista.First(); break;
-    case 1: cdsLista.Prior(); break;
-    case 2: cdsLista.Next(); break;
-    default: cdsLista.Last();
-  }
-}
+void TfrmPos_Consulta::Navega(int Para) { NavegaRegistro(cdsLista, Para); }
 
 }  // namespace vel

@@ -109,16 +109,9 @@ TPesquisaFichas PesquisaExtensao(const TFiltroPosConsulta& f) {
   return p;
 }
 
-int IdadeEm(TDateTime Nascimento, TDateTime Dia) {
-  const DateParts n = DecodeDate(Nascimento), d = DecodeDate(Dia);
-  int anos = d.year - n.year;
-  if (d.month < n.month || (d.month == n.month && d.day < n.day)) --anos;
-  return anos;
-}
-
 bool MostraGestante(const std::string& Sexo, TDateTime Nascimento, TDateTime Data) {
   if (Trim(Sexo) != "F" || Nascimento == 0) return false;
-  const int idade = IdadeEm(Nascimento, Data);
+  const int idade = CalculaIdade(Data, Nascimento);
   return idade >= 10 && idade <= 55;
 }
 

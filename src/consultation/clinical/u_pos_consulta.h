@@ -40,7 +40,4 @@ TPesquisaFichas PesquisaExtensao(const TFiltroPosConsulta& Filtro);
 // The pregnancy box shows for a woman aged 10 to 55 whole years on the sheet's date.
 bool MostraGestante(const std::string& Sexo, TDateTime Nascimento, TDateTime Data);
 
-// Whole years between a birth date and a day.
-int IdadeEm(TDateTime Nascimento, TDateTime Dia);
-
 }  // namespace vel

@@ -1,0 +1,85 @@
+#include "consultation/clinical/u_lista_pos_consulta.h"
+
+#include <cstdint>
+
+#include "data/u_funcoes_data.h"
+#include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
+#include "platform/core/datetime.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/text/format.h"
+#include "platform/ui/edit.h"
+
+namespace vel {
+
+bool LeNumeroOuPeriodo(TEdit& Ficha, TEdit& Data1, TEdit& Data2, TFiltroPosConsulta& Filtro) {
+  Filtro.Ficha = Trim(Ficha.Text());
+  if (!Filtro.Ficha.empty()) {
+    int64_t n = 0;
+    if (!TryStrToInt64(Filtro.Ficha, n)) {
+      Mensagem("Conteúdo inválido para pesquisa!", 2);
+      Ficha.SetFocus();
+      return false;
+    }
+    return true;
+  }
+  const std::string d1 = Trim(Data1.Text()), d2 = Trim(Data2.Text());
+  if (DataVazia(d1) || DataVazia(d2)) {
+    Mensagem("Informe o perído para pesquisa!", 2);
+    Data1.SetFocus();
+    return false;
+  }
+  if (!TryStrToDate(d1, Filtro.Data1) || !TryStrToDate(d2, Filtro.Data2)) {
+    Mensagem("Data inválida!", 1);
+    Data1.SetFocus();
+    return false;
+  }
+  return true;
+}
+
+void CopiaPesquisaFichas(const TPesquisaFichas& Pesquisa, TClientDataSet& Lista) {
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText(Pesquisa.SQL);
+  for (const auto& [nome, valor] : Pesquisa.Parametros) g.Params.ParamByName(nome).SetValue(valor);
+  Lista.Close();
+  g.OpenSetDataTo(Lista);
+  g.Close();
+}
+
+void LigaCabecalhoFicha(TDataSource& Ficha, TDBEdit& NFicha, TDBEdit& Data, TDBEdit& Hora, TDBEdit& Tipo, TDBEdit& Paciente,
+                        TDBEdit& Idade, TDBEdit& Medico, TDBEdit& Especialidade) {
+  struct Campo {
+    TDBEdit* e;
+    const char* campo;
+    const char* rotulo;
+  };
+  for (auto [e, campo, rotulo] : {Campo{&NFicha, "NFICHA", "Ficha: "},
+                                  {&Data, "DATA", "Data:"},
+                                  {&Hora, "HORA", "Hora:"},
+                                  {&Tipo, "TIPOFICHA", "Tipo de Ficha:"},
+                                  {&Paciente, "PACIENTE", "Paciente:"},
+                                  {&Idade, "IDADE", "Idade:"},
+                                  {&Medico, "MEDICO", "Profissional:"},
+                                  {&Especialidade, "ESPECIFICACAO", "Especialidade:"}}) {
+    e->SetDataSource(&Ficha);
+    e->SetDataField(campo);
+    e->SetFieldLabel(rotulo);
+    e->SetTabStop(false);
+  }
+}
+
+void ImprimeFichaListada(const TDataSet& Lista, bool PermiteImprimir, bool DiretoImpressora) {
+  if (TextoCampo(Lista, "FLG_CONSULTORIO") != "S" && !PermiteImprimir) {
+    Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
+    return;
+  }
+  TPedidoTela p{"", "dmiFichaPreenchida", 0};
+  p.Com("Ficha", Variant(TextoCampo(Lista, "NFICHA"))).Com("DiretoImpressora", Variant(DiretoImpressora));
+  AbreTela(std::move(p), "Ficha Preenchida");
+}
+
+}  // namespace vel
