@@ -11,6 +11,7 @@
 #include "frame/u_dm.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -132,10 +133,6 @@ const std::pair<const char*, const char*> kTiposGlicemia[] = {{"em Jejum", "J"},
 const std::pair<const char*, const char*> kRiscos[] = {
     {"Baixo", "RB"}, {"Médio", "RM"}, {"Alto", "RA"}, {"Muito Alto", "MA"}};
 
-std::string TxtHiperdia(TDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f ? Trim(f->AsString()) : std::string();
-}
 void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
   cds.Close();
   cds.SetCommandText(sql);
@@ -188,7 +185,7 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "FLG_HIPERDIA") return;
     a.ImageUrl =
-        TxtHiperdia(cdsLista, "FLG_HIPERDIA") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+        TextoCampo(cdsLista, "FLG_HIPERDIA") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
     a.Text = std::string();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
@@ -285,27 +282,14 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   btnCancelar.OnClick = [this](TComponent&) { Cancelar(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
   // A sheet number typed: the other filters go and the list shows that sheet.
-  edNFicha.OnExit = [this](TComponent&) {
-    if (Trim(edNFicha.Text()).empty() || Editando()) return;
-    edData1.SetDate(0);
-    edData2.SetDate(0);
-    edPaciente.SetText({});
-    edMedico.SetText({});
-    Pesquisa();
-  };
-  edData1.OnExit = [this](TComponent&) {
-    if (edData1.Date() != 0 && edData2.Date() == 0) edData2.SetDate(edData1.Date());
-  };
+  LigaFiltrosFichas(
+      Filtros(), [this] { return Editando(); }, [this] { Pesquisa(); });
   btnPesqPaciente.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Paciente", 0};
-    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
-    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
+    EscolhePaciente(edPaciente);
     edMedico.SetFocus();
   };
   btnPesqMedico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edMedico);
     btnPesquisa.SetFocus();
   };
   OnShow = Handler(this, &TfrmHiperdia::UniFormShow);
@@ -325,6 +309,8 @@ TfrmHiperdia::~TfrmHiperdia() {
 }
 
 bool TfrmHiperdia::Editando() const { return EmEdicao(dmVel().cdsTri); }
+
+TFiltrosFichas TfrmHiperdia::Filtros() { return {edNFicha, edData1, edData2, edPaciente, edMedico}; }
 
 void TfrmHiperdia::UniFormShow() {
   AplicaPermissaoBotoes(*this, "Ate_Hiperdia");
@@ -348,51 +334,14 @@ void TfrmHiperdia::Pesquisa() {
       "C.DATANASCIMENTO, C.USOMUN, M.NOME AS MEDICO FROM FICHAATENDIMENTO F "
       "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
       "WHERE F.CD_UNIDADE = :CD_UNIDADE";
-  std::vector<std::pair<std::string, Variant>> params{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}};
-  int64_t n = 0;
-  const std::string ficha = Trim(edNFicha.Text());
-  if (!ficha.empty()) {
-    if (!TryStrToInt64(ficha, n)) {
-      Mensagem("Número de ficha inválido!", 1);
-      edNFicha.SetFocus();
-      return;
-    }
-    sql += " AND F.NFICHA = :NFICHA";
-    params.emplace_back("NFICHA", Variant(n));
+  TParametrosFichas params{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}};
+  if (!Trim(edNFicha.Text()).empty()) {
+    if (!CondicaoFicha(Filtros(), sql, params)) return;
   } else {
-    if (edData1.Date() == 0 && edData2.Date() == 0) {
-      Mensagem("Informe o perído para pesquisa!", 2);
-      edData1.SetFocus();
-      return;
-    }
-    if (edData1.Date() == 0 || edData2.Date() == 0) {
-      Mensagem("Data inválida!", 1);
-      edData1.SetFocus();
-      return;
-    }
-    sql += " AND F.DATA BETWEEN :DATA1 AND :DATA2";
-    params.emplace_back("DATA1", Variant::FromDateTime(DateOf(edData1.Date())));
-    params.emplace_back("DATA2", Variant::FromDateTime(DateOf(edData2.Date())));
-    if (!Trim(edPaciente.Text()).empty()) {
-      if (!TryStrToInt64(Trim(edPaciente.Text()), n)) {
-        Mensagem("Matrícula inválida!", 1);
-        edPaciente.SetFocus();
-        return;
-      }
-      sql += " AND F.NMATRICULA = :NMATRICULA";
-      params.emplace_back("NMATRICULA", Variant(n));
-    }
-    if (!Trim(edMedico.Text()).empty()) {
-      sql += " AND F.CD_MEDICO = :CD_MEDICO";
-      params.emplace_back("CD_MEDICO", Variant(Trim(edMedico.Text())));
-    }
+    if (!CondicoesPeriodo(Filtros(), sql, params)) return;
     sql += " ORDER BY F.DATA, F.NFICHA DESC";
   }
-  const int posicao = GuardaPosicao(cdsLista);
-  carregando_ = true;
-  Copia(cdsLista, sql, params);
-  carregando_ = false;
-  RestauraPosicao(cdsLista, posicao);
+  RelistaFichas(cdsLista, sql, params, carregando_);
   if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
   pnNavegar.SetVisible(TemRegistros(cdsLista));
   CarregaFicha();
@@ -416,13 +365,13 @@ void TfrmHiperdia::CarregaFicha() {
   RefazMedicamentos();
   RefazExames();
   TClientDataSet& t = v.cdsTri;
-  lblFicha.SetCaption("Ficha: " + TxtHiperdia(t, "NFICHA") + "    Data: " + TxtHiperdia(cdsLista, "DATA") +
-                      "    Hora: " + TxtHiperdia(cdsLista, "HORA") + "    Tipo de Ficha: " + TxtHiperdia(t, "TIPOFICHA"));
-  lblPacienteFicha.SetCaption("Paciente: " + TxtHiperdia(cdsLista, "NOME") + "    Idade: " + TxtHiperdia(t, "IDADE") +
-                              "    Profissional: " + TxtHiperdia(cdsLista, "MEDICO") +
-                              "    Especialidade: " + TxtHiperdia(t, "ESPECIFICACAO"));
-  MostraValor(cbGLICEMIA_TIPO, kTiposGlicemia, TxtHiperdia(t, "GLICEMIA_TIPO"));
-  MostraValor(cbRISCO_HIPERDIA, kRiscos, TemRegistros(p) ? TxtHiperdia(p, "RISCO_HIPERDIA") : std::string());
+  lblFicha.SetCaption("Ficha: " + TextoCampo(t, "NFICHA") + "    Data: " + TextoCampo(cdsLista, "DATA") +
+                      "    Hora: " + TextoCampo(cdsLista, "HORA") + "    Tipo de Ficha: " + TextoCampo(t, "TIPOFICHA"));
+  lblPacienteFicha.SetCaption("Paciente: " + TextoCampo(cdsLista, "NOME") + "    Idade: " + TextoCampo(t, "IDADE") +
+                              "    Profissional: " + TextoCampo(cdsLista, "MEDICO") +
+                              "    Especialidade: " + TextoCampo(t, "ESPECIFICACAO"));
+  MostraValor(cbGLICEMIA_TIPO, kTiposGlicemia, TextoCampo(t, "GLICEMIA_TIPO"));
+  MostraValor(cbRISCO_HIPERDIA, kRiscos, TemRegistros(p) ? TextoCampo(p, "RISCO_HIPERDIA") : std::string());
 }
 
 // The checklist from the register, with the sheet's stored rows laid over it (each
@@ -500,7 +449,7 @@ void TfrmHiperdia::Lancamentos() {
   }
   try {
     t.Edit();
-    if (TxtHiperdia(t, "FLG_HIPERDIA") != "S") {
+    if (TextoCampo(t, "FLG_HIPERDIA") != "S") {
       t.FieldByName("GLICEMIA_TIPO").SetAsString("J");
       MostraValor(cbGLICEMIA_TIPO, kTiposGlicemia, "J");
     }

@@ -26,6 +26,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "programmes/u_fichas_programa.h"
 
 namespace vel {
 
@@ -126,6 +127,7 @@ class TfrmHiperdia : public TForm {
   void UniFormShow();
   void CarregaFicha();
   bool Editando() const;
+  TFiltrosFichas Filtros();
   void Refaz(TClientDataSet& lista, const std::string& sqlLista, TClientDataSet& guardado, const std::string& sqlGuardado,
              const char* codigo, std::initializer_list<std::pair<const char*, const char*>> colunas);
   void Espelha(TClientDataSet& lista, bool exame);

@@ -10,7 +10,9 @@
 #include "frame/f_pesq_profissional.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -123,18 +125,6 @@ constexpr TValorLista kPartos[] = {
     {"Não Informado", "00"}, {"Domiciliar", "20"}, {"Normal", "30"}, {"Cesariano", "40"}, {"Ignorado", "99"}};
 constexpr TValorLista kTetanica[] = {{"1ª Dose", "1"}, {"2ª Dose", "2"}, {"Reforço", "3"}, {"Imune", "4"}};
 
-std::string TxtSisprenatal(TDataSet& ds, const char* c) {
-  TField* f = ds.Active() ? ds.FindField(c) : nullptr;
-  return f ? Trim(f->AsString()) : std::string();
-}
-void AbreSisprenatal(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  cds.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  cds.Params.ParamByName("NFICHA").SetValue(ficha);
-  cds.Open();
-}
-
 }  // namespace
 
 TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNatal") {
@@ -153,8 +143,7 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
   dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "FLG_SPN") return;
-    a.ImageUrl =
-        TxtSisprenatal(cdsLista, "FLG_SPN") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+    a.ImageUrl = TextoCampo(cdsLista, "FLG_SPN") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
     a.Text = std::string();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
@@ -204,21 +193,10 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
   btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
   btnCancelar.OnClick = [this](TComponent&) { Cancelar(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  edFicha.OnExit = [this](TComponent&) {
-    if (Trim(edFicha.Text()).empty() || Editando()) return;
-    edData1.SetDate(0);
-    edData2.SetDate(0);
-    edPaciente.SetText({});
-    edProfissional.SetText({});
-    Pesquisa();
-  };
-  edData1.OnExit = [this](TComponent&) {
-    if (edData1.Date() != 0 && edData2.Date() == 0) edData2.SetDate(edData1.Date());
-  };
+  LigaFiltrosFichas(
+      Filtros(), [this] { return Editando(); }, [this] { Pesquisa(); });
   btnPesqPaciente.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Paciente", 0};
-    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
-    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
+    EscolhePaciente(edPaciente);
     edGestacao.SetFocus();
   };
   btnPesqGestacao.OnClick = [this](TComponent&) {
@@ -228,9 +206,7 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     edProfissional.SetFocus();
   };
   btnPesqProfissional.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
+    EscolheProfissional(edProfissional);
     btnPesquisa.SetFocus();
   };
   btnBuscaGestacao.OnClick = [this](TComponent&) {
@@ -259,6 +235,8 @@ TfrmSisPreNatal::~TfrmSisPreNatal() {
 
 bool TfrmSisPreNatal::Editando() const { return EmEdicao(dmVel().cdsAcomp) || EmEdicao(dmVel().cdsPos); }
 
+TFiltrosFichas TfrmSisPreNatal::Filtros() { return {edFicha, edData1, edData2, edPaciente, edProfissional}; }
+
 void TfrmSisPreNatal::UniFormShow() {
   AplicaPermissaoBotoes(*this, "Ate_SisPreNatal");
   ConfiguraFormulario(*this, "", false);
@@ -286,57 +264,20 @@ void TfrmSisPreNatal::Pesquisa() {
       "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
       "LEFT JOIN SPN_ACOMPANHAMENTO A ON A.CD_UNIDADE = F.CD_UNIDADE AND A.NFICHA = F.NFICHA "
       "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.FLG_GESTANTE = 'S'";
-  std::vector<std::pair<std::string, Variant>> params{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}};
-  int64_t n = 0;
+  TParametrosFichas params{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}};
   const std::string ficha = Trim(edFicha.Text()), gestacao = Trim(edGestacao.Text());
   if (!ficha.empty()) {
-    if (!TryStrToInt64(ficha, n)) {
-      Mensagem("Número de ficha inválido!", 1);
-      edFicha.SetFocus();
-      return;
-    }
-    sql += " AND F.NFICHA = :NFICHA";
-    params.emplace_back("NFICHA", Variant(n));
+    if (!CondicaoFicha(Filtros(), sql, params)) return;
   } else if (!gestacao.empty()) {
     edData1.SetDate(0);
     edData2.SetDate(0);
     sql += " AND COALESCE(NULLIF(TRIM(F.CD_GESTACAO), ''), A.CD_GESTACAO) = :CD_GESTACAO";
     params.emplace_back("CD_GESTACAO", Variant(gestacao));
-  } else {
-    if (edData1.Date() == 0 && edData2.Date() == 0) {
-      Mensagem("Informe o perído para pesquisa!", 2);
-      edData1.SetFocus();
-      return;
-    }
-    if (edData1.Date() == 0 || edData2.Date() == 0) {
-      Mensagem("Data inválida!", 1);
-      edData1.SetFocus();
-      return;
-    }
-    sql += " AND F.DATA BETWEEN :DATA1 AND :DATA2";
-    params.emplace_back("DATA1", Variant::FromDateTime(DateOf(edData1.Date())));
-    params.emplace_back("DATA2", Variant::FromDateTime(DateOf(edData2.Date())));
-    if (!Trim(edPaciente.Text()).empty()) {
-      if (!TryStrToInt64(Trim(edPaciente.Text()), n)) {
-        Mensagem("Matrícula inválida!", 1);
-        edPaciente.SetFocus();
-        return;
-      }
-      sql += " AND F.NMATRICULA = :NMATRICULA";
-      params.emplace_back("NMATRICULA", Variant(n));
-    }
-    if (!Trim(edProfissional.Text()).empty()) {
-      sql += " AND F.CD_MEDICO = :CD_MEDICO";
-      params.emplace_back("CD_MEDICO", Variant(Trim(edProfissional.Text())));
-    }
+  } else if (!CondicoesPeriodo(Filtros(), sql, params)) {
+    return;
   }
   sql += " ORDER BY F.DATA, F.NFICHA DESC";
-  const int posicao = GuardaPosicao(cdsLista);
-  carregando_ = true;
-  cdsLista.Close();
-  dm().cdsGet_Data.OpenSetDataTo(sql, params, cdsLista);
-  carregando_ = false;
-  RestauraPosicao(cdsLista, posicao);
+  RelistaFichas(cdsLista, sql, params, carregando_);
   if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
   pnNavegar.SetVisible(TemRegistros(cdsLista));
   CarregaFicha();
@@ -353,16 +294,14 @@ void TfrmSisPreNatal::CarregaFicha() {
     return;
   }
   const Variant u = Variant(UnidadeAtualSessao()), n = cdsLista.FieldByName("NFICHA").Value();
-  AbreSisprenatal(v.cdsAcomp, TSpn_acompanhamento.Get_SQL(4), u, n);
-  AbreSisprenatal(v.cdsPos, TFichaatendimento.Get_SQL(2), u, n);
-  AbreSisprenatal(v.cdsProFic, TProcedficha.Get_SQL(2), u, n);
+  AbreConsulta(v.cdsAcomp, TSpn_acompanhamento.Get_SQL(4), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   TClientDataSet& p = v.cdsPos;
-  lblFichaCab.SetCaption("Ficha: " + TxtSisprenatal(p, "NFICHA") + "    Data: " + TxtSisprenatal(cdsLista, "DATA") +
-                         "    Hora: " + TxtSisprenatal(cdsLista, "HORA") +
-                         "    Tipo de Ficha: " + TxtSisprenatal(p, "TIPOFICHA"));
-  lblPacienteCab.SetCaption(
-      "Paciente: " + TxtSisprenatal(p, "PACIENTE") + "    Profissional: " + TxtSisprenatal(p, "MEDICO") +
-      "    Especialidade: " + TxtSisprenatal(p, "ESPECIFICACAO") + "    Idade: " + TxtSisprenatal(p, "IDADE"));
+  lblFichaCab.SetCaption("Ficha: " + TextoCampo(p, "NFICHA") + "    Data: " + TextoCampo(cdsLista, "DATA") +
+                         "    Hora: " + TextoCampo(cdsLista, "HORA") + "    Tipo de Ficha: " + TextoCampo(p, "TIPOFICHA"));
+  lblPacienteCab.SetCaption("Paciente: " + TextoCampo(p, "PACIENTE") + "    Profissional: " + TextoCampo(p, "MEDICO") +
+                            "    Especialidade: " + TextoCampo(p, "ESPECIFICACAO") + "    Idade: " + TextoCampo(p, "IDADE"));
   TipoConsulta();
 }
 
@@ -391,8 +330,8 @@ void TfrmSisPreNatal::Lancamentos() {
       a.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
       for (const char* c : {"NFICHA", "CD_MEDICO", "CD_ESPEC", "DATA"})
         a.FieldByName(c).SetValue(cdsLista.FieldByName(c).Value());
-      if (!TxtSisprenatal(cdsLista, "CD_GESTACAO").empty())
-        a.FieldByName("CD_GESTACAO").SetAsString(TxtSisprenatal(cdsLista, "CD_GESTACAO"));
+      if (!TextoCampo(cdsLista, "CD_GESTACAO").empty())
+        a.FieldByName("CD_GESTACAO").SetAsString(TextoCampo(cdsLista, "CD_GESTACAO"));
     }
     v.cdsPos.Edit();
   } catch (const EAbort&) {
@@ -416,19 +355,19 @@ void TfrmSisPreNatal::Salvar() {
   TClientDataSet& pro = v.cdsProFic;
   if (!Editando()) return;
   if (EmEdicao(a)) {
-    if (TxtSisprenatal(a, "CD_GESTACAO").empty()) {
+    if (TextoCampo(a, "CD_GESTACAO").empty()) {
       Mensagem("Informe o código da gestante!", 0);
       dbeCD_GESTACAO.SetFocus();
       return;
     }
-    if (TxtSisprenatal(a, "FLG_TIPO_CONSULTA").empty()) {
+    if (TextoCampo(a, "FLG_TIPO_CONSULTA").empty()) {
       Mensagem("Informe o tipo de consulta!", 0);
       cbFLG_TIPO_CONSULTA.SetFocus();
       return;
     }
   }
-  const std::string tipo = TxtSisprenatal(a, "FLG_TIPO_CONSULTA");
-  const std::string gestacao = TxtSisprenatal(a, "CD_GESTACAO");
+  const std::string tipo = TextoCampo(a, "FLG_TIPO_CONSULTA");
+  const std::string gestacao = TextoCampo(a, "CD_GESTACAO");
   try {
     if (EmEdicao(a)) a.Post();
     if (!EmEdicao(p)) p.Edit();

@@ -23,6 +23,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "programmes/u_fichas_programa.h"
 
 namespace vel {
 
@@ -116,6 +117,7 @@ class TfrmSisPreNatal : public TForm {
   void CarregaFicha();
   void TipoConsulta();
   bool Editando() const;
+  TFiltrosFichas Filtros();
   bool carregando_ = false;
 };
 

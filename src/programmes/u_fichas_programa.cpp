@@ -1,0 +1,84 @@
+#include "programmes/u_fichas_programa.h"
+
+#include <cstdint>
+
+#include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "platform/core/datetime.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/edit.h"
+
+namespace vel {
+
+bool CondicaoFicha(const TFiltrosFichas& Filtros, std::string& Sql, TParametrosFichas& Parametros) {
+  int64_t n = 0;
+  if (!TryStrToInt64(Trim(Filtros.Ficha.Text()), n)) {
+    Mensagem("Número de ficha inválido!", 1);
+    Filtros.Ficha.SetFocus();
+    return false;
+  }
+  Sql += " AND F.NFICHA = :NFICHA";
+  Parametros.emplace_back("NFICHA", Variant(n));
+  return true;
+}
+
+bool CondicoesPeriodo(const TFiltrosFichas& Filtros, std::string& Sql, TParametrosFichas& Parametros) {
+  TDateEdit &d1 = Filtros.Data1, &d2 = Filtros.Data2;
+  if (d1.Date() == 0 && d2.Date() == 0) {
+    Mensagem("Informe o perído para pesquisa!", 2);
+    d1.SetFocus();
+    return false;
+  }
+  if (d1.Date() == 0 || d2.Date() == 0) {
+    Mensagem("Data inválida!", 1);
+    d1.SetFocus();
+    return false;
+  }
+  Sql += " AND F.DATA BETWEEN :DATA1 AND :DATA2";
+  Parametros.emplace_back("DATA1", Variant::FromDateTime(DateOf(d1.Date())));
+  Parametros.emplace_back("DATA2", Variant::FromDateTime(DateOf(d2.Date())));
+  const std::string paciente = Trim(Filtros.Paciente.Text()), medico = Trim(Filtros.Medico.Text());
+  if (!paciente.empty()) {
+    int64_t n = 0;
+    if (!TryStrToInt64(paciente, n)) {
+      Mensagem("Matrícula inválida!", 1);
+      Filtros.Paciente.SetFocus();
+      return false;
+    }
+    Sql += " AND F.NMATRICULA = :NMATRICULA";
+    Parametros.emplace_back("NMATRICULA", Variant(n));
+  }
+  if (!medico.empty()) {
+    Sql += " AND F.CD_MEDICO = :CD_MEDICO";
+    Parametros.emplace_back("CD_MEDICO", Variant(medico));
+  }
+  return true;
+}
+
+void LigaFiltrosFichas(const TFiltrosFichas& Filtros, std::function<bool()> Editando, std::function<void()> Pesquisa) {
+  TFiltrosFichas f = Filtros;
+  f.Ficha.OnExit = [f, Editando = std::move(Editando), Pesquisa = std::move(Pesquisa)](TComponent&) {
+    if (Trim(f.Ficha.Text()).empty() || Editando()) return;
+    f.Data1.SetDate(0);
+    f.Data2.SetDate(0);
+    f.Paciente.SetText({});
+    f.Medico.SetText({});
+    Pesquisa();
+  };
+  f.Data1.OnExit = [f](TComponent&) {
+    if (f.Data1.Date() != 0 && f.Data2.Date() == 0) f.Data2.SetDate(f.Data1.Date());
+  };
+}
+
+void RelistaFichas(TClientDataSet& Lista, const std::string& Sql, const TParametrosFichas& Parametros, bool& Carregando) {
+  const int posicao = GuardaPosicao(Lista);
+  Carregando = true;
+  Lista.Close();
+  dm().cdsGet_Data.OpenSetDataTo(Sql, Parametros, Lista);
+  Carregando = false;
+  RestauraPosicao(Lista, posicao);
+}
+
+}  // namespace vel
