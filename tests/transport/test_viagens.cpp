@@ -14,6 +14,8 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
+#include "data/u_grava_dados.h"
+#include "model/u_classe_viagem.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
@@ -152,8 +154,15 @@ TEST(Viagens, InitialsOccupancyAndReplicationPieces) {
   ASSERT_TRUE(datas[1].Hora.has_value());
   EXPECT_NEAR(*datas[1].Hora, EncodeTime(14, 30, 0), 1e-9);
   EXPECT_EQ(datas[2].Data, EncodeDate(2025, 3, 24));
-  // The own day at another time is another trip.
-  EXPECT_EQ(DatasReplicacaoViagem("20/03/2025-15:00:00;", saida, hora).size(), 1u);
+  // The own departure goes once in each form; the own day at another time, or named
+  // again, is another trip.
+  struct Caso {
+    const char* texto;
+    size_t copias;
+  };
+  for (const Caso& k : {Caso{"20/03/2025-15:00:00;", 1}, Caso{"20/03/2025;20/03/2025;", 1},
+                        Caso{"20/03/2025-06:00:00;20/03/2025-06:00:00;", 1}, Caso{"20/03/2025-06:00:00;20/03/2025;", 0}})
+    EXPECT_EQ(DatasReplicacaoViagem(k.texto, saida, hora).size(), k.copias) << k.texto;
 }
 
 TEST(Viagens, TheMenuListsTheMonthAndANewTripIsCheckedAndReplicatedInOneGroup) {
@@ -580,6 +589,33 @@ TEST(Viagens, DeletingATripTakesItsRowsAndFreesBothKindsOfBooking) {
                  "600"),
             "601:0,602:0");
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = 201"), "1");
+  // The billing rows went through their own provider, each with its audit row.
+  EXPECT_EQ(test::Coluna(t.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'PRODUCAO' AND ACAO = 'EXCLUIU'"),
+            std::vector<std::string>{"1"});
+
+  // A trip deleted with a production row left behind is refused whole: no billing row
+  // is left pointing at nothing, none goes without its audit row.
+  test::Executa(t.m.dbs.main, "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, CD_VIAGEM, NMATRICULA) VALUES (1, 98002, 201, 3)");
+  int erros = 0;
+  c.Run([&] {
+    TClientDataSet& v = dmVel().cdsViagem;
+    v.Close();
+    v.SetCommandText(TViagem.Get_SQL(2));
+    v.Params.ParamByName("CD_VIAGEM").SetAsInteger(201);
+    v.Open();
+    ASSERT_EQ(v.RecordCount(), 1);
+    v.Delete();
+    try {
+      erros = GravaDados({&v});
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("A viagem nº 201 possui produção faturada"), std::string::npos) << e.what();
+      erros = 1;
+    }
+  });
+  EXPECT_GT(erros, 0);
+  EXPECT_EQ(t.Um("SELECT (SELECT COUNT(*) FROM VIAGEM WHERE CD_VIAGEM = 201) || (SELECT COUNT(*) FROM PRODUCAO WHERE "
+                 "CD_VIAGEM = 201) || (SELECT COUNT(*) FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = 201) FROM RDB$DATABASE"),
+            "111");
 }
 
 TEST(Viagens, ATripStartedByACallerClosesOnlyOnceSavedOrCancelled) {
@@ -601,6 +637,9 @@ TEST(Viagens, ATripStartedByACallerClosesOnlyOnceSavedOrCancelled) {
     EXPECT_EQ(c.TopForm(), "frmViagens");
     t.Campo("DESTINO_PRINCIPAL", "UBERLÂNDIA");
     c.Click("btnSalvar");
+    // Told, then closed.
+    EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
+    test::FechaMensagens(c);
     EXPECT_NE(c.TopForm(), "frmViagens");
     EXPECT_EQ(t.Um("SELECT HR_SAIDA || ' ' || CD_MOTORISTA FROM VIAGEM WHERE DESTINO_PRINCIPAL = 'UBERLÂNDIA'"),
               "04:45:00.0000 1");
