@@ -347,15 +347,15 @@ TEST(VacinasDmVel, ADoseFromALotOfTheUnitTakesItFromTheStock) {
       d.Post();
     };
   };
+  // A new dose of lot L7, as typed.
+  auto nova = [campo](const char* dose, const char* aplicada) {
+    return [=](TClientDataSet& d) {
+      Novo(d, {dose, aplicada, ""});
+      campo("LOTE", "L7")(d);
+    };
+  };
   const Passo passos[] = {
-      {"applied from L7 as typed",
-       [](TClientDataSet& d) {
-         Novo(d, {"1", "S", ""});
-         d.Edit();
-         d.FieldByName("LOTE").SetAsString("L7");
-         d.Post();
-       },
-       {"2:L7=9/1", "2:L8=5/1", "1:L7=3/0"}},
+      {"applied from L7 as typed", nova("1", "S"), {"2:L7=9/1", "2:L8=5/1", "1:L7=3/0"}},
       {"another lot", campo("LOTE", "0000000000L8"), {"2:L7=10/0", "2:L8=4/2", "1:L7=3/0"}},
       {"scheduled again", campo("FLG_OK", "N"), {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
       {"applied again", campo("FLG_OK", "S"), {"2:L7=10/0", "2:L8=4/2", "1:L7=3/0"}},
@@ -363,21 +363,12 @@ TEST(VacinasDmVel, ADoseFromALotOfTheUnitTakesItFromTheStock) {
       {"taken here after all", campo("FLG_FORA", "N"), {"2:L7=10/0", "2:L8=4/2", "1:L7=3/0"}},
       {"a lot the unit does not keep", campo("LOTE", "L9"), {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
       {"back to L7 and deleted",
-       [](TClientDataSet& d) {
-         d.Edit();
-         d.FieldByName("LOTE").SetAsString("L7");
-         d.Post();
+       [campo](TClientDataSet& d) {
+         campo("LOTE", "L7")(d);
          d.Delete();
        },
        {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
-      {"a scheduled dose",
-       [](TClientDataSet& d) {
-         Novo(d, {"2", "N", ""});
-         d.Edit();
-         d.FieldByName("LOTE").SetAsString("L7");
-         d.Post();
-       },
-       {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
+      {"a scheduled dose", nova("2", "N"), {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
   };
   s.c->Run([&] {
     TelaVacinas t(dmVel().dspVac);
