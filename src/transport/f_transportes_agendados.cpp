@@ -757,7 +757,7 @@ void TfrmTransportes_Agendados::Salvar() {
     const Variant saida =
         a.FieldByName("DATASAIDA").IsNull() ? a.FieldByName("DATA").Value() : a.FieldByName("DATASAIDA").Value();
     datas = DatasReplicacaoAgendamento(edReplicar.Text(), saida.IsNull() ? 0 : saida.AsDateTime(),
-                                  a.FieldByName("HORA").IsNull() ? 0 : a.FieldByName("HORA").AsDateTime());
+                                       a.FieldByName("HORA").IsNull() ? 0 : a.FieldByName("HORA").AsDateTime());
   }
   int grupo = 0, erros = 1;
   auto descarta = [this] {

@@ -173,8 +173,7 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
       return;
     case vk::Down:
       if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
-      if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount()))
-        Incluir();
+      if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount())) Incluir();
       return;
     default: return;
   }

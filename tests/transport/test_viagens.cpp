@@ -595,7 +595,8 @@ TEST(Viagens, DeletingATripTakesItsRowsAndFreesBothKindsOfBooking) {
 
   // A trip deleted with a production row left behind is refused whole: no billing row
   // is left pointing at nothing, none goes without its audit row.
-  test::Executa(t.m.dbs.main, "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, CD_VIAGEM, NMATRICULA) VALUES (1, 98002, 201, 3)");
+  test::Executa(t.m.dbs.main,
+                "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, CD_VIAGEM, NMATRICULA) VALUES (1, 98002, 201, 3)");
   int erros = 0;
   c.Run([&] {
     TClientDataSet& v = dmVel().cdsViagem;
@@ -765,8 +766,9 @@ TEST(Viagens, AStoredTripReportReadsTheEntriesTotalsAndTheCompanionsNames) {
     con.DatabaseName = t.m.dbs.main;
     TSQLQuery q(nullptr, "q");
     q.SQLConnection = &con;
-    q.SetSQL("INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT, FLG_PADRAO) VALUES ('VIAGEM1', 'LANÇAMENTOS', "
-             "'VIAGEM', :LAYOUT, 'S')");
+    q.SetSQL(
+        "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT, FLG_PADRAO) VALUES ('VIAGEM1', 'LANÇAMENTOS', "
+        "'VIAGEM', :LAYOUT, 'S')");
     auto texto = [](const char* campo, double x, const char* formato) {
       std::string item = std::string(R"({"type": "text", "field": ")") + campo + R"(", "x": )" + std::to_string(x) +
                          R"(, "y": 0, "width": 30, "height": 5)";

@@ -278,9 +278,10 @@ TEST(CarteirasVacinacao, AnOlderMansCardShowsTheDoseJustApplied) {
   const TCelulaNacional* gripe = f->CelulaAtual();
   ASSERT_TRUE(gripe);
   EXPECT_EQ(gripe->CdVacina, 33);
-  EXPECT_EQ(gripe->Data, test::Um(m.dbs, "SELECT LPAD(EXTRACT(DAY FROM CURRENT_DATE), 2, '0') || '/' || "
-                                         "LPAD(EXTRACT(MONTH FROM CURRENT_DATE), 2, '0') || '/' || "
-                                         "EXTRACT(YEAR FROM CURRENT_DATE) FROM RDB$DATABASE"));
+  EXPECT_EQ(gripe->Data, test::Um(m.dbs,
+                                  "SELECT LPAD(EXTRACT(DAY FROM CURRENT_DATE), 2, '0') || '/' || "
+                                  "LPAD(EXTRACT(MONTH FROM CURRENT_DATE), 2, '0') || '/' || "
+                                  "EXTRACT(YEAR FROM CURRENT_DATE) FROM RDB$DATABASE"));
   EXPECT_EQ(gripe->FlgOk, "S");
   EXPECT_EQ(Celula(f->Celulas(), 39, 9)->Data, "");
   EXPECT_EQ(Celula(f->Celulas(), 15, 8)->Data, "ATRASADA");

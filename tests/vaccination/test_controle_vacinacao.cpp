@@ -473,8 +473,8 @@ TEST(ControleVacinacao, ChecksAtPostOfTheProceduresRulesAndTheProfessional) {
     const char* nome;
     int tag;                              // 12: the stored dose below; 21: a new dose of patient 1
     const char *espec, *proced, *medico;  // of the stored dose
-    const char* digitado;          // the professional typed, nullptr: none
-    std::string recusa;            // empty: saved
+    const char* digitado;                 // the professional typed, nullptr: none
+    std::string recusa;                   // empty: saved
   };
   const Caso casos[] = {
       {"a procedure of the specialty's CBO", 12, "002", "0101010096", "0000002", nullptr, ""},
@@ -532,8 +532,7 @@ TEST(ControleVacinacao, ChecksAtPostOfTheProceduresRulesAndTheProfessional) {
     EXPECT_EQ(c->Text("dbeOBSERVACAO"), "CORRIGIDA");
     if (k.tag == 12)
       EXPECT_EQ(Sql(m, "SELECT COALESCE(OBSERVACAO, '-') FROM VACINA WHERE CONTROLE = " + std::to_string(controle)), "-");
-    else
-      EXPECT_EQ(Sql(m, "SELECT COUNT(*) FROM VACINA"), antes);
+    else EXPECT_EQ(Sql(m, "SELECT COUNT(*) FROM VACINA"), antes);
     c->Click("btnCancelar");
     test::FechaMensagens(*c);
     EXPECT_NE(c->TopForm(), "frmControle_Vacinacao");

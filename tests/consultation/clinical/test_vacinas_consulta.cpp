@@ -95,7 +95,7 @@ TEST(VacinasConsulta, LinesSavedChangedAndRemovedKeepTheRecordInStep) {
   EXPECT_EQ(s.Um("SELECT CD_MEDICO || '|' || CD_UNIDADE || '|' || CD_GRUPO || '|' || OBSERVACAO FROM VACINA WHERE "
                  "NMATRICULA = 4 AND CD_VACINA = 2 AND DOSE = '1'"),
             "0000001|2|1|GERADO A PARTIR DA FICHA DE VACINAÇÃO (ESUS)");
-  EXPECT_EQ(EstoqueHB77(s), "9/1");  // the dose came out of the unit's lot
+  EXPECT_EQ(EstoqueHB77(s), "9/1");                                             // the dose came out of the unit's lot
   EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "F");  // group 2 not reached
   s.Run([] {
     TClientDataSet& v = dmVel().cdsFAVac;
