@@ -5,10 +5,10 @@
 // history, it is saved and printed in the viewer, counted on its tab and written in the
 // plan summary; the assessment browses his earlier consultations and is undone; the
 // e-SUS page's "Validar Informações" points at the complement's first gap, then finds
-// it complete; a diagnosis goes on the procedure
+// it complete, and "4 - Imprimir" shows the filled sheet; a diagnosis goes on the procedure
 // through "[F4] - CID", another one on the list, and "Concluir" saves and closes.
 // Usage: node consulta_oftalmo.e2e.mjs <velantrio program>
-import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -123,6 +123,10 @@ await test('the e-SUS page checks its complement', async () => {
   if (shot) await page.screenshot({ path: `${shot}-esus.png`, fullPage: true });
   await page.locator(`${f} [data-name=btnConsulta]`).click();
   await settle(page);
+  // "4 - Imprimir" saves and shows the filled sheet of the eye clinic's layout.
+  await page.locator(`${f} [data-name=btnImprimir]`).click();
+  await viewerPdf(page, 'rpt_ficha_atendimento_preenchida');
+  expect((await answerBoxes(page)).length === 0, 'printed without a message');
 });
 
 await test('a diagnosis on the procedure and one on the list, then "Concluir"', async () => {
