@@ -551,8 +551,8 @@ TEST(ESUSAtendimentosTela, TheFormsDUMExitAndItsProductionRows) {
 // asked, sends the focus to the period; the exams carry their captions.
 TEST(ESUSAtendimentosTela, EachKindsFirstGapShowsItsPageAndFocus) {
   std::vector<std::string> fixture;
-  const std::pair<const char*, const char*> tipos[] = {{"T5", "AOI"}, {"T6", "AD"},  {"T7", "MCA"}, {"T8", "AEA"},
-                                                       {"T9", "AIS"}, {"TA", "V"},   {"TB", "PRC"}, {"TC", "NZM"}};
+  const std::pair<const char*, const char*> tipos[] = {{"T5", "AOI"}, {"T6", "AD"}, {"T7", "MCA"}, {"T8", "AEA"},
+                                                       {"T9", "AIS"}, {"TA", "V"},  {"TB", "PRC"}, {"TC", "NZM"}};
   int n = 9520;
   for (auto [tipo, kind] : tipos) {
     fixture.push_back(std::string("UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('") +
@@ -561,7 +561,7 @@ TEST(ESUSAtendimentosTela, EachKindsFirstGapShowsItsPageAndFocus) {
   }
   SessaoTela s(fixture);
   TestClient& c = *s.c;
-  using Ajuste = void (*)(TClientDataSet& esus, TClientDataSet& pos, TfraConsulta_Clinica_ESUS& f);
+  using Ajuste = void (*)(TClientDataSet & esus, TClientDataSet & pos, TfraConsulta_Clinica_ESUS & f);
   struct Caso {
     const char* nome;
     int nficha;
@@ -579,11 +579,13 @@ TEST(ESUSAtendimentosTela, EachKindsFirstGapShowsItsPageAndFocus) {
        },
        "O local do atendimento é obrigatório!", "pgcOdontologica", "tsOdontologica_Ficha",
        "dbcESUS_LOCAL_tsOdontologica_Ficha"},
-      {"dental sem tipo", 9520, [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
-         e.FieldByName("FLG_TIPO_ORIGEM").Clear(); }, "O tipo de atendimento é obrigatório!", "pgcOdontologica",
-       "tsOdontologica_Ficha", "dbrFLG_TIPO_ORIGEM_ODONTO"},
+      {"dental sem tipo", 9520,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) { e.FieldByName("FLG_TIPO_ORIGEM").Clear(); },
+       "O tipo de atendimento é obrigatório!", "pgcOdontologica", "tsOdontologica_Ficha", "dbrFLG_TIPO_ORIGEM_ODONTO"},
       {"dental agendada sem consulta", 9520,
-       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) { e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("A"); },
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("A");
+       },
        "O tipo de consulta é obrigatório!", "pgcOdontologica", "tsOdontologica_Ficha", "dbrFLG_TIPO_CONSULTA_ODONTO"},
       {"domiciliar sem local", 9521,
        [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) { e.FieldByName("ESUS_LOCAL").Clear(); },
@@ -595,7 +597,9 @@ TEST(ESUSAtendimentosTela, EachKindsFirstGapShowsItsPageAndFocus) {
        },
        "O local do atendimento é obrigatório! Verifique.", "pgcFichas", "tsAlimentar", "dbcESUS_LOCAL_tsAlimentar_Ficha"},
       {"elegibilidade sem CID", 9523,
-       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) { e.FieldByName("FAE_PROCEDENCIA").SetAsString("1"); },
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FAE_PROCEDENCIA").SetAsString("1");
+       },
        "Informe o CID Principal do paciente!", "pgcFichas", "tsElegibilidade", "dbeCD_CID_FAE"},
       {"elegibilidade sem conclusão", 9523,
        [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
@@ -624,7 +628,9 @@ TEST(ESUSAtendimentosTela, EachKindsFirstGapShowsItsPageAndFocus) {
        },
        "A altura informada é inválida !", "pgcIndividual", "tsIndividual_Ficha", "dbeESTATURA"},
       {"individual sem problema", 9524,
-       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) { e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("C"); },
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("C");
+       },
        "Informe ao menos \"uma\" opção de \"Problema / Condição Avaliada\"!", "pgcIndividual", "tsIndividual_Ficha",
        "dbxFLG_PROB_PRENATAL"},
       {"vacinação sem vacina", 9525, [](TClientDataSet&, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {},

@@ -484,10 +484,11 @@ TEST(PreparacaoESUS, IndividualSheetFromTheEncountersRecords) {
 // may still be derived, and never over rows of the consultation not saved yet,
 // which count as they are.
 TEST(PreparacaoESUS, TheDentalSheetKeepsTheConsultationsUnsavedProcedures) {
-  SessaoPreparacao f({"UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0101020074', 'APLICACAO TOPICA DE "
-                      "FLUOR') MATCHING (CD_PROCED)",
-                      "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0101020066', 'APLICACAO DE SELANTE') "
-                      "MATCHING (CD_PROCED)"});
+  SessaoPreparacao f(
+      {"UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0101020074', 'APLICACAO TOPICA DE "
+       "FLUOR') MATCHING (CD_PROCED)",
+       "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0101020066', 'APLICACAO DE SELANTE') "
+       "MATCHING (CD_PROCED)"});
   test::SessaoUnidade& s = f.Abre();
   std::string depois, quantidade, fechada;
   s.c->Run([&] {
@@ -516,8 +517,8 @@ TEST(PreparacaoESUS, TheDentalSheetKeepsTheConsultationsUnsavedProcedures) {
     test::Executa(s.m.dbs.main,
                   "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 994, 99401, '0101020066')");
     PreparaFichaESUS(V::Quadro, d);
-    fechada = std::to_string(v.cdsProFic.RecordCount()) + "/" + T(v.cdsESUS, "FAO_Q_FLUOR") + "/" +
-              T(v.cdsESUS, "FAO_Q_SELANTE");
+    fechada =
+        std::to_string(v.cdsProFic.RecordCount()) + "/" + T(v.cdsESUS, "FAO_Q_FLUOR") + "/" + T(v.cdsESUS, "FAO_Q_SELANTE");
     v.cdsESUS.Cancel();
     v.cdsPos.Cancel();
   });

@@ -429,8 +429,8 @@ TEST(VerificacaoESUS, TheSexRuleIsTheSharedDataModules) {
     bool aceito;
   };
   const Caso casos[] = {
-      {"N40", "F", false},   {"N40", "M", true},  {"Z34.9", "M", false}, {"Z34.9", "F", true},
-      {"Z00.0", "M", true},  {"I10", "F", true},  {"I10", "M", true},    {"X99.9", "F", false},
+      {"N40", "F", false},  {"N40", "M", true}, {"Z34.9", "M", false}, {"Z34.9", "F", true},
+      {"Z00.0", "M", true}, {"I10", "F", true}, {"I10", "M", true},    {"X99.9", "F", false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.codigo) + "/" + k.sexo);

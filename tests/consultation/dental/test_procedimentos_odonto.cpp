@@ -119,9 +119,9 @@ TEST(ProcedimentosOdonto, TheSexRulesOfCodes) {
     bool aceito;
   };
   const Caso casos[] = {
-      {"T01", "F", true},  {"T01", "M", true},  {"T02", "M", true},  {"T03", "F", true},
-      {"T03", "M", false}, {"T04", "F", false}, {"T05", "F", true},  {"T05", "M", true},
-      {"T99", "F", false}, {"X'1", "F", false}, {"T04", "", true},   {"", "F", true},
+      {"T01", "F", true},  {"T01", "M", true},  {"T02", "M", true}, {"T03", "F", true},
+      {"T03", "M", false}, {"T04", "F", false}, {"T05", "F", true}, {"T05", "M", true},
+      {"T99", "F", false}, {"X'1", "F", false}, {"T04", "", true},  {"", "F", true},
   };
   for (const Caso& k : casos) {
     for (bool limpar : {false, true}) {

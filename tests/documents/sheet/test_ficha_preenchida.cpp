@@ -321,10 +321,26 @@ TEST(FichaPreenchida, TheEyeSheetPrintsItsExamsAndTheGlassesPrescribed) {
               ", 9601, '20/60', '20/50', '20/25', '20/30', '15', '17', '-1,25', '-0,50', '90', 'Opacidade cortical "
               "incipiente.', 'Escavação 0,3.', '-1,50', '-0,75', '85', '+2,50', '-1,00', '+2,25', 'Lentes multifocais.')");
   const std::string t = TextoFichaPreenchida(k.Gera());
-  for (const char* s : {"AVALIAÇÃO", "EXAMES OFTALMOLÓGICOS", "Acuidade Visual", "20/60", "20/30", "Tonometria", "17",
-                        "Refração", "-1,25", "Biomicroscopia:", "Opacidade cortical incipiente.", "Fundo de Olho:",
-                        "Escavação 0,3.", "RECEITA DE ÓCULOS", "-1,50", "+2,50", "+2,25", "Lentes multifocais.",
-                        "PLANO/CONDUTA", "Repouso e hidratação."})
+  for (const char* s : {"AVALIAÇÃO",
+                        "EXAMES OFTALMOLÓGICOS",
+                        "Acuidade Visual",
+                        "20/60",
+                        "20/30",
+                        "Tonometria",
+                        "17",
+                        "Refração",
+                        "-1,25",
+                        "Biomicroscopia:",
+                        "Opacidade cortical incipiente.",
+                        "Fundo de Olho:",
+                        "Escavação 0,3.",
+                        "RECEITA DE ÓCULOS",
+                        "-1,50",
+                        "+2,50",
+                        "+2,25",
+                        "Lentes multifocais.",
+                        "PLANO/CONDUTA",
+                        "Repouso e hidratação."})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   EXPECT_LT(t.find("EXAMES OFTALMOLÓGICOS"), t.find("PLANO/CONDUTA"));
 }
