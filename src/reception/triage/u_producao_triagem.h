@@ -16,6 +16,7 @@ struct TParametrosProducao {
   std::string ProcEscuta = "0301040079";
   std::string ProcRisco = "0301060118";
   std::string EspecPadrao = "090";
+  bool EspecPadraoCadastrada = true;  // EspecPadrao exists in ESPECIALIDADES
   bool LancaClassificacao = true;  // procedure 0301060118 exists
   bool ProcAutomatico = true;      // "Lançar à partir da informação dos Dados Vitais"
   bool ProcClassificacao = true;   // "Acolhimento com Classificação de Risco"
