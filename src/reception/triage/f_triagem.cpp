@@ -271,7 +271,7 @@ bool ProcedimentoExiste(const std::string& codigo, bool comNome) {
   g.SetCommandText(TCadproced.Get_SQL(2));
   g.Params.ParamByName("CD_PROCED").SetAsString(Trim(codigo));
   g.Open();
-  bool r = !g.IsEmpty() && (!comNome || !Trim(g.FieldByName("PROCEDIMENTO").AsString()).empty());
+  bool r = !g.IsEmpty() && (!comNome || !Trim(g.FieldByName("NOME").AsString()).empty());
   g.Close();
   return r;
 }
