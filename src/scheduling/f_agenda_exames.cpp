@@ -201,8 +201,7 @@ TfrmAgenda_Exames::TfrmAgenda_Exames(TComponent* owner) : TForm(owner, "frmAgend
   // With a professional chosen, only the services he has vacancies of.
   btnBusca_Servico.OnClick = [this](TComponent&) {
     const std::string medico = Trim(meCD_MEDICO.Text());
-    if (medico.empty())
-      PesquisaEdit("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", meCD_SERVICO);
+    if (medico.empty()) PesquisaEdit("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", meCD_SERVICO);
     else
       PesquisaEditFiltro("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO",
                          " WHERE EXISTS (SELECT 1 FROM AGENDASERV_VAGAS V WHERE V.CD_SERVICO = CADSERVICO.CD_SERVICO "

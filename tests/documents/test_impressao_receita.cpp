@@ -84,6 +84,7 @@ TEST(ImpressaoReceita, PdfReadsAsTheBuiltInDesignAndItsRowIsKeptOnce) {
                                            "Validade:",
                                            "19/04/2025",
                                            "Medicamentos",
+                                           "Quantidade",
                                            "LOSARTANA POTÁSSICA 50 MG",
                                            "1 COMPRIMIDO A CADA 12 HORAS",
                                            "ORAL",
@@ -142,8 +143,8 @@ TEST(ImpressaoReceita, WithoutALayoutNothingIsPrintedAndAnUnknownOnePrintsEmpty)
 }
 
 // A long posology wraps in its column instead of being cut, the quantity keeps
-// apart from it, the council kind follows the prescriber's name and a blank
-// validity stays blank.
+// apart from it, the council with its number follows the prescriber's name and a
+// blank validity stays blank.
 TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
   ImpressaoImpressaoReceita k;
   Executa(
@@ -167,10 +168,15 @@ TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
     de = lida.find(palavra, de);
     ASSERT_NE(de, std::string::npos) << palavra << " of " << posologia << "\n" << t;
   }
-  // The council kind on the prescriber's line.
+  // The council, its number and state on the prescriber's line.
   const size_t medico = t.find("MARINA ALVES PEREIRA");
   ASSERT_NE(medico, std::string::npos) << t;
-  EXPECT_NE(t.substr(medico, t.find('\n', medico) - medico).find("CRM"), std::string::npos) << t;
+  const std::string linha = t.substr(medico, t.find('\n', medico) - medico);
+  size_t onde = 0;
+  for (const char* parte : {"CRM", "54321", "MG"}) {
+    onde = linha.find(parte, onde);
+    ASSERT_NE(onde, std::string::npos) << parte << "\n" << t;
+  }
   // The quantity keeps apart from the posology; the unit stays by the description.
   const size_t tomar = t.find("TOMAR");
   ASSERT_NE(tomar, std::string::npos);

@@ -68,6 +68,8 @@ constexpr TFamiliaContador kFamilias[] = {
     {"PRONTUARIO-", "SELECT 'PRONTUARIO-' || CD_UNIDADE, USOMUN FROM CADSOCIAL_CADUNI"},
     {"CADSOCIAL", "SELECT 'CADSOCIAL', NMATRICULA FROM CADSOCIAL WHERE NMATRICULA < 1000000"},
     {"CADSOCIAL2", "SELECT 'CADSOCIAL2', NMATRICULA - 1000000 FROM CADSOCIAL WHERE NMATRICULA >= 1000000"},
+    // Streets of the postal-code base keep their postal code as their key.
+    {"RUAS", "SELECT 'RUAS', CD_LOGRADOURO FROM RUAS WHERE FLG_SIGEP IS DISTINCT FROM 'C'"},
     {"PROCEDFICHA", "SELECT 'PROCEDFICHA', CODIGO FROM PROCEDFICHA"},
     {"TRANSACOMP", "SELECT 'TRANSACOMP', CD_TRANSACOMP FROM TRANSACOMP"},
     {"ATESTADO_FA", "SELECT 'ATESTADO_FA', CD_ATESTADO FROM FICHAATENDIMENTO_ATESTADO"},
@@ -149,19 +151,33 @@ TEST_F(DadosDemo, EveryKeyCounterStandsAboveTheRowsTheDemoWrites) {
 // marks the reports turn into procedures: each in the catalogue with its name, which
 // the reports and the rows' checks read there.
 TEST_F(DadosDemo, EveryProcedureCodeOfTheRowsIsInTheCatalogueWithItsName) {
-  std::vector<std::string> colunas = {
-      "PROCEDFICHA.CD_PROCED", "PRODUCAO.CD_PROCED",       "PROCEDSADT.CD_PROCED",   "PROCEDESUS.CD_PROCED",
-      "MEDICO_PROCED.CD_PROCED", "EXAMES.CD_PROCED",       "RX_EXAME.CD_PROCED",     "CADSERVICO.CD_PROCED",
-      "CADVACINA.CD_PROCED",   "VACINA.CD_PROCED",         "COLETIVA.CD_PROCED",     "EXAMES_REALIZADOS.CD_PROCED",
-      "AUTO_CUSTO_ITEM.CD_PROCED", "ENCA_VAGAS.CD_PROCED", "ENCA_MODELO_ITEM.CD_PROCED", "PSRV.CD_PROCED",
-      "PC.CD_PROCED",          "PCBO.CD_PROCED",           "PM.CD_PROCED",           "PR.CD_PROCED"};
+  std::vector<std::string> colunas = {"PROCEDFICHA.CD_PROCED",
+                                      "PRODUCAO.CD_PROCED",
+                                      "PROCEDSADT.CD_PROCED",
+                                      "PROCEDESUS.CD_PROCED",
+                                      "MEDICO_PROCED.CD_PROCED",
+                                      "EXAMES.CD_PROCED",
+                                      "RX_EXAME.CD_PROCED",
+                                      "CADSERVICO.CD_PROCED",
+                                      "CADVACINA.CD_PROCED",
+                                      "VACINA.CD_PROCED",
+                                      "COLETIVA.CD_PROCED",
+                                      "EXAMES_REALIZADOS.CD_PROCED",
+                                      "AUTO_CUSTO_ITEM.CD_PROCED",
+                                      "ENCA_VAGAS.CD_PROCED",
+                                      "ENCA_MODELO_ITEM.CD_PROCED",
+                                      "PSRV.CD_PROCED",
+                                      "PC.CD_PROCED",
+                                      "PCBO.CD_PROCED",
+                                      "PM.CD_PROCED",
+                                      "PR.CD_PROCED"};
   for (int n = 1; n <= 6; ++n) colunas.push_back("FICHAATENDIMENTO_ESUS.CD_PROCED" + std::to_string(n));
   for (int n = 1; n <= 3; ++n) colunas.push_back("FICHAATENDIMENTO_ESUS.EX_CD_PROCED" + std::to_string(n));
   std::set<std::string> usados;
   for (const std::string& c : colunas) {
     const std::string tabela = c.substr(0, c.find('.')), coluna = c.substr(c.find('.') + 1);
-    for (const auto& [codigo, x] : Pares("SELECT DISTINCT " + coluna + ", 0 FROM " + tabela + " WHERE " + coluna +
-                                         " IS NOT NULL"))
+    for (const auto& [codigo, x] :
+         Pares("SELECT DISTINCT " + coluna + ", 0 FROM " + tabela + " WHERE " + coluna + " IS NOT NULL"))
       if (!codigo.empty()) usados.insert(codigo + " (" + c + ")");
   }
   for (const TProcedimentoMarcado& p : kProcedimentosMarcados) {

@@ -969,8 +969,8 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
     // A refused automatic row follows the triage's professional and specialty: it
     // is posted again once either changes (and by the save, which shows why it
     // stops), and waits quietly meanwhile instead of repeating its refusal.
-    const bool mudou = s.profissional != recusada_.profissional ||
-                       (!s.especialidade.empty() && s.especialidade != recusada_.especialidade);
+    const bool mudou =
+        s.profissional != recusada_.profissional || (!s.especialidade.empty() && s.especialidade != recusada_.especialidade);
     if (!mudou && gatilho != TGatilhoProducao::Salvar) return;
     recusada_ = {s.profissional, s.especialidade};
     if (TxtTriagem(enf, "CD_MEDICO") != s.profissional) enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
@@ -988,10 +988,8 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
     enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
     // A default specialty missing from the register leaves the row without one: its
     // post then says what is missing, once.
-    if (l.especialidade == Parametros.EspecPadrao && !Parametros.EspecPadraoCadastrada)
-      enf.FieldByName("CD_ESPEC").Clear();
-    else
-      enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
+    if (l.especialidade == Parametros.EspecPadrao && !Parametros.EspecPadraoCadastrada) enf.FieldByName("CD_ESPEC").Clear();
+    else enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
     enf.FieldByName("CD_PROCED").SetAsString(l.procedimento);
     try {
       enf.Post();

@@ -391,7 +391,7 @@ TEST(TriagemTela, ARefusedSpecialtyGivesWayToTheNextValidOne) {
   ASSERT_TRUE(c.Enabled("btnSalvar"));
   const size_t antes = c.Messages().size();
   c.Type("dbeCD_ESPEC_TRIAGEM", "002");  // ENFERMAGEM: Dr. Marina is posted as a general practitioner
-  s.Sai("dbeCD_ESPEC_TRIAGEM");           // the initial listening's row is refused
+  s.Sai("dbeCD_ESPEC_TRIAGEM");          // the initial listening's row is refused
   ASSERT_EQ(c.Messages().size(), antes + 1);
   EXPECT_EQ(s.Msg().rfind("Profissional não está habilitado para esta ESPECIALIDADE!", 0), 0u);
   c.Type("dbePRESSAO1", "130");
@@ -411,8 +411,9 @@ TEST(TriagemTela, ARefusedSpecialtyGivesWayToTheNextValidOne) {
   EXPECT_FALSE(c.Enabled("btnSalvar"));
   const std::string db = s.m.dbs.main;
   EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_ESPEC <> '001'"), "0");
-  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_PROCED IN "
-                         "('0301040079', '0301100039')"),
+  EXPECT_EQ(test::Um(db,
+                     "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_PROCED IN "
+                     "('0301040079', '0301100039')"),
             "2");
   EXPECT_EQ(test::Um(db, "SELECT CD_ESPEC_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 950"), "001");
 }
