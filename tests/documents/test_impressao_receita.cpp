@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "data/utf8.h"
 #include "documents/u_dm_receita.h"
@@ -187,4 +190,32 @@ TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
   // A blank validity stays blank.
   const size_t validade = t.find("Validade:");
   EXPECT_EQ(Trim(t.substr(validade + 9, t.find('\n', validade) - validade - 9)), "") << t;
+}
+
+// The items' column titles print whole inside their own boxes (a title wider than its
+// box is cut at the box's edge): each word's place in the PDF against its box in the
+// built-in design, in millimetres from the page's edge.
+TEST(ImpressaoReceita, TheItemsColumnTitlesFitTheirBoxes) {
+  ImpressaoImpressaoReceita k;
+  const std::string arquivo = k.Gera("2025-15");
+  ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  const std::string caixas = TextoImpressaoReceita(arquivo, "-bbox");
+  const nlohmann::json modelo = nlohmann::json::parse(TdmiReceita::TemplateReceita());
+  const double margem = modelo["page"]["margins"].get<double>();
+  const nlohmann::json& titulos = modelo["bands"]["detail"]["items"][0]["bands"]["columnHeader"]["items"];
+  ASSERT_FALSE(titulos.empty());
+  auto mm = [](const std::string& pontos) { return std::stod(pontos) * 25.4 / 72; };
+  for (const nlohmann::json& t : titulos) {
+    const std::string texto = t["text"].get<std::string>();
+    const size_t fim = caixas.find(">" + texto + "</word>");
+    ASSERT_NE(fim, std::string::npos) << texto;
+    const size_t palavra = caixas.rfind("<word", fim);
+    auto coordenada = [&](const char* nome) {
+      const size_t de = caixas.find(std::string(nome) + "=\"", palavra) + std::strlen(nome) + 2;
+      return mm(caixas.substr(de, caixas.find('"', de) - de));
+    };
+    const double esquerda = margem + t["x"].get<double>(), direita = esquerda + t["width"].get<double>();
+    EXPECT_GE(coordenada("xMin"), esquerda - 0.2) << texto;
+    EXPECT_LE(coordenada("xMax"), direita + 0.2) << texto;
+  }
 }
