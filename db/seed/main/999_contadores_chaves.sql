@@ -2,7 +2,7 @@
 -- first record made on the demo takes a number no row holds: counters named after a
 -- table with a one-column key by that key, and the counters of other names (per
 -- unit, per unit and year, per micro-area, or of one column) by their own rows.
--- Runs after every script that writes rows.
+-- Runs after every script that writes rows (999_vagas_contadas only recounts).
 SET TERM ^ ;
 EXECUTE BLOCK AS
   DECLARE TABELA VARCHAR(31);
