@@ -40,7 +40,8 @@ std::vector<std::string> Fixture() {
   // Procedure codes the free slots take (their rule looks them up).
   for (const char* c : {"0000000001", "0000000002", "0000000003", "0000000004", "0000000005", "0000000006", "0000000007",
                         "0000000009", "0214010040", "0214010082"})
-    f.push_back(std::string("INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('") + c + "', 'PROCEDIMENTO " + c + "')");
+    f.push_back(std::string("UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('") + c + "', 'PROCEDIMENTO " + c +
+                "')");
   for (size_t i = 0; i < std::size(kTipos); ++i) {
     const std::string t = std::string("T") + std::to_string(10 + i);
     f.push_back("INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('" + t + "', 'TESTE " + kTipos[i] +
