@@ -1,5 +1,6 @@
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 
+#include "data/utf8.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual/u_pesquisa_fai.h"
 #include "esus/export/atendimento_individual_completo/u_itens_faic.h"
@@ -8,6 +9,7 @@
 #include "frame/u_dm.h"
 #include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_receita.h"
+#include "platform/core/errors.h"
 #include "platform/ui/session.h"
 
 namespace vel::esus {
@@ -41,14 +43,10 @@ const TTipoExportacaoESUS& TfrmESUS_XML_FA_Individual_Completa::Tipo() const {
                                      "Nenhuma ficha encontrada de acordo com os filtros informados...",
                                      "Erro ao compactar o lote ",
                                      "",
-                                     true};
+                                     true,
+                                     nullptr,
+                                     "MEDICO_CNS"};
   return t;
-}
-
-// The last menstruation a day on, read under its own name (the complement's
-// column becomes ESUS_DUM_1).
-std::string_view TfrmESUS_XML_FA_Individual_Completa::ColunasCalculadas() const {
-  return "CASE WHEN FE.ESUS_DUM IS NULL THEN FE.ESUS_DUM ELSE FE.ESUS_DUM+1 END AS ESUS_DUM, ";
 }
 
 namespace {
@@ -72,15 +70,21 @@ void TfrmESUS_XML_FA_Individual_Completa::Registro(TNoESUS envelope) {
   LeDaFichaFAIC(TReceita.Get_SQL(17), ficha, cdsMedicamentos);
   LeDaFichaFAIC(TEncaminhamento.Get_SQL(30), ficha, cdsGuias);
   const TLinhaAtendimentoESUS linha = Linha();
-  PreencheAtendimentoIndividual(envelope, linha, Unidade(), PrefereCPF, ProcedimentosFAI(cdsLisProc), TLeiauteFAI::Completo,
-                                [&](TNoESUS atendimento) {
-                                  const TLinhaAtendimentoESUS item = LinhaDataSetESUS(cdsMedicamentos);
-                                  for (cdsMedicamentos.First(); !cdsMedicamentos.Eof(); cdsMedicamentos.Next())
-                                    MedicamentoFAIC(atendimento, item, linha);
-                                  const TLinhaAtendimentoESUS guia = LinhaDataSetESUS(cdsGuias);
-                                  for (cdsGuias.First(); !cdsGuias.Eof(); cdsGuias.Next())
-                                    EncaminhamentoFAIC(atendimento, guia, linha);
-                                });
+  PreencheAtendimentoIndividual(
+      envelope, linha, Unidade(), PrefereCPF, ProcedimentosFAI(cdsLisProc), TLeiauteFAI::Completo, [&](TNoESUS atendimento) {
+        const TLinhaAtendimentoESUS item = LinhaDataSetESUS(cdsMedicamentos);
+        for (cdsMedicamentos.First(); !cdsMedicamentos.Eof(); cdsMedicamentos.Next()) {
+          try {
+            MedicamentoFAIC(atendimento, item, linha);
+          } catch (const EConvertError& e) {
+            // That line stays out; the attendance goes with the others.
+            Recusa(Identificacao() + ", medicamento " + Trim(cdsMedicamentos.FieldByName("MEDICAMENTO").AsString()) + " - " +
+                   e.Message());
+          }
+        }
+        const TLinhaAtendimentoESUS guia = LinhaDataSetESUS(cdsGuias);
+        for (cdsGuias.First(); !cdsGuias.Eof(); cdsGuias.Next()) EncaminhamentoFAIC(atendimento, guia, linha);
+      });
 }
 
 }  // namespace vel::esus

@@ -19,7 +19,6 @@ class TfrmESUS_XML_FA_Individual_Completa final : public TfrmESUS_XML_Atendiment
 
  protected:
   const TTipoExportacaoESUS& Tipo() const override;
-  std::string_view ColunasCalculadas() const override;
   void Registro(TNoESUS envelope) override;
 };
 

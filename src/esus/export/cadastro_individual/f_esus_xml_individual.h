@@ -33,6 +33,7 @@ class TfrmESUS_XML_Individual final : public TfrmESUS_XML_Base {
   void Marca(TMarcasESUS& marcas) override;
   void AbreRegistro() override;
   void AplicaFiltros() override;
+  TEdit* EditProfissional() override { return &edAgente; }
 
  private:
   TLinhaCI Linha();

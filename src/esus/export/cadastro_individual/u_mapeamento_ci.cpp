@@ -197,7 +197,8 @@ TMarcasCI PreencheCadastroIndividual(TNoESUS envelope, const TLinhaCI& linha, co
   if (const int64_t motivo = MotivoSaidaCI(situacao); motivo != 0) sa.SetInt64("motivoSaidaCidadao", motivo);
   if (situacao == "O") {
     sa.SetInt64("dataObito", DataESUS(linha.Data("DTOBITO")));
-    sa.SetTexto("numeroDO", linha.Texto("CERTOBITO").substr(0, 9));
+    // The certificate's number is its nine digits, check digit included ("31245678-9").
+    sa.SetTexto("numeroDO", SomenteNumeros(linha.Texto("CERTOBITO")).substr(0, 9));
   }
 
   ci.SetLogico("statusTermoRecusaCadastroIndividualAtencaoBasica", false);
