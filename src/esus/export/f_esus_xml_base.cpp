@@ -328,6 +328,7 @@ void TfrmESUS_XML_Base::btnExportarClick() {
   int total = 0, feitos = 0;
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
     if (cdsLista.FieldByName("EXCLUIR").AsString() != "S") ++total;
+  if (total > 0) PreparaExportacao();
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
     if (cdsLista.FieldByName("EXCLUIR").AsString() == "S") continue;
     if (++feitos == 1 || feitos % kLinhasSempreEnviadas == 0 || feitos == total) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "esus/export/u_marcas_esus.h"
@@ -27,6 +28,10 @@
 #include "platform/ui/panel.h"
 
 namespace vel::esus {
+
+// The records of a run's read that belong to each sheet (its NFICHA): their indexes
+// in the dataset read, in the order read.
+using TItensPorFichaESUS = std::unordered_map<int, std::vector<int>>;
 
 // What the hub's run shares with the exporters it drives.
 struct TExportacaoESUS {
@@ -140,6 +145,9 @@ class TfrmESUS_XML_Base : public TForm {
   virtual std::string INE() { return {}; }
   // Writes ineDadoSerializado: by default the trimmed INE(), left out when blank.
   virtual void EscreveINE(TNoESUS envelope);
+  // Before the first row is written, with the rows to send in cdsLista: what a
+  // type reads once for the whole run.
+  virtual void PreparaExportacao() {}
   // The record element of the current row; an exception leaves the row out.
   virtual void Registro(TNoESUS envelope) = 0;
   // The row's send marks; the attendance types' by default.

@@ -394,7 +394,8 @@ INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICU
   EXPECT_EQ(Marcas(88105), "- - - S");  // left out: neither written nor marked
   EXPECT_EQ(Marcas(88106), "2024-05-20 10:00:05.0000 - S");
   c->Run([] {
-    EXPECT_EQ(frmESUS_XML_FA_Individual_Completa().cdsMedicamentos.RecordCount(), 1);  // the last sheet's
+    // The period's items with a CATMAT code, read once for the run.
+    EXPECT_EQ(frmESUS_XML_FA_Individual_Completa().cdsMedicamentos.RecordCount(), 4);
   });
 }
 
