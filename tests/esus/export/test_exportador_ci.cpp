@@ -4,11 +4,13 @@
 // zip (none when it fails) and what the next run writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/u_sistema.h"
 #include "esus/export/apoio_teste_esus.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
+#include "esus/export/cadastro_individual/u_pesquisa_ci.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/u_telas_esus.h"
 #include "frame/u_registro_telas.h"
@@ -326,7 +328,9 @@ TEST_F(ExportadorCI, ThreePatientsByteForByteAndTheirMarks) {
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_CI(), e[i].second), std::vector<std::string>{}) << e[i].first;
   }
   EXPECT_EQ(Marcas(99001), "2026-03-10 09:05:07.0000 SN 1 - S");
-  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 - -");  // moved: the secondary territory gone
+  // Moved: no longer the family's responsible; the territory he left kept, so the
+  // record sent stays the unit's.
+  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 920092220009 -");
   EXPECT_EQ(Marcas(99003), "2026-03-10 09:05:07.0000 NN 1 - -");
   EXPECT_EQ(Marcas(99004), "- - -- - - -");
   EXPECT_EQ(Marcas(99005), "- - -- - - -");
@@ -370,6 +374,38 @@ TEST_F(ExportadorCI, RefusedRowsAndAFailedZip) {
   EXPECT_TRUE(c->Downloads().empty());
   EXPECT_EQ(Marcas(99001), "- - -- - - S");
   EXPECT_EQ(Marcas(99002), "2026-01-15 - -- 2 920092220009 N");
+}
+
+// A death recorded by the registration (the territory moved into the _EXC columns):
+// its exit goes with the certificate's nine digits, and once sent the patient is
+// still the unit's, in its list of the sent.
+TEST_F(ExportadorCI, ADeathSentStaysInTheUnitsList) {
+  con.ExecuteDirect(
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, MAE, SEGMENTO_EXC, AREA_EXC, "
+      "MICROAREA_EXC, FAMILIA_EXC, ESUS_SITUACAO, DTOBITO, CERTOBITO, OBITO, ATIVO, DATAMATRICULA) VALUES (99006, "
+      "'GERALDO OBITO TESTE', 'M', '1945-05-05', '700000000099006', 'LUZIA OBITO', '92', '0092', '21', '0005', 'O', "
+      "'2026-02-12', '31245678-9', 'T', 'F', '2026-01-05')");
+  Exporta(true);
+  const auto e = Entradas(c->DownloadBytes(0));
+  const auto geraldo = std::find_if(e.begin(), e.end(), [](const auto& x) { return x.first.starts_with("00099006-"); });
+  ASSERT_NE(geraldo, e.end());
+  EXPECT_NE(geraldo->second.find("<saidaCidadaoCadastro>\r\n            <motivoSaidaCidadao>135</motivoSaidaCidadao>\r\n"
+                                 "            <dataObito>1770940800000</dataObito>\r\n            "
+                                 "<numeroDO>312456789</numeroDO>\r\n"),
+            std::string::npos)
+      << geraldo->second;
+  EXPECT_EQ(Marcas(99006), "2026-03-10 09:05:07.0000 NN 1 920092210005 -");
+  Fecha();
+  std::vector<int> sent;
+  c->Run([&] {
+    TClientDataSet d(nullptr, "d");
+    TFiltrosPesquisaCI f;
+    f.Unidade = 1;
+    f.SomenteNaoEnviados = false;
+    PesquisaCI(f, d);
+    for (d.First(); !d.Eof(); d.Next()) sent.push_back(d.FieldByName("NMATRICULA").AsInteger());
+  });
+  EXPECT_NE(std::find(sent.begin(), sent.end(), 99006), sent.end());
 }
 
 // A posting professional without a card: the patients are left out, each naming
@@ -464,7 +500,7 @@ TEST_F(ExportadorCI, TheHubsListAndBatch) {
   EXPECT_EQ(Marcas(99001), "- - -- - - S");                         // the hub marks once its zip exists
   hub.Marcas.Grava(con);
   EXPECT_EQ(Marcas(99001), "2026-03-10 09:05:07.0000 SN 1 - S");
-  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 - -");
+  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 920092220009 -");
 }
 
 }  // namespace
