@@ -307,7 +307,7 @@ uint8_t Bit(TVerificacaoESUS v) {
 }
 
 // The rules' kind of the encounter's record kind, by the check's order.
-std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo) {
+std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo, bool rejeitada) {
   auto propria = [&](std::initializer_list<std::string_view> l) {
     for (std::string_view k : l)
       if (tipo == k) return true;
@@ -325,7 +325,10 @@ std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo)
       return "IND";
     case TVerificacaoESUS::Formulario:
       if (propria({"AOI", "AD", "VD", "MCA"})) return tipo;
-      if (tipo == "PRC" || (tipo == "AI" && !d.LiberaESUS)) return "PRC";
+      // A sheet the national system rejected ("X") was sent, and is corrected, as an
+      // individual sheet: the procedures part alone would ask for a procedure it
+      // never needed.
+      if (tipo == "PRC" || (tipo == "AI" && !d.LiberaESUS && !rejeitada)) return "PRC";
       if (propria({"NZM", "AEA", "V"})) return tipo;
       // Every other kind ("AIS", "AIT" ...) is judged as an individual sheet, so that
       // correcting a complete one keeps it in the export.
@@ -371,7 +374,7 @@ TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& d) {
     if (d.Variante == TVerificacaoESUS::Interativa) v.Lacuna = Cbo();
     return v;
   }
-  const std::string_view regras = Regras(d, tipo);
+  const std::string_view regras = Regras(d, tipo, c.Texto(d.Ficha, "FLG_ESUS") == "X");
   const uint8_t bit = Bit(d.Variante);
   for (const TRegra& r : kRegras) {
     if (regras != r.Tipo || !(r.Variantes & bit)) continue;
