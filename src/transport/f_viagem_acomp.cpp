@@ -128,12 +128,17 @@ void TfrmViagem_Acomp::FormShow() {
   dbgPasAco.SetFocus();
 }
 
+// The grid shows the rows the list holds: a companion chosen goes in posted, so that
+// it shows at once (a search left without a choice adds nothing).
 void TfrmViagem_Acomp::Incluir() {
   if (!cdsPasAco.Active()) return;
   if (EmEdicao(cdsPasAco)) cdsPasAco.Post();
+  TResultadoTela r = AbreTela({"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
+  if (r.ModalResult != mrOk || r.Valor("NMATRICULA").IsNull()) return;
   cdsPasAco.Append();
+  cdsPasAco.FieldByName("NMATRICULA_ACOMP").SetValue(r.Valor("NMATRICULA"));
+  cdsPasAco.Post();
   dbgPasAco.Refresh();
-  Acompanhante();
 }
 
 void TfrmViagem_Acomp::Acompanhante() {
@@ -142,6 +147,7 @@ void TfrmViagem_Acomp::Acompanhante() {
   if (r.ModalResult != mrOk || r.Valor("NMATRICULA").IsNull()) return;
   if (cdsPasAco.State() == dsBrowse) cdsPasAco.Edit();
   cdsPasAco.FieldByName("NMATRICULA_ACOMP").SetValue(r.Valor("NMATRICULA"));
+  cdsPasAco.Post();
   dbgPasAco.Refresh();
 }
 
@@ -166,8 +172,7 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
       return;
     case vk::Down:
       if (EmEdicao(cdsPasAco)) cdsPasAco.Post();
-      if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount()))
-        cdsPasAco.Append();
+      if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount())) Incluir();
       return;
     default: return;
   }
