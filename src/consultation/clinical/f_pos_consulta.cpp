@@ -44,6 +44,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "frame/u_cores_ficha.h"
+#include "reception/sheets/u_cabecalho_ficha.h"
 
 namespace vel {
 

@@ -9,7 +9,6 @@
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/datetime.h"
-#include "platform/ui/dbcontrols.h"
 #include "platform/text/format.h"
 #include "platform/ui/edit.h"
 
@@ -48,28 +47,6 @@ void CopiaPesquisaFichas(const TPesquisaFichas& Pesquisa, TClientDataSet& Lista)
   Lista.Close();
   g.OpenSetDataTo(Lista);
   g.Close();
-}
-
-void LigaCabecalhoFicha(TDataSource& Ficha, TDBEdit& NFicha, TDBEdit& Data, TDBEdit& Hora, TDBEdit& Tipo, TDBEdit& Paciente,
-                        TDBEdit& Idade, TDBEdit& Medico, TDBEdit& Especialidade) {
-  struct Campo {
-    TDBEdit* e;
-    const char* campo;
-    const char* rotulo;
-  };
-  for (auto [e, campo, rotulo] : {Campo{&NFicha, "NFICHA", "Ficha: "},
-                                  {&Data, "DATA", "Data:"},
-                                  {&Hora, "HORA", "Hora:"},
-                                  {&Tipo, "TIPOFICHA", "Tipo de Ficha:"},
-                                  {&Paciente, "PACIENTE", "Paciente:"},
-                                  {&Idade, "IDADE", "Idade:"},
-                                  {&Medico, "MEDICO", "Profissional:"},
-                                  {&Especialidade, "ESPECIFICACAO", "Especialidade:"}}) {
-    e->SetDataSource(&Ficha);
-    e->SetDataField(campo);
-    e->SetFieldLabel(rotulo);
-    e->SetTabStop(false);
-  }
 }
 
 void ImprimeFichaListada(const TDataSet& Lista, bool PermiteImprimir, bool DiretoImpressora) {

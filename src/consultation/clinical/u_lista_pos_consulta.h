@@ -1,7 +1,6 @@
 // What the two entries over a unit's sheets after their attendance (the
 // post-consultation and the extension) do alike with their list: the number or
-// period typed, the search copied into the list, the header of the listed sheet and
-// its filled print.
+// period typed, the search copied into the list and the listed sheet's filled print.
 #pragma once
 
 #include "consultation/clinical/u_pos_consulta.h"
@@ -10,8 +9,6 @@ namespace vel {
 
 class TClientDataSet;
 class TDataSet;
-class TDataSource;
-class TDBEdit;
 class TEdit;
 
 // The sheet number typed, or without one the period, into the filter. False, with
@@ -19,10 +16,6 @@ class TEdit;
 bool LeNumeroOuPeriodo(TEdit& Ficha, TEdit& Data1, TEdit& Data2, TFiltroPosConsulta& Filtro);
 // The search's rows copied into the list (through the session's generic dataset).
 void CopiaPesquisaFichas(const TPesquisaFichas& Pesquisa, TClientDataSet& Lista);
-// The header of the sheet open in Ficha: number, date, hour, type, patient, age,
-// professional and specialty, shown and left out of the tab order.
-void LigaCabecalhoFicha(TDataSource& Ficha, TDBEdit& NFicha, TDBEdit& Data, TDBEdit& Hora, TDBEdit& Tipo, TDBEdit& Paciente,
-                        TDBEdit& Idade, TDBEdit& Medico, TDBEdit& Especialidade);
 // The listed sheet's filled print; a sheet not concluded in the consulting room is
 // refused, with the message, unless the unit allows it (PermiteImprimir).
 void ImprimeFichaListada(const TDataSet& Lista, bool PermiteImprimir, bool DiretoImpressora);

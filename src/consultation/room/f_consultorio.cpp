@@ -14,15 +14,12 @@
 #include "model/u_classe_cadmedico.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
-#include "model/u_classe_usuario_certificado.h"
 #include "platform/core/datetime.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/desk/u_paciente_painel.h"
 #include "reception/desk/u_painel_chamada.h"
-#include "frame/u_cores_ficha.h"
 
 namespace vel {
 
@@ -31,8 +28,6 @@ TfrmConsultorio& frmConsultorio() { return SessionInstance<TfrmConsultorio>(); }
 namespace {
 
 constexpr const char* kSecao = "CONSULTORIO";
-constexpr const char* kImgSim = "imgs/fichas/checked.svg";
-constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
 constexpr const char* kImgProtocolo = "imgs/fichas/protocolo.svg";
 const char* const kItens[] = {"Mostrar somente Meus", "Mostrar somente Triados", "Ocultar Atendidos", "Ocultar Observados"};
 const char* const kPrefItens[] = {"MEUS", "TRIAGEM", "AGUARDANDO", "OBSERVADOS"};
@@ -121,139 +116,45 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
 };
 
-void Copia(const TConsultaRecepcao& c, TClientDataSet& destino) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  destino.Close();
-  g.Close();
-  g.SetCommandText(c.Sql);
-  for (auto& [nome, valor] : c.Params) g.Params.ParamByName(nome).SetValue(valor);
-  try {
-    g.OpenSetDataTo(destino);
-  } catch (...) {
-    g.Close();
-    throw;
-  }
-  g.Close();
-}
-
 }  // namespace
 
-TfrmConsultorio::TfrmConsultorio(TComponent* owner) : TForm(owner, "frmConsultorio") {
+TfrmConsultorio::TfrmConsultorio(TComponent* owner)
+    : TfrmSala_Atendimento(owner, "frmConsultorio", "ajConsultorio", kItens, "Selecione um paciente na sala de espera!") {
   ApplyLayout(*this, kLayout);
-  dsEspera.SetDataSet(&cdsEspera);
-  dsEspera.AutoEdit = false;
-  mcData.SetFieldLabel("Data");
-  mcData.SetEditMask("99/99/9999");
-  cbTurno.SetFieldLabel("Turno");
-  cbTurno.SetStyle(csDropDownList);
-  cmbOrdem.SetFieldLabel("Ordem");
-  cmbOrdem.SetStyle(csDropDownList);
+  PreparaAtendimento([](int) { return true; });
   for (const char* o : kOrdensConsultorio) cmbOrdem.AddItem(o);
   cmbOrdem.SetItemIndex(0);
   cmbFiltro.SetFieldLabel("Tipo de Atendimento");
-  cmbFiltro.SetStyle(csDropDownList);
-  cmbFiltro.AddItem("Independente");
-  cmbFiltro.SetItemIndex(0);
-  cmbFiltro.SetVisible(false);
   edConsultorio.SetFieldLabel(".: Consultório:");
-  edConsultorio.SetText("000");
-  for (int i = 0; i < 4; ++i)
-    pmnFiltros.AddItem(kItens[i], [this, i](TComponent&) {
-      DefineItem(i, !itens_[i]);
-      btnAtualizarClick();
-    });
-  pmnFiltros.SetMenuOnClick(true);
-  imgFoto.SetStretch(true);
-  imgFoto.SetProportional(true);
 
-  dbgEspera.SetDataSource(&dsEspera);
-  dbgEspera.SetReadOnly(true);
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
   AddColumns(dbgEspera, kColunas);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    PintaLinhaFicha(cdsEspera, a);
-    const std::string& f = col.FieldName;
-    if (f == "POSCONSULTA") {
-      a.ImageUrl = !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty() ? kImgProtocolo
-                   : TextoCampo(cdsEspera, "POSCONSULTA") == "S"  ? kImgSim
-                                                                  : kImgNao;
-      a.Text = std::string();
-    } else if (f == "FLG_TRIAGEM" || f == "FLG_CHAMOU_PAINEL" || f == "FLG_ESUS" || f == "FLG_OBSERVACAO" ||
-               f == "FLG_HIPERDIA") {
-      a.ImageUrl = TextoCampo(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;
-      a.Text = std::string();
-    }
-  };
-  cdsEspera.BeforeOpen = [](TDataSet& ds) {
-    TClasse_Base::AddFields(ds);
-    TClasse_Base::AddFieldsCalculated(ds, "ESPERA", ftString, 10);
+    PintaEspera(col, a, {"POSCONSULTA", "FLG_TRIAGEM", "FLG_CHAMOU_PAINEL", "FLG_ESUS", "FLG_OBSERVACAO", "FLG_HIPERDIA"});
+    // A signed sheet shows its protocol instead of the tick.
+    if (col.FieldName == "POSCONSULTA" && !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) a.ImageUrl = kImgProtocolo;
   };
   // From the opening of the sheet to the end of the consultation, or to now.
-  cdsEspera.OnCalcFields = [](TDataSet& ds) {
-    TField& data = ds.FieldByName("DATA");
-    TField& hora = ds.FieldByName("HORA");
-    TField& fim = ds.FieldByName("HR_CONCLUIU_CONSULTA");
-    if (data.IsNull() || hora.IsNull()) return;
-    const TDateTime ini = DateOf(data.AsDateTime()) + TimeOf(hora.AsDateTime());
-    ds.FieldByName("ESPERA").SetAsString(TempoEspera(ini, fim.IsNull() ? Now() : fim.AsDateTime()));
-  };
-  cdsEspera.AfterScroll = [this](TDataSet&) {
-    if (carregando_) return;
-    lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                         std::to_string(cdsEspera.RecordCount()) + " "
-                                                   : "0/0 ");
-  };
-
-  mcData.OnExit = [this](TComponent&) {
-    if (!carregando_) btnAtualizarClick();
-  };
-  cbTurno.OnChange = [this](TComponent&) {
-    if (cbTurno.Tag == 0 && !carregando_) btnAtualizarClick();
-  };
+  CalculaEspera("HR_CONCLUIU_CONSULTA", false);
   cmbOrdem.OnChange = [this](TComponent&) {
     cmbFiltro.SetVisible(cmbOrdem.ItemIndex() == kOrdemTipoAtendimento);
     if (!carregando_) btnAtualizarClick();
   };
-  cmbFiltro.OnChange = [this](TComponent&) { AplicaFiltroTipo(); };
-  btnAtualizar.OnClick = [this](TComponent&) { btnAtualizarClick(); };
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPainel.OnClick = [this](TComponent&) { btnPainelClick(); };
   btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
-  btnFalta.OnClick = [this](TComponent&) { btnFaltaClick(); };
-  btnAssinarFicha.OnClick = [this](TComponent&) { btnAssinarFichaClick(); };
   btnEmail.OnClick = [this](TComponent&) { btnEmailClick(); };
   btnMonitorAssinaturas.OnClick = [this](TComponent&) { btnMonitorAssinaturasClick(); };
   btnHistoricoChamadas.OnClick = [this](TComponent&) { btnHistoricoChamadasClick(); };
   btnFicha_Atendimento.OnClick = [this](TComponent&) { btnFicha_AtendimentoClick(); };
   btnAgendamento.OnClick = [this](TComponent&) { btnAgendamentoClick(); };
   btnPlanilha.OnClick = [this](TComponent&) { btnPlanilhaClick(); };
-  btnOcultar.OnClick = [this](TComponent&) { pnPaciente.SetVisible(false); };
-  dbgEspera.OnDblClick = [this](TComponent&) { dbgEsperaDblClick(); };
-  ajConsultorio.SetParent(this);
-  tmPainel.SetParent(this);
-  OnShow = Handler(this, &TfrmConsultorio::UniFormShow);
-  OnClose = [this](TForm&, TCloseAction& a) {
-    UniFormClose();
-    a = caFree;
-  };
-}
-
-void TfrmConsultorio::DefineItem(int i, bool v) {
-  itens_[i] = v;
-  pmnFiltros.Items()[i].Caption = std::string(v ? "✓ " : "") + kItens[i];
-  pmnFiltros.Changed();
 }
 
 void TfrmConsultorio::UniFormShow() {
   Tdm& d = dm();
   carregando_ = true;
   ConfiguraFormulario(*this);
-  d.CarregaConfigGrid(*this, dbgEspera, kSecao);
-  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
-  int64_t n = 0;
-  if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < 9) cmbOrdem.SetItemIndex(static_cast<int>(n));
+  LePreferenciasSala(kSecao, 9);
   cmbFiltro.SetVisible(cmbOrdem.ItemIndex() == kOrdemTipoAtendimento);
-  edConsultorio.SetText(d.GetPreferencia("CONSULTORIO", ""));
   for (int i = 0; i < 4; ++i) DefineItem(i, Utf8Upper(d.GetPreferencia(kPrefItens[i], "FALSE")) == "TRUE");
 
   d.cdsGet_Values.Close();
@@ -264,11 +165,7 @@ void TfrmConsultorio::UniFormShow() {
   d.cdsGet_Values.Close();
 
   // The certificate bar: only for a user with a certificate.
-  d.cdsGet_Values.SetCommandText(TUsuario_certificado.Get_SQL(2));
-  d.cdsGet_Values.Params.ParamByName("CD_USUARIO").SetAsInteger(UsuarioAtualSessao());
-  d.cdsGet_Values.Open();
-  pnCertificado.SetVisible(!d.cdsGet_Values.IsEmpty());
-  d.cdsGet_Values.Close();
+  MostraCertificado(true);
 
   CarregaComboTurno(cbTurno);
   if (Forca_Primeiro) {
@@ -280,10 +177,7 @@ void TfrmConsultorio::UniFormShow() {
     cmbFiltro.SetVisible(false);
     btnPainel.SetCaption("Chamar próximo paciente");
   }
-  usarPainel_ = dmVel().vUsarPainel;
-  pnPainel.SetVisible(usarPainel_);
-  btnPainel.SetEnabled(usarPainel_);
-  if (usarPainel_) painel_.AbreSocket();
+  PreparaPainel(btnPainel);
   mcData.SetText(FormatDateTime("dd/mm/yyyy", Date()));
   edMedico.SetText(Trim(uMM().Us_Usuario_medico));
   carregando_ = false;
@@ -294,12 +188,9 @@ void TfrmConsultorio::UniFormShow() {
 void TfrmConsultorio::UniFormClose() {
   Tdm& d = dm();
   const int u = UsuarioAtualSessao();
-  d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), kSecao, u);
   d.SetPreferencia("CONSULTORIO", Trim(edConsultorio.Text()), kSecao, u);
   for (int i = 0; i < 4; ++i) d.SetPreferencia(kPrefItens[i], BoolParaTexto(itens_[i]), kSecao, u);
-  d.GravaPreferencias();
-  d.SalvaConfigGrid();
-  tmPainel.SetEnabled(false);
+  GravaPreferenciasSala(kSecao);
 }
 
 void TfrmConsultorio::edMedicoChange() {
@@ -339,104 +230,26 @@ TFiltroConsultorio TfrmConsultorio::Filtro() const {
 }
 
 void TfrmConsultorio::btnAtualizarClick() {
-  TDateTime dia = 0;
-  if (!TryStrToDate(Trim(mcData.Text()), dia)) {
-    Mensagem("Data inválida!", 1);
-    mcData.SetFocus();
-    return;
-  }
-  AbreLista();
+  if (DataValida()) AbreLista();
 }
 
 void TfrmConsultorio::AbreLista() {
-  carregando_ = true;
-  const TConsultaRecepcao c = ConsultaConsultorio(Filtro(), &condicao_);
-  try {
-    cdsEspera.SetFiltered(false);
-    Copia(c, cdsEspera);
-  } catch (...) {
-    carregando_ = false;
-    throw;
-  }
   // The counters from the fetched rows: attended, waiting and both.
   int atendidos = 0, aguardando = 0;
-  if (cdsEspera.Active()) {
-    TField& pos = cdsEspera.FieldByName("POSCONSULTA");
-    cdsEspera.DisableControls();
-    for (cdsEspera.First(); !cdsEspera.Eof(); cdsEspera.Next()) {
-      const std::string v = Trim(pos.AsString());
-      if (v == "S") ++atendidos;
-      else if (v.empty() || v == "N") ++aguardando;
-    }
-    cdsEspera.First();
-    cdsEspera.EnableControls();
-  }
-  carregando_ = false;
-  pnPacientes.SetCaption("Pacientes: " + std::to_string(atendidos + aguardando));
-  pnAtendidos.SetCaption("Atendidos: " + std::to_string(atendidos));
-  pnAguardando.SetCaption("Aguardando: " + std::to_string(aguardando));
+  LeLista(ConsultaConsultorio(Filtro(), &condicao_), "POSCONSULTA", atendidos, aguardando);
+  MostraContadores("Atendidos", atendidos, aguardando);
   for (TLabel* l : {&pnPacientes, &pnAtendidos, &pnAguardando}) l->SetVisible(!itens_[2]);
-  if (cmbFiltro.Visible()) CarregaTipos();
-  lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                       std::to_string(cdsEspera.RecordCount()) + " "
-                                                 : "0/0 ");
+  // The types of attendance of the list as it stands.
+  if (cmbFiltro.Visible())
+    CarregaTipos(
+        "SELECT DISTINCT F.CD_TIPO_ATEND, TA.DE_TIPO_ATEND FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO FA ON "
+        "FA.CD_UNIDADE = F.CD_UNIDADE AND FA.NFICHA = F.NFICHA_ANTERIOR INNER JOIN TU_TIPO_ATENDIMENTO TA ON "
+        "TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO ",
+        "CD_TIPO_ATEND", "DE_TIPO_ATEND");
+  MostraPosicao();
 }
 
-// The types of attendance of the list as it stands; the chosen one is kept while
-// it is still there.
-void TfrmConsultorio::CarregaTipos() {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(
-      "SELECT DISTINCT F.CD_TIPO_ATEND, TA.DE_TIPO_ATEND FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO FA ON "
-      "FA.CD_UNIDADE = F.CD_UNIDADE AND FA.NFICHA = F.NFICHA_ANTERIOR INNER JOIN TU_TIPO_ATENDIMENTO TA ON "
-      "TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO " +
-      condicao_.Sql);
-  for (auto& [nome, valor] : condicao_.Params) g.Params.ParamByName(nome).SetValue(valor);
-  g.Open();
-  if (!g.IsEmpty()) {
-    const std::string antes = cmbFiltro.Text();
-    cmbFiltro.Clear();
-    codigosTipo_.clear();
-    cmbFiltro.AddItem("Independente");
-    codigosTipo_.push_back({});
-    int escolhido = 0;
-    for (; !g.Eof(); g.Next()) {
-      const std::string texto = TextoCampo(g, "DE_TIPO_ATEND");
-      if (texto == antes) escolhido = static_cast<int>(codigosTipo_.size());
-      cmbFiltro.AddItem(texto);
-      codigosTipo_.push_back(TextoCampo(g, "CD_TIPO_ATEND"));
-    }
-    cmbFiltro.SetItemIndex(escolhido);
-  }
-  g.Close();
-  AplicaFiltroTipo();
-}
-
-void TfrmConsultorio::AplicaFiltroTipo() {
-  const int i = cmbFiltro.ItemIndex();
-  if (!cmbFiltro.Visible() || i <= 0 || i >= static_cast<int>(codigosTipo_.size())) {
-    cdsEspera.SetFiltered(false);
-    return;
-  }
-  std::string codigo = codigosTipo_[i];
-  while (codigo.size() < 2) codigo = "0" + codigo;
-  cdsEspera.SetFilter("CD_TIPO_ATEND='" + codigo + "'");
-  cdsEspera.SetFiltered(true);
-}
-
-bool TfrmConsultorio::TemLinha(const char* texto) {
-  if (TemRegistros(cdsEspera) && !cdsEspera.Eof()) return true;
-  Mensagem(texto, 2);
-  return false;
-}
-
-bool TfrmConsultorio::Localiza(int NFicha) {
-  if (!cdsEspera.Active()) return false;
-  for (cdsEspera.First(); !cdsEspera.Eof(); cdsEspera.Next())
-    if (cdsEspera.FieldByName("NFICHA").AsInteger() == NFicha) return true;
-  return false;
-}
+void TfrmConsultorio::AplicaFiltroTipo() { FiltraTipo("CD_TIPO_ATEND", 2); }
 
 void TfrmConsultorio::PrimeiroSeForcado() {
   if (!Forca_Primeiro) return;
@@ -515,16 +328,7 @@ void TfrmConsultorio::btnConsultaClick() {
 
 void TfrmConsultorio::btnFaltaClick() {
   PrimeiroSeForcado();
-  if (!TemLinha()) return;
-  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S" && TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-    Mensagem(
-        "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
-        "estornar a Produção!",
-        2);
-    return;
-  }
-  TPedidoTela p{"", "frmFalta_Ficha", 2};
-  AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pacientes Faltosos");
+  if (!TemLinha() || !AbreFalta()) return;
   const int posicao = GuardaPosicao(cdsEspera);
   AbreLista();
   RestauraPosicao(cdsEspera, posicao);
@@ -582,9 +386,7 @@ void TfrmConsultorio::btnMonitorAssinaturasClick() {
 }
 
 void TfrmConsultorio::btnHistoricoChamadasClick() {
-  if (!TemLinha()) return;
-  TPedidoTela p{"", "frmHistorico_Chamadas", 0};
-  AbreTela(p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value()), "Histórico de Chamadas");
+  if (TemLinha()) AbreHistoricoChamadas();
 }
 
 void TfrmConsultorio::btnFicha_AtendimentoClick() {
@@ -609,26 +411,17 @@ void TfrmConsultorio::btnPlanilhaClick() {
 void TfrmConsultorio::dbgEsperaDblClick() {
   if (!TemRegistros(cdsEspera)) return;
   const Variant nmat = cdsEspera.FieldByName("NMATRICULA").Value();
-  if (pnPaciente.Visible() && TemRegistros(cdsPaciente) &&
-      cdsPaciente.FieldByName("NMATRICULA").AsString() == nmat.AsString()) {
+  if (PacienteMostrado(nmat)) {
     btnConsultaClick();
     return;
   }
-  CarregaPacientePainel(nmat, UnidadeAtualSessao(), cdsPaciente, cdsFoto, imgFoto);
+  CarregaPaciente(nmat);
   MostraPaciente();
 }
 
+// The panel's risk factors of the patient read.
 void TfrmConsultorio::MostraPaciente() {
   auto campo = [this](const char* c) { return TextoCampo(cdsPaciente, c); };
-  TField* nasc = cdsPaciente.FindField("DATANASCIMENTO");
-  lblMatricula.SetCaption("Matrícula: " + campo("NMATRICULA"));
-  lblCartao.SetCaption("Cartão SUS: " + campo("NCARTAO"));
-  lblProntuario.SetCaption("Prontuário: " + campo("PRONTUARIO_FISICO"));
-  dbtNOME.SetCaption(campo("NOME"));
-  lblNascimento.SetCaption("Nascimento: " +
-                           (nasc && !nasc->IsNull() ? FormatDateTime("dd/mm/yyyy", nasc->AsDateTime()) : std::string()));
-  lblMae.SetCaption("Mãe: " + campo("MAE"));
-  lblArea.SetCaption("Área/Microárea/Família: " + campo("AREA") + "/" + campo("MICROAREA") + "/" + campo("FAMILIA"));
   struct Fator {
     const char *campo, *valor, *texto;
   };

@@ -14,6 +14,7 @@
 #include "frame/f_pesq_profissional.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -36,10 +37,8 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/desk/u_paciente_painel.h"
 #include "reception/desk/u_painel_chamada.h"
 #include "reception/desk/u_senha_painel.h"
-#include "frame/u_cores_ficha.h"
 #include "reception/sheets/u_efeito_gravacao.h"
 
 namespace vel {
@@ -175,26 +174,6 @@ constexpr TColumnRow kColunasAgenda[] = {
     {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 200},
 };
 
-void Posicao(TDataSet& ds, TLabel& l) {
-  if (!TemRegistros(ds)) l.SetCaption("0/0 ");
-  else l.SetCaption(std::to_string(std::max(ds.RecNo(), 0)) + "/" + std::to_string(ds.RecordCount()) + " ");
-}
-
-void Abre(TClientDataSet& destino, const TConsultaRecepcao& c) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  destino.Close();
-  g.Close();
-  g.SetCommandText(c.Sql);
-  for (auto& [nome, valor] : c.Params) g.Params.ParamByName(nome).SetValue(valor);
-  try {
-    g.OpenSetDataTo(destino);
-  } catch (...) {
-    g.Close();
-    throw;
-  }
-  g.Close();
-}
-
 // A dataset of the session's data modules, opened by its query with values bound.
 void AbreDados(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
   cds.Close();
@@ -248,16 +227,11 @@ std::string InputTexto(const std::string& caption, const std::string& prompt) {
 
 }  // namespace
 
-TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
+TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TfrmSala_Espera(owner, "frmRecepcao", "ajRecepcao") {
   ApplyLayout(*this, kLayout);
-  dsEspera.SetDataSet(&cdsEspera);
-  dsEspera.AutoEdit = false;
+  PreparaSala();
   dsAgenda.SetDataSet(&cdsAgenda);
   dsAgenda.AutoEdit = false;
-  mcData.SetFieldLabel("Data");
-  mcData.SetEditMask("99/99/9999");
-  cbTurno.SetFieldLabel("Turno");
-  cbTurno.SetStyle(csDropDownList);
   edMedico.SetFieldLabel("Profissional");
   edConsultorio.SetFieldLabel("Consultório");
   edGuiche.SetFieldLabel("Guichê");
@@ -286,20 +260,11 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   btnAgendar.AddItem("Consulta", [this](TComponent&) { Consulta1Click(); });
   btnAgendar.AddItem("Procedimento", [this](TComponent&) { Procedimento1Click(); });
   btnAgendar.SetMenuOnClick(true);
-  imgFoto.SetStretch(true);
-  imgFoto.SetProportional(true);
 
-  dbgEspera.SetDataSource(&dsEspera);
-  dbgEspera.SetReadOnly(true);
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgEspera, kColunasEspera);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    PintaLinhaFicha(cdsEspera, a);
-    const std::string& f = col.FieldName;
-    if (f == "FLG_TRIAGEM" || f == "POSCONSULTA" || f == "FLG_OBSERVACAO" || f == "FLG_CHAMOU_PAINEL") {
-      a.ImageUrl = TextoCampo(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;
-      a.Text = std::string();
-    }
+    PintaEspera(col, a, {"FLG_TRIAGEM", "POSCONSULTA", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL"});
   };
   dbgAgendados.SetDataSource(&dsAgenda);
   dbgAgendados.SetReadOnly(true);
@@ -316,35 +281,23 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
     }
   };
   cdsEspera.AfterScroll = [this](TDataSet&) {
-    if (!carregando_) Posicao(cdsEspera, lblPosEspera);
+    if (!carregando_) MostraPosicaoSala(cdsEspera, lblPosEspera);
   };
   cdsAgenda.AfterScroll = [this](TDataSet&) {
-    if (!carregando_) Posicao(cdsAgenda, lblPosAgenda);
+    if (!carregando_) MostraPosicaoSala(cdsAgenda, lblPosAgenda);
   };
 
   auto refaz = [this](TComponent&) {
     if (!carregando_) btnAtualizarClick();
   };
-  mcData.OnExit = refaz;
   cmbOrdem.OnChange = refaz;
   cbAgenda.OnChange = refaz;
-  cbTurno.OnChange = [this](TComponent&) {
-    if (cbTurno.Tag == 0 && !carregando_) btnAtualizarClick();
-  };
   edMedico.OnExit = [this](TComponent&) { edMedicoExit(); };
   btnBusca_Medico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) {
-      edMedico.SetText(r.Valor("CD_MEDICO").AsString());
-      btnAtualizarClick();
-    }
+    if (!EscolheProfissional(edMedico)) return;
+    btnAtualizarClick();
   };
-  btnAtualizar.OnClick = [this](TComponent&) { btnAtualizarClick(); };
-  btnSair.OnClick = [this](TComponent&) { Close(); };
   btnNovaFA.OnClick = [this](TComponent&) { btnNovaFAClick(); };
-  btnFalta.OnClick = [this](TComponent&) { btnFaltaClick(); };
   btnTriagem.OnClick = [this](TComponent&) { btnTriagemClick(); };
   btnPos.OnClick = [this](TComponent&) { btnPosClick(); };
   btnAvisar.OnClick = [this](TComponent&) { btnAvisarClick(); };
@@ -353,18 +306,9 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   btnFaltou.OnClick = [this](TComponent&) { btnFaltouClick(); };
   UniImage1.OnDblClick = [this](TComponent&) { UniImage1DblClick(); };
   btnAcompanhantes.OnClick = [this](TComponent&) { Acompanhantes1Click(); };
-  dbgEspera.OnDblClick = [this](TComponent&) { dbgEsperaDblClick(); };
   dbgAgendados.OnDblClick = [this](TComponent&) { dbgAgendadosDblClick(); };
   dbtNOME.OnClick = [this](TComponent&) { dbtNOMEClick(); };
   btnOcultar.OnClick = [this](TComponent&) { btnOcultarClick(); };
-
-  ajRecepcao.SetParent(this);
-  tmPainel.SetParent(this);
-  OnShow = Handler(this, &TfrmRecepcao::UniFormShow);
-  OnClose = [this](TForm&, TCloseAction& a) {
-    UniFormClose();
-    a = caFree;
-  };
 }
 
 void TfrmRecepcao::DefineOculta(int item, bool v) {
@@ -377,13 +321,10 @@ void TfrmRecepcao::UniFormShow() {
   Tdm& d = dm();
   carregando_ = true;
   ConfiguraFormulario(*this, "Ate_Recepcao");
-  d.CarregaConfigGrid(*this, dbgEspera, kSecao);
-  d.CarregaPreferencias(UsuarioAtualSessao(), kSecao);
+  LePreferenciasSala(kSecao, 8);
   int64_t n = 0;
-  if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < 8) cmbOrdem.SetItemIndex(static_cast<int>(n));
   if (TryStrToInt64(d.GetPreferencia("AGENDA", "1"), n) && n >= 0 && n < 3) cbAgenda.SetItemIndex(static_cast<int>(n));
   for (int i = 0; i < 4; ++i) DefineOculta(i, Utf8Upper(d.GetPreferencia(kPrefOcultar[i], "FALSE")) == "TRUE");
-  edConsultorio.SetText(d.GetPreferencia("CONSULTORIO", ""));
 
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
@@ -412,10 +353,7 @@ void TfrmRecepcao::UniFormShow() {
   edMedico.SetText(medico);
   edMedico.SetReadOnly(!medico.empty());
   btnBusca_Medico.SetEnabled(medico.empty());
-  usarPainel_ = dmVel().vUsarPainel;
-  pnPainel.SetVisible(usarPainel_);
-  btnPainel.SetEnabled(usarPainel_);
-  if (usarPainel_) painel_.AbreSocket();
+  PreparaPainel(btnPainel);
   mcData.SetText(FormatDateTime("dd/mm/yyyy", Date()));
   carregando_ = false;
   btnAtualizarClick();
@@ -424,13 +362,10 @@ void TfrmRecepcao::UniFormShow() {
 void TfrmRecepcao::UniFormClose() {
   Tdm& d = dm();
   const int u = UsuarioAtualSessao();
-  d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), kSecao, u);
   d.SetPreferencia("AGENDA", std::to_string(std::max(cbAgenda.ItemIndex(), 0)), kSecao, u);
   for (int i = 0; i < 4; ++i) d.SetPreferencia(kPrefOcultar[i], oculta_[i] ? "TRUE" : "FALSE", kSecao, u);
   d.SetPreferencia("CONSULTORIO", Trim(edConsultorio.Text()), kSecao, u);
-  d.GravaPreferencias();
-  d.SalvaConfigGrid();
-  tmPainel.SetEnabled(false);
+  GravaPreferenciasSala(kSecao);
 }
 
 TFiltroRecepcao TfrmRecepcao::Filtro() const {
@@ -451,12 +386,7 @@ TFiltroRecepcao TfrmRecepcao::Filtro() const {
 }
 
 void TfrmRecepcao::btnAtualizarClick() {
-  TDateTime dia = 0;
-  if (!TryStrToDate(Trim(mcData.Text()), dia)) {
-    Mensagem("Data inválida!", 1);
-    mcData.SetFocus();
-    return;
-  }
+  if (!DataValida()) return;
   AbreEspera();
   AbreAgenda();
 }
@@ -465,7 +395,7 @@ void TfrmRecepcao::AbreEspera() {
   const int posicao = GuardaPosicao(cdsEspera);
   carregando_ = true;
   try {
-    Abre(cdsEspera, ConsultaEspera(Filtro()));
+    CopiaListaSala(ConsultaEspera(Filtro()), cdsEspera);
   } catch (...) {
     carregando_ = false;
     throw;
@@ -476,19 +406,19 @@ void TfrmRecepcao::AbreEspera() {
   lblPacientes.SetCaption("Pacientes: " + std::to_string(n.Pacientes));
   lblAtendidos.SetCaption("Atendidos: " + std::to_string(n.Atendidos));
   lblAguardando.SetCaption("Aguardando: " + std::to_string(n.Aguardando));
-  Posicao(cdsEspera, lblPosEspera);
+  MostraPosicaoSala(cdsEspera, lblPosEspera);
 }
 
 void TfrmRecepcao::AbreAgenda() {
   carregando_ = true;
   try {
-    Abre(cdsAgenda, ConsultaAgenda(Filtro()));
+    CopiaListaSala(ConsultaAgenda(Filtro()), cdsAgenda);
   } catch (...) {
     carregando_ = false;
     throw;
   }
   carregando_ = false;
-  Posicao(cdsAgenda, lblPosAgenda);
+  MostraPosicaoSala(cdsAgenda, lblPosAgenda);
 }
 
 bool TfrmRecepcao::TemLinhaEspera() {
@@ -499,20 +429,7 @@ bool TfrmRecepcao::TemLinhaEspera() {
 
 void TfrmRecepcao::edMedicoExit() {
   if (edMedico.ReadOnly()) return;
-  const std::string codigo = Trim(edMedico.Text());
-  if (!codigo.empty()) {
-    TClientDataSet& v = dm().cdsGet_Values;
-    v.Close();
-    v.SetCommandText("SELECT CD_MEDICO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
-    v.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-    v.Open();
-    const bool achou = !v.IsEmpty();
-    v.Close();
-    if (!achou) {
-      edMedico.SetText({});
-      Mensagem("Profissional não encontrado", 2);
-    }
-  }
+  ConfereMedico("Profissional não encontrado");
   btnAtualizarClick();
 }
 
@@ -522,17 +439,7 @@ void TfrmRecepcao::btnNovaFAClick() {
 }
 
 void TfrmRecepcao::btnFaltaClick() {
-  if (!TemLinhaEspera()) return;
-  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S" && TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-    Mensagem(
-        "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
-        "estornar a Produção!",
-        2);
-    return;
-  }
-  TPedidoTela p{"", "frmFalta_Ficha", 2};
-  AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pacientes Faltosos");
-  AbreEspera();
+  if (TemLinhaEspera() && AbreFalta()) AbreEspera();
 }
 
 void TfrmRecepcao::btnTriagemClick() {
@@ -677,9 +584,7 @@ void TfrmRecepcao::btnFaltouClick() {
 void TfrmRecepcao::UniImage1DblClick() { AbreTela({"", "frmResumo_FA", 0}, "Atendimentos por Situação"); }
 
 void TfrmRecepcao::btnHistoricoChamadasClick() {
-  if (!TemLinhaEspera()) return;
-  TPedidoTela p{"", "frmHistorico_Chamadas", 0};
-  AbreTela(p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value()), "Histórico de Chamadas");
+  if (TemLinhaEspera()) AbreHistoricoChamadas();
 }
 
 void TfrmRecepcao::AbreAtiva() {
@@ -694,15 +599,7 @@ void TfrmRecepcao::mnpNormalClick() {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
-  Session& s = Session::Current();
-  s.ShowMask("Aguarde...");
-  struct Tira {
-    Session& s;
-    ~Tira() { s.HideMask(); }
-  } tira{s};
-  TPedidoTela p{"", "dmiFichaAtendimento", 0};
-  p.Com("Fichas", Variant(cdsEspera.FieldByName("NFICHA").AsString())).Com("DiretoImpressora", Variant(true));
-  AbreTela(p, "Impressão da Ficha de Atendimento");
+  ImprimeFicha();
 }
 
 void TfrmRecepcao::mnpPreenchidaClick() {
@@ -756,22 +653,11 @@ void TfrmRecepcao::Acompanhantes1Click() {
 
 void TfrmRecepcao::MostraPaciente(const Variant& NMatricula) {
   if (NMatricula.IsNull()) return;
-  CarregaPacientePainel(NMatricula, UnidadeAtualSessao(), cdsPaciente, cdsFoto, imgFoto);
+  CarregaPaciente(NMatricula);
   auto campo = [this](const char* c) { return TextoCampo(cdsPaciente, c); };
-  auto data = [this](const char* c) {
-    TField* f = cdsPaciente.FindField(c);
-    return f && !f->IsNull() ? FormatDateTime("dd/mm/yyyy", f->AsDateTime()) : std::string();
-  };
-  lblMatricula.SetCaption("Matrícula: " + campo("NMATRICULA"));
-  lblCartao.SetCaption("Cartão SUS: " + campo("NCARTAO"));
-  lblProntuario.SetCaption("Prontuário: " + campo("PRONTUARIO_FISICO"));
-  dbtNOME.SetCaption(campo("NOME"));
-  lblNascimento.SetCaption("Nascimento: " + data("DATANASCIMENTO"));
-  lblMae.SetCaption("Mãe: " + campo("MAE"));
   lblMunicipio.SetCaption("Município: " + campo("MUNICIPIO"));
   lblCPF.SetCaption("CPF: " + campo("CPF"));
   lblPai.SetCaption("Pai: " + campo("PAI"));
-  lblArea.SetCaption("Área/Microárea/Família: " + campo("AREA") + "/" + campo("MICROAREA") + "/" + campo("FAMILIA"));
 
   pnPaciente.SetVisible(true);
 }

@@ -12,55 +12,25 @@
 // sheet's FLG_CHAMOU_PAINEL instead.
 #pragma once
 
-#include "platform/db/clientdataset.h"
-#include "platform/ui/button.h"
-#include "platform/ui/combobox.h"
-#include "platform/ui/dbgrid.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/form.h"
-#include "platform/ui/label.h"
-#include "platform/ui/misc_controls.h"
+#include <string>
+
 #include "platform/ui/pagecontrol.h"
-#include "platform/ui/panel.h"
-#include "reception/desk/u_chamada_painel.h"
 #include "reception/desk/u_consulta_recepcao.h"
+#include "reception/room/f_sala_espera.h"
 
 namespace vel {
 
-class TfrmRecepcao : public TForm {
+class TfrmRecepcao final : public TfrmSala_Espera {
  public:
   explicit TfrmRecepcao(TComponent* owner);
 
-  TClientDataSet cdsEspera{this, "cdsEspera"};
   TClientDataSet cdsAgenda{this, "cdsAgenda"};
-  TClientDataSet cdsPaciente{this, "cdsPaciente"};
-  TClientDataSet cdsFoto{this, "cdsFoto"};
-  TDataSource dsEspera{this, "dsEspera"};
   TDataSource dsAgenda{this, "dsAgenda"};
 
-  // Filter bar.
-  TPanel pnFiltro{this, "pnFiltro"};
-  TEdit mcData{this, "mcData"};
-  TComboBox cbTurno{this, "cbTurno"};
-  TEdit edMedico{this, "edMedico"};
   TButton btnBusca_Medico{this, "btnBusca_Medico"};
-  TButton btnAtualizar{this, "btnAtualizar", "Atualizar"};
-  TButton btnSair{this, "btnSair", "Sair"};
-
-  // Patient panel: the patient of the last row double-clicked.
-  TPanel pnPaciente{this, "pnPaciente"};
-  TImage imgFoto{this, "imgFoto"};
-  TLabel lblMatricula{this, "lblMatricula"};
-  TLabel lblCartao{this, "lblCartao"};
-  TLabel lblProntuario{this, "lblProntuario"};
-  TLabel dbtNOME{this, "dbtNOME"};
-  TLabel lblNascimento{this, "lblNascimento"};
-  TLabel lblMae{this, "lblMae"};
   TLabel lblMunicipio{this, "lblMunicipio"};
   TLabel lblCPF{this, "lblCPF"};
   TLabel lblPai{this, "lblPai"};
-  TLabel lblArea{this, "lblArea"};
-  TButton btnOcultar{this, "btnOcultar", "Ocultar"};
 
   TPageControl pgcRecepcao{this, "pgcRecepcao"};
   TTabSheet tsAtendimento{this, "tsAtendimento"};
@@ -70,27 +40,19 @@ class TfrmRecepcao : public TForm {
   TPanel pnEspera{this, "pnEspera"};
   TLabel lblEspera{this, "lblEspera"};
   TLabel lblPosEspera{this, "lblPosEspera"};
-  TComboBox cmbOrdem{this, "cmbOrdem"};
   TMenuButton btnFiltro{this, "btnFiltro", "Filtro"};
   TPanel pnContadores{this, "pnContadores"};
   TLabel lblPacientes{this, "lblPacientes"};
   TLabel lblAtendidos{this, "lblAtendidos"};
   TLabel lblAguardando{this, "lblAguardando"};
   TImage UniImage1{this, "UniImage1"};
-  TDBGrid dbgEspera{this, "dbgEspera"};
-  TPanel pnPainel{this, "pnPainel"};
-  TEdit edConsultorio{this, "edConsultorio"};
   TEdit edGuiche{this, "edGuiche"};
-  TLabel lblUltimo{this, "lblUltimo"};
-  TButton btnHistoricoChamadas{this, "btnHistoricoChamadas", "Histórico"};
-  TPanel pnBotoes{this, "pnBotoes"};
   TButton btnNovaFA{this, "btnNovaFA", "Nova FA"};
   TMenuButton btnImprimir{this, "btnImprimir", "Imprimir FA"};
   TMenuButton btnAgendar{this, "btnAgendar", "Agendar"};
   TButton btnAcompanhantes{this, "btnAcompanhantes", "Acompanhantes"};
   TMenuButton btnPainel{this, "btnPainel", "Chamar"};
   TButton btnAvisar{this, "btnAvisar", "Avisar"};
-  TButton btnFalta{this, "btnFalta", "Falta"};
   TButton btnTriagem{this, "btnTriagem", "Triagem"};
   TButton btnPos{this, "btnPos", "Pós Consulta"};
 
@@ -105,13 +67,10 @@ class TfrmRecepcao : public TForm {
   TButton btnCompareceu{this, "btnCompareceu", "Compareceu"};
   TButton btnFaltou{this, "btnFaltou", "Faltou"};
 
-  TEventReceiver ajRecepcao{this, "ajRecepcao"};
-  TTimer tmPainel{this, "tmPainel"};
-
   // Handlers.
-  void btnAtualizarClick();
+  void btnAtualizarClick() override;
   void btnNovaFAClick();
-  void btnFaltaClick();
+  void btnFaltaClick() override;
   void btnTriagemClick();
   void btnPosClick();
   void btnCompareceuClick();
@@ -128,7 +87,7 @@ class TfrmRecepcao : public TForm {
   void Consulta1Click();
   void Procedimento1Click();
   void Acompanhantes1Click();
-  void dbgEsperaDblClick();
+  void dbgEsperaDblClick() override;
   void dbgAgendadosDblClick();
   void dbtNOMEClick();
   void btnOcultarClick();
@@ -146,8 +105,8 @@ class TfrmRecepcao : public TForm {
   std::string Apos_Confirmar_Exame;
 
  private:
-  void UniFormShow();
-  void UniFormClose();
+  void UniFormShow() override;
+  void UniFormClose() override;
   void AbreEspera();
   void AbreAgenda();
   // Reopens the list of the tab shown.
@@ -158,9 +117,6 @@ class TfrmRecepcao : public TForm {
   void Chama(bool Consulta);
 
   bool oculta_[4] = {false, false, false, false};
-  bool carregando_ = false;
-  bool usarPainel_ = false;
-  TChamadaPainel painel_{*this, ajRecepcao, tmPainel, lblUltimo};
 };
 
 TfrmRecepcao& frmRecepcao();

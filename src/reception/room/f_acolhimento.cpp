@@ -8,6 +8,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -15,15 +16,12 @@
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedficha.h"
-#include "model/u_classe_usuario_certificado.h"
 #include "platform/core/datetime.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/desk/u_paciente_painel.h"
 #include "reception/desk/u_painel_chamada.h"
-#include "frame/u_cores_ficha.h"
 
 namespace vel {
 
@@ -32,8 +30,6 @@ TfrmAcolhimento& frmAcolhimento() { return SessionInstance<TfrmAcolhimento>(); }
 namespace {
 
 constexpr const char* kSecaoAcolhimento = "ACOLHIMENTO";
-constexpr const char* kImgSimAcolhimento = "imgs/fichas/checked.svg";
-constexpr const char* kImgNaoAcolhimento = "imgs/fichas/unchecked.svg";
 constexpr const char* kLocalize = "Primeiro localize a ficha de atendimento!";
 constexpr const char* kLocalizeUma = "Primeiro localize uma ficha de atendimento!";
 constexpr const char* kConcluida = "Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!";
@@ -123,21 +119,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
 };
 
-void Copia(const TConsultaRecepcao& c, TClientDataSet& destino) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  destino.Close();
-  g.Close();
-  g.SetCommandText(c.Sql);
-  for (auto& [nome, valor] : c.Params) g.Params.ParamByName(nome).SetValue(valor);
-  try {
-    g.OpenSetDataTo(destino);
-  } catch (...) {
-    g.Close();
-    throw;
-  }
-  g.Close();
-}
-
 // A sheet of the working unit loaded by key into the shared cdsPos.
 void CarregaPos(const Variant& Unidade, const Variant& NFicha) {
   TClientDataSet& pos = dmVel().cdsPos;
@@ -150,32 +131,17 @@ void CarregaPos(const Variant& Unidade, const Variant& NFicha) {
 
 }  // namespace
 
-TfrmAcolhimento::TfrmAcolhimento(TComponent* owner) : TForm(owner, "frmAcolhimento") {
+TfrmAcolhimento::TfrmAcolhimento(TComponent* owner)
+    : TfrmSala_Atendimento(owner, "frmAcolhimento", "ajAcolhimento", kItens, kLocalize) {
+  for (int i = 0; i < 4; ++i) itens_[i] = true;
   ApplyLayout(*this, kLayout);
-  dsEspera.SetDataSet(&cdsEspera);
-  dsEspera.AutoEdit = false;
-  mcData.SetFieldLabel("Data");
-  mcData.SetEditMask("99/99/9999");
-  cbTurno.SetFieldLabel("Turno");
-  cbTurno.SetStyle(csDropDownList);
+  // The last item changes the triage screen only.
+  PreparaAtendimento([](int i) { return i < 4; });
   edMedico.SetFieldLabel("Profissional");
-  cmbOrdem.SetFieldLabel("Ordem");
-  cmbOrdem.SetStyle(csDropDownList);
   for (const char* o : kOrdensAcolhimento) cmbOrdem.AddItem(o);
   cmbOrdem.SetItemIndex(0);
   cmbFiltro.SetFieldLabel("Filtro");
-  cmbFiltro.SetStyle(csDropDownList);
-  cmbFiltro.AddItem("Independente");
-  cmbFiltro.SetItemIndex(0);
-  cmbFiltro.SetVisible(false);
   edConsultorio.SetFieldLabel("Painel ");
-  edConsultorio.SetText("000");
-  for (int i = 0; i < 5; ++i)
-    pmnFiltros.AddItem(kItens[i], [this, i](TComponent&) {
-      DefineItem(i, !itens_[i]);
-      if (i < 4) btnAtualizarClick();
-    });
-  pmnFiltros.SetMenuOnClick(true);
   btnComplementos.AddItem("Pós Consulta", [this](TComponent&) { PsConsulta1Click(); });
   btnComplementos.AddItem("ESUS", [this](TComponent&) { ESUS1Click(); });
   btnComplementos.AddItem("Pré Natal", [this](TComponent&) { PrNatal1Click(); });
@@ -199,112 +165,46 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner) : TForm(owner, "frmAcolhimen
     Reabre();
   });
   btnAgendar.SetMenuOnClick(true);
-  imgFoto.SetStretch(true);
-  imgFoto.SetProportional(true);
 
-  dbgEspera.SetDataSource(&dsEspera);
-  dbgEspera.SetReadOnly(true);
   dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
   AddColumns(dbgEspera, kColunas);
   dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    PintaLinhaFicha(cdsEspera, a);
-    const std::string& f = col.FieldName;
-    if (f == "FLG_TRIAGEM" || f == "POSCONSULTA" || f == "FLG_ESUS" || f == "FLG_EXTENSAO" || f == "FLG_OBSERVACAO" ||
-        f == "FLG_CHAMOU_PAINEL" || f == "FLG_HIPERDIA") {
-      a.ImageUrl = TextoCampo(cdsEspera, f.c_str()) == "S" ? kImgSimAcolhimento : kImgNaoAcolhimento;
-      a.Text = std::string();
-    }
-  };
-  cdsEspera.BeforeOpen = [](TDataSet& ds) {
-    TClasse_Base::AddFields(ds);
-    TClasse_Base::AddFieldsCalculated(ds, "ESPERA", ftString, 10);
+    PintaEspera(
+        col, a,
+        {"FLG_TRIAGEM", "POSCONSULTA", "FLG_ESUS", "FLG_EXTENSAO", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL", "FLG_HIPERDIA"});
   };
   // From the opening of the sheet to the end of the triage, or to now.
-  cdsEspera.OnCalcFields = [](TDataSet& ds) {
-    TField& data = ds.FieldByName("DATA");
-    TField& hora = ds.FieldByName("HORA");
-    TField& fim = ds.FieldByName("HR_CONCLUIU_TRIAGEM");
-    if (data.IsNull() || hora.IsNull()) return;
-    // Computed on the values, not through their texts: this runs for every row.
-    const TDateTime dia = DateOf(data.AsDateTime());
-    const TDateTime ate = fim.IsNull() ? Now() : dia + TimeOf(fim.AsDateTime());
-    ds.FieldByName("ESPERA").SetAsString(TempoEspera(dia + TimeOf(hora.AsDateTime()), ate));
-  };
-  cdsEspera.AfterScroll = [this](TDataSet&) {
-    if (carregando_) return;
-    lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                         std::to_string(cdsEspera.RecordCount()) + " "
-                                                   : "0/0 ");
-  };
-
-  mcData.OnExit = [this](TComponent&) {
-    if (!carregando_) btnAtualizarClick();
-  };
-  cbTurno.OnChange = [this](TComponent&) {
-    if (cbTurno.Tag == 0 && !carregando_) btnAtualizarClick();
-  };
+  CalculaEspera("HR_CONCLUIU_TRIAGEM", true);
   cmbOrdem.OnChange = [this](TComponent&) {
     if (!carregando_) btnAtualizarClick();
   };
-  cmbFiltro.OnChange = [this](TComponent&) { AplicaFiltroTipo(); };
   edMedico.OnExit = [this](TComponent&) { edMedicoExit(); };
   btnBusca_Medico.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) {
-      edMedico.SetText(r.Valor("CD_MEDICO").AsString());
-      cbTurno.SetFocus();
-      btnAtualizarClick();
-    }
+    if (!EscolheProfissional(edMedico)) return;
+    cbTurno.SetFocus();
+    btnAtualizarClick();
   };
-  btnAtualizar.OnClick = [this](TComponent&) { btnAtualizarClick(); };
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPainel.OnClick = [this](TComponent&) { btnPainelClick(); };
   btnTriagem.OnClick = [this](TComponent&) { btnTriagemClick(); };
-  btnFalta.OnClick = [this](TComponent&) { btnFaltaClick(); };
   btnExtensao.OnClick = [this](TComponent&) { btnExtensaoClick(); };
   btnNovaFA.OnClick = [this](TComponent&) {
     AbreTela({"", "frmFicha_Atendimento", 5}, "Ficha de Atendimento");
     btnAtualizarClick();
   };
-  btnAssinarFicha.OnClick = [this](TComponent&) { btnAssinarFichaClick(); };
   btnMonitorAssinaturas.OnClick = [this](TComponent&) {
     AbreTela({"", "frmMonitor_Assinaturas", 0}, "Monitor de Assinaturas");
     btnAtualizarClick();
   };
   btnHistoricoChamadas.OnClick = [this](TComponent&) {
-    if (!TemLinha("Selecione um paciente na sala de espera!")) return;
-    TPedidoTela p{"", "frmHistorico_Chamadas", 0};
-    AbreTela(p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value()), "Histórico de Chamadas");
+    if (TemLinha("Selecione um paciente na sala de espera!")) AbreHistoricoChamadas();
   };
-  btnOcultar.OnClick = [this](TComponent&) { pnPaciente.SetVisible(false); };
-  dbgEspera.OnDblClick = [this](TComponent&) { dbgEsperaDblClick(); };
-  ajAcolhimento.SetParent(this);
-  tmPainel.SetParent(this);
-  OnShow = Handler(this, &TfrmAcolhimento::UniFormShow);
-  OnClose = [this](TForm&, TCloseAction& a) {
-    UniFormClose();
-    a = caFree;
-  };
-}
-
-void TfrmAcolhimento::DefineItem(int i, bool v) {
-  itens_[i] = v;
-  pmnFiltros.Items()[i].Caption = std::string(v ? "✓ " : "") + kItens[i];
-  pmnFiltros.Changed();
 }
 
 void TfrmAcolhimento::UniFormShow() {
   Tdm& d = dm();
   carregando_ = true;
   ConfiguraFormulario(*this, "Ate_Acolhimento");
-  d.CarregaConfigGrid(*this, dbgEspera, kSecaoAcolhimento);
-  d.CarregaPreferencias(UsuarioAtualSessao(), kSecaoAcolhimento);
-  int64_t n = 0;
-  if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < 11) cmbOrdem.SetItemIndex(static_cast<int>(n));
+  LePreferenciasSala(kSecaoAcolhimento, 11);
   for (int i = 0; i < 5; ++i) DefineItem(i, Utf8Upper(d.GetPreferencia(kPrefItens[i], kPadraoItens[i])) == "TRUE");
-  edConsultorio.SetText(d.GetPreferencia("CONSULTORIO", ""));
 
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
@@ -315,11 +215,7 @@ void TfrmAcolhimento::UniFormShow() {
   CarregaComboTurno(cbTurno);
 
   // The certificate bar: a user with a certificate and a professional.
-  d.cdsGet_Values.SetCommandText(TUsuario_certificado.Get_SQL(2));
-  d.cdsGet_Values.Params.ParamByName("CD_USUARIO").SetAsInteger(UsuarioAtualSessao());
-  d.cdsGet_Values.Open();
-  pnCertificado.SetVisible(!d.cdsGet_Values.IsEmpty() && ComProfissional());
-  d.cdsGet_Values.Close();
+  MostraCertificado(ComProfissional());
 
   edMedico.SetText(Trim(uMM().Us_Usuario_medico));
   if (Trim(edMedico.Text()).empty()) edMedico.SetFocus();
@@ -327,22 +223,16 @@ void TfrmAcolhimento::UniFormShow() {
   mcData.SetText(FormatDateTime("dd/mm/yyyy", Date()));
   carregando_ = false;
   btnAtualizarClick();
-  usarPainel_ = dmVel().vUsarPainel;
-  pnPainel.SetVisible(usarPainel_);
-  btnPainel.SetEnabled(usarPainel_);
-  if (usarPainel_) painel_.AbreSocket();
+  PreparaPainel(btnPainel);
 }
 
 void TfrmAcolhimento::UniFormClose() {
   Tdm& d = dm();
   const int u = UsuarioAtualSessao();
-  d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), kSecaoAcolhimento, u);
   for (int i = 0; i < 5; ++i) d.SetPreferencia(kPrefItens[i], BoolParaTexto(itens_[i]), kSecaoAcolhimento, u);
   d.SetPreferencia("CONSULTORIO", edConsultorio.Text(), kSecaoAcolhimento, u);
-  d.GravaPreferencias();
-  d.SalvaConfigGrid();
   dmVel().cdsPos.Close();
-  tmPainel.SetEnabled(false);
+  GravaPreferenciasSala(kSecaoAcolhimento);
 }
 
 TFiltroAcolhimento TfrmAcolhimento::Filtro() const {
@@ -361,12 +251,7 @@ TFiltroAcolhimento TfrmAcolhimento::Filtro() const {
 }
 
 void TfrmAcolhimento::btnAtualizarClick() {
-  TDateTime dia = 0;
-  if (!TryStrToDate(Trim(mcData.Text()), dia)) {
-    Mensagem("Data inválida!", 1);
-    mcData.SetFocus();
-    return;
-  }
+  if (!DataValida()) return;
   const int posicao = GuardaPosicao(cdsEspera);
   AbreLista();
   RestauraPosicao(cdsEspera, posicao);
@@ -375,91 +260,31 @@ void TfrmAcolhimento::btnAtualizarClick() {
 void TfrmAcolhimento::Reabre() { btnAtualizarClick(); }
 
 void TfrmAcolhimento::AbreLista() {
-  carregando_ = true;
-  const TConsultaRecepcao c = ConsultaAcolhimento(Filtro(), &condicao_);
-  try {
-    cdsEspera.SetFiltered(false);
-    Copia(c, cdsEspera);
-  } catch (...) {
-    carregando_ = false;
-    throw;
-  }
   // The counters from the fetched rows: triaged, waiting and both.
   int triados = 0, aguardando = 0;
-  if (cdsEspera.Active()) {
-    TField& tri = cdsEspera.FieldByName("FLG_TRIAGEM");
-    cdsEspera.DisableControls();
-    for (cdsEspera.First(); !cdsEspera.Eof(); cdsEspera.Next()) {
-      const std::string v = Trim(tri.AsString());
-      if (v == "S") ++triados;
-      else if (v.empty() || v == "N") ++aguardando;
-    }
-    cdsEspera.First();
-    cdsEspera.EnableControls();
-  }
-  carregando_ = false;
-  pnPacientes.SetCaption("Pacientes: " + std::to_string(triados + aguardando));
-  pnAtendidos.SetCaption("Triados: " + std::to_string(triados));
-  pnAguardando.SetCaption("Aguardando: " + std::to_string(aguardando));
+  LeLista(ConsultaAcolhimento(Filtro(), &condicao_), "FLG_TRIAGEM", triados, aguardando);
+  MostraContadores("Triados", triados, aguardando);
   const int ordem = cmbOrdem.ItemIndex();
   cmbFiltro.SetVisible(ordem == kOrdemTipoAtend || ordem == kOrdemTipoFicha);
-  if (cmbFiltro.Visible()) CarregaTipos();
-  lblRegistro.SetCaption(TemRegistros(cdsEspera) ? std::to_string(std::max(cdsEspera.RecNo(), 0)) + "/" +
-                                                       std::to_string(cdsEspera.RecordCount()) + " "
-                                                 : "0/0 ");
-}
-
-// The types of the list as it stands (of attendance or of sheet, by the order);
-// the chosen one is kept while it is still there.
-void TfrmAcolhimento::CarregaTipos() {
-  const bool ficha = cmbOrdem.ItemIndex() == kOrdemTipoFicha;
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(
-      ficha ? "SELECT DISTINCT F.CD_TIPOFICHA AS CODIGO, T.TIPOFICHA AS TEXTO FROM FICHAATENDIMENTO F INNER JOIN "
-              "TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO " +
-                  condicao_.Sql
-            : "SELECT DISTINCT F.CD_TIPO_ATEND AS CODIGO, TA.DE_TIPO_ATEND AS TEXTO FROM FICHAATENDIMENTO F INNER JOIN "
-              "TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND LEFT JOIN TIPOFICHA T ON "
-              "T.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO " +
-                  condicao_.Sql);
-  for (auto& [nome, valor] : condicao_.Params) g.Params.ParamByName(nome).SetValue(valor);
-  g.Open();
-  if (!g.IsEmpty()) {
-    const std::string antes = cmbFiltro.Text();
-    cmbFiltro.Clear();
-    codigosTipo_.assign(1, std::string());
-    cmbFiltro.AddItem("Independente");
-    int escolhido = 0;
-    for (; !g.Eof(); g.Next()) {
-      const std::string texto = TextoCampo(g, "TEXTO");
-      if (texto == antes) escolhido = static_cast<int>(codigosTipo_.size());
-      cmbFiltro.AddItem(texto);
-      codigosTipo_.push_back(TextoCampo(g, "CODIGO"));
-    }
-    cmbFiltro.SetItemIndex(escolhido);
+  // The types of the list as it stands, of attendance or of sheet by the order.
+  if (cmbFiltro.Visible()) {
+    if (ordem == kOrdemTipoFicha)
+      CarregaTipos(
+          "SELECT DISTINCT F.CD_TIPOFICHA AS CODIGO, T.TIPOFICHA AS TEXTO FROM FICHAATENDIMENTO F INNER JOIN "
+          "TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO ",
+          "CODIGO", "TEXTO");
+    else
+      CarregaTipos(
+          "SELECT DISTINCT F.CD_TIPO_ATEND AS CODIGO, TA.DE_TIPO_ATEND AS TEXTO FROM FICHAATENDIMENTO F INNER JOIN "
+          "TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND LEFT JOIN TIPOFICHA T ON "
+          "T.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO ",
+          "CODIGO", "TEXTO");
   }
-  g.Close();
-  AplicaFiltroTipo();
+  MostraPosicao();
 }
 
 void TfrmAcolhimento::AplicaFiltroTipo() {
-  const int i = cmbFiltro.ItemIndex();
-  if (!cmbFiltro.Visible() || i <= 0 || i >= static_cast<int>(codigosTipo_.size())) {
-    cdsEspera.SetFiltered(false);
-    return;
-  }
-  std::string codigo = codigosTipo_[i];
-  while (codigo.size() < 3) codigo = "0" + codigo;
-  const bool ficha = cmbOrdem.ItemIndex() == kOrdemTipoFicha;
-  cdsEspera.SetFilter(std::string(ficha ? "CD_TIPOFICHA" : "CD_TIPO_ATEND") + "='" + codigo + "'");
-  cdsEspera.SetFiltered(true);
-}
-
-bool TfrmAcolhimento::TemLinha(const char* texto) {
-  if (TemRegistros(cdsEspera) && !cdsEspera.Eof()) return true;
-  Mensagem(texto, 2);
-  return false;
+  FiltraTipo(cmbOrdem.ItemIndex() == kOrdemTipoFicha ? "CD_TIPOFICHA" : "CD_TIPO_ATEND", 3);
 }
 
 bool TfrmAcolhimento::Concluida() const {
@@ -470,28 +295,8 @@ bool TfrmAcolhimento::Concluida() const {
 // A user linked to a professional (the code compares above "0" as text).
 bool TfrmAcolhimento::ComProfissional() const { return Trim(uMM().Us_Usuario_medico) > "0"; }
 
-bool TfrmAcolhimento::Localiza(int NFicha) {
-  if (!cdsEspera.Active()) return false;
-  for (cdsEspera.First(); !cdsEspera.Eof(); cdsEspera.Next())
-    if (cdsEspera.FieldByName("NFICHA").AsInteger() == NFicha) return true;
-  return false;
-}
-
 void TfrmAcolhimento::edMedicoExit() {
-  const std::string codigo = Trim(edMedico.Text());
-  if (!codigo.empty()) {
-    TClientDataSet& v = dm().cdsGet_Values;
-    v.Close();
-    v.SetCommandText("SELECT CD_MEDICO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
-    v.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-    v.Open();
-    const bool achou = !v.IsEmpty();
-    v.Close();
-    if (!achou) {
-      edMedico.SetText({});
-      Mensagem("Médico não encontrado", 2);
-    }
-  }
+  ConfereMedico("Médico não encontrado");
   btnAtualizarClick();
 }
 
@@ -532,16 +337,7 @@ void TfrmAcolhimento::btnFaltaClick() {
     Mensagem(kConcluida, 2);
     return;
   }
-  if (TextoCampo(cdsEspera, "POSCONSULTA") == "S" && TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-    Mensagem(
-        "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
-        "estornar a Produção!",
-        2);
-    return;
-  }
-  TPedidoTela p{"", "frmFalta_Ficha", 2};
-  AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pacientes Faltosos");
-  btnAtualizarClick();
+  if (AbreFalta()) btnAtualizarClick();
 }
 
 void TfrmAcolhimento::btnAssinarFichaClick() {
@@ -679,16 +475,7 @@ void TfrmAcolhimento::GuiaSADT1Click() {
 }
 
 void TfrmAcolhimento::mnpNormalClick() {
-  if (!TemLinha()) return;
-  Session& s = Session::Current();
-  s.ShowMask("Aguarde...");
-  struct Tira {
-    Session& s;
-    ~Tira() { s.HideMask(); }
-  } tira{s};
-  TPedidoTela p{"", "dmiFichaAtendimento", 0};
-  p.Com("Fichas", Variant(cdsEspera.FieldByName("NFICHA").AsString())).Com("DiretoImpressora", Variant(true));
-  AbreTela(p, "Impressão da Ficha de Atendimento");
+  if (TemLinha()) ImprimeFicha();
 }
 
 void TfrmAcolhimento::mnpPreenchidaClick() {
@@ -705,22 +492,11 @@ void TfrmAcolhimento::mnpPreenchidaClick() {
 void TfrmAcolhimento::dbgEsperaDblClick() {
   if (!TemRegistros(cdsEspera)) return;
   const Variant nmat = cdsEspera.FieldByName("NMATRICULA").Value();
-  if (pnPaciente.Visible() && TemRegistros(cdsPaciente) &&
-      cdsPaciente.FieldByName("NMATRICULA").AsString() == nmat.AsString()) {
+  if (PacienteMostrado(nmat)) {
     btnTriagemClick();
     return;
   }
-  CarregaPacientePainel(nmat, UnidadeAtualSessao(), cdsPaciente, cdsFoto, imgFoto);
-  auto campo = [this](const char* c) { return TextoCampo(cdsPaciente, c); };
-  TField* nasc = cdsPaciente.FindField("DATANASCIMENTO");
-  lblMatricula.SetCaption("Matrícula: " + campo("NMATRICULA"));
-  lblCartao.SetCaption("Cartão SUS: " + campo("NCARTAO"));
-  lblProntuario.SetCaption("Prontuário: " + campo("PRONTUARIO_FISICO"));
-  dbtNOME.SetCaption(campo("NOME"));
-  lblNascimento.SetCaption("Nascimento: " +
-                           (nasc && !nasc->IsNull() ? FormatDateTime("dd/mm/yyyy", nasc->AsDateTime()) : std::string()));
-  lblMae.SetCaption("Mãe: " + campo("MAE"));
-  lblArea.SetCaption("Área/Microárea/Família: " + campo("AREA") + "/" + campo("MICROAREA") + "/" + campo("FAMILIA"));
+  CarregaPaciente(nmat);
   pnPaciente.SetVisible(true);
 }
 

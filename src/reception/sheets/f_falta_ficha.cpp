@@ -25,6 +25,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "frame/u_cores_ficha.h"
+#include "reception/sheets/u_cabecalho_ficha.h"
 #include "reception/sheets/u_efeito_gravacao.h"
 #include "reception/sheets/u_valida_ficha.h"
 #include "reports/framework/u_mm_relatorio.h"
@@ -138,24 +139,8 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   edData2.SetEditMask("99/99/9999");
   edPaciente.SetFieldLabel("Paciente");
   edProfissional.SetFieldLabel("Profissional");
-  struct Campo {
-    TDBEdit* e;
-    const char* campo;
-    const char* rotulo;
-  };
-  for (auto [e, campo, rotulo] : {Campo{&dbeNFICHA, "NFICHA", "Ficha: "},
-                                  {&dbeDATA, "DATA", "Data:"},
-                                  {&dbeHORA, "HORA", "Hora:"},
-                                  {&dbeTIPOFICHA, "TIPOFICHA", "Tipo de Ficha:"},
-                                  {&dbePACIENTE, "PACIENTE", "Paciente:"},
-                                  {&dbeIDADE, "IDADE", "Idade:"},
-                                  {&dbeMEDICO, "MEDICO", "Profissional:"},
-                                  {&dbeESPECIFICACAO, "ESPECIFICACAO", "Especialidade:"}}) {
-    e->SetDataSource(&dsFicAte);
-    e->SetDataField(campo);
-    e->SetFieldLabel(rotulo);
-    e->SetTabStop(false);
-  }
+  LigaCabecalhoFicha(dsFicAte, dbeNFICHA, dbeDATA, dbeHORA, dbeTIPOFICHA, dbePACIENTE, dbeIDADE, dbeMEDICO,
+                     dbeESPECIFICACAO);
   dblCD_MOTIVO_FALTA.SetDataSource(&dsFicAte);
   dblCD_MOTIVO_FALTA.SetDataField("CD_MOTIVO_FALTA");
   dblCD_MOTIVO_FALTA.SetListSource(&dmLista().dsLisFalta);
