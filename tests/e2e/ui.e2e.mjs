@@ -292,6 +292,23 @@ await test('Tab keeps to the modal window on top, both ways', async () => {
   await page.waitForFunction(() => !document.querySelector('[data-name=frmE2EDialogo]')?.checkVisibility());
 });
 
+await test('Tab in a cell editor of a modal window\'s last control goes to the next cell, not round the window', async () => {
+  await page.locator('[data-name=btnItens]').click();
+  const g = '[data-name=frmE2EGrade] [data-name=dbgItens]';
+  await page.locator(`${g} .vel-cell[data-row="0"][data-col="0"]`).dblclick();
+  const editor = page.locator(`${g} .vel-cell-editor`);
+  await editor.waitFor();
+  await editor.press('Tab');
+  await page.waitForFunction((s) => {
+    const ed = document.querySelector(`${s} .vel-cell-editor`);
+    const span = ed?.parentElement?.querySelector(':scope > .vel-cell');
+    return ed && document.activeElement === ed && span?.dataset.row === '0' && span?.dataset.col === '1';
+  }, g);
+  await editor.press('Escape');
+  await page.locator('[data-name=frmE2EGrade] [data-name=btnFechar]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmE2EGrade]')?.checkVisibility());
+});
+
 await test('after a message box the focus is back on the control that had it', async () => {
   const focused = () => page.evaluate(() => document.activeElement?.closest('[data-name]')?.dataset.name ?? document.activeElement?.tagName);
   // Opened, answered and closed from the keyboard.

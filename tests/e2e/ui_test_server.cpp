@@ -1,6 +1,7 @@
 // A server with one test-only form, for the browser tests: a grid of 1,000 rows sorted
 // by a title click and edited in place (Tab goes from the name to the city), a data-aware
-// edit, a modal dialog whose result the handler reads, a message box, a download, an
+// edit, a modal dialog whose result the handler reads, another whose last control is a
+// grid edited in place, a message box, a download, an
 // upload and captions with accelerators. Prints "URL <address>" and runs until its
 // standard input closes.
 #include <filesystem>
@@ -52,6 +53,40 @@ class TfrmE2EDialogo : public TForm {
 };
 TfrmE2EDialogo& frmE2EDialogo() { return SessionInstance<TfrmE2EDialogo>(); }
 
+// A modal window whose last control is a grid edited in place.
+class TfrmE2EGrade : public TForm {
+ public:
+  explicit TfrmE2EGrade(TComponent* owner) : TForm(owner, "frmE2EGrade") {
+    SetCaption("Itens");
+    SetBounds(0, 0, 360, 200);
+    SetBorderStyle(bsDialog);
+    btnFechar.SetParent(this);
+    btnFechar.SetBounds(16, 12, 90, 28);
+    btnFechar.SetModalResult(mrCancel);
+    cdsItens.FieldDefs = {FieldDef("ITEM", ftString, 20), FieldDef("QTD", ftString, 10)};
+    cdsItens.CreateDataSet();
+    for (const char* i : {"GAZE", "SORO"}) {
+      cdsItens.Append();
+      cdsItens.FieldByName("ITEM").SetAsString(i);
+      cdsItens.Post();
+    }
+    cdsItens.First();
+    dsItens.SetDataSet(&cdsItens);
+    dbgItens.SetParent(this);
+    dbgItens.SetBounds(16, 50, 320, 100);
+    dbgItens.SetDataSource(&dsItens);
+    dbgItens.AddColumn("ITEM", "Item", 150);
+    dbgItens.AddColumn("QTD", "Qtd.", 100);
+    dbgItens.SetOptions(dbgItens.Options() | dgEditing);
+    dbgItens.SetReadOnly(false);
+  }
+  TButton btnFechar{this, "btnFechar", "Fechar"};
+  TClientDataSet cdsItens{this, "cdsItens"};
+  TDataSource dsItens{this, "dsItens"};
+  TDBGrid dbgItens{this, "dbgItens"};
+};
+TfrmE2EGrade& frmE2EGrade() { return SessionInstance<TfrmE2EGrade>(); }
+
 class TfrmE2E : public TForm {
  public:
   explicit TfrmE2E(TComponent* owner) : TForm(owner, "frmE2E") {
@@ -94,6 +129,9 @@ class TfrmE2E : public TForm {
       int r = frmE2EDialogo().ShowModal();
       lblResultado.SetCaption("Resultado: " + std::to_string(r) + " " + frmE2EDialogo().edTexto.Text());
     };
+    btnItens.SetParent(&pnTopo);
+    btnItens.SetBounds(1100, 46, 60, 30);
+    btnItens.OnClick = [](TComponent&) { frmE2EGrade().ShowModal(); };
     btnMensagem.SetParent(&pnTopo);
     btnMensagem.SetBounds(472, 8, 100, 30);
     btnMensagem.OnClick = [](TComponent&) {
@@ -166,6 +204,7 @@ class TfrmE2E : public TForm {
   TButton btnGravar{this, "btnGravar", "Gravar"};
   TButton btnDialogo{this, "btnDialogo", "Diálogo"};
   TButton btnMensagem{this, "btnMensagem", "Mensagem"};
+  TButton btnItens{this, "btnItens", "Itens"};
   TButton btnBaixar{this, "btnBaixar", "Baixar"};
   TLabel lblResultado{this, "lblResultado"};
   TDateEdit edData{this, "edData"};

@@ -71,6 +71,9 @@ export function installFocus(forms: Comp[]) {
       if (!modal) return;
       const active = document.activeElement as HTMLElement | null;
       if (active?.closest(OVERLAYS)) return;
+      // In a grid's cell editor Tab moves to the next cell, as the grid itself does,
+      // also when the grid is the window's last stop.
+      if (active?.classList.contains('vel-cell-editor')) return;
       const list = stops(modal.el);
       const at = list.findIndex((x) => x === active || (active && x.contains(active)));
       // From the last stop (the first, backwards) or from outside: round to the other end.
