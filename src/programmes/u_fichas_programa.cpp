@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "data/u_mensagens.h"
-#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
-#include "frame/u_dm.h"
 #include "platform/core/datetime.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/edit.h"
@@ -70,15 +68,6 @@ void LigaFiltrosFichas(const TFiltrosFichas& Filtros, std::function<bool()> Edit
   f.Data1.OnExit = [f](TComponent&) {
     if (f.Data1.Date() != 0 && f.Data2.Date() == 0) f.Data2.SetDate(f.Data1.Date());
   };
-}
-
-void RelistaFichas(TClientDataSet& Lista, const std::string& Sql, const TParametrosFichas& Parametros, bool& Carregando) {
-  const int posicao = GuardaPosicao(Lista);
-  Carregando = true;
-  Lista.Close();
-  dm().cdsGet_Data.OpenSetDataTo(Sql, Parametros, Lista);
-  Carregando = false;
-  RestauraPosicao(Lista, posicao);
 }
 
 }  // namespace vel

@@ -1,7 +1,7 @@
-// What the programme registers over a unit's encounter sheets (HIPERDIA, SisPreNatal)
-// do alike with their list: a sheet number, or a period with the patient and the
+// The filters of the programme registers' lists of a unit's encounter sheets
+// (HIPERDIA, SisPreNatal): a sheet number, or a period with the patient and the
 // professional, turned into the list query's conditions (each typed value a
-// parameter), the filters' own events and the list read again at its row.
+// parameter), and the filters' own events.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,6 @@
 
 namespace vel {
 
-class TClientDataSet;
 class TDateEdit;
 class TEdit;
 
@@ -37,8 +36,5 @@ bool CondicoesPeriodo(const TFiltrosFichas& Filtros, std::string& Sql, TParametr
 // A number typed clears the other filters and searches (unless an entry is being
 // edited); leaving the first date with the second empty copies it.
 void LigaFiltrosFichas(const TFiltrosFichas& Filtros, std::function<bool()> Editando, std::function<void()> Pesquisa);
-// The list read again by the query, back at the row it stood on; Carregando is true
-// while it is read.
-void RelistaFichas(TClientDataSet& Lista, const std::string& Sql, const TParametrosFichas& Parametros, bool& Carregando);
 
 }  // namespace vel

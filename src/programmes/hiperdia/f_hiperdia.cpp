@@ -22,7 +22,6 @@
 #include "model/u_classe_fichaatendimento_hiperdia.h"
 #include "model/u_classe_med_fa_hiperdia.h"
 #include "model/u_classe_med_hiperdia.h"
-#include "model/u_permissoes.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/text/encoding.h"
@@ -164,7 +163,7 @@ Variant ValorEscolhidoHiperdia(TComboBox& cb, const std::pair<const char*, const
 
 }  // namespace
 
-TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
+TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TfrmFichas_Programa(owner, "frmHiperdia") {
   SetWindowState(wsMaximized);
   ApplyLayout(*this, kLayout);
   TdmVel& v = dmVel();
@@ -174,26 +173,8 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   btnCancelar.SetBounds(554, 6, 90, 28);
   btnSair.SetBounds(648, 6, 90, 28);
 
-  dsLista.SetDataSet(&cdsLista);
-  dsLista.AutoEdit = false;
-  dbgLista.SetDataSource(&dsLista);
-  dbgLista.SetReadOnly(true);
-  dbgLista.SetPageSize(12);
-  dbgLista.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines | dgTitleClick);
+  PreparaFichas("FLG_HIPERDIA", 12, edMedico);
   AddColumns(dbgLista, kColunas);
-  dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
-  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
-    if (c.FieldName != "FLG_HIPERDIA") return;
-    a.ImageUrl =
-        TextoCampo(cdsLista, "FLG_HIPERDIA") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
-    a.Text = std::string();
-  };
-  dbgLista.OnDblClick = [this](TComponent&) {
-    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
-  };
-  dsLista.OnDataChange = [this](TDataSource&, TField*) {
-    if (!carregando_) CarregaFicha();
-  };
 
   dsTri.SetDataSet(&v.cdsTri);
   dsTri.AutoEdit = false;
@@ -276,23 +257,10 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
     };
   }
 
-  btnPesquisa.OnClick = [this](TComponent&) { Pesquisa(); };
-  btnLancamentos.OnClick = [this](TComponent&) { Lancamentos(); };
-  btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
-  btnCancelar.OnClick = [this](TComponent&) { Cancelar(); };
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  // A sheet number typed: the other filters go and the list shows that sheet.
-  LigaFiltrosFichas(
-      Filtros(), [this] { return Editando(); }, [this] { Pesquisa(); });
-  btnPesqPaciente.OnClick = [this](TComponent&) {
-    EscolhePaciente(edPaciente);
-    edMedico.SetFocus();
-  };
   btnPesqMedico.OnClick = [this](TComponent&) {
     EscolheProfissional(edMedico);
     btnPesquisa.SetFocus();
   };
-  OnShow = Handler(this, &TfrmHiperdia::UniFormShow);
   OnClose = [this](TForm&, TCloseAction&) {
     TdmVel& d = dmVel();
     for (TClientDataSet* c : {&d.cdsTri, &d.cdsHiperdia, &d.cdsMedHD, &d.cdsExaHD, &dm().cdsPaciente}) {
@@ -302,24 +270,12 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   };
 }
 
-// The list's data source tells of its dataset's end while the members go.
-TfrmHiperdia::~TfrmHiperdia() {
-  carregando_ = true;
-  dsLista.OnDataChange = nullptr;
-}
-
 bool TfrmHiperdia::Editando() const { return EmEdicao(dmVel().cdsTri); }
 
 TFiltrosFichas TfrmHiperdia::Filtros() { return {edNFicha, edData1, edData2, edPaciente, edMedico}; }
 
 void TfrmHiperdia::UniFormShow() {
-  AplicaPermissaoBotoes(*this, "Ate_Hiperdia");
-  ConfiguraFormulario(*this, "", false);
-  pnNavegar.SetVisible(false);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
-  edData1.SetDate(Date());
-  edData2.SetDate(Date());
+  MostraFichas("Ate_Hiperdia");
   if (!Trim(edNFicha.Text()).empty()) {
     Pesquisa();
     Lancamentos();
@@ -341,10 +297,7 @@ void TfrmHiperdia::Pesquisa() {
     if (!CondicoesPeriodo(Filtros(), sql, params)) return;
     sql += " ORDER BY F.DATA, F.NFICHA DESC";
   }
-  RelistaFichas(cdsLista, sql, params, carregando_);
-  if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(TemRegistros(cdsLista));
-  CarregaFicha();
+  Relista(sql, params);
 }
 
 void TfrmHiperdia::CarregaFicha() {

@@ -13,7 +13,6 @@
 #include <string>
 #include <utility>
 
-#include "documents/orientation/u_navegador.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -26,36 +25,20 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
-#include "programmes/u_fichas_programa.h"
+#include "programmes/f_fichas_programa.h"
 
 namespace vel {
 
-class TfrmHiperdia : public TForm {
+class TfrmHiperdia final : public TfrmFichas_Programa {
  public:
   explicit TfrmHiperdia(TComponent* owner);
-  ~TfrmHiperdia() override;
-
-  TPageControl pgcPrincipal{this, "pgcPrincipal"};
-  TTabSheet tsVisualizar{this, "tsVisualizar", "   Visualizar   "};
-  TTabSheet tsCadastro{this, "tsCadastro", "   Cadastro   "};
 
   // List tab.
-  TPanel pnFiltros{this, "pnFiltros"};
   TLabel lblNFicha{this, "lblNFicha", "Ficha"};
   TEdit edNFicha{this, "edNFicha"};
-  TLabel lblPeriodo{this, "lblPeriodo", "Período (De/Até)"};
-  TDateEdit edData1{this, "edData1"};
-  TDateEdit edData2{this, "edData2"};
-  TLabel lblPaciente{this, "lblPaciente", "Paciente"};
-  TEdit edPaciente{this, "edPaciente"};
-  TButton btnPesqPaciente{this, "btnPesqPaciente", "..."};
   TLabel lblMedico{this, "lblMedico", "Profissional"};
   TEdit edMedico{this, "edMedico"};
   TButton btnPesqMedico{this, "btnPesqMedico", "..."};
-  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
-  TClientDataSet cdsLista{this, "cdsLista"};
-  TDataSource dsLista{this, "dsLista"};
-  TDBGrid dbgLista{this, "dbgLista"};
 
   // Entry tab.
   TLabel lblFicha{this, "lblFicha"};
@@ -106,34 +89,24 @@ class TfrmHiperdia : public TForm {
   TDataSource dsExaLis{this, "dsExaLis"};
   TDBGrid dbgExames{this, "dbgExames"};
 
-  // Buttons and navigation.
-  TPanel pnBotoes{this, "pnBotoes"};
-  TButton btnLancamentos{this, "btnLancamentos", "Lançamentos"};
-  TButton btnSalvar{this, "btnSalvar", "Salvar"};
-  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
-  TButton btnSair{this, "btnSair", "Sair"};
-  TPanel pnNavegar{this, "pnNavegar"};
-  TNavegador Navegador{*this, pnNavegar, cdsLista, 0, 2};
-
-  void Pesquisa();
-  void Lancamentos();
-  void Salvar();
-  void Cancelar();
+  void Pesquisa() override;
+  void Lancamentos() override;
+  void Salvar() override;
+  void Cancelar() override;
   // Reloads a checklist over what is stored (after its register inserted a row).
   void RefazMedicamentos();
   void RefazExames();
 
  private:
-  void UniFormShow();
-  void CarregaFicha();
-  bool Editando() const;
-  TFiltrosFichas Filtros();
+  void UniFormShow() override;
+  void CarregaFicha() override;
+  bool Editando() const override;
+  TFiltrosFichas Filtros() override;
   void Refaz(TClientDataSet& lista, const std::string& sqlLista, TClientDataSet& guardado, const std::string& sqlGuardado,
              const char* codigo, std::initializer_list<std::pair<const char*, const char*>> colunas);
   void Espelha(TClientDataSet& lista, bool exame);
   void NovoNoCadastro(bool exame);
   bool Verifica();
-  bool carregando_ = false;
 };
 
 TfrmHiperdia& frmHiperdia();

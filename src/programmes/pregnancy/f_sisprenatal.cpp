@@ -18,7 +18,6 @@
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_spn_acompanhamento.h"
-#include "model/u_permissoes.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/variant.h"
@@ -127,31 +126,14 @@ constexpr TValorLista kTetanica[] = {{"1ª Dose", "1"}, {"2ª Dose", "2"}, {"Ref
 
 }  // namespace
 
-TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNatal") {
+TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TfrmFichas_Programa(owner, "frmSisPreNatal") {
   tsVisualizar.SetPageControl(&pgcPrincipal);
   tsCadastro.SetPageControl(&pgcPrincipal);
   ApplyLayout(*this, kLayout);
   TdmVel& v = dmVel();
 
-  dsLista.SetDataSet(&cdsLista);
-  dsLista.AutoEdit = false;
-  dbgLista.SetDataSource(&dsLista);
-  dbgLista.SetReadOnly(true);
-  dbgLista.SetPageSize(10);
-  dbgLista.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines | dgTitleClick);
+  PreparaFichas("FLG_SPN", 10, edGestacao);
   AddColumns(dbgLista, kColunas);
-  dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
-  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
-    if (c.FieldName != "FLG_SPN") return;
-    a.ImageUrl = TextoCampo(cdsLista, "FLG_SPN") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
-    a.Text = std::string();
-  };
-  dbgLista.OnDblClick = [this](TComponent&) {
-    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
-  };
-  dsLista.OnDataChange = [this](TDataSource&, TField*) {
-    if (!carregando_) CarregaFicha();
-  };
 
   dsAcomp.SetDataSet(&v.cdsAcomp);
   dsAcomp.AutoEdit = false;
@@ -188,17 +170,6 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     if (n.empty() || n == "FLG_ANTI_TETANICA") AtualizaValores(cbFLG_ANTI_TETANICA, kTetanica, c, "FLG_ANTI_TETANICA");
   };
 
-  btnPesquisa.OnClick = [this](TComponent&) { Pesquisa(); };
-  btnLancamentos.OnClick = [this](TComponent&) { Lancamentos(); };
-  btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
-  btnCancelar.OnClick = [this](TComponent&) { Cancelar(); };
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  LigaFiltrosFichas(
-      Filtros(), [this] { return Editando(); }, [this] { Pesquisa(); });
-  btnPesqPaciente.OnClick = [this](TComponent&) {
-    EscolhePaciente(edPaciente);
-    edGestacao.SetFocus();
-  };
   btnPesqGestacao.OnClick = [this](TComponent&) {
     TPedidoTela p{"", "frmPesq_Gestacao", 0};
     TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
@@ -217,7 +188,6 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     if (r.ModalResult == mrOk && !r.Valor("CD_GESTACAO").IsNull() && EmEdicao(c))
       c.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
   };
-  OnShow = Handler(this, &TfrmSisPreNatal::UniFormShow);
   OnClose = [](TForm&, TCloseAction&) {
     TdmVel& d = dmVel();
     for (TClientDataSet* c : {&d.cdsPos, &d.cdsAcomp, &d.cdsProFic}) {
@@ -227,24 +197,14 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
   };
 }
 
-TfrmSisPreNatal::~TfrmSisPreNatal() {
-  carregando_ = true;
-  dsLista.OnDataChange = nullptr;
-  dsAcomp.OnDataChange = nullptr;
-}
+TfrmSisPreNatal::~TfrmSisPreNatal() { dsAcomp.OnDataChange = nullptr; }
 
 bool TfrmSisPreNatal::Editando() const { return EmEdicao(dmVel().cdsAcomp) || EmEdicao(dmVel().cdsPos); }
 
 TFiltrosFichas TfrmSisPreNatal::Filtros() { return {edFicha, edData1, edData2, edPaciente, edProfissional}; }
 
 void TfrmSisPreNatal::UniFormShow() {
-  AplicaPermissaoBotoes(*this, "Ate_SisPreNatal");
-  ConfiguraFormulario(*this, "", false);
-  pnNavegar.SetVisible(false);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
-  edData1.SetDate(Date());
-  edData2.SetDate(Date());
+  MostraFichas("Ate_SisPreNatal");
   btnLancamentos.SetEnabled(true);
   if (!Trim(edGestacao.Text()).empty()) {
     Pesquisa();
@@ -277,10 +237,7 @@ void TfrmSisPreNatal::Pesquisa() {
     return;
   }
   sql += " ORDER BY F.DATA, F.NFICHA DESC";
-  RelistaFichas(cdsLista, sql, params, carregando_);
-  if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(TemRegistros(cdsLista));
-  CarregaFicha();
+  Relista(sql, params);
 }
 
 void TfrmSisPreNatal::CarregaFicha() {

@@ -11,7 +11,6 @@
 
 #include <string>
 
-#include "documents/orientation/u_navegador.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
@@ -23,7 +22,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
-#include "programmes/u_fichas_programa.h"
+#include "programmes/f_fichas_programa.h"
 
 namespace vel {
 
@@ -31,35 +30,20 @@ namespace vel {
 // puerperal); empty for the others.
 std::string ProcedimentoDaConsulta(const std::string& Tipo);
 
-class TfrmSisPreNatal : public TForm {
+class TfrmSisPreNatal final : public TfrmFichas_Programa {
  public:
   explicit TfrmSisPreNatal(TComponent* owner);
   ~TfrmSisPreNatal() override;
 
-  TPageControl pgcPrincipal{this, "pgcPrincipal"};
-  TTabSheet tsVisualizar{this, "tsVisualizar", "   Visualizar   "};
-  TTabSheet tsCadastro{this, "tsCadastro", "   Cadastro   "};
-
   // List tab.
-  TPanel pnFiltros{this, "pnFiltros"};
   TLabel lblFicha{this, "lblFicha", "Ficha"};
   TEdit edFicha{this, "edFicha"};
-  TLabel lblPeriodo{this, "lblPeriodo", "Período (De/Até)"};
-  TDateEdit edData1{this, "edData1"};
-  TDateEdit edData2{this, "edData2"};
-  TLabel lblPaciente{this, "lblPaciente", "Paciente"};
-  TEdit edPaciente{this, "edPaciente"};
-  TButton btnPesqPaciente{this, "btnPesqPaciente", "..."};
   TLabel lblGestacao{this, "lblGestacao", "Gestação"};
   TEdit edGestacao{this, "edGestacao"};
   TButton btnPesqGestacao{this, "btnPesqGestacao", "..."};
   TLabel lblProfissional{this, "lblProfissional", "Profissional"};
   TEdit edProfissional{this, "edProfissional"};
   TButton btnPesqProfissional{this, "btnPesqProfissional", "..."};
-  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
-  TClientDataSet cdsLista{this, "cdsLista"};
-  TDataSource dsLista{this, "dsLista"};
-  TDBGrid dbgLista{this, "dbgLista"};
 
   // Entry tab.
   TPanel pnTitulo{this, "pnTitulo"};
@@ -98,27 +82,17 @@ class TfrmSisPreNatal : public TForm {
   TLabel lblFLG_ANTI_TETANICA{this, "lblFLG_ANTI_TETANICA", "Vacina Anti-Tetânica"};
   TComboBox cbFLG_ANTI_TETANICA{this, "cbFLG_ANTI_TETANICA"};
 
-  // Buttons and navigation.
-  TPanel pnBotoes{this, "pnBotoes"};
-  TButton btnLancamentos{this, "btnLancamentos", "Lançamentos"};
-  TButton btnSalvar{this, "btnSalvar", "Salvar"};
-  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
-  TButton btnSair{this, "btnSair", "Sair"};
-  TPanel pnNavegar{this, "pnNavegar"};
-  TNavegador Navegador{*this, pnNavegar, cdsLista, 0, 2};
-
-  void Pesquisa();
-  void Lancamentos();
-  void Salvar();
-  void Cancelar();
+  void Pesquisa() override;
+  void Lancamentos() override;
+  void Salvar() override;
+  void Cancelar() override;
 
  private:
-  void UniFormShow();
-  void CarregaFicha();
+  void UniFormShow() override;
+  void CarregaFicha() override;
   void TipoConsulta();
-  bool Editando() const;
-  TFiltrosFichas Filtros();
-  bool carregando_ = false;
+  bool Editando() const override;
+  TFiltrosFichas Filtros() override;
 };
 
 TfrmSisPreNatal& frmSisPreNatal();

@@ -1,0 +1,77 @@
+#include "programmes/f_fichas_programa.h"
+
+#include "data/u_estados_tela.h"
+#include "data/u_rotinas_dataset.h"
+#include "frame/u_dm.h"
+#include "frame/u_escolhe_codigo.h"
+#include "frame/u_funcoes_js.h"
+#include "model/u_permissoes.h"
+#include "platform/core/datetime.h"
+
+namespace vel {
+
+TfrmFichas_Programa::TfrmFichas_Programa(TComponent* owner, std::string_view Nome) : TForm(owner, Nome) {}
+
+// The list's data source tells of its dataset's end while the members go.
+TfrmFichas_Programa::~TfrmFichas_Programa() {
+  carregando_ = true;
+  dsLista.OnDataChange = nullptr;
+}
+
+void TfrmFichas_Programa::PreparaFichas(const char* Marca, int Linhas, TControl& Seguinte) {
+  dsLista.SetDataSet(&cdsLista);
+  dsLista.AutoEdit = false;
+  dbgLista.SetDataSource(&dsLista);
+  dbgLista.SetReadOnly(true);
+  dbgLista.SetPageSize(Linhas);
+  dbgLista.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines | dgTitleClick);
+  dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
+  dbgLista.OnDrawColumnCell = [this, Marca](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
+    if (c.FieldName != Marca) return;
+    a.ImageUrl = TextoCampo(cdsLista, Marca) == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+    a.Text = std::string();
+  };
+  dbgLista.OnDblClick = [this](TComponent&) {
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+  };
+  dsLista.OnDataChange = [this](TDataSource&, TField*) {
+    if (!carregando_) CarregaFicha();
+  };
+  btnPesquisa.OnClick = [this](TComponent&) { Pesquisa(); };
+  btnLancamentos.OnClick = [this](TComponent&) { Lancamentos(); };
+  btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
+  btnCancelar.OnClick = [this](TComponent&) { Cancelar(); };
+  btnSair.OnClick = [this](TComponent&) { Close(); };
+  // A sheet number typed: the other filters go and the list shows that sheet.
+  LigaFiltrosFichas(
+      Filtros(), [this] { return Editando(); }, [this] { Pesquisa(); });
+  btnPesqPaciente.OnClick = [this, seguinte = &Seguinte](TComponent&) {
+    EscolhePaciente(edPaciente);
+    seguinte->SetFocus();
+  };
+  OnShow = [this](TForm&) { UniFormShow(); };
+}
+
+void TfrmFichas_Programa::MostraFichas(const char* Acao) {
+  AplicaPermissaoBotoes(*this, Acao);
+  ConfiguraFormulario(*this, "", false);
+  pnNavegar.SetVisible(false);
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  ModoConsulta(*this);
+  edData1.SetDate(Date());
+  edData2.SetDate(Date());
+}
+
+void TfrmFichas_Programa::Relista(const std::string& Sql, const TParametrosFichas& Parametros) {
+  const int posicao = GuardaPosicao(cdsLista);
+  carregando_ = true;
+  cdsLista.Close();
+  dm().cdsGet_Data.OpenSetDataTo(Sql, Parametros, cdsLista);
+  carregando_ = false;
+  RestauraPosicao(cdsLista, posicao);
+  if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
+  CarregaFicha();
+}
+
+}  // namespace vel
