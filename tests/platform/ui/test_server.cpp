@@ -560,6 +560,11 @@ TEST_F(ServerTest, BehindALoopbackProxyTheForwardedAddressIsCounted) {
   EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 10.0.0.2\r\n").status, 200);
   // The proxy's own requests without the header are its own address's.
   EXPECT_EQ(GetFrom("127.0.0.1", "/").status, 200);
+  // IPv6 clients by their /64: three addresses of one network fill its place.
+  for (const char* a : {"2001:db8:1:2::1", "2001:db8:1:2::2", "2001:db8:1:2:ffff::3"})
+    EXPECT_EQ(GetFrom("127.0.0.1", "/", std::string("X-Forwarded-For: ") + a + "\r\n").status, 200) << a;
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 2001:db8:1:2::99\r\n").status, 503);
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 2001:db8:1:3::1\r\n").status, 200);
 }
 
 TEST_F(ServerTest, ChannelOnlyFromThePublicAddressWhenOneIsSet) {
