@@ -81,6 +81,18 @@ bool TFileUpload::AcceptsName(std::string_view fileName) const {
   return !any;
 }
 
+namespace {
+// The extension of a browser's file name as the stored file keeps it (".pdf"), for
+// the programs that go by it; none when it is long or not plain letters and digits.
+std::string StoredExtension(const std::string& name) {
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0 || name.size() - dot > 9) return {};
+  for (size_t i = dot + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return {};
+  return name.substr(dot);
+}
+}  // namespace
+
 UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, std::string_view data) {
   auto* up = dynamic_cast<TFileUpload*>(SessionAccess::FindControl(s, id));
   if (s.Ended() || !up || !up->Showing() || !up->EnabledChain()) return {403, "Componente inexistente ou desabilitado."};
@@ -95,11 +107,23 @@ UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, s
     });
     return a;
   }
-  std::string path = s.CacheFolder() + "up_" + RandomHex(6) + "_" + name;
+  // The stored name is the server's own, short whatever the browser's is (a file
+  // system takes 255 bytes a name); the browser's name goes to the handler apart.
+  std::string path = s.CacheFolder() + "up_" + RandomHex(8) + StoredExtension(name);
+  bool written = false;
   {
     std::ofstream out(path, std::ios::binary);
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!out.flush()) return {500, "Não foi possível gravar o arquivo."};
+    written = static_cast<bool>(out.flush());
+  }
+  if (!written) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    a = {500, "Não foi possível gravar o arquivo."};
+    s.Execute([up, text = a.text] {
+      if (up->OnError) up->OnError(*up, text);
+    });
+    return a;
   }
   s.Execute([up, name, path] {
     if (up->OnCompleted) up->OnCompleted(*up, name, path);

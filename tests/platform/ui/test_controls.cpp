@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "fixture.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/combobox.h"
@@ -383,6 +385,33 @@ TEST(Controls, TabOrderTabStopMenuButtonsProgressBarsAndPagingGrids) {
   EXPECT_EQ(c.Get("dbgPaciente").props["pbar"], false);
   c.Run([] { frmPrincipal().dbgPaciente.SetPaging(false); });
   EXPECT_TRUE(c.TryPost("dbgPaciente", "refresh", Json::object()).refused);
+}
+
+// Whatever the length of the browser's name, the file is stored under a short name
+// the server makes (keeping a plain extension) and the handler gets the name whole.
+TEST(Controls, AnUploadIsStoredUnderTheServersNameAndKeepsTheUsersForDisplay) {
+  std::string cedilhas;
+  for (int i = 0; i < 150; ++i) cedilhas += "\xc3\xa7";  // 300 bytes, 150 characters
+  struct Caso {
+    std::string nome;
+    std::string extensao;  // of the stored file
+  } casos[] = {{"exame.pdf", ".pdf"},
+               {std::string(240, 'a') + ".pdf", ".pdf"},
+               {std::string(400, 'b'), ""},
+               {cedilhas + ".jpeg", ".jpeg"},
+               {"laudo." + std::string(20, 'x'), ""},
+               {"foto.j p", ""}};
+  TestClient c(TestApp());
+  for (const Caso& k : casos) {
+    UploadAnswer a = c.Upload("upAnexo", k.nome, "conteudo");
+    ASSERT_EQ(a.status, 200) << k.nome.size() << " " << a.text;
+    EXPECT_EQ(c.Text("lblResultado"), k.nome + ": conteudo");
+    std::string guardado = Log(c).back();
+    ASSERT_EQ(guardado.rfind("guardado up_", 0), 0u) << guardado;
+    guardado.erase(0, 9);
+    EXPECT_LE(guardado.size(), 32u) << guardado;
+    EXPECT_EQ(std::filesystem::path(guardado).extension().string(), k.extensao) << k.nome;
+  }
 }
 
 TEST(Controls, FocusGoesToTheControlAsked) {
