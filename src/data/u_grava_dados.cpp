@@ -302,7 +302,7 @@ bool AposGravacao(std::function<void()> fn) {
   return true;
 }
 
-void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {
+int RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {
   // Every connection that a session takes from the pool, and every save, asks
   // again. A set once recovered stays so, so each thread keeps the last sets it saw
   // answered and compares them in place: only a set new to it goes to the lock.
@@ -315,16 +315,17 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
       if (v[i].first != Conexoes[i]->Name() || v[i].second != Conexoes[i]->DatabaseName) return false;
     return true;
   };
-  if (std::any_of(vistos.begin(), vistos.end(), mesmo)) return;
+  if (std::any_of(vistos.begin(), vistos.end(), mesmo)) return 0;
   static std::mutex mu;
   static std::set<Locais> feitos;
   Locais visto;
   for (TSQLConnection* c : Conexoes) visto.emplace_back(c->Name(), c->DatabaseName);
+  int n = 0;
   {
     std::lock_guard lock(mu);
     if (feitos.insert(visto).second) {
       try {
-        int n = TSQLConnection::ResolveLimbo(Conexoes);
+        n = TSQLConnection::ResolveLimbo(Conexoes);
         if (n > 0) LogServidor("Gravações interrompidas resolvidas: " + std::to_string(n) + " transações");
       } catch (const std::exception& e) {
         LogServidor(std::string("Recuperação de gravações interrompidas: ") + e.what());
@@ -334,6 +335,7 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
   constexpr size_t kVistos = 8;
   if (vistos.size() < kVistos) vistos.push_back(std::move(visto));
   else vistos[proximo++ % kVistos] = std::move(visto);
+  return n;
 }
 
 void RecuperaGravacoesInterrompidas() {

@@ -212,6 +212,32 @@ std::string ConfiguraCacheBancoPrincipal() {
   return problema;
 }
 
+int RecuperaGravacoesNoInicio() {
+  Settings& s = Settings::Process();
+  const std::string usuario = s.Get("Banco", "Usuario", "SYSDBA"), senha = s.Get("Banco", "Senha");
+  auto primeiro = [](TPapelBanco papel) {
+    std::vector<std::string> l = LocaisDoPapel(papel);
+    return l.empty() ? std::string() : l.front();
+  };
+  // Named as a session names its connections: the names identify the parts.
+  TSQLConnection principal(nullptr, "Conexao"), log(nullptr, "CnxLog"), fotos(nullptr, "CnxFoto");
+  principal.DatabaseName = primeiro(TPapelBanco::Principal);
+  log.DatabaseName = primeiro(TPapelBanco::Log);
+  fotos.DatabaseName = primeiro(TPapelBanco::Fotos);
+  for (TSQLConnection* c : {&principal, &fotos}) {
+    c->UserName = usuario;
+    c->Password = senha;
+  }
+  log.UserName = s.Get("Banco", "UsuarioLog", usuario);
+  log.Password = s.Get("Banco", "SenhaLog", senha);
+  if (principal.DatabaseName.empty() || log.DatabaseName.empty()) return 0;
+  std::vector<TSQLConnection*> conexoes{&principal, &log};
+  if (!fotos.DatabaseName.empty()) conexoes.push_back(&fotos);
+  const int n = RecuperaGravacoesInterrompidas(conexoes);
+  for (TSQLConnection* c : conexoes) c->Close();
+  return n;
+}
+
 Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
   Settings& s = Settings::Process();
   std::string usuario = s.Get("Banco", "Usuario", "SYSDBA"), senha = s.Get("Banco", "Senha");

@@ -24,10 +24,13 @@
 #include "support_sessao/sessao.h"
 #include "data/gravacao_notas.h"
 #include "data/u_grava_dados.h"
+#include "frame/u_dm.h"
+#include "platform/core/errors.h"
 
 extern char** environ;
 
 using namespace vel;
+using test::Conta;
 using test::Linhas;
 
 namespace {
@@ -367,6 +370,25 @@ TEST(GravacaoMorte, TwentyKillsLeaveTheThreeDatabasesSound_Longo) {
   }
   int notas = 0;
   Rodadas(m.dbs, gerador, 20, 8, notas);
+}
+
+// The server resolves what a crash left before it takes a session: until then the
+// audit rows of the interrupted save are stuck in limbo for every reader.
+TEST(GravacaoMorte, TheServerResolvesWhatACrashLeftBeforeItTakesSessions) {
+  test::GravacaoForcada forcada;
+  test::Modulo m;
+  {
+    TSQLConnection a;
+    a.DatabaseName = m.dbs.main;
+    for (const char* t : test::kTabelasNotas) a.ExecuteDirect(t);
+  }
+  Filho f = Roda(m.dbs, {"commit", "4"});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  EXPECT_THROW(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'NOTA'"), EFirebirdError);
+  EXPECT_EQ(RecuperaGravacoesNoInicio(), 1);
+  EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'NOTA'"), 4);
+  EXPECT_EQ(Resolve(m.dbs), 0);
+  EXPECT_EQ(ConfereInteiras(m.dbs), 4);
 }
 
 // The recovery runs once for each set of locations the process opens, before its

@@ -650,9 +650,11 @@ void Transaction::Commit() {
         g.resize(g.size() - n);
       }
       cleaned.emplace_back(p, old);
-      for (auto& [tx, key] : old) p->att->Prepare(*this, remove)->Execute(*this, {Variant(static_cast<long long>(tx)), Variant(key)});
+      for (auto& [tx, key] : old)
+        p->att->Prepare(*this, remove)->Execute(*this, {Variant(static_cast<long long>(tx)), Variant(key)});
       auto row = [&](Part& in, const Part& of) {
-        in.att->Prepare(*this, insert)->Execute(*this, {Variant(static_cast<long long>(of.id)), Variant(PartKey(of.name, c.name))});
+        in.att->Prepare(*this, insert)
+            ->Execute(*this, {Variant(static_cast<long long>(of.id)), Variant(PartKey(of.name, c.name))});
       };
       row(*p, *p);
       if (p != &c) row(c, *p);
@@ -877,8 +879,8 @@ int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts) 
         if (coordinator.empty()) continue;
         // A coordinator in limbo never committed, so nothing of its work did: each of
         // its parts rolls back; another part commits when its coordinator did.
-        const bool commit = coordinator != name &&
-                            Lookup(*byName[coordinator], l.id, PartKey(name, coordinator)) == Recorded::Committed;
+        const bool commit =
+            coordinator != name && Lookup(*byName[coordinator], l.id, PartKey(name, coordinator)) == Recorded::Committed;
         ITransaction* tr = nullptr;
         if (Reconnect(*att, l.id, tr) != PartState::Limbo) continue;
         Finish(tr, commit);

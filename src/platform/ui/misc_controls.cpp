@@ -91,6 +91,21 @@ std::string StoredExtension(const std::string& name) {
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return {};
   return name.substr(dot);
 }
+
+// The name an upload is stored under: the server's own prefix, then the browser's
+// name cut (at a character, keeping its extension) to what a file system takes in
+// one name, 255 bytes; the browser's name goes to the handler whole.
+std::string StoredName(const std::string& name) {
+  constexpr size_t kNameMax = 255;
+  std::string prefix = "up_" + RandomHex(8) + "_";
+  if (prefix.size() + name.size() <= kNameMax) return prefix + name;
+  const std::string ext = StoredExtension(name);
+  std::string stem = name.substr(0, name.size() - ext.size());
+  size_t room = kNameMax - prefix.size() - ext.size();
+  size_t cut = std::min(room, stem.size());
+  while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return prefix + stem.substr(0, cut) + ext;
+}
 }  // namespace
 
 UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, std::string_view data) {
@@ -107,9 +122,7 @@ UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, s
     });
     return a;
   }
-  // The stored name is the server's own, short whatever the browser's is (a file
-  // system takes 255 bytes a name); the browser's name goes to the handler apart.
-  std::string path = s.CacheFolder() + "up_" + RandomHex(8) + StoredExtension(name);
+  std::string path = s.CacheFolder() + StoredName(name);
   bool written = false;
   {
     std::ofstream out(path, std::ios::binary);

@@ -9,13 +9,13 @@ namespace vel {
 class Settings;
 
 struct ServerSettings {
-  std::string Address = "127.0.0.1";              // Endereco
-  int Port = 8080;                                // Porta (0: any free port)
-  std::string CertificateFile;                    // Certificado: PEM chain; with Chave, HTTPS (TLS 1.2 or later)
-  std::string KeyFile;                            // Chave
-  int SessionTimeoutMinutes = 30;                 // TempoSessao
-  int SessionTimeoutSeconds = 0;                  // when set, in place of the minutes (tests)
-  int MaxRequests = 500;                          // MaxRequisicoes: requests and events being served at a time
+  std::string Address = "127.0.0.1";  // Endereco
+  int Port = 8080;                    // Porta (0: any free port)
+  std::string CertificateFile;        // Certificado: PEM chain; with Chave, HTTPS (TLS 1.2 or later)
+  std::string KeyFile;                // Chave
+  int SessionTimeoutMinutes = 30;     // TempoSessao
+  int SessionTimeoutSeconds = 0;      // when set, in place of the minutes (tests)
+  int MaxRequests = 500;              // MaxRequisicoes: requests and events being served at a time
   // MaxEventosSessao: events of one session waiting for its handlers; past it that
   // session's events are answered "busy" (a browser sends one at a time), so that
   // one session cannot take the places of MaxRequisicoes from the others.

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "fixture.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
@@ -387,20 +388,20 @@ TEST(Controls, TabOrderTabStopMenuButtonsProgressBarsAndPagingGrids) {
   EXPECT_TRUE(c.TryPost("dbgPaciente", "refresh", Json::object()).refused);
 }
 
-// Whatever the length of the browser's name, the file is stored under a short name
-// the server makes (keeping a plain extension) and the handler gets the name whole.
+// Whatever the length of the browser's name, the file is stored under a name the
+// server makes within a file system's 255 bytes (the browser's cut at a character,
+// keeping a plain extension), and the handler gets the browser's name whole.
 TEST(Controls, AnUploadIsStoredUnderTheServersNameAndKeepsTheUsersForDisplay) {
   std::string cedilhas;
   for (int i = 0; i < 150; ++i) cedilhas += "\xc3\xa7";  // 300 bytes, 150 characters
   struct Caso {
     std::string nome;
-    std::string extensao;  // of the stored file
-  } casos[] = {{"exame.pdf", ".pdf"},
-               {std::string(240, 'a') + ".pdf", ".pdf"},
-               {std::string(400, 'b'), ""},
-               {cedilhas + ".jpeg", ".jpeg"},
-               {"laudo." + std::string(20, 'x'), ""},
-               {"foto.j p", ""}};
+    std::string fim;  // of the stored name
+  } casos[] = {{"exame.pdf", "_exame.pdf"},
+               {std::string(240, 'a') + ".pdf", "aaaa.pdf"},
+               {std::string(400, 'b'), "bbbb"},
+               {cedilhas + ".jpeg", "\xc3\xa7.jpeg"},
+               {"laudo." + std::string(300, 'x'), "xxxx"}};
   TestClient c(TestApp());
   for (const Caso& k : casos) {
     UploadAnswer a = c.Upload("upAnexo", k.nome, "conteudo");
@@ -409,8 +410,9 @@ TEST(Controls, AnUploadIsStoredUnderTheServersNameAndKeepsTheUsersForDisplay) {
     std::string guardado = Log(c).back();
     ASSERT_EQ(guardado.rfind("guardado up_", 0), 0u) << guardado;
     guardado.erase(0, 9);
-    EXPECT_LE(guardado.size(), 32u) << guardado;
-    EXPECT_EQ(std::filesystem::path(guardado).extension().string(), k.extensao) << k.nome;
+    EXPECT_LE(guardado.size(), 255u) << guardado;
+    EXPECT_TRUE(guardado.ends_with(k.fim)) << guardado;
+    EXPECT_TRUE(IsValidUtf8(guardado)) << guardado;
   }
 }
 

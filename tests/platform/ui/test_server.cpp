@@ -200,7 +200,6 @@ class ServerTest : public ::testing::Test {
     return w;
   }
 
-
   // A client sends events and never reads what comes back (its socket takes 4 KiB):
   // past the channel's bound of unsent output the server closes the channel and
   // ends that session alone; the process's memory grows by less than
