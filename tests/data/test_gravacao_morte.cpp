@@ -308,36 +308,26 @@ TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
   notas = ConfereInteiras(m.dbs);
   EXPECT_EQ(notas, j);
 
-  // The same through the resolver itself: the log's part, left prepared (a save of
-  // notes touches no photo, so the photo database took no part).
-  j = sorteia(3, kGravacoes);
-  f = Roda(m.dbs, {"commit", std::to_string(j)});
-  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
-  EXPECT_EQ(Resolve(m.dbs), 1);
-  int agora = ConfereInteiras(m.dbs);
-  EXPECT_EQ(agora, notas + j);
-  notas = agora;
-
-  // Killed at the coordinator's commit: every part prepared, none committed, so the
-  // save is absent (both parts rolled back).
-  j = sorteia(3, kGravacoes);
-  f = Roda(m.dbs, {"decisao", std::to_string(j)});
-  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
-  EXPECT_EQ(f.lidas, j - 1);
-  EXPECT_EQ(Resolve(m.dbs), 2);
-  agora = ConfereInteiras(m.dbs);
-  EXPECT_EQ(agora, notas + j - 1);
-  notas = agora;
-
-  // Killed at the prepare: nothing was prepared, so the save is absent.
-  j = sorteia(3, kGravacoes);
-  f = Roda(m.dbs, {"prepare", std::to_string(j)});
-  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
-  EXPECT_EQ(f.lidas, j - 1);
-  EXPECT_EQ(Resolve(m.dbs), 0);
-  agora = ConfereInteiras(m.dbs);
-  EXPECT_EQ(agora, notas + j - 1);
-  notas = agora;
+  // Then through the resolver itself, killed at each step of the commit: at the last
+  // commit the log's part is left prepared (a save of notes touches no photo, so the
+  // photo database took no part) and commits; at the coordinator's commit both parts
+  // are prepared and none committed, so both roll back; at the prepare nothing was
+  // prepared. The save is there only in the first case.
+  struct Fase {
+    const char* modo;
+    int resolvidas;
+    bool fica;
+  } fases[] = {{"commit", 1, true}, {"decisao", 2, false}, {"prepare", 0, false}};
+  for (const Fase& k : fases) {
+    j = sorteia(3, kGravacoes);
+    f = Roda(m.dbs, {k.modo, std::to_string(j)});
+    EXPECT_EQ(f.sinal, SIGKILL) << k.modo << ": " << f.saida;
+    EXPECT_EQ(f.lidas, j - 1) << k.modo;
+    EXPECT_EQ(Resolve(m.dbs), k.resolvidas) << k.modo;
+    const int agora = ConfereInteiras(m.dbs);
+    EXPECT_EQ(agora, notas + j - (k.fica ? 0 : 1)) << k.modo;
+    notas = agora;
+  }
 
   // At steps drawn at random over the saves (patients with photos among them), and
   // by the parent at a moment of its own; then the engine finds the three databases

@@ -62,7 +62,7 @@ struct Processo {
     (void)!write(entrada, l.data(), l.size());
   }
   // The next line; "" when the child ended or said nothing for a minute.
-  std::string Linha() {
+  std::string LeLinha() {
     for (;;) {
       size_t nl = resto.find('\n');
       if (nl != std::string::npos) {
@@ -88,7 +88,7 @@ struct Processo {
   int Fim() {
     if (entrada >= 0) close(entrada);
     entrada = -1;
-    while (!Linha().empty()) {
+    while (!LeLinha().empty()) {
     }
     if (saida >= 0) close(saida);
     saida = -1;
@@ -124,8 +124,7 @@ void DuasReservas(int rodadas) {
   TSQLConnection::ClosePool();  // the server opens the files from here on
   const std::string principal = test::ServerLocation(dbs.main), log = test::ServerLocation(dbs.log),
                     fotos = test::ServerLocation(dbs.fotos), senha = test::ServerPassword();
-  const std::string prog =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "agenda_filho").string();
+  const std::string prog = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "agenda_filho").string();
   Processo p[2];
   for (int i = 0; i < 2; ++i)
     ASSERT_TRUE(p[i].Inicia({prog, principal, log, fotos, senha, std::to_string(3 + i)})) << "the child did not start";
@@ -133,12 +132,12 @@ void DuasReservas(int rodadas) {
   for (int r = 0; r < rodadas; ++r) {
     const std::string dia = DateToStr(StrToDate("02/06/2031") + r);
     for (Processo& x : p) x.Escreve("r " + dia);
-    for (Processo& x : p) ASSERT_EQ(x.Linha(), "pronto") << "round " << r;
+    for (Processo& x : p) ASSERT_EQ(x.LeLinha(), "pronto") << "round " << r;
     // Both wait on their input: the word goes to them together.
     for (Processo& x : p) x.Escreve("vai");
     int gravadas = 0, semVagas = 0;
     for (Processo& x : p) {
-      const std::string l = x.Linha();
+      const std::string l = x.LeLinha();
       char nome[16] = {};
       long long chave = 0;
       ASSERT_EQ(std::sscanf(l.c_str(), "r %15s %lld", nome, &chave), 2) << "round " << r << ": " << l;
@@ -160,22 +159,24 @@ void DuasReservas(int rodadas) {
   const std::string dias = "DATE '2031-06-02' AND DATEADD(" + std::to_string(rodadas - 1) + " DAY TO DATE '2031-06-02')";
   EXPECT_EQ(Um(c, "SELECT COUNT(*) FROM AGENDA WHERE CD_UNIDADE = 2 AND DATARETORNO BETWEEN " + dias),
             std::to_string(rodadas));
-  EXPECT_EQ(Um(c, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND DATA BETWEEN " + dias +
-                      " AND QTD_AGENDADA <> 1"),
-            "0");
+  EXPECT_EQ(
+      Um(c, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND DATA BETWEEN " + dias + " AND QTD_AGENDADA <> 1"),
+      "0");
   EXPECT_EQ(Um(c, "SELECT COUNT(DISTINCT CD_AGENDA) FROM AGENDA WHERE CD_UNIDADE = 2 AND DATARETORNO BETWEEN " + dias),
             std::to_string(rodadas));
   // Each booking with its own sheet.
-  EXPECT_EQ(Um(c, "SELECT COUNT(DISTINCT F.NFICHA) FROM FICHAATENDIMENTO F JOIN AGENDA A ON A.CD_AGENDA = F.AGENDA "
-                  "WHERE F.CD_UNIDADE = 2 AND A.DATARETORNO BETWEEN " +
-                      dias),
+  EXPECT_EQ(Um(c,
+               "SELECT COUNT(DISTINCT F.NFICHA) FROM FICHAATENDIMENTO F JOIN AGENDA A ON A.CD_AGENDA = F.AGENDA "
+               "WHERE F.CD_UNIDADE = 2 AND A.DATARETORNO BETWEEN " +
+                   dias),
             std::to_string(rodadas));
   // The counters stand above every key they gave.
   EXPECT_NE(Um(c, "SELECT ID FROM PK WHERE TABELA = 'FA-0000002'"), "");
   EXPECT_EQ(Um(c, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA > (SELECT ID FROM PK WHERE TABELA = 'AGENDA')"), "0");
-  EXPECT_EQ(Um(c, "SELECT COUNT(*) FROM FICHAATENDIMENTO F JOIN AGENDA A ON A.CD_AGENDA = F.AGENDA "
-                  "WHERE F.CD_UNIDADE = 2 AND A.DATARETORNO BETWEEN " +
-                      dias + " AND F.NFICHA > (SELECT ID FROM PK WHERE TABELA = 'FA-0000002')"),
+  EXPECT_EQ(Um(c,
+               "SELECT COUNT(*) FROM FICHAATENDIMENTO F JOIN AGENDA A ON A.CD_AGENDA = F.AGENDA "
+               "WHERE F.CD_UNIDADE = 2 AND A.DATARETORNO BETWEEN " +
+                   dias + " AND F.NFICHA > (SELECT ID FROM PK WHERE TABELA = 'FA-0000002')"),
             "0");
   c.Close();
   TSQLConnection::ClosePool();
