@@ -85,8 +85,10 @@ TSQLConnection* ConexaoFotos() {
 
 // One save on a connection. It begins its own transaction over the connection and
 // the log database (a main save also over the photo database, so that a photo
-// saved inside it stands or falls with it), or joins the transaction in progress
-// on that connection under a savepoint. It ends as its outcome says.
+// saved inside it stands or falls with it; a database takes part only from its
+// first statement, so a save that touches no photo leaves that one alone), or joins
+// the transaction in progress on that connection under a savepoint. It ends as its
+// outcome says.
 class Gravacao {
  public:
   Gravacao(TSQLConnection& con, std::vector<Copia> copias, bool principal)
