@@ -993,6 +993,17 @@ TEST(ServerSettings, ReadFromTheIniAndTheEnvironment) {
   ServerSettings def = ServerSettings::Load(Settings());
   EXPECT_EQ(def.Address, "127.0.0.1");
   EXPECT_EQ(def.Port, 8080);
+  EXPECT_EQ(def.MaxEventsPerSession, 32);
+  EXPECT_EQ(def.MaxChannelOutputBytes, 8LL << 20);
+  // The bounds of a session's events and of its channel's unsent output; none is
+  // taken away by a value that is not one.
+  Settings b;
+  b.LoadIniText("[Servidor]\nMaxEventosSessao=8\nMaxSaidaCanalMB=2\n");
+  EXPECT_EQ(ServerSettings::Load(b).MaxEventsPerSession, 8);
+  EXPECT_EQ(ServerSettings::Load(b).MaxChannelOutputBytes, 2LL << 20);
+  b.LoadIniText("[Servidor]\nMaxEventosSessao=0\nMaxSaidaCanalMB=-1\n");
+  EXPECT_EQ(ServerSettings::Load(b).MaxEventsPerSession, 32);
+  EXPECT_EQ(ServerSettings::Load(b).MaxChannelOutputBytes, 8LL << 20);
 }
 
 // A self-signed certificate for 127.0.0.1 (its alternative name, which the
