@@ -457,7 +457,7 @@ bool TfrmUsuarios::CarregaCertificado(const std::string& Pfx) {
     c.Edit();
   }
   if (c.FieldByName("CD_USUARIO").IsNull()) c.FieldByName("CD_USUARIO").SetValue(Cadastro().FieldByName("CODIGO").Value());
-  c.FieldByName("CR_TIPO").SetAsString("0");
+  c.FieldByName("CR_TIPO").SetAsString(std::to_string(static_cast<int>(cert->Tipo)));
   c.FieldByName("CR_ID").SetAsString(cert->Thumbprint);
   c.FieldByName("CR_CERTIFICADORA").SetAsString(cert->Certificadora);
   c.FieldByName("CR_VENCIMENTO").SetAsString(FormatDateTime("dd/mm/yyyy hh:nn:ss", cert->Validade));
@@ -489,11 +489,8 @@ bool TfrmUsuarios::Verifica() {
     // A blank mask is no hour.
     if (!h.empty() && Trim(h).find_first_not_of(":_ ") == std::string::npos) Cadastro().FieldByName(campo).Clear();
   }
-  // A save clears a pending forced change of password (a retry after a refused
-  // save finds the row posted).
-  TClientDataSet& cds = Cadastro();
-  if (cds.State() == dsBrowse) cds.Edit();
-  cds.FieldByName("FLG_VERIFICAR_SENHA").SetAsString("N");
+  // FLG_VERIFICAR_SENHA is not touched: a forced change of password ("Bloquear
+  // Senha") stands until the user changes it.
   return true;
 }
 
