@@ -375,13 +375,8 @@ void TTelaCadastro::btnSalvarClick() {
   }
   if (erros != 0) {
     // The failed row stays in the working dataset (GravaDados gave its copy back)
-    // and the screen stays in edit for a retry; an insert-only screen closes after
-    // the failure's message, as it does after a save.
+    // and the screen stays in edit for a retry, an insert-only one too.
     AposSalvar(false);
-    if (SomenteInclusao() && FechaAposFalhaSomenteInclusao()) {
-      if (Editando()) Cadastro().Cancel();
-      Fecha(mrCancel);
-    }
     return;
   }
   salvou_ = true;

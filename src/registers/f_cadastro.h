@@ -171,9 +171,6 @@ class TTelaCadastro {
   // Insert-only screens that close at once after a save (municipalities,
   // districts); the others show the success message and refresh first.
   virtual bool FechaDiretoAposSalvar() const { return false; }
-  // Insert-only screens that close after a save the database refused too (its
-  // message shown first); the others stay for a retry.
-  virtual bool FechaAposFalhaSomenteInclusao() const { return false; }
   // Insert-only screens that stay open on Cancelar (the specialties), back on the list.
   virtual bool FechaAoCancelarSomenteInclusao() const { return true; }
   // The tab Cancelar shows (the record; the services go back to the list).
