@@ -146,12 +146,6 @@ void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
     if (d) d->SetText({});
     return;
   }
-  if (CodigoImpossivel(std::string(l.Tabela), std::string(l.Chave), codigo)) {
-    if (d) d->SetText({});
-    Mensagem(MensagemCodigoInvalido(codigo), 2);
-    e.SetFocus();
-    return;
-  }
   // Table and columns are the row's own constants; the code is a parameter.
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
