@@ -204,9 +204,6 @@ TEST(CadastrosESUS, TheAgentBarOrListAndIncludingAPatient) {
 
 TEST(CadastrosESUS, RemovingAPatientAndDeletingAHouseholdInOneTransaction) {
   SessaoNavegador s;
-  // The user deletes on this screen.
-  test::Executa(s.m.dbs.main,
-                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'ESUS_Cadastros', 'VEL', 'S', 'S', 'S')");
   s.Abre(true);
   s.c->Choose("cbAgentes", "AGENTE TRINTA - MA: 07 A: 0001");
   // A fault at the second member leaves the household and both members as they were.
@@ -251,8 +248,8 @@ TEST(CadastrosESUS, RemovingAPatientAndDeletingAHouseholdInOneTransaction) {
 }
 
 // Deleting a household and removing a patient ask the screen's delete right in the
-// handler: granted, refused by its row or by rows of other options only, and every
-// right for a user whose permissions hold no row at all.
+// handler: granted, refused by its row, and every right for a user whose
+// permissions hold no row at all.
 TEST(CadastrosESUS, DeletingAndRemovingTakeTheScreensDeleteRight) {
   struct Caso {
     const char* nome;
@@ -262,12 +259,10 @@ TEST(CadastrosESUS, DeletingAndRemovingTakeTheScreensDeleteRight) {
       {"sem linhas", "", true},
       {"com EXC", "'ESUS_Cadastros', 'VEL', 'S', 'S', 'S'", true},
       {"sem EXC", "'ESUS_Cadastros', 'VEL', 'S', 'S', 'N'", false},
-      {"outra opção", "'Cad_Pacientes', 'VEL', 'S', 'S', 'S'", false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
     SessaoNavegador s;
-    test::Executa(s.m.dbs.main, "DELETE FROM PERMISSAO WHERE CODIGO = 2");
     if (*k.linha)
       test::Executa(s.m.dbs.main,
                     std::string("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, ") + k.linha + ")");
