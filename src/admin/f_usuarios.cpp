@@ -134,9 +134,10 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DE_CARGO", .Title = "Cargo", .Width = 150},
 };
 
-// cbFiltro's items and the kinds of TUsuarios they list.
+// cbFiltro's items and what each adds to the rows that reach the module.
 constexpr const char* kFiltros[] = {"Todos", "Usuários Ativos", "Usuários", "Perfis"};
-constexpr int kTiposFiltro[] = {7, 16, 11, 17};
+constexpr const char* kCondicoesFiltro[] = {"", "AND (COALESCE(U.FLG_PERFIL, 'N') <> 'S') AND (U.SENHA IS NOT NULL) ",
+                                            "AND (COALESCE(U.FLG_PERFIL, 'N') <> 'S') ", "AND (U.FLG_PERFIL = 'S') "};
 
 // The file an upload left, read and removed at once whatever happens next.
 std::string LeERemove(const std::string& Caminho) {
@@ -301,15 +302,22 @@ TTextosCadastro TfrmUsuarios::Textos() const {
 TComandoCadastro TfrmUsuarios::MontaPesquisa() { return Pesquisa(cbFiltro.ItemIndex(), edLogin.Text()); }
 
 TComandoCadastro TfrmUsuarios::Pesquisa(int Filtro, const std::string& Login) {
-  const int tipo = kTiposFiltro[Filtro >= 0 && Filtro < 4 ? Filtro : 0];
-  // The list report's columns come with the list: whether the user is active, his
-  // units and the actions of the module he reaches (his profile's when he has one).
+  const char* condicao = kCondicoesFiltro[Filtro >= 0 && Filtro < 4 ? Filtro : 0];
+  // The rows that reach the module: a row of its option of their own, a user whose
+  // profile holds it, or a user whose permissions hold no row at all (every action
+  // is his). The list report's columns come with the list: whether the user is
+  // active, his units and the actions of the module he reaches (his profile's when
+  // he has one).
   TComandoCadastro q{
       "SELECT L.*, CASE WHEN L.SENHA IS NULL THEN 'N' ELSE 'S' END AS ATIVO, "
       "(SELECT COUNT(*) FROM USUARIO_UNIDADE UU WHERE UU.CODIGO = L.CODIGO) AS QTD_UNIDADES, "
       "(SELECT COUNT(*) FROM PERMISSAO PA WHERE PA.CODIGO = COALESCE(L.CD_PERFIL, L.CODIGO) "
       "AND PA.MODULO = 'VEL' AND PA.OPCAO <> :OPCAO) AS QTD_ACOES FROM (" +
-      TUsuarios.Get_SQL(tipo) + ") L ORDER BY L.NOME"};
+      TUsuarios.Get_SQL(0) + "WHERE (U.NOME LIKE :NOME) " + condicao +
+      "AND (EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = U.CODIGO AND P.OPCAO = :OPCAO) "
+      "OR (COALESCE(U.FLG_PERFIL, 'N') <> 'S' AND (EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = U.CD_PERFIL "
+      "AND P.OPCAO = :OPCAO) OR NOT EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = COALESCE(U.CD_PERFIL, "
+      "U.CODIGO))))) ) L ORDER BY L.NOME"};
   q.Params.CreateParam("OPCAO").SetAsString(kModuloVel);
   q.Params.CreateParam("NOME").SetAsString("%" + Trim(Login) + "%");
   return q;

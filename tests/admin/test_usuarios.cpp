@@ -74,16 +74,22 @@ struct TelaUsuarios {
 }  // namespace
 
 TEST(Usuarios, OpensListedFiltersInMemoryAndPrintsItsColumns) {
-  TelaUsuarios t;
+  TelaUsuarios t({"INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL, SENHA) VALUES (91, 'so.farmacia', "
+                  "'SÓ FARMÁCIA', 'N', 'x')",
+                  "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (91, 'Far_Estoque', 'FAR', 'S', "
+                  "'S', 'S')"});
   TestClient& c = *t.c;
   ASSERT_EQ(c.TopForm(), "frmUsuarios");
   EXPECT_EQ(c.Text("frmUsuarios"), ".: Cadastro de Usuários");
   for (const char* b : {"btnIncluir", "btnExcluir"}) EXPECT_FALSE(c.Visible(b)) << b;
   EXPECT_EQ(c.Items("cbFiltro"), (std::vector<std::string>{"Todos", "Usuários Ativos", "Usuários", "Perfis"}));
-  // Listed at once: the users and profiles with a row of the module option.
+  // Listed at once: the users and profiles that reach the module: a row of its
+  // option of their own or of their profile's, or no permission row at all (every
+  // action theirs); not a user of another module only.
   const std::set<std::string> todos = t.Logins();
-  EXPECT_TRUE(todos.count("pedro.lima") && todos.count("lucia.rocha") && todos.count("RECEPÇÃO")) << todos.size();
-  EXPECT_FALSE(todos.count("ana.souza"));  // her profile's rows only
+  for (const char* login : {"pedro.lima", "lucia.rocha", "RECEPÇÃO", "ana.souza", "admin"})
+    EXPECT_TRUE(todos.count(login)) << login;
+  EXPECT_FALSE(todos.count("so.farmacia"));
 
   // The inactive user is listed once he holds the option; the filters act on the list as read.
   Executa(t.m.dbs.main,
