@@ -616,8 +616,8 @@ bool TTelaCadastro::ExecutaTransacao(const std::vector<TComandoCadastro>& Comand
     GravaDados({}, [&] {
       for (const TComandoCadastro& c : Comandos) con.Execute(c.SQL, c.Params);
       if (!Auditoria.empty())
-        GuardaLinhaLogGravacao({std::string(Utf8Left(uMM().US_LOGIN, 30)), AcaoTexto(acExecutou), Tabela,
-                                Auditoria + " (Web)"});
+        GuardaLinhaLogGravacao(
+            {std::string(Utf8Left(uMM().US_LOGIN, 30)), AcaoTexto(acExecutou), Tabela, Auditoria + " (Web)"});
     });
     return true;
   } catch (const EAbort&) {

@@ -119,9 +119,10 @@ TEST(ImportacaoServicos, EachSourceCreatesThenUpdates) {
 // same procedure keeps its name.
 TEST(ImportacaoServicos, TheSusImportFindsTheServiceOfItsProcedure) {
   test::Modulo m;
-  const std::string proced = test::Um(
-      m.dbs, "SELECT FIRST 1 CD_PROCED FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%' "
-             "ORDER BY CD_PROCED");
+  const std::string proced =
+      test::Um(m.dbs,
+               "SELECT FIRST 1 CD_PROCED FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%' "
+               "ORDER BY CD_PROCED");
   const std::string nome = test::Um(m.dbs, "SELECT UPPER(NOME) FROM CADPROCED WHERE CD_PROCED = '" + proced + "'");
   for (const std::string& sql :
        {"INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, CD_PROCED, CD_LABO) VALUES (5001, 'DO LABORATORIO', '" + proced +
@@ -134,9 +135,10 @@ TEST(ImportacaoServicos, TheSusImportFindsTheServiceOfItsProcedure) {
     test::Executa(m.dbs.main, sql);
   auto c = RegistroServicos(m);
   Importa(*c, 0);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT LIST(CD_SERVICO || ':' || DE_SERVICO, ' ') FROM (SELECT CD_SERVICO, DE_SERVICO FROM "
-                            "CADSERVICO WHERE CD_PROCED = '" +
-                                proced + "' ORDER BY CD_SERVICO)"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT LIST(CD_SERVICO || ':' || DE_SERVICO, ' ') FROM (SELECT CD_SERVICO, DE_SERVICO FROM "
+                     "CADSERVICO WHERE CD_PROCED = '" +
+                         proced + "' ORDER BY CD_SERVICO)"),
             "5001:DO LABORATORIO 5002:DO RAIO-X 5003:" + nome + " 5004:SEGUNDO");
 }
 

@@ -74,10 +74,11 @@ struct TelaUsuarios {
 }  // namespace
 
 TEST(Usuarios, OpensListedFiltersInMemoryAndPrintsItsColumns) {
-  TelaUsuarios t({"INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL, SENHA) VALUES (91, 'so.farmacia', "
-                  "'SÓ FARMÁCIA', 'N', 'x')",
-                  "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (91, 'Far_Estoque', 'FAR', 'S', "
-                  "'S', 'S')"});
+  TelaUsuarios t(
+      {"INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL, SENHA) VALUES (91, 'so.farmacia', "
+       "'SÓ FARMÁCIA', 'N', 'x')",
+       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (91, 'Far_Estoque', 'FAR', 'S', "
+       "'S', 'S')"});
   TestClient& c = *t.c;
   ASSERT_EQ(c.TopForm(), "frmUsuarios");
   EXPECT_EQ(c.Text("frmUsuarios"), ".: Cadastro de Usuários");

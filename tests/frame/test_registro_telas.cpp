@@ -154,8 +154,8 @@ TEST(RegistroTelas, AScreenOfAMenuActionOpensOnlyWithItsRight) {
     bool abre;
   };
   const auto permissao = [](int codigo, const char* opcao) {
-    return "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (" + std::to_string(codigo) + ", '" +
-           opcao + "', 'VEL', 'S', 'S', 'S')";
+    return "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (" + std::to_string(codigo) + ", '" + opcao +
+           "', 'VEL', 'S', 'S', 'S')";
   };
   const Caso casos[] = {
       {"sem linhas", {}, true},

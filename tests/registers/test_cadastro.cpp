@@ -227,7 +227,8 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
   EXPECT_NE(Fecha(*c).find("nada foi alterado"), std::string::npos);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), avenidas);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "1");
-  const std::string auditoria = "SELECT COUNT(*) || '|' || COALESCE(LIST(ACAO || ':' || LOG), '') FROM LOG WHERE TABELA = 'TIPOLOGR'";
+  const std::string auditoria =
+      "SELECT COUNT(*) || '|' || COALESCE(LIST(ACAO || ':' || LOG), '') FROM LOG WHERE TABELA = 'TIPOLOGR'";
   EXPECT_EQ(test::Coluna(m.dbs.log, auditoria).front(), "0|");  // undone with the statements
 
   test::Executa(m.dbs.main, "DROP TRIGGER T_TESTE");
@@ -242,7 +243,8 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "0");
   EXPECT_EQ(c->RowCount("dbgLista"), 7);
   // One audit row naming the table, the code that went and the one that stays.
-  EXPECT_EQ(test::Coluna(m.dbs.log, auditoria).front(), "1|EXECUTOU:Unificação de TIPOLOGR: 8 unificado em 81, que fica (Web)");
+  EXPECT_EQ(test::Coluna(m.dbs.log, auditoria).front(),
+            "1|EXECUTOU:Unificação de TIPOLOGR: 8 unificado em 81, que fica (Web)");
 }
 
 // Every register with a merge takes the delete right of its option for it: the

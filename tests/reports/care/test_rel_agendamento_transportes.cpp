@@ -296,13 +296,15 @@ TEST(RelAgendamentoTransportes, ABlockedUserListsOnlyTheCurrentUnit) {
       {"com o relatório",
        {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Agendamento_Transporte', 'VEL', "
         "'N', 'N', 'N')"},
-       "99801 99802 99803 99805", "2"},
+       "99801 99802 99803 99805",
+       "2"},
       {"bloqueado",
        {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Agendamento_Transporte', 'VEL', "
         "'N', 'N', 'N')",
         "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', "
         "'N', 'N', 'N')"},
-       "99801 99802 99803", "1"},
+       "99801 99802 99803",
+       "1"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
