@@ -60,6 +60,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeEMAIL", .Parent = "gbDados", .Bounds = {170, 114, 300, 24}},
     {.Name = "dbxPERMITE_PUBLICAR_REL", .Parent = "gbDados", .Bounds = {480, 114, 400, 24}},
     {.Name = "pgcPermissoes", .Parent = "tsCadastro", .Align = alClient},
+    // The search finds a line while browsing too.
+    {.Name = "edLocalizarAcao", .Parent = "tsPermissoes", .Align = alTop, .Height = 26, .Tag = 3},
     {.Name = "dbgPermissoes", .Parent = "tsPermissoes", .Align = alClient, .Tag = 9},
     {.Name = "btnTodasAcoes", .Parent = "tsPermissoes", .Align = alBottom, .Height = 26, .Tag = 55},
     {.Name = "btnNenhumaAcao", .Parent = "tsPermissoes", .Align = alBottom, .Height = 26, .Tag = 55},
@@ -271,7 +273,7 @@ TfrmUsuarios::TfrmUsuarios(TComponent* owner) : TForm(owner, "frmUsuarios"), TTe
     a.FontColor = clBlack;
   };
 
-  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, [this] { return Editando(); });
+  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, edLocalizarAcao, [this] { return Editando(); });
 
   btnBloquear.OnClick = Handler(this, &TfrmUsuarios::btnBloquearClick);
   btnRemoverPerfil.OnClick = Handler(this, &TfrmUsuarios::btnRemoverPerfilClick);

@@ -64,6 +64,7 @@ class TfrmUsuarios final : public TForm, public TTelaCadastro {
 
   TPageControl pgcPermissoes{this, "pgcPermissoes"};
   TTabSheet tsPermissoes{this, "tsPermissoes", " Permissões "};
+  TEdit edLocalizarAcao{this, "edLocalizarAcao"};
   TDBGrid dbgPermissoes{this, "dbgPermissoes"};
   TButton btnTodasAcoes{this, "btnTodasAcoes", "Todas"};
   TButton btnNenhumaAcao{this, "btnNenhumaAcao", "Nenhuma"};
