@@ -63,7 +63,6 @@ void EscreveGradePermissoes(TClientDataSet& Grade, TClientDataSet& UsuPerm, int 
 // The grid over dmLista.cdsLisAcao with its columns, ticks and alternate rows; a
 // click changes a line only while Editando says so; the two buttons tick all or
 // none; typing in Localizar finds a line.
-void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, TEdit& Localizar,
-                         std::function<bool()> Editando);
+void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, TEdit& Localizar, std::function<bool()> Editando);
 
 }  // namespace vel
