@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "data/u_corrige_texto.h"
 #include "data/u_mensagens.h"
@@ -14,7 +15,9 @@
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_internacao.h"
 #include "model/u_classe_planos.h"
+#include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/query.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 
@@ -454,13 +457,43 @@ void Recebe(TField& Sender, const std::optional<std::string>& texto) {
   if (texto) Sender.SetAsString(*texto);
   else Sender.Clear();
 }
+
+// A typed CID code in the form the CID table keeps it, as its search writes it:
+// the normalised text ("I10.", "E11.9"), or that text without the dot of a code of
+// three characters ("I10") or without the dot before the fourth one ("E119"). A
+// code the table has in none of these forms stays normalised, and its lookup
+// refuses it.
+std::optional<std::string> CIDComoGravado(std::optional<std::string> normalizado) {
+  if (!normalizado) return normalizado;
+  const std::string n = Trim(*normalizado);
+  std::vector<std::string> formas{n};
+  if (n.size() == 4 && n[3] == '.') formas.push_back(n.substr(0, 3));
+  else if (n.size() == 5 && n[3] == '.') formas.push_back(n.substr(0, 3) + n.substr(4));
+  try {
+    TSQLQuery q(nullptr, "qCIDGravado");
+    q.SQLConnection = &dm().Conexao;
+    q.SetSQL("SELECT CD_CID FROM CID WHERE CD_CID = :CD_CID");
+    for (const std::string& f : formas) {
+      q.ParamByName("CD_CID").SetAsString(f);
+      q.Open();
+      const bool existe = !q.Eof();
+      q.Close();
+      if (existe) return f;
+    }
+  } catch (const EDatabaseError&) {
+    // Not read: the lookup that follows tells.
+  }
+  return normalizado;
+}
 }  // namespace
 
 void TChange_principal::CorrigeTELEFONE(TField& Sender, const std::string& Text) {
   Recebe(Sender, CorrigeTelefoneTexto(Text));
 }
 
-void TChange_principal::CorrigeCID(TField& Sender, const std::string& Text) { Recebe(Sender, CorrigeCIDTexto(Text)); }
+void TChange_principal::CorrigeCID(TField& Sender, const std::string& Text) {
+  Recebe(Sender, CIDComoGravado(CorrigeCIDTexto(Text)));
+}
 
 void TChange_principal::Corrige00(TField& Sender, const std::string& Text) { Recebe(Sender, CorrigeZerosTexto(Text, 2)); }
 

@@ -539,12 +539,22 @@ class TdmVel : public TDataModule {
   // The release password of blocked referrals: whether one is configured, and
   // whether a typed one is it (compared in constant time; never shown).
   bool ConfereSenhaLiberarEnca(const std::string& Digitada) const;
-  // The rules of an item dataset of a referral (cdsProEnc, and the editors' own):
+  // Whose item rows a referral's item dataset holds: this module's own, the
+  // referral list's or a consulting-room editor's. Each screen tells its refusals
+  // in its own words; the destination's vacancies limit the screens' rows under
+  // every quota kind, this module's own under "D" only.
+  enum class TItensDe { Modulo, Lista, Editor };
+  // The rules of an item dataset of a referral (cdsProEnc, and the screens' own):
   // the service rule, the total, numbering and the checks before a post.
-  void LigaItensEncaminhamento(TClientDataSet& itens);
-  // Deletes a referral with its history, items and texts in one save; the number
-  // of failed records (0: deleted).
+  void LigaItensEncaminhamento(TClientDataSet& itens, TItensDe De = TItensDe::Modulo);
+  // Deletes a referral with its history, items, texts and attached documents in
+  // one save; the number of failed records (0: deleted). A referral that a
+  // booking, a transport booking or an SADT attendance holds is not deleted: the
+  // message names what holds it (EAbort).
   int ExcluiEncaminhamento(int64_t IdGuia);
+  // What holds a referral from being deleted, as the message that refuses it;
+  // empty when nothing does.
+  std::string RetencaoEncaminhamento(int64_t IdGuia);
   // --- end of referrals
 
   // The procedure rules that the procedure, diagnosis and production rows call. The
@@ -645,7 +655,7 @@ class TdmVel : public TDataModule {
   void LigaEncaminhamentos();  // referral datasets, their checks and quota recounts
   void LigaTransporte();       // bookings, companions, vehicles, drivers and boarding points
   bool ConfereCotaEncaminhamento(TDataSet& Enc);
-  bool ConfereVagasDestino(TDataSet& Item);
+  bool ConfereVagasDestino(TDataSet& Item, TItensDe De);
   void Atualiza_Enca_NewValue(TClientDataSet& Delta);
   void Atualiza_Enca_OldValue(TClientDataSet& Delta);
   void Atualiza_EncaProced_NewValue(TClientDataSet& Delta);
@@ -688,6 +698,11 @@ std::string HorasViajadasViagem(const Variant& DtSaida, const Variant& HrSaida, 
 // destination (Chave) and vacancy type. Only an existing row is updated.
 void RecontaCota(char Tipo, const Variant& Chave, TDateTime Dia, const Variant& TipoVaga = Variant::Null(),
                  const Variant& Servico = Variant::Null());
+// A referral's schedule written straight into its row (a booking, its move or
+// removal, the regulation's repair): Escreve writes it; the scheduled counters of
+// the months it had and has (its unit's and vacancy type's, its destination's
+// services' and the unit's items) are recounted in the save.
+void ReagendaGuia(const Variant& IdGuia, const std::function<void()>& Escreve);
 
 // The web key of a referral (its printed code): its number plus a fixed offset,
 // enciphered with the session's web cipher, in hexadecimal.

@@ -198,19 +198,23 @@ void MarcaGuia(const Variant& guia, TClientDataSet& delta, const char* data) {
   p.CreateParam("HORA").SetValue(Atual(delta, "HORA"));
   p.CreateParam("CD_MEDICO").SetValue(Atual(delta, "CD_MEDICO"));
   p.CreateParam("ID_GUIA_ENCA").SetValue(guia);
-  ExecutaSQLComErro(
-      "UPDATE ENCAMINHAMENTO SET ID_ENCA_STATUS = :ID_ENCA_STATUS, DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, "
-      "MEDICO_AGENDADO = (SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO) WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
-      p);
+  ReagendaGuia(guia, [&] {
+    ExecutaSQLComErro(
+        "UPDATE ENCAMINHAMENTO SET ID_ENCA_STATUS = :ID_ENCA_STATUS, DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, "
+        "MEDICO_AGENDADO = (SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO) WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
+        p);
+  });
 }
 
 void LimpaGuia(const Variant& guia) {
   TParams p;
   p.CreateParam("ID_GUIA_ENCA").SetValue(guia);
-  ExecutaSQLComErro(
-      "UPDATE ENCAMINHAMENTO SET ID_ENCA_STATUS = NULL, DATA_AGENDADA = NULL, HORA_AGENDADA = NULL, "
-      "MEDICO_AGENDADO = NULL WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
-      p);
+  ReagendaGuia(guia, [&] {
+    ExecutaSQLComErro(
+        "UPDATE ENCAMINHAMENTO SET ID_ENCA_STATUS = NULL, DATA_AGENDADA = NULL, HORA_AGENDADA = NULL, "
+        "MEDICO_AGENDADO = NULL WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
+        p);
+  });
 }
 
 void MarcaEspera(const Variant& espera, bool agendou) {
@@ -257,10 +261,12 @@ void SegueOrigem(TClientDataSet& delta, TUpdateKind kind) {
       p.CreateParam("HORA").SetValue(Atual(delta, "HORA"));
       p.CreateParam("CD_MEDICO").SetValue(Atual(delta, "CD_MEDICO"));
       p.CreateParam("ID_GUIA_ENCA").SetValue(guia);
-      ExecutaSQLComErro(
-          "UPDATE ENCAMINHAMENTO SET DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, MEDICO_AGENDADO = "
-          "(SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO) WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
-          p);
+      ReagendaGuia(guia, [&] {
+        ExecutaSQLComErro(
+            "UPDATE ENCAMINHAMENTO SET DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, MEDICO_AGENDADO = "
+            "(SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO) WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
+            p);
+      });
     }
   }
 }

@@ -5,12 +5,14 @@
 // audit rows and quota recounts. Everything a provider does runs in the save: a
 // failing recount fails it.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_base.h"
@@ -27,6 +29,8 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
+#include "model/u_classe_anexos.h"
+#include "model/u_classe_documento_anexo.h"
 #include "model/u_classe_enca_historico.h"
 #include "model/u_classe_enca_proced.h"
 #include "model/u_classe_enca_proced_vagas.h"
@@ -316,6 +320,29 @@ void RecontaCota(char Tipo, const Variant& Chave, TDateTime Dia, const Variant& 
   Agenda(Tipo, Chave, Dia, TipoVaga, Servico);
 }
 
+void ReagendaGuia(const Variant& IdGuia, const std::function<void()>& Escreve) {
+  const TGuiaGravada antes = GuiaGravada(IdGuia);
+  Escreve();
+  const TGuiaGravada depois = GuiaGravada(IdGuia);
+  std::vector<Variant> servicos;
+  if (antes.existe || depois.existe) {
+    TSQLQuery q(nullptr, "qServicosReagenda");
+    q.SQLConnection = &dm().Conexao;
+    q.SetSQL("SELECT DISTINCT CD_SERVICO FROM ENCA_PROCED WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA AND CD_SERVICO IS NOT NULL");
+    q.ParamByName("ID_GUIA_ENCA").SetAsLargeInt(IdGuia.AsInt64());
+    for (q.Open(); !q.Eof(); q.Next()) servicos.push_back(q.Field(0).Value());
+    q.Close();
+  }
+  for (const TGuiaGravada* g : {&antes, &depois}) {
+    if (!g->existe) continue;
+    RecontaUnidade(g->unidade, Variant::Null(), g->agendada);
+    RecontaTipoVaga(g->tipoVaga, Variant::Null(), g->agendada);
+    if (!DataReal(g->agendada)) continue;
+    for (const Variant& s : servicos) RecontaDestino(g->destino, g->tipoVaga, s, g->agendada);
+    RecontaVagasUnidade(g->unidade, g->agendada);
+  }
+}
+
 std::string ChaveWebEncaminhamento(int64_t IdGuia) {
   return dm().criptoWeb.TextToCriptoHex(std::to_string(IdGuia + kDeslocamentoChaveWeb));
 }
@@ -418,9 +445,10 @@ bool TdmVel::ConfereCotaEncaminhamento(TDataSet& enc) {
 }
 
 // The destination's vacancies of the service in the month of the scheduled date;
-// an item already stored there is not its own competitor.
-bool TdmVel::ConfereVagasDestino(TDataSet& item) {
-  if (Trim(dm().Cotas_Enca) != "D" || !cdsEnc.Active()) return true;
+// an item already stored there is not its own competitor. The screens' rows are
+// limited under every quota kind, this module's own under "D".
+bool TdmVel::ConfereVagasDestino(TDataSet& item, TItensDe De) {
+  if (!cdsEnc.Active() || (De == TItensDe::Modulo && Trim(dm().Cotas_Enca) != "D")) return true;
   const Variant destino = cdsEnc.FieldByName("CD_DESTINO").Value(), tipo = cdsEnc.FieldByName("CD_ENCA_TIPO_VAGA").Value(),
                 agendada = cdsEnc.FieldByName("DATA_AGENDADA").Value(), servico = item.FieldByName("CD_SERVICO").Value();
   if (Vazio(destino) || Vazio(tipo) || Vazio(servico) || agendada.IsNull()) return true;
@@ -449,9 +477,10 @@ bool TdmVel::ConfereVagasDestino(TDataSet& item) {
       ++livre;
   }
   if (livre > 0) return true;
-  Mensagem("Não existem mais vagas para o serviço \"" + nome + "\" no tipo de vaga informado para a competência " +
-               MesTexto(mes) + "! Verifique.",
-           0);
+  Mensagem(std::string(De == TItensDe::Modulo ? "Não existem mais vagas para o serviço \""
+                                              : "Não existem mais vagas para o procedimento \"") +
+               nome + "\" no tipo de vaga informado para a competência " + MesTexto(mes) + "! Verifique.",
+           De == TItensDe::Editor ? 1 : 0);
   return false;
 }
 
@@ -490,7 +519,7 @@ void TdmVel::Atualiza_EncaProced_OldValue(TClientDataSet& delta) {
   RecontaVagasUnidade(g.unidade, g.agendada);
 }
 
-void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens) {
+void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens, TItensDe De) {
   itens.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     TEnca_proced.SetFieldsProperties(ds);
@@ -521,7 +550,7 @@ void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens) {
     if (ds.State() == dsInsert && !ds.FieldByName("ID_ITEM").IsNull() && ds.FieldByName("ID_ITEM").AsInteger() == ds.Tag)
       ds.Tag = ds.Tag - 1;
   };
-  itens.BeforePost = [this](TDataSet& ds) {
+  itens.BeforePost = [this, De](TDataSet& ds) {
     const Variant servico = ds.FieldByName("CD_SERVICO").Value();
     if (!Vazio(servico)) {
       TClientDataSet& g = dm().cdsGet_Data;
@@ -533,7 +562,8 @@ void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens) {
       const std::string exclusivo = g.IsEmpty() ? std::string() : Trim(g.FieldByName("CD_ENCAM_EXCLUSIVO").AsString());
       g.Close();
       if (ativo == "N") {
-        Mensagem("Serviço/Procedimento Inativo!", 0);
+        if (De == TItensDe::Lista) Mensagem("Procedimento Inativo!", 2);
+        else Mensagem("Serviço/Procedimento Inativo!", 0);
         throw EAbort();
       }
       const std::string tipo = cdsEnc.Active() ? Trim(TextoEnc(cdsEnc, "CD_ENCAM")) : std::string();
@@ -553,12 +583,55 @@ void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens) {
       if (!PedeSenhaProcedimento || !PedeSenhaProcedimento(ds, digitada)) digitada.clear();
       if (!ConfereSenhaLiberarEnca(digitada)) throw Exception("Senha Inválida!");
     }
-    if (!ConfereVagasDestino(ds)) throw EAbort();
+    if (!ConfereVagasDestino(ds, De)) throw EAbort();
     if (!servico.IsNull() && Trim(servico.AsString()).empty()) ds.FieldByName("CD_SERVICO").Clear();
   };
 }
 
+std::string TdmVel::RetencaoEncaminhamento(int64_t IdGuia) {
+  // Each record that points at a referral, the first one found, with its date.
+  struct TRetem {
+    const char* sql;
+    const char* antes;
+    const char* depois;
+  };
+  static constexpr TRetem kRetem[] = {
+      {"SELECT FIRST 1 CAST(NULL AS INTEGER), A.DATARETORNO FROM AGENDA A WHERE A.ID_GUIA_ENCA = :ID_GUIA_ENCA ORDER "
+       "BY A.DATARETORNO",
+       "Este encaminhamento possui agendamento", ": exclua o agendamento antes!"},
+      {"SELECT FIRST 1 CAST(NULL AS INTEGER), A.DATAEXAME FROM AGENDASERV A WHERE A.ID_GUIA_ENCA = :ID_GUIA_ENCA "
+       "ORDER BY A.DATAEXAME",
+       "Este encaminhamento possui agendamento", ": exclua o agendamento antes!"},
+      {"SELECT FIRST 1 CAST(NULL AS INTEGER), COALESCE(T.DATA, T.DATASAIDA) FROM AGENDATRANSP T WHERE T.ID_GUIA_ENCA = "
+       ":ID_GUIA_ENCA ORDER BY 2",
+       "Este encaminhamento possui agendamento de transporte", ": exclua o agendamento de transporte antes!"},
+      {"SELECT FIRST 1 S.NFICHA, S.DATA FROM SADT S WHERE S.ID_GUIA_ENCA = :ID_GUIA_ENCA ORDER BY S.DATA",
+       "Este encaminhamento possui atendimento SADT", ": exclua o atendimento antes!"},
+  };
+  TSQLQuery q(nullptr, "qRetencaoGuia");
+  q.SQLConnection = &dm().Conexao;
+  for (const TRetem& r : kRetem) {
+    q.SetSQL(r.sql);
+    q.ParamByName("ID_GUIA_ENCA").SetAsLargeInt(IdGuia);
+    q.Open();
+    std::string texto;
+    if (!q.Eof()) {
+      texto = r.antes;
+      if (!q.Field(0).IsNull()) texto += " nº " + q.Field(0).AsString();
+      if (!q.Field(1).IsNull()) texto += " em " + FormatDateTime("dd/mm/yyyy", q.Field(1).AsDateTime());
+      texto += r.depois;
+    }
+    q.Close();
+    if (!texto.empty()) return texto;
+  }
+  return {};
+}
+
 int TdmVel::ExcluiEncaminhamento(int64_t IdGuia) {
+  if (const std::string retem = RetencaoEncaminhamento(IdGuia); !retem.empty()) {
+    Mensagem(retem, 0);
+    throw EAbort();
+  }
   auto abre = [IdGuia](TClientDataSet& c, const std::string& sql) {
     c.Close();
     c.SetCommandText(sql);
@@ -569,10 +642,31 @@ int TdmVel::ExcluiEncaminhamento(int64_t IdGuia) {
   abre(cdsProEnc, TEnca_proced.Get_SQL(2));
   abre(cdsEncBlob, TEncaminhamento_blob.Get_SQL(2));
   abre(cdsEnc, TEncaminhamento.Get_SQL(2));
-  for (TClientDataSet* c : {&cdsEncHis, &cdsProEnc, &cdsEncBlob, &cdsEnc})
+  // The documents attached to it, their contents in the photo database.
+  Tdm& d = dm();
+  abre(d.cdsAnexo, TDocumento_anexo.Get_SQL(16));
+  std::string chaves;
+  std::vector<Variant> ids;
+  for (d.cdsAnexo.First(); !d.cdsAnexo.Eof(); d.cdsAnexo.Next()) {
+    chaves += (chaves.empty() ? ":ID" : ", :ID") + std::to_string(ids.size());
+    ids.push_back(d.cdsAnexo.FieldByName("ID_ANEXO").Value());
+  }
+  std::vector<TClientDataSet*> grava{&cdsEncHis, &cdsProEnc, &cdsEncBlob, &d.cdsAnexo};
+  if (!ids.empty()) {
+    d.cdsImagem.Close();
+    d.cdsImagem.SetCommandText(TAnexos.Get_SQL(0) + " WHERE ID_ANEXO IN (" + chaves + ")");
+    for (size_t i = 0; i < ids.size(); ++i) d.cdsImagem.Params.ParamByName("ID" + std::to_string(i)).SetValue(ids[i]);
+    d.cdsImagem.Open();
+    grava.push_back(&d.cdsImagem);
+  }
+  grava.push_back(&cdsEnc);
+  for (TClientDataSet* c : grava)
     while (!c->IsEmpty()) c->Delete();
-  // History, items, texts, then the referral: its recount runs once nothing of it is left.
-  return GravaDados({&cdsEncHis, &cdsProEnc, &cdsEncBlob, &cdsEnc});
+  // History, items, texts and documents, then the referral: its recount runs once
+  // nothing of it is left.
+  const int erros = GravaDados(grava);
+  for (TClientDataSet* c : {&d.cdsAnexo, &d.cdsImagem}) c->Close();
+  return erros;
 }
 
 void TdmVel::LigaEncaminhamentos() {

@@ -11,6 +11,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_executa_sql.h"
 #include "data/u_gera_id.h"
+#include "data/u_sessao_dados.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
@@ -23,6 +24,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/variant.h"
+#include "platform/db/query.h"
 
 namespace vel {
 
@@ -127,8 +129,9 @@ void TdmVel::LigaTransporte() {
     if (!Trim(uMM().US_CODIGO).empty()) ds.FieldByName("CD_USUARIO").SetAsString(Trim(uMM().US_CODIGO));
   };
 
-  // A trip removed takes its companions and production rows along and frees the
-  // bookings still pointing at it, in the same save.
+  // A trip removed takes its companions along and frees the bookings still pointing
+  // at it, in the same save. Its production rows go before it through the production
+  // provider (with their audit rows): one still there refuses the delete.
   auto viagem = dspViagem.AfterUpdateRecord;
   dspViagem.AfterUpdateRecord = [viagem](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
                                          TUpdateKind kind) {
@@ -138,8 +141,19 @@ void TdmVel::LigaTransporte() {
     if (Vazio(chave)) return;
     TParams p;
     p.CreateParam("CD_VIAGEM").SetAsInteger(static_cast<int>(Inteiro(chave)));
+    {
+      TSQLQuery q{nullptr, "qProducaoViagem"};
+      q.SQLConnection = &SessaoDados().ConexaoBanco();
+      q.SetSQL("SELECT COUNT(*) AS N FROM PRODUCAO WHERE CD_VIAGEM = :CD_VIAGEM");
+      q.ParamByName("CD_VIAGEM").SetValue(p.ParamByName("CD_VIAGEM").Value);
+      q.Open();
+      const int restantes = q.FieldByName("N").AsInteger();
+      q.Close();
+      if (restantes > 0)
+        throw Exception("A viagem nº " + std::to_string(Inteiro(chave)) +
+                        " possui produção faturada: exclua a produção da viagem antes de excluí-la!");
+    }
     ExecutaSQLComErro("DELETE FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = :CD_VIAGEM", p);
-    ExecutaSQLComErro("DELETE FROM PRODUCAO WHERE CD_VIAGEM = :CD_VIAGEM", p);
     ExecutaSQLComErro("UPDATE AGENDATRANSP SET CD_VIAGEM = NULL WHERE CD_VIAGEM = :CD_VIAGEM", p);
   };
 

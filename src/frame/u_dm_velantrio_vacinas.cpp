@@ -4,14 +4,18 @@
 // one row; an applied dose's national group may update the patient. An encounter's
 // vaccine line (national codes) becomes, in the same save, the applied dose of the
 // record (the module's own vaccine and dose it maps to) with the scheduled next
-// dose; deleting the line deletes that applied dose again. Every statement runs in
-// the save's transaction with its values bound: a failure refuses the whole save.
+// dose; deleting the line deletes that applied dose and that scheduled dose again.
+// Every statement runs in the save's transaction with its values bound: a failure
+// refuses the whole save.
 #include "frame/u_dm_velantrio_vacinas.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/u_executa_sql.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_gera_id.h"
 #include "data/u_sessao_dados.h"
 #include "data/utf8.h"
@@ -93,11 +97,62 @@ void AgendaVacina(const Variant& paciente, const Variant& unidade, const Variant
 
 Variant ProximaDoseVacina(const Variant& dose) { return Variant(static_cast<int>(dose.AsInt()) + 1); }
 
+// A dose given from one of the unit's lots: its vaccine, the unit and the lot as the
+// lots are kept (twelve characters, zeros on the left).
+struct TDoseDoLote {
+  Variant Unidade, Vacina;
+  std::string Lote;
+  bool operator==(const TDoseDoLote& o) const {
+    return Unidade.AsString() == o.Unidade.AsString() && Vacina.AsString() == o.Vacina.AsString() && Lote == o.Lote;
+  }
+};
+
+// Only an applied dose given here (not one taken at another unit or municipality)
+// comes out of a lot.
+std::optional<TDoseDoLote> DoseDoLote(const Variant& unidade, const Variant& vacina, const Variant& lote,
+                                      const Variant& aplicada, const Variant& fora) {
+  const std::string l = lote.IsNull() ? std::string() : Trim(lote.AsString());
+  if (unidade.IsNull() || vacina.IsNull() || l.empty() || Utf8Length(l) > 12) return std::nullopt;
+  if (Trim(aplicada.AsString()) != "S" || Trim(fora.AsString()) == "S") return std::nullopt;
+  return TDoseDoLote{unidade, vacina, ZerosEsquerda(l, 12)};
+}
+
+// The lot's doses given out and in stock move by the doses given (negative: given
+// back); a lot the unit does not keep is left alone.
+void MoveEstoqueLote(const TDoseDoLote& d, int doses) {
+  TParams p;
+  p.CreateParam("SAIDA").SetAsInteger(doses);
+  p.CreateParam("ESTOQUE").SetAsInteger(doses);
+  p.CreateParam("CD_UNIDADE").SetValue(d.Unidade);
+  p.CreateParam("CD_VACINA").SetValue(d.Vacina);
+  p.CreateParam("LOTE").SetAsString(d.Lote);
+  ExecutaSQLComErro(
+      "UPDATE CADVACINA_LOTE SET QSAIDA = COALESCE(QSAIDA, 0) + :SAIDA, ESTOQUE = COALESCE(ESTOQUE, 0) - :ESTOQUE "
+      "WHERE CD_UNIDADE = :CD_UNIDADE AND CD_VACINA = :CD_VACINA AND LOTE = :LOTE",
+      p);
+}
+
+// A VACINA row saved: what it took from a lot before the change goes back, what it
+// takes now comes out.
+void MantemEstoqueLote(TClientDataSet& delta, TUpdateKind kind) {
+  auto antes = [&delta](const char* campo) { return delta.FieldByName(campo).OldValue(); };
+  auto agora = [&delta](const char* campo) { return Atual(delta, campo); };
+  std::optional<TDoseDoLote> saiu, sai;
+  if (kind != ukInsert)
+    saiu = DoseDoLote(antes("CD_UNIDADE"), antes("CD_VACINA"), antes("LOTE"), antes("FLG_OK"), antes("FLG_FORA"));
+  if (kind != ukDelete)
+    sai = DoseDoLote(agora("CD_UNIDADE"), agora("CD_VACINA"), agora("LOTE"), agora("FLG_OK"), agora("FLG_FORA"));
+  if (saiu && sai && *saiu == *sai) return;
+  if (saiu) MoveEstoqueLote(*saiu, -1);
+  if (sai) MoveEstoqueLote(*sai, 1);
+}
+
 // After a VACINA row of the control screen (applied doses) or of the scheduling
 // screen was saved: the other schedules of its dose go, a next-dose date replaces
 // the schedules of the next dose by one row, and (applied doses only, on insert)
 // the dose's national group updates the patient.
 void MantemRegistroVacinas(TClientDataSet& delta, TUpdateKind kind, bool agendamento) {
+  MantemEstoqueLote(delta, kind);
   if (kind == ukDelete) return;
   const Variant paciente = Atual(delta, "NMATRICULA"), vacina = Atual(delta, "CD_VACINA");
   const Variant dose = Atual(delta, "DOSE"), controle = Atual(delta, "CONTROLE");
@@ -184,6 +239,7 @@ void RegistraDose(TClientDataSet& delta) {
     return id;
   };
   const int aplicada = insere(dose, data, true);
+  if (auto d = DoseDoLote(unidade, vacina, lote, Variant("S"), Variant::Null())) MoveEstoqueLote(*d, 1);
   ApagaAgendadas(paciente, vacina, Variant(dose), Variant(aplicada));
   if (dose < doses && intervalo > 0) {
     const int proxima = insere(dose + 1, data + intervalo, false);
@@ -191,7 +247,8 @@ void RegistraDose(TClientDataSet& delta) {
   }
 }
 
-// The applied dose the line gave, whatever its state; the scheduled next dose stays.
+// The applied dose the line gave, whatever its state, and the next dose it scheduled
+// (not applied, of the same sheet): left, it would show as late for a dose never given.
 void RemoveDose(TClientDataSet& delta) {
   TConsulta c(
       "SELECT D.CD_VACINA, D.DOSE FROM CADVACINA_DOSES D LEFT JOIN CADVACINA V ON V.CD_VACINA = D.CD_VACINA "
@@ -207,9 +264,28 @@ void RemoveDose(TClientDataSet& delta) {
   p.CreateParam("NFICHA").SetValue(delta.FieldByName("NFICHA").OldValue());
   p.CreateParam("CD_VACINA").SetValue(vacina);
   p.CreateParam("DOSE").SetValue(dose);
+  // The doses the line took from a lot go back to it.
+  {
+    TConsulta a(
+        "SELECT CD_UNIDADE, LOTE, FLG_OK, FLG_FORA FROM VACINA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA "
+        "AND CD_VACINA = :CD_VACINA AND DOSE = :DOSE");
+    for (const char* campo : {"CD_UNIDADE", "NFICHA", "CD_VACINA", "DOSE"}) a.Com(campo, p.ParamByName(campo).Value);
+    std::vector<TDoseDoLote> devolvidas;
+    for (bool tem = a.Abre(); tem && !a.q.Eof(); a.q.Next())
+      if (auto d = DoseDoLote(a.q.FieldByName("CD_UNIDADE").Value(), vacina, a.q.FieldByName("LOTE").Value(),
+                              a.q.FieldByName("FLG_OK").Value(), a.q.FieldByName("FLG_FORA").Value()))
+        devolvidas.push_back(*d);
+    a.q.Close();
+    for (const TDoseDoLote& d : devolvidas) MoveEstoqueLote(d, -1);
+  }
   ExecutaSQLComErro(
       "DELETE FROM VACINA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA AND CD_VACINA = :CD_VACINA AND DOSE = "
       ":DOSE",
+      p);
+  p.ParamByName("DOSE").SetValue(ProximaDoseVacina(dose));
+  ExecutaSQLComErro(
+      "DELETE FROM VACINA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA AND CD_VACINA = :CD_VACINA AND DOSE = "
+      ":DOSE AND COALESCE(FLG_OK, 'N') = 'N'",
       p);
 }
 

@@ -20,6 +20,7 @@ std::string TTipoenca_layout_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE L.CD_ENCAM = :CD_ENCAM";
+    case 3: return base + "WHERE L.CD_ENCAM = :CD_ENCAM AND L.LAYOUT = :LAYOUT";
     default: return {};
   }
 }

@@ -24,7 +24,7 @@ TfrmRegula_Guias& frmRegula_Guias() { return SessionInstance<TfrmRegula_Guias>()
 namespace {
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmRegula_Guias", .Bounds = {0, 0, 760, 560}, .Caption = ".: Regulação de Solicitações"},
+    {.Name = "frmRegula_Guias", .Bounds = {0, 0, 760, 600}, .Caption = ".: Regulação de Solicitações"},
     {.Name = "gbDetalhes", .Align = alTop, .Height = 118},
     {.Name = "lbGuia", .Parent = "gbDetalhes", .Bounds = {8, 4, 80, 17}},
     {.Name = "edGuia", .Parent = "gbDetalhes", .Bounds = {8, 22, 90, 24}},
@@ -46,9 +46,16 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnBusca_Status", .Parent = "tsHistorico", .Bounds = {80, 24, 24, 24}},
     {.Name = "dbeDE_ENCA_STATUS", .Parent = "tsHistorico", .Bounds = {108, 24, 420, 24}},
     {.Name = "btnCotas", .Parent = "tsHistorico", .Bounds = {600, 20, 130, 30}},
-    {.Name = "lbHistorico", .Parent = "tsHistorico", .Bounds = {8, 54, 200, 17}},
-    {.Name = "mmHistorico", .Parent = "tsHistorico", .Bounds = {8, 72, 722, 70}},
-    {.Name = "dbgHistorico", .Parent = "tsHistorico", .Bounds = {8, 150, 722, 180}},
+    {.Name = "lbDataAgendada", .Parent = "tsHistorico", .Bounds = {8, 54, 120, 17}},
+    {.Name = "dbeDATA_AGENDADA", .Parent = "tsHistorico", .Bounds = {8, 72, 120, 24}},
+    {.Name = "lbHoraAgendada", .Parent = "tsHistorico", .Bounds = {136, 54, 60, 17}},
+    {.Name = "dbeHORA_AGENDADA", .Parent = "tsHistorico", .Bounds = {136, 72, 60, 24}},
+    {.Name = "lbMedicoAgendado", .Parent = "tsHistorico", .Bounds = {204, 54, 200, 17}},
+    {.Name = "dbeMEDICO_AGENDADO", .Parent = "tsHistorico", .Bounds = {204, 72, 360, 24}},
+    {.Name = "btnBusca_Medico_Agendado", .Parent = "tsHistorico", .Bounds = {566, 72, 24, 24}},
+    {.Name = "lbHistorico", .Parent = "tsHistorico", .Bounds = {8, 102, 200, 17}},
+    {.Name = "mmHistorico", .Parent = "tsHistorico", .Bounds = {8, 120, 722, 70}},
+    {.Name = "dbgHistorico", .Parent = "tsHistorico", .Bounds = {8, 198, 722, 180}},
 };
 
 constexpr TColumnRow kHistorico[] = {
@@ -78,12 +85,22 @@ TfrmRegula_Guias::TfrmRegula_Guias(TComponent* owner) : TForm(owner, "frmRegula_
   dbeDE_ENCA_STATUS.SetDataField("DE_ENCA_STATUS");
   dbeDE_ENCA_STATUS.SetReadOnly(true);
   dbeDE_ENCA_STATUS.SetTabStop(false);
+  dbeDATA_AGENDADA.SetDataSource(&dsEnc);
+  dbeDATA_AGENDADA.SetDataField("DATA_AGENDADA");
+  dbeHORA_AGENDADA.SetDataSource(&dsEnc);
+  dbeHORA_AGENDADA.SetDataField("HORA_AGENDADA");
+  dbeHORA_AGENDADA.SetEditMask("99:99;1;_");
+  dbeMEDICO_AGENDADO.SetDataSource(&dsEnc);
+  dbeMEDICO_AGENDADO.SetDataField("MEDICO_AGENDADO");
+  dbeMEDICO_AGENDADO.SetCharCase(ecUpperCase);
+  dbeMEDICO_AGENDADO.SetMaxLength(40);
   dbgHistorico.SetDataSource(&dsEncHis);
   dbgHistorico.SetReadOnly(true);
   AddColumns(dbgHistorico, kHistorico);
   btnOk.OnClick = Handler(this, &TfrmRegula_Guias::btnOkClick);
   btnBusca_Status.OnClick = Handler(this, &TfrmRegula_Guias::btnBusca_StatusClick);
   btnCotas.OnClick = Handler(this, &TfrmRegula_Guias::btnCotasClick);
+  btnBusca_Medico_Agendado.OnClick = Handler(this, &TfrmRegula_Guias::btnBusca_Medico_AgendadoClick);
   OnShow = [this](TForm&) { UniFormShow(); };
   OnClose = [this](TForm&, TCloseAction&) { Fecha(); };
 }
@@ -97,6 +114,8 @@ void TfrmRegula_Guias::UniFormShow() {
   d.cdsGet_Values.Open();
   TField* inicial = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField("ID_ENCA_STATUS_INICIAL");
   Status_Inicial = inicial && !inicial->IsNull() ? Trim(inicial->AsString()) : std::string();
+  TField* agendada = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField("ID_STATUS_GUIA_AGENDADA");
+  Status_Agendada = agendada && !agendada->IsNull() ? Trim(agendada->AsString()) : std::string();
   d.cdsGet_Values.Close();
   TdmVel& v = dmVel();
   auto abre = [this](TClientDataSet& c, const std::string& sql) {
@@ -150,6 +169,17 @@ void TfrmRegula_Guias::btnCotasClick() {
   AbreTela(std::move(p), "Resumo Mensal");
 }
 
+void TfrmRegula_Guias::btnBusca_Medico_AgendadoClick() {
+  TClientDataSet& enc = dmVel().cdsEnc;
+  if (enc.State() != dsEdit) return;
+  dbeMEDICO_AGENDADO.SetFocus();
+  TPedidoTela p{"", "frmPesq_Profissional_Generica", 0};
+  p.Com("UNIDADE", Variant("T"));
+  const TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Profissionais");
+  if (r.ModalResult == mrOk && !r.Valor("NOME").IsNull())
+    enc.FieldByName("MEDICO_AGENDADO").SetAsString(Utf8Left(Trim(r.Valor("NOME").AsString()), 40));
+}
+
 void TfrmRegula_Guias::btnOkClick() {
   TdmVel& v = dmVel();
   TClientDataSet& enc = v.cdsEnc;
@@ -170,6 +200,32 @@ void TfrmRegula_Guias::btnOkClick() {
     Mensagem("Informe a nova situação da solicitação!", 2);
     edID_ENCA_STATUS.SetFocus();
     return;
+  }
+  // A scheduled referral carries its schedule: nothing else books it later.
+  if (!Status_Agendada.empty() && nova == Status_Agendada) {
+    auto vazio = [&](const char* campo) {
+      TField& f = enc.FieldByName(campo);
+      return f.IsNull() || Trim(f.AsString()).empty();
+    };
+    struct TFalta {
+      const char* campo;
+      const char* mensagem;
+      TControl* foco;
+    };
+    for (const TFalta& f : {TFalta{"DATA_AGENDADA", "Informe a data agendada!", &dbeDATA_AGENDADA},
+                            TFalta{"HORA_AGENDADA", "Informe a hora agendada!", &dbeHORA_AGENDADA},
+                            TFalta{"MEDICO_AGENDADO", "Informe o profissional agendado!", &dbeMEDICO_AGENDADO}})
+      if (vazio(f.campo)) {
+        Mensagem(f.mensagem, 2);
+        f.foco->SetFocus();
+        return;
+      }
+    TField& pedida = enc.FieldByName("DT_GUIA_ENCA");
+    if (!pedida.IsNull() && std::floor(enc.FieldByName("DATA_AGENDADA").AsDateTime()) < std::floor(pedida.AsDateTime())) {
+      Mensagem("A Data Agendada não pode ser menor que a Data da Solicitação!", 2);
+      dbeDATA_AGENDADA.SetFocus();
+      return;
+    }
   }
   TField* de = enc.FindField("DE_ENCA_STATUS");
   const std::string descricao = de && !de->IsNull() ? Trim(de->AsString()) : std::string();

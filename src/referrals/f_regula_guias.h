@@ -1,7 +1,8 @@
 // TfrmRegula_Guias: regulating one request of the queue: a new status with its
 // history rows (the change, and the observation when typed), the referral marked
-// regulated today, all saved in one transaction; "Resumo/Cotas" shows the
-// destination's month. Closing discards what was not saved.
+// regulated today, all saved in one transaction; the status of scheduled referrals
+// asks for the date, time and professional of the schedule. "Resumo/Cotas" shows
+// the destination's month. Closing discards what was not saved.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ class TfrmRegula_Guias final : public TForm {
 
   int ID_GUIA = 0;
   std::string Status_Inicial;
+  // The municipality's status of scheduled referrals: it asks for the schedule.
+  std::string Status_Agendada;
 
   TGroupBox gbDetalhes{this, "gbDetalhes", "Detalhes da Solicitação"};
   TLabel lbGuia{this, "lbGuia", "Guia"};
@@ -45,6 +48,13 @@ class TfrmRegula_Guias final : public TForm {
   TSpeedButton btnBusca_Status{this, "btnBusca_Status", "..."};
   TDBEdit dbeDE_ENCA_STATUS{this, "dbeDE_ENCA_STATUS"};
   TButton btnCotas{this, "btnCotas", "Resumo/Cotas"};
+  TLabel lbDataAgendada{this, "lbDataAgendada", "Data Agendada"};
+  TDBDateEdit dbeDATA_AGENDADA{this, "dbeDATA_AGENDADA"};
+  TLabel lbHoraAgendada{this, "lbHoraAgendada", "Hora"};
+  TDBEdit dbeHORA_AGENDADA{this, "dbeHORA_AGENDADA"};
+  TLabel lbMedicoAgendado{this, "lbMedicoAgendado", "Profissional Agendado"};
+  TDBEdit dbeMEDICO_AGENDADO{this, "dbeMEDICO_AGENDADO"};
+  TSpeedButton btnBusca_Medico_Agendado{this, "btnBusca_Medico_Agendado", "..."};
   TLabel lbHistorico{this, "lbHistorico", "Observação"};
   TMemo mmHistorico{this, "mmHistorico"};
   TDBGrid dbgHistorico{this, "dbgHistorico"};
@@ -59,6 +69,7 @@ class TfrmRegula_Guias final : public TForm {
   void btnOkClick();
   void btnBusca_StatusClick();
   void btnCotasClick();
+  void btnBusca_Medico_AgendadoClick();
 
  private:
   void UniFormShow();

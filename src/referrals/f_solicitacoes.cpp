@@ -1620,7 +1620,8 @@ bool TfrmSolicitacoes::ConfereGravacao() {
     dbeDATA_AGENDADA_H.SetFocus();
     return false;
   }
-  if (naGuia) {
+  // A guide's own requirements hold whichever tab is in front; a request needs a service.
+  if (tipo.flgTipo == "E") {
     struct TGuiaSo {
       const char *flag, *campo;
       bool texto;

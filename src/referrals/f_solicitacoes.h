@@ -460,7 +460,7 @@ class TfrmSolicitacoes final : public TForm {
   TClientDataSet cdsProEnc{this, "cdsProEnc"};
   TDataSource dsProEnc{this, "dsProEnc"};
   // The item rules of the referral editors, with the last request of the service.
-  TEdicaoGuia Edicao{*this, cdsProEnc, 'E'};
+  TEdicaoGuia Edicao{*this, cdsProEnc, 'E', true};
 
   // Commands.
   void Pesquisa();

@@ -59,6 +59,15 @@ Variant DoPos(const char* campo) {
   return f ? f->Value() : Variant();
 }
 
+// The month of a date as the quota tables key it.
+std::pair<std::string, std::string> MesCotaGuia(TDateTime Dia) {
+  const DateParts d = DecodeDate(Dia);
+  char ano[8], mes[4];
+  std::snprintf(ano, sizeof ano, "%04d", d.year);
+  std::snprintf(mes, sizeof mes, "%02d", d.month);
+  return {ano, mes};
+}
+
 }  // namespace
 
 bool IdadeGestacao(TDateTime Nascimento, TDateTime Hoje) {
@@ -68,14 +77,11 @@ bool IdadeGestacao(TDateTime Nascimento, TDateTime Hoje) {
 
 bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int ItensJaLancados) {
   if (VazioGuia(Unidade) || Agendada.IsNull() || Agendada.AsDateTime() <= 0) return true;
-  const DateParts d = DecodeDate(Agendada.AsDateTime());
-  char ano[8], mes[4];
-  std::snprintf(ano, sizeof ano, "%04d", d.year);
-  std::snprintf(mes, sizeof mes, "%02d", d.month);
+  const auto [ano, mes] = MesCotaGuia(Agendada.AsDateTime());
   TClientDataSet& g = LeConsulta(
       "SELECT QTD_VAGAS, QTD_AGENDADA FROM ENCA_VAGAS_UNIDADE WHERE ANO = :ANO AND MES = :MES AND CD_UNIDADE = "
       ":CD_UNIDADE",
-      {{"ANO", Variant(std::string(ano))}, {"MES", Variant(std::string(mes))}, {"CD_UNIDADE", Unidade}});
+      {{"ANO", Variant(ano)}, {"MES", Variant(mes)}, {"CD_UNIDADE", Unidade}});
   bool ok = true;
   if (!g.IsEmpty()) {
     const int vagas = g.FieldByName("QTD_VAGAS").IsNull() ? 0 : g.FieldByName("QTD_VAGAS").AsInteger();
@@ -84,24 +90,57 @@ bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int It
   }
   g.Close();
   if (!ok)
-    Mensagem("Não existem vagas suficientes para esta Unidade Solicitante para a competência " + std::string(mes) + "/" +
-                 ano + "! Verifique.",
-             1);
+    Mensagem(
+        "Não existem vagas suficientes para esta Unidade Solicitante para a competência " + mes + "/" + ano + "! Verifique.",
+        1);
   return ok;
 }
 
-TEdicaoGuia::TEdicaoGuia(TForm& Tela, TClientDataSet& ItensGuia, char TipoGuia)
+bool ConfereCotasUnidade(const Variant& Unidade, const Variant& DataGuia, int ItensComEste, const Variant& IdGuia) {
+  if (VazioGuia(Unidade) || DataGuia.IsNull() || DataGuia.AsDateTime() <= 0) return true;
+  const auto [ano, mes] = MesCotaGuia(DataGuia.AsDateTime());
+  const DateParts d = DecodeDate(DataGuia.AsDateTime());
+  const TDateTime inicio = EncodeDate(d.year, d.month, 1);
+  const TDateTime fim = d.month == 12 ? EncodeDate(d.year + 1, 1, 1) : EncodeDate(d.year, d.month + 1, 1);
+  TClientDataSet& g = LeConsulta(
+      "SELECT C.QTD_ESTIMADA, C.QTD_ABERTA, (SELECT COUNT(*) FROM ENCAMINHAMENTO E WHERE E.ID_GUIA_ENCA = "
+      ":ID_GUIA_ENCA AND E.CD_UNIDADE = C.CD_UNIDADE AND E.DT_GUIA_ENCA >= :DATA1 AND E.DT_GUIA_ENCA < :DATA2) AS "
+      "PROPRIA FROM ENCA_COTAS_UNIDADE C WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_UNIDADE = :CD_UNIDADE AND "
+      "C.QTD_ESTIMADA > 0",
+      {{"ANO", Variant(ano)},
+       {"MES", Variant(mes)},
+       {"CD_UNIDADE", Unidade},
+       {"ID_GUIA_ENCA", VazioGuia(IdGuia) ? Variant(0) : IdGuia},
+       {"DATA1", Variant::FromDate(inicio)},
+       {"DATA2", Variant::FromDate(fim)}});
+  bool ok = true;
+  if (!g.IsEmpty()) {
+    const int estimada = g.FieldByName("QTD_ESTIMADA").IsNull() ? 0 : g.FieldByName("QTD_ESTIMADA").AsInteger();
+    const int abertas = g.FieldByName("QTD_ABERTA").IsNull() ? 0 : g.FieldByName("QTD_ABERTA").AsInteger();
+    const int propria = g.FieldByName("PROPRIA").AsInteger() > 0 ? 1 : 0;
+    ok = estimada - (abertas - propria) >= ItensComEste;
+  }
+  g.Close();
+  if (!ok)
+    Mensagem(
+        "Não existem cotas suficientes para esta Unidade Solicitante para a competência " + mes + "/" + ano + "! Verifique.",
+        1);
+  return ok;
+}
+
+TEdicaoGuia::TEdicaoGuia(TForm& Tela, TClientDataSet& ItensGuia, char TipoGuia, bool DaLista)
     : Itens(ItensGuia), Tipo(TipoGuia), tela_(Tela) {
   TdmVel& v = dmVel();
   Itens.SetProvider(&v.dspProEnc);
-  v.LigaItensEncaminhamento(Itens);
-  // The referral item rules, then this editor's: its service rule in place of the
-  // plain lookup, and the unit's vacancies by items.
+  v.LigaItensEncaminhamento(Itens, DaLista ? TdmVel::TItensDe::Lista : TdmVel::TItensDe::Editor);
+  // The referral item rules, then this screen's: its service rule in place of the
+  // plain lookup and, in the editors, the unit's vacancies and quotas by items.
   auto abre = Itens.BeforeOpen;
   Itens.BeforeOpen = [abre, this](TDataSet& ds) {
     if (abre) abre(ds);
     if (TField* f = ds.FindField("CD_SERVICO")) f->OnChange = [this](TField& c) { RegraServico(c); };
   };
+  if (DaLista) return;
   auto posta = Itens.BeforePost;
   Itens.BeforePost = [posta, this](TDataSet& ds) {
     if (posta) posta(ds);
@@ -289,7 +328,10 @@ void TEdicaoGuia::ConfereItem(TDataSet& Item) {
   TClientDataSet& enc = dmVel().cdsEnc;
   if (!enc.Active()) return;
   const int ja = Itens.RecordCount() - (Item.State() == dsEdit ? 1 : 0);
-  if (!ConfereVagasUnidade(enc.FieldByName("CD_UNIDADE").Value(), enc.FieldByName("DATA_AGENDADA").Value(), ja))
+  const Variant unidade = enc.FieldByName("CD_UNIDADE").Value();
+  if (!ConfereVagasUnidade(unidade, enc.FieldByName("DATA_AGENDADA").Value(), ja)) throw EAbort();
+  if (!ConfereCotasUnidade(unidade, enc.FieldByName("DT_GUIA_ENCA").Value(), ja + 1,
+                           enc.FieldByName("ID_GUIA_ENCA").Value()))
     throw EAbort();
 }
 
@@ -335,7 +377,14 @@ bool TEdicaoGuia::FinalizaGravacao(const TTipoGuia& Tipo) {
   if (!EditandoGuia(enc)) enc.Edit();
   if (TField* g = enc.FindField("CD_GESTACAO"); g && Trim(g->AsString()).empty()) g->Clear();
   if (Tipo.existe && !Tipo.flgTipo.empty()) enc.FieldByName("FLG_TIPO").SetAsString(Tipo.flgTipo);
+  // The value quotas of the referral read its items from the shared module's
+  // list: this editor's rows, for the time of the post.
+  struct TItensDoModulo {
+    TClientDataSet& c;
+    ~TItensDoModulo() { c.Close(); }
+  } itensDoModulo{v.cdsProEnc};
   try {
+    v.cdsProEnc.SetData(Itens.Data());
     enc.Post();
     if (EditandoGuia(blob)) blob.Post();
   } catch (const EAbort&) {

@@ -2,7 +2,8 @@
 // new or loaded referral is edited in (the shared cdsEnc and cdsEncBlob, the
 // editor's own item list with the referral item rules), the lookup lists, the
 // default diagnosis, the pregnancy field's rule, the service rule with the
-// previous request of the same service, the unit's vacancies checked by items,
+// previous request of the same service, the unit's vacancies and quotas checked
+// by items (in the editors),
 // the type's flags read from the chosen type, models, repeats and the one save.
 #pragma once
 
@@ -43,8 +44,9 @@ struct TTipoGuia {
 
 class TEdicaoGuia {
  public:
-  // Kind 'E' (referral guides) or 'S' (exam requests).
-  TEdicaoGuia(TForm& Tela, TClientDataSet& Itens, char Tipo);
+  // Kind 'E' (referral guides) or 'S' (exam requests). The referral list's items
+  // (DaLista) are not limited by the unit's vacancies and quotas, the editors' are.
+  TEdicaoGuia(TForm& Tela, TClientDataSet& Itens, char Tipo, bool DaLista = false);
 
   TClientDataSet& Itens;
   const char Tipo;
@@ -121,6 +123,12 @@ class TEdicaoGuia {
 // referral already has (the row being posted is not counted): false, with the
 // message, when they are not enough. Skipped without a unit or a scheduled date.
 bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int ItensJaLancados);
+// The unit's quota of the month of the request date against the items the
+// referral will have (ItensComEste counts the row being posted): false, with the
+// message, when the referrals left are fewer. A stored referral of that unit and
+// month is already among those requested and is not counted twice. Skipped
+// without a unit or a request date, or without a quota for the month.
+bool ConfereCotasUnidade(const Variant& Unidade, const Variant& DataGuia, int ItensComEste, const Variant& IdGuia);
 // The occupations a referral may name.
 extern const char* const kFiltroCBOGuia;
 // The pregnancy code's age rule: a woman of 10 to 55 whole years on the day.

@@ -7,6 +7,7 @@
 #include "data/u_grava_dados.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "platform/db/query.h"
 #include "platform/text/format.h"
@@ -172,10 +173,12 @@ void CorrigeRegulacao(const std::vector<TProblemaRegulacao>& Problemas, int Agen
       const std::string medico(Utf8Left(p.NomeMedico, 40));
       s.CreateParam("MEDICO").SetValue(medico.empty() ? Variant::Null() : Variant(medico));
       s.CreateParam("ID_GUIA_ENCA").SetAsInteger(p.Guia);
-      ExecutaSQLComErro(
-          "UPDATE ENCAMINHAMENTO SET ID_ENCA_STATUS = :ID_ENCA_STATUS, DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, "
-          "MEDICO_AGENDADO = :MEDICO WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
-          s);
+      ReagendaGuia(Variant(p.Guia), [&] {
+        ExecutaSQLComErro(
+            "UPDATE ENCAMINHAMENTO SET ID_ENCA_STATUS = :ID_ENCA_STATUS, DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, "
+            "MEDICO_AGENDADO = :MEDICO WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
+            s);
+      });
       GuardaLinhaLogGravacao({usuario, "ALTEROU", "ENCAMINHAMENTO",
                               "Consistência da regulação: guia " + std::to_string(p.Guia) + " com a situação " +
                                   std::to_string(Agendada) + " (Web)"});

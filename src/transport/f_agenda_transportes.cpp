@@ -94,9 +94,11 @@ TfrmAgenda_Transportes::TfrmAgenda_Transportes(TComponent* owner) : TForm(owner,
     edCD_MUNICIPIO.OnExit(edCD_MUNICIPIO);
   };
   btnBusca_Destino.OnClick = [this](TComponent&) {
-    const std::string filtro = FiltroDestinosMunicipio(edCD_MUNICIPIO.Text());
-    if (filtro.empty()) PesquisaEdit("Destino", "TELEFONES_UTEIS", "CONT", "LUGAR", edCD_DESTINO);
-    else PesquisaEditFiltro("Destino", "TELEFONES_UTEIS", "CONT", "LUGAR", filtro, edCD_DESTINO);
+    TFiltroDestinos filtro = FiltroDestinosMunicipio(edCD_MUNICIPIO.Text());
+    if (filtro.Condicao.empty()) PesquisaEdit("Destino", "TELEFONES_UTEIS", "CONT", "LUGAR", edCD_DESTINO);
+    else
+      PesquisaEditFiltro("Destino", "TELEFONES_UTEIS", "CONT", "LUGAR", filtro.Condicao, edCD_DESTINO,
+                         std::move(filtro.Parametros));
     edCD_DESTINO.OnExit(edCD_DESTINO);
   };
   btnBusca_Vaga.OnClick = [this](TComponent&) {

@@ -756,8 +756,8 @@ void TfrmTransportes_Agendados::Salvar() {
   if (inserindo_ && pnReplicar.Visible() && !Trim(edReplicar.Text()).empty()) {
     const Variant saida =
         a.FieldByName("DATASAIDA").IsNull() ? a.FieldByName("DATA").Value() : a.FieldByName("DATASAIDA").Value();
-    datas = DatasReplicacaoViagem(edReplicar.Text(), saida.IsNull() ? 0 : saida.AsDateTime(),
-                                  a.FieldByName("HORA").IsNull() ? 0 : a.FieldByName("HORA").AsDateTime());
+    datas = DatasReplicacaoAgendamento(edReplicar.Text(), saida.IsNull() ? 0 : saida.AsDateTime(),
+                                       a.FieldByName("HORA").IsNull() ? 0 : a.FieldByName("HORA").AsDateTime());
   }
   int grupo = 0, erros = 1;
   auto descarta = [this] {

@@ -127,11 +127,13 @@ void TfrmTransportes_Agendados::EnviaLinha(int& Enviados, int& Falhas) {
   cdsVinculo.Close();
 }
 
+// The single send writes its keys on the booking as the list's does: the same right.
 void TfrmTransportes_Agendados::EnviaSelecionado() {
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
     Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
     return;
   }
+  if (!Pode("ALT", "notificar")) return;
   int enviados = 0, falhas = 0;
   EnviaLinha(enviados, falhas);
   Pesquisa();
@@ -158,6 +160,7 @@ void TfrmTransportes_Agendados::ConsultaSelecionado() {
     Mensagem("Selecione um agendamento antes de consultar.", 2);
     return;
   }
+  if (!Pode("ALT", "consultar")) return;
   ConsultaLinha();
   Pesquisa();
 }

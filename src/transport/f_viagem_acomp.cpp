@@ -129,12 +129,17 @@ void TfrmViagem_Acomp::FormShow() {
   dbgPasAco.SetFocus();
 }
 
+// The grid shows the rows the list holds: a companion chosen goes in posted, so that
+// it shows at once (a search left without a choice adds nothing).
 void TfrmViagem_Acomp::Incluir() {
   if (!cdsPasAco.Active()) return;
   if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
+  TResultadoTela r = AbreTela({"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
+  if (r.ModalResult != mrOk || r.Valor("NMATRICULA").IsNull()) return;
   cdsPasAco.Append();
+  cdsPasAco.FieldByName("NMATRICULA_ACOMP").SetValue(r.Valor("NMATRICULA"));
+  cdsPasAco.Post();
   dbgPasAco.Refresh();
-  Acompanhante();
 }
 
 void TfrmViagem_Acomp::Acompanhante() {
@@ -143,6 +148,7 @@ void TfrmViagem_Acomp::Acompanhante() {
   if (r.ModalResult != mrOk || r.Valor("NMATRICULA").IsNull()) return;
   if (cdsPasAco.State() == dsBrowse) cdsPasAco.Edit();
   cdsPasAco.FieldByName("NMATRICULA_ACOMP").SetValue(r.Valor("NMATRICULA"));
+  cdsPasAco.Post();
   dbgPasAco.Refresh();
 }
 
@@ -167,8 +173,7 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
       return;
     case vk::Down:
       if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
-      if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount()))
-        cdsPasAco.Append();
+      if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount())) Incluir();
       return;
     default: return;
   }

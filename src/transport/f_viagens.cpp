@@ -501,18 +501,31 @@ TfrmViagens::TfrmViagens(TComponent* owner)
     ConfiguraEventosGrid(*g);
   }
   dbgLancamentos.OnKeyDown = Handler(this, &TfrmViagens::dbgLancamentosKeyDown);
-  cdsViaLan.BeforeOpen = [](TDataSet& ds) {
+  cdsViaLan.BeforeOpen = [this](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
-    TClasse_Base::AddFieldsCalculated(ds, "VLR_DIFERENCA", ftFloat, 0);
+    for (const char* campo : {"VLR_CREDITO", "VLR_DEBITO", "VLR_DIFERENCA"})
+      TClasse_Base::AddFieldsCalculated(ds, campo, ftFloat, 0);
+    for (auto [total, soma] : {std::pair{"TOTAL_C", "SUM(VLR_CREDITO)"}, std::pair{"TOTAL_D", "SUM(VLR_DEBITO)"},
+                               std::pair{"TOTAL_G", "SUM(VLR_DIFERENCA)"}})
+      TClasse_Base::AddFieldsAggregates(cdsViaLan, total, soma, "#,0.00;-#,0.00", false, 0);
     regras_vel::LigaRegra(ds, "CD_VIAGEM_TP_LANCTO", &TChange_velantrio::CD_VIAGEM_TP_LANCTO_OnChange);
     regras_vel::LigaRegra(ds, "ID_FORNECEDOR", &TChange_velantrio::ID_FORNECEDOR_OnChange);
     regras_vel::LigaRegra(ds, "QTD_LITROS", &TChange_velantrio::QTD_LITROS_OnChange);
   };
-  // What an entry adds to the trip's balance: a credit its value, a debit less it.
+  // An entry's credit, debit and what it adds to the trip's balance (a debit less its
+  // value); an entry without a type yet has none of them.
   cdsViaLan.OnCalcFields = [](TDataSet& ds) {
     const std::string tipo = ds.FieldByName("FLG_DEBITO_CREDITO").AsString();
+    TField &credito = ds.FieldByName("VLR_CREDITO"), &debito = ds.FieldByName("VLR_DEBITO"),
+           &diferenca = ds.FieldByName("VLR_DIFERENCA");
+    if (tipo != "C" && tipo != "D") {
+      for (TField* f : {&credito, &debito, &diferenca}) f->Clear();
+      return;
+    }
     const double v = ds.FieldByName("VLR_TOTAL").IsNull() ? 0 : ds.FieldByName("VLR_TOTAL").AsFloat();
-    ds.FieldByName("VLR_DIFERENCA").SetAsFloat(tipo == "C" ? v : tipo == "D" ? -v : 0);
+    credito.SetAsFloat(tipo == "C" ? v : 0);
+    debito.SetAsFloat(tipo == "D" ? v : 0);
+    diferenca.SetAsFloat(tipo == "C" ? v : -v);
   };
   cdsViaLan.OnNewRecord = [this](TDataSet& ds) {
     ds.FieldByName("CD_VIAGEM").SetValue(dmVel().cdsViagem.FieldByName("CD_VIAGEM").Value());
@@ -1062,6 +1075,7 @@ void TfrmViagens::Salvar() {
   ModoConsulta(*this);
   MostraPaginasDetalhe(false);
   if (Tag == 10) {
+    Mensagem("Registro salvo com sucesso!", 2);
     Fecha(mrOk);
     return;
   }
@@ -1091,15 +1105,18 @@ void TfrmViagens::Cancelar() {
   btnCancelarClick();
 }
 
-// Passengers and entries go with the trip; its companions, production rows and the
-// bookings that point at it go in the same save (the provider's delete rule).
+// The production rows (through their provider, with their audit rows), passengers
+// and entries go with the trip in one save; its companions and the bookings that
+// point at it follow by the trip provider's delete rule.
 bool TfrmViagens::Exclui(std::vector<TClientDataSet*>& Gravar) {
   TClientDataSet& v = Cadastro();
   AbreDetalhes(v.FieldByName("CD_VIAGEM").AsInteger());
+  TClientDataSet& prod = dmVel().cdsProd;
+  while (!prod.IsEmpty()) prod.Delete();
   while (!cdsViaPas.IsEmpty()) cdsViaPas.Delete();
   while (!cdsViaLan.IsEmpty()) cdsViaLan.Delete();
   v.Delete();
-  Gravar = {&cdsViaPas, &cdsViaLan, &v};
+  Gravar = {&prod, &cdsViaPas, &cdsViaLan, &v};
   return true;
 }
 

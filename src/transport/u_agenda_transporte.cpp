@@ -133,11 +133,11 @@ TComandoCadastro ContagemAgendaTransporte(const TFiltroTransporte& f, TDateTime 
   return q;
 }
 
-std::string FiltroDestinosMunicipio(const std::string& Municipio) {
+TFiltroDestinos FiltroDestinosMunicipio(const std::string& Municipio) {
   const std::string t = Trim(Municipio);
   if (t.empty()) return {};
-  if (t.size() > 7 || t.find_first_not_of("0123456789") != std::string::npos) return "(1 = 0)";
-  return "(CD_MUNICIPIO = '" + t + "')";
+  if (t.size() > 7 || t.find_first_not_of("0123456789") != std::string::npos) return {"(1 = 0)", {}};
+  return {"(CD_MUNICIPIO = :CD_MUNICIPIO)", {{"CD_MUNICIPIO", Variant(t)}}};
 }
 
 std::string FeriadoTransporte(TDateTime Dia, const std::vector<TFeriadoAgenda>& Feriados) {

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/core/variant.h"
 #include "registers/f_cadastro.h"
 #include "scheduling/u_agenda_consultas.h"
 
@@ -42,10 +44,14 @@ TComandoCadastro PesquisaDiaTransporte(const TFiltroTransporte& Filtro, TDateTim
 // The vacancy type counts here, not in the day list.
 TComandoCadastro ContagemAgendaTransporte(const TFiltroTransporte& Filtro, TDateTime Data);
 
-// The condition of the destination search for a municipality: only a code of
-// digits goes into it (the search takes its condition as text); any other text
-// matches nothing; empty when no municipality is chosen.
-std::string FiltroDestinosMunicipio(const std::string& Municipio);
+// The condition of the destination search for a municipality, the typed code bound
+// to its parameter; a text that is no municipality code (digits, at most seven)
+// matches nothing; no condition when no municipality is chosen.
+struct TFiltroDestinos {
+  std::string Condicao;
+  std::vector<std::pair<std::string, Variant>> Parametros;
+};
+TFiltroDestinos FiltroDestinosMunicipio(const std::string& Municipio);
 
 // A day of the agenda's month.
 struct TDiaTransporte {

@@ -77,4 +77,45 @@ std::vector<TDataReplicada> LeDatasReplicacao(const std::string& Texto) {
   return datas;
 }
 
+namespace {
+
+void TiraPrimeira(std::string& Texto, const std::string& Peca) {
+  if (const size_t p = Texto.find(Peca); p != std::string::npos) Texto.erase(p, Peca.size());
+}
+
+std::vector<TDataReplicada> LePecasValidas(const std::string& Texto) {
+  std::vector<TDataReplicada> datas;
+  size_t inicio = 0;
+  while (inicio < Texto.size()) {
+    size_t fim = Texto.find(';', inicio);
+    if (fim == std::string::npos) fim = Texto.size();
+    const std::string peca = Trim(Texto.substr(inicio, fim - inicio));
+    inicio = fim + 1;
+    if (peca.empty()) continue;
+    try {
+      for (const TDataReplicada& d : LeDatasReplicacao(peca + ";")) datas.push_back(d);
+    } catch (const EConvertError&) {
+      // a piece that is no date is left out
+    }
+  }
+  return datas;
+}
+
+}  // namespace
+
+std::vector<TDataReplicada> DatasReplicacaoViagem(const std::string& Texto, TDateTime Saida, TDateTime Hora) {
+  std::string texto = Texto;
+  TiraPrimeira(texto, PecaDataHora(DateOf(Saida), TimeOf(Hora)));
+  TiraPrimeira(texto, PecaData(DateOf(Saida)));
+  return LePecasValidas(texto);
+}
+
+std::vector<TDataReplicada> DatasReplicacaoAgendamento(const std::string& Texto, TDateTime Saida, TDateTime Hora) {
+  std::string texto = Texto;
+  TiraPrimeira(texto, PecaDataHora(DateOf(Saida), TimeOf(Hora)));
+  texto = Trim(texto);
+  if (texto.find('-') == std::string::npos) TiraPrimeira(texto, PecaData(DateOf(Saida)));
+  return LePecasValidas(texto);
+}
+
 }  // namespace vel

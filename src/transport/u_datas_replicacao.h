@@ -24,4 +24,13 @@ std::string PecaDataHora(TDateTime Data, TDateTime Hora);  // "dd/mm/yyyy-hh:mm:
 // (or no time) throws EConvertError "Data inválida na lista de datas: <piece>".
 std::vector<TDataReplicada> LeDatasReplicacao(const std::string& Texto);
 
+// The dates a save replicates its record onto, piece by piece (a piece that is no
+// date is skipped), once the record's own departure is taken out of the text: for
+// a trip the first "dd/mm/yyyy-hh:mm:ss;" of its departure and then the first
+// "dd/mm/yyyy;" of its day; for a booking the first piece of its day and
+// appointment time, and the first of its day alone only when no piece has a time.
+// Any further piece naming the record's own day is replicated.
+std::vector<TDataReplicada> DatasReplicacaoViagem(const std::string& Texto, TDateTime Saida, TDateTime Hora);
+std::vector<TDataReplicada> DatasReplicacaoAgendamento(const std::string& Texto, TDateTime Saida, TDateTime Hora);
+
 }  // namespace vel

@@ -1,10 +1,8 @@
 #include "transport/u_viagens.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/utf8.h"
-#include "platform/core/errors.h"
 #include "platform/core/variant.h"
 
 namespace vel {
@@ -154,33 +152,6 @@ std::string IniciaisNome(const std::string& Nome) {
     i += tam;
   }
   return r;
-}
-
-std::vector<TDataReplicada> DatasReplicacaoViagem(const std::string& Texto, TDateTime Saida, TDateTime Hora) {
-  std::string texto = Texto;
-  // The trip's own departure is not replicated: with its time, then the day alone.
-  for (const std::string& propria : {PecaDataHora(DateOf(Saida), TimeOf(Hora)), PecaData(DateOf(Saida))}) {
-    if (const size_t p = texto.find(propria); p != std::string::npos) texto.erase(p, propria.size());
-  }
-  std::vector<TDataReplicada> datas;
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fim = texto.find(';', inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    const std::string peca = Trim(texto.substr(inicio, fim - inicio));
-    inicio = fim + 1;
-    if (peca.empty()) continue;
-    try {
-      for (const TDataReplicada& d : LeDatasReplicacao(peca + ";")) {
-        // The day alone, written beside the trip's own time, is the trip itself too.
-        if (DateOf(d.Data) == DateOf(Saida) && (!d.Hora || std::fabs(*d.Hora - TimeOf(Hora)) < 1.0 / 86400)) continue;
-        datas.push_back(d);
-      }
-    } catch (const EConvertError&) {
-      // a piece that is no date is left out
-    }
-  }
-  return datas;
 }
 
 TTotaisLancamentos TotaisLancamentos(TDataSet& l) {

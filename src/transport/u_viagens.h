@@ -34,10 +34,6 @@ bool PassageiroDuplicado(TDataSet& Passageiros);
 // "MARIA DA SILVA" -> "MDS".
 std::string IniciaisNome(const std::string& Nome);
 
-// The replication text without the trip's own departure ("dd/mm/yyyy-hh:mm:ss;"
-// or "dd/mm/yyyy;"), read piece by piece: a piece that is no date is skipped.
-std::vector<TDataReplicada> DatasReplicacaoViagem(const std::string& Texto, TDateTime Saida, TDateTime Hora);
-
 // The entries' credit, debit and balance.
 struct TTotaisLancamentos {
   double Credito = 0, Debito = 0;

@@ -295,7 +295,8 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
     MarcaAtrasadas(celulas_, IdadeVacinal(pac.FieldByName("DATANASCIMENTO").AsDateTime(), Date()), faixas);
   }
 
-  // The grid: a row per calendar order but 7 and 16.
+  // The grid: a row per calendar order, as the print has them (a dose recorded on
+  // any of them shows on the screen too).
   int ultima = 0;
   for (const TCelulaNacional& c : celulas_)
     if (!(masculino_ && c.CdVacina == 57)) ultima = std::max(ultima, c.OrdemVacina);
@@ -307,7 +308,6 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
   cdsGrid.DisableControls();
   cdsGrid.EmptyDataSet();
   for (int o = 1; o <= ultima; ++o) {
-    if (o == 7 || o == 16) continue;
     cdsGrid.Append();
     for (int j = 1; j <= 6; ++j)
       cdsGrid.FieldByName("COL" + std::to_string(j)).SetAsInteger(std::stoi(std::to_string(o) + std::to_string(j)));

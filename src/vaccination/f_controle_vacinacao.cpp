@@ -258,6 +258,10 @@ TfrmControle_Vacinacao::TfrmControle_Vacinacao(TComponent* owner)
         ds.FieldByName("DOSE").AsString() != cdsLisDose.FieldByName("DOSE").AsString())
       ds.FieldByName("DOSE").SetValue(cdsLisDose.FieldByName("DOSE").Value());
     if (!PacienteAtivo(ds.FieldByName("NMATRICULA").AsString())) throw EAbort();
+    if (!ConfereProcedimentoVacinacao(ds)) throw EAbort();
+    // A professional who may not record here is refused when entered or changed; a
+    // stored dose of one who has since left can still be corrected.
+    if (!ConfereProfissionalVacinacao(ds, UnidadeVacinacao())) throw EAbort();
     if (!ConfereDoseAplicada(ds)) throw EAbort();
   };
   cdsVac.AfterScroll = [this](TDataSet&) {

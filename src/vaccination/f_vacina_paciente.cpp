@@ -97,6 +97,7 @@ void TfrmVacina_Paciente::Mostra() {
   const bool deControle = vControle_Vacinacao == "S";
   btnNovaAplicacao.SetVisible(!deControle);
   btnNovoAgendamento.SetVisible(!deControle);
+  lblDuplo.SetVisible(!deControle);
   Paciente.edPaciente.SetText(std::to_string(vNMatricula));
   cdsDose.Close();
   cdsVacina.Close();
@@ -153,8 +154,11 @@ void TfrmVacina_Paciente::Abre(const char* Tela, int Tag) {
   if (vPonteiro > 0 && cdsVacina.Active() && vPonteiro <= cdsVacina.RecordCount()) cdsVacina.SetRecNo(vPonteiro);
 }
 
-// Only a scheduled dose is applied from here (an empty flag is scheduled too).
+// Only a scheduled dose is applied from here (an empty flag is scheduled too). Opened
+// by the control screen, which is still open under this one, the dose is applied
+// there: it cannot open over itself.
 void TfrmVacina_Paciente::DosesDblClick() {
+  if (vControle_Vacinacao == "S") return;
   if (!cdsDose.Active() || cdsDose.IsEmpty() || !DoseAgendada(cdsDose.FieldByName("FLG_OK").AsString())) return;
   Abre("frmControle_Vacinacao", 30);
 }

@@ -10,6 +10,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
+#include "frame/u_dm_velantrio.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/encoding.h"
 
@@ -233,6 +234,28 @@ bool ConfereDoseAplicada(TDataSet& ds) {
                                    ds.FieldByName("CONTROLE").Value());
   if (!data) return true;
   Mensagem("O paciente já tomou essa dose da vacina em " + DataTextoVacinacao(*data), 0);
+  return false;
+}
+
+bool ConfereProcedimentoVacinacao(TDataSet& ds) {
+  const std::string proced = Trim(ds.FieldByName("CD_PROCED").AsString());
+  if (proced.empty()) return true;
+  auto texto = [&ds](const char* campo) {
+    TField* f = ds.FindField(campo);
+    return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+  };
+  return dmVel().Validacao->Validar_Procedimento(texto("CD_CBO"), proced, texto("IDADE"), texto("SEXO"), "", "", "", "");
+}
+
+bool ConfereProfissionalVacinacao(TDataSet& ds, const Variant& Unidade) {
+  TField& medico = ds.FieldByName("CD_MEDICO");
+  const std::string codigo = Trim(medico.AsString());
+  if (codigo.empty()) return true;
+  const bool novo = ds.State() == dsInsert || ds.UpdateStatus() == usInserted;
+  if (!novo && Trim(medico.OldValue().AsString()) == codigo) return true;
+  const std::string alerta = AlertaProfissional(Variant(codigo), Unidade);
+  if (alerta.empty()) return true;
+  Mensagem(alerta, 0);
   return false;
 }
 

@@ -66,6 +66,12 @@ void ValidaVacinaVacinacao(TField& CD_VACINA);
 // False, after the message with the date, when the record's dose (above 0) was
 // already applied to the patient in another record.
 bool ConfereDoseAplicada(TDataSet& Registro);
+// False, after the rule's own message, when the record has a procedure that the
+// billing rules refuse for the specialty's CBO, the age and the patient's sex.
+bool ConfereProcedimentoVacinacao(TDataSet& Registro);
+// False, after AlertaProfissional's message, when the record's professional was
+// entered (a new record) or changed and may not record at the unit.
+bool ConfereProfissionalVacinacao(TDataSet& Registro, const Variant& Unidade);
 // A date as dd/mm/yyyy.
 std::string DataTextoVacinacao(TDateTime Data);
 

@@ -1,7 +1,8 @@
 // Browser test of the consulting room's referral guide editor, opened from the
 // documents tab of the consultation of sheet 4 (the consulta test server): the type
 // found by typing part of its name in the combo, the demo's pre-operative model
-// bringing its destination and three items, Salvar storing it (the tab lists a row per item),
+// bringing its destination and three items, a typed CID found as the table keeps it,
+// Salvar storing it (the tab lists a row per item),
 // and the guide printed in the viewer.
 // Usage: node guias_consulta.e2e.mjs <consulta_test_server program>
 import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
@@ -38,6 +39,11 @@ await test('a guide: the type by its name, a model, saved and printed', async ()
     (sel) => document.querySelector(sel)?.value === '2', `${g} [data-name=dbeCD_DESTINO] input`);
   const servico = await page.locator(`${g} [data-name=dbeCD_SERVICO] input`).inputValue();
   expect(servico === '3', 'the last item of the model on screen: ' + servico);
+  // A CID typed as a three-character code is found as the CID table keeps it.
+  const cid = page.locator(`${g} [data-name=dbeCD_CID_ENCA] input`);
+  await cid.fill('i10');
+  await cid.press('Tab');
+  await page.waitForFunction((sel) => document.querySelector(sel)?.value === 'I10', `${g} [data-name=dbeCD_CID_ENCA] input`);
   if (shot) await page.screenshot({ path: `${shot}-guia.png` });
   await page.locator(`${g} [data-name=btnSalvar]`).click();
   const message = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last();

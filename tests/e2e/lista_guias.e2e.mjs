@@ -1,7 +1,8 @@
 // Browser test of the referral and request list on the embedded demo, opened from its
 // menu: the code filter finds a returned guide painted in its status colour with the
 // "Ciente" icon; a double click shows its record; a new guide started for a patient
-// opens the patient's earlier guides with F4 and is cancelled; a free record is deleted.
+// opens the patient's earlier guides with F4 and is cancelled; a booked record is
+// not deleted, a free one is.
 // Usage: node lista_guias.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
@@ -58,8 +59,22 @@ await test('from the menu: colours, Ciente, the record, a guide with F4, a delet
   await settle(page);
   expect((await page.locator(`${f} [data-name=lbStatus]`).textContent()) === '', 'back to browsing');
 
-  // A cancelled guide, free of booking and regulation, is deleted.
+  // A booked guide is not deleted: the message names its booking.
   await page.locator(`${f} vaadin-tab`, { hasText: 'Visualizar' }).click();
+  await busca('3466');
+  await cell(0, 1).waitFor();
+  await page.locator(`${f} [data-name=btnExcluir]`).click();
+  await message().waitFor();
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
+  await message().waitFor();
+  const retida = (await message().textContent()).trim();
+  expect(/^Este encaminhamento possui agendamento em \d\d\/\d\d\/\d{4}: exclua o agendamento antes!$/.test(retida),
+    'held by its booking: ' + retida);
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
+  await settle(page);
+  expect((await cell(0, 1).textContent()) === '3466', 'still listed');
+
+  // A cancelled guide, free of booking and regulation, is deleted.
   await busca('30201');
   await cell(0, 1).waitFor();
   await page.locator(`${f} [data-name=btnExcluir]`).click();

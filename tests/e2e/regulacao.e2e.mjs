@@ -1,7 +1,8 @@
 // The regulation queue in a real browser on the embedded demo, opened from its menu
 // at the downtown unit: the pictures of waiting and pregnant referrals, a referral
-// regulated with a new status, another booked into the orthopaedist's first free
-// vacancy, with the booking notice printed.
+// regulated with a new status (the destination's month counting it), another given
+// the scheduled status with its schedule, another booked into the orthopaedist's
+// first free vacancy, with the booking notice printed.
 // Usage: node regulacao.e2e.mjs <velantrio program>
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -50,11 +51,24 @@ await test('the queue from the menu: waiting and pregnant pictures, the scores',
     'a regulated referral is not waiting');
 });
 
-await test('Regular gives a new status with its history', async () => {
+await test('Regular gives a new status with its history; Resumo/Cotas counts the cardiology referral', async () => {
   await cell(await rowOf('3464'), 4).click();
   await settle(page);
   await page.locator(`${f} [data-name=btnRegular]`).click();
   await page.locator(r).waitFor();
+  // The destination's month: the referral's consultation among its services.
+  await page.locator(`${r} [data-name=btnCotas]`).click();
+  const q = '[data-name=frmSolicitacoes_Resumo_Mensal]';
+  await page.locator(q).waitFor();
+  await settle(page);
+  const proced = page.locator(`${q} [data-name=dbgResumo] .vel-cell[data-col="0"]`, { hasText: 'CONSULTA EM CARDIOLOGIA' });
+  await proced.first().waitFor();
+  const linha = await proced.first().getAttribute('data-row');
+  const solicitados = (await page.locator(`${q} [data-name=dbgResumo] .vel-cell[data-row="${linha}"][data-col="2"]`)
+    .textContent()).trim();
+  expect(solicitados === '1', 'requested: ' + solicitados);
+  await page.locator(`${q} [data-name=btnCancelar]`).click();
+  await page.locator(q).waitFor({ state: 'hidden' });
   await fill(r, 'edID_ENCA_STATUS', '6');
   const desc = await page.locator(`${r} [data-name=dbeDE_ENCA_STATUS] input`).inputValue();
   expect(desc === 'DEVOLVIDO À UNIDADE', 'the status: ' + desc);
@@ -64,6 +78,28 @@ await test('Regular gives a new status with its history', async () => {
   expect(vistas.includes('Operação realizada com sucesso!'), 'saved: ' + JSON.stringify(vistas));
   await page.locator(r).waitFor({ state: 'detached' });
   expect((await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`, { hasText: /^3464$/ }).count()) === 0,
+    'it left the queue');
+});
+
+await test('the scheduled status asks for its date, hour and professional', async () => {
+  await cell(await rowOf('3462'), 4).click();
+  await settle(page);
+  await page.locator(`${f} [data-name=btnRegular]`).click();
+  await page.locator(r).waitFor();
+  await fill(r, 'edID_ENCA_STATUS', '2');
+  await page.locator(`${r} [data-name=btnOk]`).click();
+  const falta = await answerBoxes(page);
+  expect(falta.includes('Informe a data agendada!'), 'the date first: ' + JSON.stringify(falta));
+  const dia = new Date(Date.now() + 3 * 86400000);
+  const texto = [dia.getDate(), dia.getMonth() + 1].map((n) => String(n).padStart(2, '0')).join('/') + '/' + dia.getFullYear();
+  await fill(r, 'dbeDATA_AGENDADA', texto);
+  await fill(r, 'dbeHORA_AGENDADA', '09:00');
+  await fill(r, 'dbeMEDICO_AGENDADO', 'RICARDO TAVARES LOPES');
+  await page.locator(`${r} [data-name=btnOk]`).click();
+  const vistas = await answerBoxes(page);
+  expect(vistas.includes('Operação realizada com sucesso!'), 'saved: ' + JSON.stringify(vistas));
+  await page.locator(r).waitFor({ state: 'detached' });
+  expect((await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`, { hasText: /^3462$/ }).count()) === 0,
     'it left the queue');
 });
 

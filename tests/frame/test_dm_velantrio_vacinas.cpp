@@ -5,6 +5,7 @@
 // lot datasets' defaults, and a save that fails at any step leaving nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -310,6 +311,74 @@ TEST(VacinasDmVel, KeysByTheirRules) {
                          "SELECT TABELA || ':' || COUNT(*) FROM LOG WHERE TABELA IN ('VACINA', 'CADVACINA', 'COLETIVA') "
                          "GROUP BY TABELA ORDER BY TABELA"),
             (std::vector<std::string>{"CADVACINA:2", "COLETIVA:3", "VACINA:1"}));
+}
+
+// A dose applied at the unit from one of its lots takes it from the lot's stock (and
+// counts it given out); changing the lot, the state or "taken elsewhere" and deleting
+// the dose move it back, in the same save. A scheduled dose, one taken elsewhere and
+// a lot the unit does not keep move nothing.
+TEST(VacinasDmVel, ADoseFromALotOfTheUnitTakesItFromTheStock) {
+  SessaoVacinas s(kFixtureVacinas);
+  test::Mensagens msgs;
+  for (const char* sql : {
+           "INSERT INTO CADVACINA_LOTE (CD_UNIDADE, CD_VACINA, LOTE, QENTRADA, QSAIDA, ESTOQUE) VALUES (2, 20, "
+           "'0000000000L7', 10, 0, 10)",
+           "INSERT INTO CADVACINA_LOTE (CD_UNIDADE, CD_VACINA, LOTE, QENTRADA, QSAIDA, ESTOQUE) VALUES (2, 20, "
+           "'0000000000L8', 6, 1, 5)",
+           "INSERT INTO CADVACINA_LOTE (CD_UNIDADE, CD_VACINA, LOTE, QENTRADA, QSAIDA, ESTOQUE) VALUES (1, 20, "
+           "'0000000000L7', 3, 0, 3)",
+           "DELETE FROM VACINA WHERE NMATRICULA = 5",
+       })
+    test::Executa(s.m.dbs.main, sql);
+  auto estoque = [&] {
+    return test::Coluna(s.m.dbs.main,
+                        "SELECT CD_UNIDADE || ':' || TRIM(LEADING '0' FROM LOTE) || '=' || ESTOQUE || '/' || QSAIDA "
+                        "FROM CADVACINA_LOTE WHERE CD_VACINA = 20 ORDER BY CD_UNIDADE DESC, LOTE");
+  };
+  struct Passo {
+    const char* nome;
+    std::function<void(TClientDataSet&)> muda;
+    std::vector<std::string> depois;
+  };
+  auto campo = [](const char* c, const char* v) {
+    return [c, v](TClientDataSet& d) {
+      d.Edit();
+      d.FieldByName(c).SetAsString(v);
+      d.Post();
+    };
+  };
+  // A new dose of lot L7, as typed.
+  auto nova = [campo](const char* dose, const char* aplicada) {
+    return [=](TClientDataSet& d) {
+      Novo(d, {dose, aplicada, ""});
+      campo("LOTE", "L7")(d);
+    };
+  };
+  const Passo passos[] = {
+      {"applied from L7 as typed", nova("1", "S"), {"2:L7=9/1", "2:L8=5/1", "1:L7=3/0"}},
+      {"another lot", campo("LOTE", "0000000000L8"), {"2:L7=10/0", "2:L8=4/2", "1:L7=3/0"}},
+      {"scheduled again", campo("FLG_OK", "N"), {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
+      {"applied again", campo("FLG_OK", "S"), {"2:L7=10/0", "2:L8=4/2", "1:L7=3/0"}},
+      {"taken elsewhere", campo("FLG_FORA", "S"), {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
+      {"taken here after all", campo("FLG_FORA", "N"), {"2:L7=10/0", "2:L8=4/2", "1:L7=3/0"}},
+      {"a lot the unit does not keep", campo("LOTE", "L9"), {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
+      {"back to L7 and deleted",
+       [campo](TClientDataSet& d) {
+         campo("LOTE", "L7")(d);
+         d.Delete();
+       },
+       {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
+      {"a scheduled dose", nova("2", "N"), {"2:L7=10/0", "2:L8=5/1", "1:L7=3/0"}},
+  };
+  s.c->Run([&] {
+    TelaVacinas t(dmVel().dspVac);
+    for (const Passo& p : passos) {
+      SCOPED_TRACE(p.nome);
+      p.muda(t.cds);
+      ASSERT_EQ(GravaDados({&t.cds}), 0) << testing::PrintToString(msgs.Tira());
+      EXPECT_EQ(estoque(), p.depois);
+    }
+  });
 }
 
 // The vaccine register's and the lot's datasets: the placeholder key and the field

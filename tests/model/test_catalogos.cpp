@@ -214,13 +214,14 @@ TEST_F(Catalogos, ServicesActiveUntickedAndWithTheirNames) {
   dm->Executa("INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (5, 'ANTIGO EXAME', 'N')");
   // Only 'S' is active: an empty flag counts as inactive.
   EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadservico.Get_SQL(8)), "CD_SERVICO")),
-            (ListaTextos{"1", "2", "20", "21", "23", "3"}));
+            (ListaTextos{"1", "2", "20", "21", "23", "3", "30", "31"}));
   auto todos = dm->Abre(TCadservico.Get_SQL(5));
-  EXPECT_EQ(Coluna(*todos, "DE_SERVICO"),
-            (ListaTextos{"ANTIGO EXAME", "COLESTEROL TOTAL", "ELETROCARDIOGRAMA", "GLICEMIA DE JEJUM", "HEMOGRAMA",
-                         "HEMOGRAMA COMPLETO", "RADIOGRAFIA DE TÓRAX (PA E PERFIL)", "URINA TIPO I (EAS)",
-                         "VDRL (SUBSTITUÍDO PELO TESTE RÁPIDO)"}));
-  EXPECT_EQ(Coluna(*todos, "FLG_OK"), ListaTextos(9, "N"));
+  EXPECT_EQ(
+      Coluna(*todos, "DE_SERVICO"),
+      (ListaTextos{"ANTIGO EXAME", "COLESTEROL TOTAL", "CONSULTA EM CARDIOLOGIA", "CONSULTA EM ORTOPEDIA",
+                   "ELETROCARDIOGRAMA", "GLICEMIA DE JEJUM", "HEMOGRAMA", "HEMOGRAMA COMPLETO",
+                   "RADIOGRAFIA DE TÓRAX (PA E PERFIL)", "URINA TIPO I (EAS)", "VDRL (SUBSTITUÍDO PELO TESTE RÁPIDO)"}));
+  EXPECT_EQ(Coluna(*todos, "FLG_OK"), ListaTextos(11, "N"));
 
   auto hemo = dm->Abre(TCadservico.Get_SQL(2), {{"CD_SERVICO", 1}});
   EXPECT_EQ(hemo->FieldByName("DE_PROCED").AsString(), "HEMOGRAMA COMPLETO");

@@ -11,6 +11,7 @@
 #include "model/u_classe_enca_vagas.h"
 #include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_encaminhamento_blob.h"
+#include "model/u_classe_tipoenca_layout.h"
 #include "model/u_especialidades_cbo_esus.h"
 #include "model_teste.h"
 
@@ -84,6 +85,23 @@ TEST(EncaminhamentosTextos, NumbersWithATextAndTheGaps) {
   EXPECT_EQ(ComTexto(TEncaminhamento_blob), (std::vector<int>{0, 1, 2, 9}));
   EXPECT_EQ(ComTexto(TEnca_historico), (std::vector<int>{0, 1, 2, 3, 9}));
   EXPECT_EQ(ComTexto(TEnca_proced_vagas), (std::vector<int>{0, 1, 2, 3, 9}));
+  EXPECT_EQ(ComTexto(TTipoenca_layout), (std::vector<int>{0, 1, 2, 3, 9}));
+}
+
+// The layouts of a type, and one pair of a type and a layout.
+TEST_F(Encaminhamentos, LayoutsOfATypeAndOnePair) {
+  dm.Executar(R"(
+INSERT INTO TIPOENCA_LAYOUT (CD_ENCAM, LAYOUT) VALUES (901, 'GUIA_A');
+INSERT INTO TIPOENCA_LAYOUT (CD_ENCAM, LAYOUT) VALUES (901, 'GUIA_B');
+INSERT INTO TIPOENCA_LAYOUT (CD_ENCAM, LAYOUT) VALUES (902, 'GUIA_A');
+)");
+  EXPECT_EQ(Abrir(dm, TTipoenca_layout.Get_SQL(2), {{"CD_ENCAM", 901}})->RecordCount(), 2);
+  auto par = [&](int tipo, const char* layout) {
+    return Linhas(*Abrir(dm, TTipoenca_layout.Get_SQL(3), {{"CD_ENCAM", tipo}, {"LAYOUT", Variant(layout)}}),
+                  {"CD_ENCAM", "LAYOUT"});
+  };
+  EXPECT_EQ(par(901, "GUIA_B"), V{"901|GUIA_B"});
+  EXPECT_EQ(par(902, "GUIA_B"), V{});
 }
 
 TEST_F(Encaminhamentos, TheListTellsKindBillingPregnancyAndAttachments) {

@@ -9,10 +9,12 @@
 #include "consultation/clinical/sessao_consulta.h"
 #include "data/u_mensagens.h"
 #include "consultation/u_dm_consulta.h"
+#include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "referrals/f_consulta_guia.h"
 #include "referrals/f_consulta_sadt.h"
 #include "referrals/u_edicao_guia.h"
+#include "support/mensagens.h"
 
 using namespace vel;
 using vel::test::SessaoConsulta;
@@ -346,5 +348,156 @@ TEST(ConsultaSADT, RowOverTheUnitVacanciesStopsTheSave) {
   EXPECT_EQ(Msg(s), "Não existem vagas suficientes para esta Unidade Solicitante para a competência 03/2025! Verifique.");
   EXPECT_EQ(c.TopForm(), "frmConsulta_SADT");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCA_PROCED WHERE ID_GUIA_ENCA = 99201"), "3");
+  c.Click("btnCancelar");
+}
+
+namespace {
+
+// A stored request 99203 of the sheet, requested 12/03/2025 and scheduled
+// 25/03/2025 at the hospital (2) in the vacancy type 01; the hospital's three
+// vacancies of the blood count that month all booked.
+std::vector<std::string> FixtureVagasDestino() {
+  return Fixture({
+      "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS, QTD_AGENDADA) VALUES "
+      "('2025', '03', 2, 1, '01', 3, 3)",
+      "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, DATA_AGENDADA, ID_ENCA_STATUS, "
+      "CD_UNIDADE, NFICHA, CD_MEDICO, CD_DESTINO, CD_ENCA_TIPO_VAGA) SELECT 99203, NMATRICULA, 9201, '2025-03-12', "
+      "'2025-03-25', 1, 2, 4, '0000001', 2, '01' FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4",
+      "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99203, 1, 2)",
+  });
+}
+
+}  // namespace
+
+// Under every quota kind a fourth blood count at a destination whose three
+// vacancies of the month are booked is refused, with the editor's words and the
+// error icon; a service without vacancy rows is not limited.
+TEST(ConsultaSADT, DestinationVacanciesUnderEveryQuotaKind) {
+  SessaoConsulta s(FixtureVagasDestino());
+  TestClient& c = *s.c;
+  s.Abre(4);
+  for (const char* kind : {"N", "Q", "D"}) {
+    SCOPED_TRACE(kind);
+    c.Click("btnSADT_Alterar");
+    ASSERT_EQ(c.TopForm(), "frmConsulta_SADT");
+    test::Mensagens msgs;
+    bool hemograma = true, glicemia = false;
+    s.Run([&] {
+      dm().Cotas_Enca = kind;
+      TEdicaoGuia& e = frmConsulta_SADT().Edicao;
+      hemograma = e.NovoItem(Variant(1));
+      glicemia = e.NovoItem(Variant(2));
+    });
+    EXPECT_FALSE(hemograma);
+    EXPECT_TRUE(glicemia);
+    EXPECT_EQ(msgs.TiraComTipo(), (std::vector<std::pair<std::string, TMsgDlgType>>{
+                                      {"Não existem mais vagas para o procedimento \"HEMOGRAMA COMPLETO\" no tipo de "
+                                       "vaga informado para a competência 03/2025! Verifique.",
+                                       mtError}}));
+    c.Click("btnCancelar");
+  }
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCA_PROCED WHERE ID_GUIA_ENCA = 99203"), "1");
+}
+
+// The unit's quota of the request's month in both editors: with two referrals
+// left, a new referral's first two rows are posted and the third is refused (the
+// rows plus the one posted against what is left); the stored request 99204 of the
+// month is among those requested already and is not counted twice.
+TEST(ConsultaGuia, UnitQuotaLimitsTheRowsInBothEditors) {
+  SessaoConsulta s(
+      Fixture({"INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA) VALUES "
+               "('2025', '03', 2, 7, 5)",
+               "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, "
+               "NFICHA, CD_MEDICO) SELECT 99204, NMATRICULA, 9201, '2025-03-12', 2, 4, '0000001' FROM "
+               "FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99204, 1, 1)"}));
+  TestClient& c = *s.c;
+  s.Abre(4);
+  const std::string recusa =
+      "Não existem cotas suficientes para esta Unidade Solicitante para a competência 03/2025! Verifique.";
+  struct Caso {
+    const char* botao;
+    std::vector<int> servicos;
+    std::vector<bool> postados;
+  };
+  for (const Caso& k :
+       {Caso{"btnGuia_Incluir", {1, 2, 3}, {true, true, false}}, Caso{"btnSADT_Incluir", {1, 2, 3}, {true, true, false}},
+        Caso{"btnSADT_Alterar", {2, 3, 1}, {true, true, false}}}) {
+    SCOPED_TRACE(k.botao);
+    c.Click(k.botao);
+    ASSERT_NE(c.TopForm(), "frmConsulta_Clinica_Teste");
+    test::Mensagens msgs;
+    std::vector<bool> postados;
+    s.Run([&] {
+      TEdicaoGuia& e = std::string(k.botao) == "btnGuia_Incluir" ? frmConsulta_Guia().Edicao : frmConsulta_SADT().Edicao;
+      for (int servico : k.servicos) postados.push_back(e.NovoItem(Variant(servico)));
+    });
+    EXPECT_EQ(postados, k.postados);
+    EXPECT_EQ(msgs.TiraComTipo(), (std::vector<std::pair<std::string, TMsgDlgType>>{{recusa, mtError}}));
+    c.Click("btnCancelar");
+  }
+}
+
+// A value quota counts a new request's own rows: 4,11 + 9,50 over what the unit
+// has left (10,00) stops the save with the quota's message, nothing stored; the
+// blood count alone fits.
+TEST(ConsultaSADT, ValueQuotaCountsTheEditorsRows) {
+  SessaoConsulta s(
+      Fixture({"INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, "
+               "VLR_ESTIMADO, VLR_ABERTO) VALUES ('2025', '03', 2, 0, 0, 30, 20)",
+               "UPDATE TIPOENCA SET FLG_ATIVO = 'N' WHERE FLG_TIPO = 'S' AND CD_ENCAM <> 9201"}));
+  TestClient& c = *s.c;
+  s.Abre(4);
+  const std::string antes = s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO");
+  c.Click("btnSADT_Incluir");
+  ASSERT_EQ(c.TopForm(), "frmConsulta_SADT");
+  s.Run([] {
+    dm().Cotas_Enca = "V";
+    frmConsulta_SADT().Edicao.NovoItem(Variant(1));
+    frmConsulta_SADT().Edicao.NovoItem(Variant(3));
+  });
+  ASSERT_EQ(Msg(s), "");
+  c.Click("btnSalvar");
+  EXPECT_EQ(Msg(s),
+            "O valor dessa solicitação estrapola a cota prevista para esta Unidade Solicitante na competência 03/2025! "
+            "Verifique");
+  EXPECT_EQ(c.TopForm(), "frmConsulta_SADT");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO"), antes);
+  s.Run([] {
+    TClientDataSet& p = frmConsulta_SADT().cdsProEnc;
+    p.Last();
+    p.Delete();
+  });
+  c.Click("btnSalvar");
+  EXPECT_EQ(Msg(s), "");
+  EXPECT_NE(c.TopForm(), "frmConsulta_SADT");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO"), std::to_string(std::stoi(antes) + 1));
+}
+
+// A typed CID is found in the form the CID table keeps it, as its search finds it:
+// with or without the dot of a three-character code and before the fourth one.
+TEST(ConsultaGuia, TypedCIDFoundAsTheTableKeepsIt) {
+  SessaoConsulta s(Fixture());
+  TestClient& c = *s.c;
+  s.Abre(4);
+  c.Click("btnGuia_Incluir");
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Guia");
+  struct Caso {
+    const char* digitado;
+    const char* gravado;  // "" when refused
+  };
+  for (const Caso& k : {Caso{"i10", "I10"}, Caso{"I10.", "I10"}, Caso{"e119", "E11.9"}, Caso{"E11.9", "E11.9"},
+                        Caso{"a90", "A90."}, Caso{"z999", ""}}) {
+    SCOPED_TRACE(k.digitado);
+    c.Type("dbeCD_CID_ENCA", k.digitado);
+    std::string cid, descricao;
+    s.Run([&] {
+      cid = dmVel().cdsEnc.FieldByName("CD_CID").AsString();
+      descricao = dmVel().cdsEnc.FieldByName("DE_CID").AsString();
+    });
+    EXPECT_EQ(Msg(s), *k.gravado ? "" : "Código do CID não encontrado!");
+    EXPECT_EQ(cid, k.gravado);
+    EXPECT_EQ(descricao.empty(), !*k.gravado);
+  }
   c.Click("btnCancelar");
 }

@@ -281,6 +281,51 @@ TEST(Regulacao, QueueRegulateAndTheChecks) {
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCA_HISTORICO WHERE ID_GUIA_ENCA = 9001"), "0");
 }
 
+// The status of scheduled referrals asks for the schedule: the date, the hour and
+// the professional in turn, a date not before the request; then all are stored.
+TEST(Regulacao, TheScheduledStatusNeedsItsSchedule) {
+  RelogioRegulacao relogio(DiaRegulacao() + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  const TDateTime hoje = DiaRegulacao();
+  Guia(m, 9011, 163, hoje, 1, 5, 1);
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] { MainForm().aclMenu.Find("Cad_Regulacao")->Execute(); });
+  c->Type("edID_GUIA_ENCA", "9011");
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);
+  c->Click("btnRegular");
+  ASSERT_EQ(c->TopForm(), "frmRegula_Guias");
+  c->Type("edID_ENCA_STATUS", "2");
+  struct Passo {
+    const char* campo;
+    const char* valor;
+    const char* recusa;
+    const char* foco;
+  };
+  for (const Passo& p : {Passo{nullptr, nullptr, "Informe a data agendada!", "dbeDATA_AGENDADA"},
+                         Passo{"dbeDATA_AGENDADA", "10/06/2031", "Informe a hora agendada!", "dbeHORA_AGENDADA"},
+                         Passo{"dbeHORA_AGENDADA", "08:30", "Informe o profissional agendado!", "dbeMEDICO_AGENDADO"},
+                         Passo{"dbeMEDICO_AGENDADO", "dra. helena prado",
+                               "A Data Agendada não pode ser menor que a Data da Solicitação!", "dbeDATA_AGENDADA"}}) {
+    if (p.campo) c->Type(p.campo, p.valor);
+    c->Click("btnOk");
+    EXPECT_EQ(c->MessageText(), p.recusa);
+    test::FechaMensagens(*c);
+    EXPECT_EQ(c->FocusedId(), c->Get(p.foco).id) << p.recusa;
+    EXPECT_EQ(c->TopForm(), "frmRegula_Guias");
+  }
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COALESCE(FLG_REGULADO, '-') FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9011"), "-");
+  c->Type("dbeDATA_AGENDADA", "16/06/2031");
+  c->Click("btnOk");
+  EXPECT_EQ(c->MessageText(), "Operação realizada com sucesso!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT ID_ENCA_STATUS || '/' || FLG_REGULADO || '/' || DATA_AGENDADA || '/' || HORA_AGENDADA || "
+                     "'/' || MEDICO_AGENDADO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9011"),
+            "2/S/2031-06-16/08:30:00.0000/DRA. HELENA PRADO");
+}
+
 TEST(Regulacao, RepairTakesTheLatestAppointmentAllOrNothing) {
   RelogioRegulacao relogio(DiaRegulacao() + EncodeTime(9, 0, 0));
   test::Modulo m;
@@ -293,6 +338,12 @@ TEST(Regulacao, RepairTakesTheLatestAppointmentAllOrNothing) {
   Agenda(m, 9304, 9202, hoje + 1, "10:00", "0000001");
   Guia(m, 9203, 163, hoje - 3, 2, 4);  // already scheduled
   Agenda(m, 9305, 9203, hoje + 1, "10:30", "0000001");
+  test::Executa(m.dbs.main,
+                "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA) VALUES "
+                "('2031', '06', 2, 10, 0, 0)");
+  auto agendadas = [&] {
+    return test::Um(m.dbs, "SELECT QTD_AGENDADA FROM ENCA_COTAS_UNIDADE WHERE ANO = '2031' AND MES = '06'");
+  };
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Cad_Regulacao")->Execute(); });
@@ -331,11 +382,14 @@ TEST(Regulacao, RepairTakesTheLatestAppointmentAllOrNothing) {
                      "FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9201"),
             "2/2031-06-16/07:30:00.0000/JOSÉ ROBERTO NUNES");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COALESCE(ID_ENCA_STATUS, 0) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9202"), "0");
+  // The unit's scheduled quota counts what the repair scheduled.
+  EXPECT_EQ(agendadas(), "1");
   // Closing the queue takes the one without status too.
   c->Click("btnCancelar");
   EXPECT_NE(c->TopForm(), "frmRegulacao");
   EXPECT_EQ(test::Um(m.dbs, "SELECT ID_ENCA_STATUS || '/' || DATA_AGENDADA FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9202"),
             "2/2031-06-12");
+  EXPECT_EQ(agendadas(), "2");
 
   // Without a scheduled status in the settings "Verificar" says so and lists nothing.
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET ID_STATUS_GUIA_AGENDADA = NULL");
@@ -358,6 +412,21 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
                 "FLG_AGC_FALTA = 'I'");
   test::Executa(m.dbs.main, "UPDATE TIPOENCA SET CD_ESPEC = '001' WHERE CD_ENCAM = 163");
   Guia(m, 9401, 163, hoje, 1, 5, 2);
+  // The referral's blood count, and the counters of the month it is booked in.
+  for (const char* sql :
+       {"INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (9401, 1, 1)",
+        "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA, VLR_ESTIMADO, "
+        "VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '06', 2, 10, 0, 0, 100, 0, 0)",
+        "INSERT INTO ENCA_VAGAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_VAGAS, QTD_AGENDADA) VALUES ('2031', '06', 2, 10, 0)",
+        "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS, QTD_AGENDADA) VALUES "
+        "('2031', '06', 2, 1, '01', 5, 0)"})
+    test::Executa(m.dbs.main, sql);
+  auto contadores = [&] {
+    return test::Um(m.dbs,
+                    "SELECT C.QTD_AGENDADA || '/' || CAST(C.VLR_AGENDADO AS NUMERIC(9, 2)) || '/' || U.QTD_AGENDADA || "
+                    "'/' || V.QTD_AGENDADA FROM ENCA_COTAS_UNIDADE C, ENCA_VAGAS_UNIDADE U, ENCA_PROCED_VAGAS V WHERE "
+                    "C.ANO = '2031' AND U.ANO = '2031' AND V.ANO = '2031'");
+  };
   auto vaga = [&](TDateTime d, const char* agendadas, int vagas = 8) {
     test::Executa(m.dbs.main,
                   "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, "
@@ -494,6 +563,8 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
                      "WHERE ID_GUIA_ENCA = 9401"),
             "2/2031-06-11/MARINA ALVES PEREIRA");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = " + agenda), "1");
+  // The booking counted in the month's scheduled quota and vacancies.
+  EXPECT_EQ(contadores(), "1/4.11/1/1");
   EXPECT_EQ(test::Um(m.dbs, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_MEDICO = '0000001' AND DATA = " + DataSQL(hoje) +
                                 " AND CD_UNIDADE = 1"),
             "1");

@@ -25,6 +25,7 @@
 #include "messaging/u_dm_notificacao.h"
 #include "peer_gateway.h"
 #include "platform/core/settings.h"
+#include "support/mensagens.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -334,11 +335,25 @@ TEST(Solicitacoes, DuplicatesRegulatedOnceAndFully) {
   EXPECT_EQ(c->Text("lbStatus"), "");
 }
 
-// "Excluir" asks, then removes items, history, texts and the record in one save; a
-// booking does not prevent it.
-TEST(Solicitacoes, DeleteRemovesTheRecordWithItsRows) {
+// "Excluir" asks, then removes items, history, texts and the attached documents
+// (their contents in the photo database) with the record in one save; a record
+// that a booking, a transport booking or an SADT attendance holds stays, and the
+// message names what holds it.
+TEST(Solicitacoes, DeleteRemovesTheRecordWithItsRowsUnlessHeld) {
   test::Modulo m;
-  Fixture(m);
+  Fixture(m, {"INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, ID_GUIA_ENCA, NMATRICULA, DT_ANEXOU, ID_TIPO_ANEXO, FLAG_DIGITAL) "
+              "VALUES (99511, 99401, 106, CURRENT_DATE, 1, 'I')",
+              "INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, ID_GUIA_ENCA, NMATRICULA, DT_ANEXOU, ID_TIPO_ANEXO, FLAG_DIGITAL) "
+              "VALUES (99512, 99401, 106, CURRENT_DATE, 1, 'P')",
+              "INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, ID_GUIA_ENCA, NMATRICULA, DT_ANEXOU, ID_TIPO_ANEXO, FLAG_DIGITAL) "
+              "VALUES (99513, 99403, 106, CURRENT_DATE, 1, 'I')",
+              "UPDATE AGENDA SET DATARETORNO = DATE '2031-05-20' WHERE CD_AGENDA = 99402",
+              "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATA, ID_GUIA_ENCA) VALUES (99403, 106, "
+              "1, DATE '2031-05-21', 99403)",
+              "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, ID_GUIA_ENCA) VALUES (1, 99404, DATE '2031-05-22', "
+              "106, 99404)"});
+  for (const char* id : {"99511", "99512", "99513"})
+    test::Executa(m.dbs.fotos, std::string("INSERT INTO ANEXOS (ID_ANEXO, ANEXO) VALUES (") + id + ", 'CONTEUDO')");
   auto c = test::SessaoNaUnidade(m, "1");
   Abre(*c, 0);
   Mostra(*c, "99401");
@@ -346,15 +361,52 @@ TEST(Solicitacoes, DeleteRemovesTheRecordWithItsRows) {
   c->Click("btnExcluir");
   EXPECT_EQ(c->Messages().back(), "Deseja excluir o encaminhamento/SADT nº 99401 ?");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99401"), "1");
-  for (const char* id : {"99401", "99402"}) {
-    Mostra(*c, id);
+  struct Caso {
+    const char* id;
+    const char* recusa;  // "" when deleted
+  };
+  for (const Caso& k :
+       {Caso{"99402", "Este encaminhamento possui agendamento em 20/05/2031: exclua o agendamento antes!"},
+        Caso{"99403",
+             "Este encaminhamento possui agendamento de transporte em 21/05/2031: exclua o agendamento de transporte "
+             "antes!"},
+        Caso{"99404", "Este encaminhamento possui atendimento SADT nº 99404 em 22/05/2031: exclua o atendimento antes!"},
+        Caso{"99401", ""}}) {
+    SCOPED_TRACE(k.id);
+    Mostra(*c, k.id);
     c->AnswerNext(mrYes);
     c->Click("btnExcluir");
-    EXPECT_EQ(Msg(*c), "") << id;
-    for (const char* t : {"ENCAMINHAMENTO", "ENCA_PROCED", "ENCA_HISTORICO", "ENCAMINHAMENTO_BLOB"})
-      EXPECT_EQ(test::Um(m.dbs, std::string("SELECT COUNT(*) FROM ") + t + " WHERE ID_GUIA_ENCA = " + id), "0") << t << id;
+    EXPECT_EQ(Msg(*c), k.recusa);
+    const std::string resta = *k.recusa ? "1" : "0";
+    EXPECT_EQ(test::Um(m.dbs, std::string("SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = ") + k.id), resta);
+    EXPECT_EQ(test::Um(m.dbs, std::string("SELECT COUNT(*) FROM DOCUMENTO_ANEXO WHERE ID_GUIA_ENCA = ") + k.id),
+              std::string(k.id) == "99403" ? "1" : "0");
+    if (*k.recusa) continue;
+    for (const char* t : {"ENCA_PROCED", "ENCA_HISTORICO", "ENCAMINHAMENTO_BLOB"})
+      EXPECT_EQ(test::Um(m.dbs, std::string("SELECT COUNT(*) FROM ") + t + " WHERE ID_GUIA_ENCA = " + k.id), "0") << t;
   }
-  EXPECT_EQ(c->RowCount("dbgLista"), 0);
+  EXPECT_EQ(test::Coluna(m.dbs.fotos, "SELECT ID_ANEXO FROM ANEXOS WHERE ID_ANEXO BETWEEN 99511 AND 99513"),
+            std::vector<std::string>{"99513"});
+  // The booking gone, the record goes.
+  test::Executa(m.dbs.main, "DELETE FROM AGENDA WHERE CD_AGENDA = 99402");
+  Mostra(*c, "99402");
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_EQ(Msg(*c), "");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99402"), "0");
+}
+
+// An appointment of the exam agenda holds a request as a consultation's does.
+TEST(Solicitacoes, AnExamAppointmentHoldsTheRequest) {
+  test::Modulo m;
+  Fixture(m, {"INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, NMATRICULA, CD_SERVICO, ID_GUIA_ENCA) VALUES "
+              "(99405, 1, DATE '2031-06-02', 106, 1, 99401)"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  std::string retem;
+  c->Run([&] { retem = dmVel().RetencaoEncaminhamento(99401); });
+  EXPECT_EQ(retem, "Este encaminhamento possui agendamento em 02/06/2031: exclua o agendamento antes!");
+  c->Run([&] { retem = dmVel().RetencaoEncaminhamento(99403); });
+  EXPECT_EQ(retem, "");
 }
 
 // The regulation switch locks the unit filter, both requesting units and the status
@@ -607,6 +659,67 @@ TEST(Solicitacoes, SaveChecksByActiveTab) {
   EXPECT_EQ(c->Text("edID_GUIA_ENCA"), nova);
   ASSERT_EQ(c->RowCount("dbgLista"), 1);
   EXPECT_EQ(c->Cell("dbgLista", 0, "ID_GUIA_ENCA"), nova);
+}
+
+// A guide's own requirements follow its kind, not the tab in front: saved from the
+// status tab, a guide of a type that requires a CBO is refused and its guide tab
+// brought to the front.
+TEST(Solicitacoes, GuideRequirementsFollowTheKindOnTheStatusTab) {
+  test::Modulo m;
+  Fixture(m, kTipoComCBO);
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  Mostra(*c, "99406");
+  c->Click("btnHistorico");
+  Msg(*c);
+  bool naSituacao = false, naGuia = false;
+  c->Run([&] { naSituacao = frmSolicitacoes().pgcDetalhe.ActivePage() == &frmSolicitacoes().tsDetalhe_Historico; });
+  ASSERT_TRUE(naSituacao);
+  c->Click("btnSalvar");
+  EXPECT_EQ(Msg(*c), "A especialidade/CBO é obrigatória para este tipo de encaminhamento!");
+  c->Run([&] { naGuia = frmSolicitacoes().pgcDetalhe.ActivePage() == &frmSolicitacoes().tsDetalhe_Guia; });
+  EXPECT_TRUE(naGuia);
+  EXPECT_EQ(c->Text("lbStatus"), "Alterando Guia 99406");
+  c->Click("btnCancelar");
+}
+
+// The list's row checks in its own words: an inactive service told as information;
+// under every quota kind a service whose vacancies of the month at the destination
+// are all booked is refused as an alert; the unit's vacancies, which limit the
+// consulting room's editors, do not limit the list.
+TEST(Solicitacoes, RowChecksInTheListsWordsUnderEveryKind) {
+  test::Modulo m;
+  Fixture(m, {"UPDATE CADSERVICO SET DIAS_VIGENCIA = 0",
+              "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS, QTD_AGENDADA) "
+              "VALUES ('2031', '05', 2, 1, '01', 3, 3)",
+              "INSERT INTO ENCA_VAGAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_VAGAS, QTD_AGENDADA) VALUES ('2031', '05', 1, "
+              "1, 2)"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  for (const char* kind : {"N", "Q", "D"}) {
+    SCOPED_TRACE(kind);
+    c->Post("btnIncluir", "item", {{"i", 1}});
+    c->Type("dbeCD_ENCAM_S", "161");
+    c->Type("dbeNMATRICULA_S", "106");
+    Msg(*c);
+    test::Mensagens msgs;
+    std::vector<bool> postados;
+    c->Run([&] {
+      dm().Cotas_Enca = kind;
+      TClientDataSet& e = dmVel().cdsEnc;
+      e.FieldByName("CD_DESTINO").SetAsInteger(2);
+      e.FieldByName("CD_ENCA_TIPO_VAGA").SetAsString("01");
+      e.FieldByName("DATA_AGENDADA").SetAsDateTime(EncodeDate(2031, 5, 20));
+      for (int servico : {22, 1, 2}) postados.push_back(frmSolicitacoes().Edicao.NovoItem(Variant(servico)));
+    });
+    EXPECT_EQ(postados, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(msgs.TiraComTipo(), (std::vector<std::pair<std::string, TMsgDlgType>>{
+                                      {"Procedimento Inativo!", mtInformation},
+                                      {"Não existem mais vagas para o procedimento \"HEMOGRAMA COMPLETO\" no tipo de "
+                                       "vaga informado para a competência 05/2031! Verifique.",
+                                       mtWarning}}));
+    c->Click("btnCancelar");
+  }
 }
 
 // A status change and a first "Ciente" become history rows saved with the record;

@@ -11,11 +11,26 @@ namespace vel::test {
 
 struct Mensagens {
   std::vector<std::string> textos;
+  std::vector<TMsgDlgType> tipos;  // the icon of each text
   Mensagens() {
-    DefineMensagemHook([this](const std::string& t, TMsgDlgType) { textos.push_back(t); });
+    DefineMensagemHook([this](const std::string& t, TMsgDlgType k) {
+      textos.push_back(t);
+      tipos.push_back(k);
+    });
   }
   ~Mensagens() { DefineMensagemHook({}); }
-  std::vector<std::string> Tira() { return std::exchange(textos, {}); }
+  std::vector<std::string> Tira() {
+    tipos.clear();
+    return std::exchange(textos, {});
+  }
+  // The texts with their icons, in order.
+  std::vector<std::pair<std::string, TMsgDlgType>> TiraComTipo() {
+    std::vector<std::pair<std::string, TMsgDlgType>> r;
+    for (size_t i = 0; i < textos.size(); ++i) r.emplace_back(textos[i], tipos[i]);
+    textos.clear();
+    tipos.clear();
+    return r;
+  }
 };
 
 }  // namespace vel::test

@@ -122,12 +122,23 @@ TEST(TransportesAgendados, TheMonthsDaysTheirHolidaysAndTheDestinationCondition)
   EXPECT_EQ(FeriadoTransporte(EncodeDate(2031, 3, 15), feriados), "ANIVERSÁRIO DA CIDADE");
   EXPECT_EQ(FeriadoTransporte(EncodeDate(2031, 3, 16), feriados), "");
 
+  // The typed municipality reaches the destination search as a bound value only.
   struct Filtro {
-    const char *municipio, *condicao;
+    const char *municipio, *condicao, *valor;
   };
-  const Filtro filtros[] = {
-      {"", ""}, {" 3199999 ", "(CD_MUNICIPIO = '3199999')"}, {"31' OR '1'='1", "(1 = 0)"}, {"31999990", "(1 = 0)"}};
-  for (const Filtro& f : filtros) EXPECT_EQ(FiltroDestinosMunicipio(f.municipio), f.condicao) << f.municipio;
+  const Filtro filtros[] = {{"", "", nullptr},
+                            {" 3199999 ", "(CD_MUNICIPIO = :CD_MUNICIPIO)", "3199999"},
+                            {"31' OR '1'='1", "(1 = 0)", nullptr},
+                            {"31999990", "(1 = 0)", nullptr}};
+  for (const Filtro& f : filtros) {
+    const TFiltroDestinos d = FiltroDestinosMunicipio(f.municipio);
+    EXPECT_EQ(d.Condicao, f.condicao) << f.municipio;
+    ASSERT_EQ(d.Parametros.size(), f.valor ? 1u : 0u) << f.municipio;
+    if (f.valor) {
+      EXPECT_EQ(d.Parametros[0].first, "CD_MUNICIPIO");
+      EXPECT_EQ(d.Parametros[0].second.AsString(), f.valor);
+    }
+  }
 }
 
 TEST(TransportesAgendados, TheSaveChecksComeInTheirOrder) {
@@ -171,10 +182,14 @@ TEST(TransportesAgendados, TheReplicationPiecesOfABooking) {
       {"10/03/2025-08:30;11/03/2025-09:00", {"10/03 08:30", "11/03 09:00"}},
       {"xx/03/2025;13/03/2025;31/02/2025;14/03/2025", {"13/03 ", "14/03 "}},
       {" 15/03/2025 ; ;", {"15/03 "}},
+      // Its own day and time go once; with a time in the text its day alone stays.
+      {"10/03/2025-09:00:00;10/03/2025;11/03/2025-07:00:00;", {"10/03 ", "11/03 07:00"}},
+      {"10/03/2025-09:00:00;10/03/2025-09:00:00;", {"10/03 09:00"}},
+      {"10/03/2025;10/03/2025;11/03/2025;", {"10/03 ", "11/03 "}},
   };
   for (const Caso& k : casos) {
     std::vector<std::string> lidas;
-    for (const TDataReplicada& d : DatasReplicacaoViagem(k.texto, saida, hora)) {
+    for (const TDataReplicada& d : DatasReplicacaoAgendamento(k.texto, saida, hora)) {
       const DateParts p = DecodeDate(d.Data);
       char b[32];
       std::snprintf(b, sizeof b, "%02d/%02d ", p.day, p.month);
@@ -434,6 +449,7 @@ TEST(TransportesAgendados, ViagemPutsTheListedFreeBookingsOnTheTripInOneSave) {
   s.c->Click("btnViagem");
   ASSERT_EQ(s.c->TopForm(), "frmViagens");
   s.c->Click("btnSalvar");
+  EXPECT_EQ(s.Mensagem(), "Registro salvo com sucesso!");  // told before the trip screen closes
   ASSERT_EQ(s.c->TopForm(), "frmTransportes_Agendados");
   test::FechaMensagens(*s.c);
   const std::string nova = s.Um("SELECT MAX(CD_VIAGEM) FROM VIAGEM");
@@ -575,6 +591,68 @@ TEST(TransportesAgendados, NoticesKeepTheirKeysCountTheRefusalAndRestoreTheMode)
   EXPECT_EQ(c.Text("cbComprovante"), "Nunca");
 }
 
+// The single send and the single status query ask for the ALT right on the agenda,
+// as the list's do, whatever the menu shows: as events of the test client, for a
+// user with the right, without it, and of a profile with no rows (every right).
+TEST(TransportesAgendados, TheSingleNoticeAndItsStatusCheckTheRightToChangeBookings) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> permissoes;
+    bool pode;
+  };
+  const Caso casos[] = {
+      {"the right",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Age_Agenda_Transporte', 'VEL', 'N', "
+        "'S', 'N')"},
+       true},
+      {"without it",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Age_Agenda_Transporte', 'VEL', 'S', "
+        "'N', 'S')"},
+       false},
+      {"a profile with no rows",
+       {"INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (50, 'VAZIO', 'PERFIL SEM LINHAS', 'S')",
+        "UPDATE USUARIOS SET CD_PERFIL = 50 WHERE CODIGO = 1"},
+       true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    test::GatewaysAviso gateways("38900000000");
+    Agendamentos s(k.permissoes);
+    TestClient& c = *s.c;
+    test::PreferenciasAviso(c);
+    test::Executa(s.m.dbs.main, "UPDATE CADSOCIAL SET CELULAR = '(38)99812-4410' WHERE NMATRICULA = 15");
+    s.AbreDia();
+    c.SelectRow("dbgLista", 0);
+    c.Post("btnNotificacao", "item", {{"i", 0}});
+    const std::string envio = s.Mensagem();
+    const size_t pedidos = gateways.sms.Pedidos().size();
+    const std::string chave = s.Um("SELECT COALESCE(CD_NOTIFICACAO_SMS, '-') FROM AGENDATRANSP WHERE CD_AGENDATRANSP = 901");
+    if (k.pode) {
+      EXPECT_NE(envio, "Você não tem permissão para notificar agendamentos de transporte!");
+      EXPECT_EQ(pedidos, 1u);
+      EXPECT_NE(chave, "-");
+    } else {
+      EXPECT_EQ(envio, "Você não tem permissão para notificar agendamentos de transporte!");
+      EXPECT_EQ(pedidos, 0u);
+      EXPECT_EQ(chave, "-");
+      // A key of an earlier send, so that only the right can stop the query.
+      test::Executa(s.m.dbs.main, "UPDATE AGENDATRANSP SET CD_NOTIFICACAO_SMS = '1' WHERE CD_AGENDATRANSP = 901");
+      c.Click("btnPesquisa");
+      c.SelectRow("dbgLista", 0);
+    }
+    c.Post("btnNotificacao", "item", {{"i", 2}});
+    const std::string consulta = s.Mensagem();
+    if (k.pode) {
+      EXPECT_NE(consulta, "Você não tem permissão para consultar agendamentos de transporte!");
+      EXPECT_GT(gateways.sms.Pedidos().size(), pedidos);
+    } else {
+      EXPECT_EQ(consulta, "Você não tem permissão para consultar agendamentos de transporte!");
+      EXPECT_EQ(gateways.sms.Pedidos().size(), 0u);
+    }
+    EXPECT_EQ(c.TopForm(), "frmTransportes_Agendados");
+  }
+}
+
 TEST(TransportesAgendados, TheNoticeOfASavedBookingNamesItsCompanions) {
   Agendamentos s;
   s.AbreDia();
@@ -653,6 +731,14 @@ TEST(TransportesAgendados, TheMonthAgendaCountsTheUnitsBookingsAndHolidays) {
   EXPECT_EQ(s.Mensagem(), "Clique sobre o dia no calendário para agendar!");
   // A municipality: the destinations of it only; one without a destination is not counted.
   s.Sai("edCD_MUNICIPIO", "3199998");
+  c.Click("btnBusca_Destino");
+  ASSERT_EQ(c.TopForm(), "frmPesquisa_Simples");
+  c.Click("frmPesquisa_Simples.btnPesquisa");
+  ASSERT_EQ(c.RowCount("frmPesquisa_Simples.dbgLista"), 1);
+  EXPECT_EQ(c.Cell("frmPesquisa_Simples.dbgLista", 0, "LUGAR"), "HOSPITAL DA SERRA");
+  c.Click("frmPesquisa_Simples.btncancel");
+  test::FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), "frmAgenda_Transportes");
   s.Sai("edCD_DESTINO", "55555");
   EXPECT_EQ(s.Mensagem(), "Destino Inválido!");
   c.Click("btnCalendario");

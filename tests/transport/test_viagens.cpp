@@ -14,6 +14,8 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
+#include "data/u_grava_dados.h"
+#include "model/u_classe_viagem.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
@@ -152,8 +154,15 @@ TEST(Viagens, InitialsOccupancyAndReplicationPieces) {
   ASSERT_TRUE(datas[1].Hora.has_value());
   EXPECT_NEAR(*datas[1].Hora, EncodeTime(14, 30, 0), 1e-9);
   EXPECT_EQ(datas[2].Data, EncodeDate(2025, 3, 24));
-  // The own day at another time is another trip.
-  EXPECT_EQ(DatasReplicacaoViagem("20/03/2025-15:00:00;", saida, hora).size(), 1u);
+  // The own departure goes once in each form; the own day at another time, or named
+  // again, is another trip.
+  struct Caso {
+    const char* texto;
+    size_t copias;
+  };
+  for (const Caso& k : {Caso{"20/03/2025-15:00:00;", 1}, Caso{"20/03/2025;20/03/2025;", 1},
+                        Caso{"20/03/2025-06:00:00;20/03/2025-06:00:00;", 1}, Caso{"20/03/2025-06:00:00;20/03/2025;", 0}})
+    EXPECT_EQ(DatasReplicacaoViagem(k.texto, saida, hora).size(), k.copias) << k.texto;
 }
 
 TEST(Viagens, TheMenuListsTheMonthAndANewTripIsCheckedAndReplicatedInOneGroup) {
@@ -580,6 +589,34 @@ TEST(Viagens, DeletingATripTakesItsRowsAndFreesBothKindsOfBooking) {
                  "600"),
             "601:0,602:0");
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = 201"), "1");
+  // The billing rows went through their own provider, each with its audit row.
+  EXPECT_EQ(test::Coluna(t.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'PRODUCAO' AND ACAO = 'EXCLUIU'"),
+            std::vector<std::string>{"1"});
+
+  // A trip deleted with a production row left behind is refused whole: no billing row
+  // is left pointing at nothing, none goes without its audit row.
+  test::Executa(t.m.dbs.main,
+                "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, CD_VIAGEM, NMATRICULA) VALUES (1, 98002, 201, 3)");
+  int erros = 0;
+  c.Run([&] {
+    TClientDataSet& v = dmVel().cdsViagem;
+    v.Close();
+    v.SetCommandText(TViagem.Get_SQL(2));
+    v.Params.ParamByName("CD_VIAGEM").SetAsInteger(201);
+    v.Open();
+    ASSERT_EQ(v.RecordCount(), 1);
+    v.Delete();
+    try {
+      erros = GravaDados({&v});
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("A viagem nº 201 possui produção faturada"), std::string::npos) << e.what();
+      erros = 1;
+    }
+  });
+  EXPECT_GT(erros, 0);
+  EXPECT_EQ(t.Um("SELECT (SELECT COUNT(*) FROM VIAGEM WHERE CD_VIAGEM = 201) || (SELECT COUNT(*) FROM PRODUCAO WHERE "
+                 "CD_VIAGEM = 201) || (SELECT COUNT(*) FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = 201) FROM RDB$DATABASE"),
+            "111");
 }
 
 TEST(Viagens, ATripStartedByACallerClosesOnlyOnceSavedOrCancelled) {
@@ -601,6 +638,9 @@ TEST(Viagens, ATripStartedByACallerClosesOnlyOnceSavedOrCancelled) {
     EXPECT_EQ(c.TopForm(), "frmViagens");
     t.Campo("DESTINO_PRINCIPAL", "UBERLÂNDIA");
     c.Click("btnSalvar");
+    // Told, then closed.
+    EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
+    test::FechaMensagens(c);
     EXPECT_NE(c.TopForm(), "frmViagens");
     EXPECT_EQ(t.Um("SELECT HR_SAIDA || ' ' || CD_MOTORISTA FROM VIAGEM WHERE DESTINO_PRINCIPAL = 'UBERLÂNDIA'"),
               "04:45:00.0000 1");
@@ -710,6 +750,58 @@ TEST(Viagens, TheTripReportReceiptsParametersAndLayouts) {
     ASSERT_EQ(c.TopForm(), "frmRelatorios") << item;
     c.Click("frmRelatorios.btnSair");
   }
+}
+
+// A stored "VIAGEM" layout reads the entries' credit, debit and balance and their
+// totals on "Lancamentos" (an entry of no type yet has none of the three), and the
+// passengers' companions by name on "Passageiros".
+TEST(Viagens, AStoredTripReportReadsTheEntriesTotalsAndTheCompanionsNames) {
+  Tela t({Passageiro(202, 4, 1),
+          "INSERT INTO VIAGEM_ACOMPANHANTES (CD_VIAGEM, NMATRICULA, NM_ACOMPANHANTE) VALUES (202, 4, 'ROSA MARIA')",
+          "INSERT INTO VIAGEM_LANCTOS (CD_VIAGEM, CD_ITEM, CD_VIAGEM_TP_LANCTO, VLR_TOTAL) VALUES (202, 1, 4, 30)",
+          "INSERT INTO VIAGEM_LANCTOS (CD_VIAGEM, CD_ITEM, CD_VIAGEM_TP_LANCTO, VLR_TOTAL) VALUES (202, 2, 3, 120)",
+          "INSERT INTO VIAGEM_LANCTOS (CD_VIAGEM, CD_ITEM, CD_VIAGEM_TP_LANCTO, VLR_TOTAL) VALUES (202, 3, NULL, 7)"});
+  {
+    TSQLConnection con;
+    con.DatabaseName = t.m.dbs.main;
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &con;
+    q.SetSQL(
+        "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT, FLG_PADRAO) VALUES ('VIAGEM1', 'LANÇAMENTOS', "
+        "'VIAGEM', :LAYOUT, 'S')");
+    auto texto = [](const char* campo, double x, const char* formato) {
+      std::string item = std::string(R"({"type": "text", "field": ")") + campo + R"(", "x": )" + std::to_string(x) +
+                         R"(, "y": 0, "width": 30, "height": 5)";
+      if (*formato) item += std::string(R"(, "format": ")") + formato + "\"";
+      return item + "}";
+    };
+    q.ParamByName("LAYOUT").SetValue(Variant::FromBlob(
+        R"({"format": "velantrio-report", "version": 1, "name": "rptLanctos", "pipeline": "Viagem", "bands": {)"
+        R"("detail": {"height": 20, "items": [{"type": "subreport", "name": "subLanctos", "pipeline": "Lancamentos", )"
+        R"("x": 0, "y": 0, "width": 190, "bands": {"detail": {"height": 6, "items": [)" +
+        texto("CD_ITEM", 0, "0") + ", " + texto("VLR_CREDITO", 40, "#,0.00") + ", " + texto("VLR_DEBITO", 80, "#,0.00") +
+        ", " + texto("VLR_DIFERENCA", 120, "#,0.00;-#,0.00") +
+        R"(]}, "summary": {"height": 6, "items": [{"type": "label", "text": "TOTAIS", "x": 0, "y": 0, "width": 30, )"
+        R"("height": 5}, )" +
+        texto("TOTAL_C", 40, "") + ", " + texto("TOTAL_D", 80, "") + ", " + texto("TOTAL_G", 120, "") +
+        R"(]}}}, {"type": "subreport", "name": "subPassag", "pipeline": "Passageiros", "x": 0, "y": 10, "width": 190, )"
+        R"("bands": {"detail": {"height": 6, "items": [{"type": "text", "field": "PACIENTE", "x": 0, "y": 0, )"
+        R"("width": 80, "height": 5}, {"type": "text", "field": "ACOMPANHANTES", "x": 90, "y": 0, "width": 90, )"
+        R"("height": 5}]}}}]}}})"));
+    q.ExecSQL();
+  }
+  TestClient& c = *t.c;
+  c.Type("edCodigo", "202");
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnRelatorio");
+  ASSERT_FALSE(c.HasMessage()) << c.MessageText();
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "1 +30,00 +0,00 +30,00")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "2 +0,00 +120,00 +-120,00")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "(^|\\n) *3 *(\\n|$)")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "TOTAIS +30,00 +120,00 +-90,00")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, t.Um("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 4") + " +ROSA MARIA")) << pdf;
 }
 
 // --- boarding booked patients, companions and billing ---
@@ -990,6 +1082,29 @@ TEST(Viagens, TheCompanionDialogStoresItsRowsAndCountsThem) {
   ASSERT_EQ(c.TopForm(), "frmViagens");
   c.Run([] { EXPECT_EQ(frmViagens().cdsViaPas.FieldByName("QTD_ACOM").AsInteger(), 0); });
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = 202"), "0");
+
+  // "[Insert] - Incluir" shows the chosen companion in the grid at once; a search left
+  // without a choice adds no row.
+  c.Key("dbgPassageiros", vk::F1 + 6);  // F7
+  ASSERT_EQ(c.TopForm(), "frmViagem_Acomp");
+  c.Click("sbAco_Incluir");
+  ASSERT_EQ(c.TopForm(), "frmPesq_Paciente");
+  c.Choose("cmbCampo", "Matrícula");
+  c.Type("edConteudo", "3");
+  c.Click("btnPesquisa");
+  c.Click("btnok");
+  ASSERT_EQ(c.TopForm(), "frmViagem_Acomp");
+  ASSERT_EQ(c.RowCount("dbgPasAco"), 1);
+  EXPECT_EQ(c.Cell("dbgPasAco", 0, "NM_ACOMPANHANTE"), nome3);
+  c.Click("sbAco_Incluir");
+  ASSERT_EQ(c.TopForm(), "frmPesq_Paciente");
+  c.Click("btncancel");
+  test::FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), "frmViagem_Acomp");
+  EXPECT_EQ(c.RowCount("dbgPasAco"), 1);
+  c.Click("btnConfirmar");
+  ASSERT_EQ(c.TopForm(), "frmViagens");
+  EXPECT_EQ(c.Cell("dbgPassageiros", 0, "QTD_ACOM"), "1");
 }
 
 namespace {

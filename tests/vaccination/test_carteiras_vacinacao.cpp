@@ -211,9 +211,11 @@ TEST(CarteirasVacinacao, NationalCardOfTheDemoChild) {
   const TfrmCarteira_Nacional* f = nullptr;
   c->Run([&] { f = &frmCarteira_Nacional(); });
   const std::vector<TCelulaNacional>& cs = f->Celulas();
-  // Sixteen calendar rows; 7 and 16 are not in the grid.
-  EXPECT_EQ(c->RowCount("dbgCarteira"), 14);
-  EXPECT_EQ(c->Cell("dbgCarteira", 6, "COL1"), "81");
+  // Sixteen calendar rows, all of them in the grid as in the print: the influenza of
+  // row 7 and the dTpa of row 16 too.
+  EXPECT_EQ(c->RowCount("dbgCarteira"), 16);
+  EXPECT_EQ(c->Cell("dbgCarteira", 6, "COL1"), "71");
+  EXPECT_EQ(c->Cell("dbgCarteira", 15, "COL1"), "161");
   EXPECT_EQ(c->CellRaw("dbgCarteira", 0, 0).value("pic", false), true);
   // The first pentavalent on a sheet and as a local row.
   const TCelulaNacional* penta = Celula(cs, 42, 1);
@@ -236,7 +238,7 @@ TEST(CarteirasVacinacao, NationalCardOfTheDemoChild) {
   std::set<std::string> outras{c->Cell("dbgLista", 0, "DE_VACINA"), c->Cell("dbgLista", 1, "DE_VACINA")};
   EXPECT_EQ(outras, (std::set<std::string>{"ANTIRRÁBICA HUMANA", "IMUNOGLOBULINA ANTI-HEPATITE B"}));
 
-  // The print: every calendar row (7 and 16 too), the dates and the overdue marks.
+  // The print: every calendar row, the dates and the overdue marks.
   c->Click("btnImprimir");
   test::FechaMensagens(*c);
   const std::string pdf = test::TextoUltimaImpressao(*c);
@@ -251,6 +253,38 @@ TEST(CarteirasVacinacao, NationalCardOfTheDemoChild) {
   EXPECT_EQ(c->Cell("dbgCarteira", 5, "COL1"), "61");
   c->Post("dbgCarteira", "cellclick", {{"row", 5}, {"col", 1}});
   EXPECT_EQ(f->CelulaAtual(), nullptr);
+}
+
+// A man of 68 years: the influenza just applied to him shows on the card's row 7 as
+// on its print; the dT booster of every ten years is not late for him; a childhood
+// dose missed is late past its band, as the calendar's rule says.
+TEST(CarteirasVacinacao, AnOlderMansCardShowsTheDoseJustApplied) {
+  test::Modulo m;
+  TestClock relogio(DiaDoDemoCarteira(m));
+  test::Executa(m.dbs.main,
+                "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, LOTE, FLG_OK) VALUES (9700, "
+                "1, 1, CURRENT_DATE, 8, 1, '000FLU250310', 'S')");
+  auto c = test::SessaoNaUnidade(m, "1");
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] { MainForm().aclMenu.Find("Ate_Carteira_Vacina")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmCarteira_Nacional");
+  c->Type("edPaciente", "1");
+  c->Post("edPaciente", "exit", Json::object());
+  ASSERT_FALSE(c->HasMessage()) << c->MessageText();
+  const TfrmCarteira_Nacional* f = nullptr;
+  c->Run([&] { f = &frmCarteira_Nacional(); });
+  ASSERT_EQ(c->Cell("dbgCarteira", 6, "COL2"), "72");
+  c->Post("dbgCarteira", "cellclick", {{"row", 6}, {"col", 1}});
+  const TCelulaNacional* gripe = f->CelulaAtual();
+  ASSERT_TRUE(gripe);
+  EXPECT_EQ(gripe->CdVacina, 33);
+  EXPECT_EQ(gripe->Data, test::Um(m.dbs,
+                                  "SELECT LPAD(EXTRACT(DAY FROM CURRENT_DATE), 2, '0') || '/' || "
+                                  "LPAD(EXTRACT(MONTH FROM CURRENT_DATE), 2, '0') || '/' || "
+                                  "EXTRACT(YEAR FROM CURRENT_DATE) FROM RDB$DATABASE"));
+  EXPECT_EQ(gripe->FlgOk, "S");
+  EXPECT_EQ(Celula(f->Celulas(), 39, 9)->Data, "");
+  EXPECT_EQ(Celula(f->Celulas(), 15, 8)->Data, "ATRASADA");
 }
 
 // The small reads of one event (the national card of a patient, the vaccines of a
@@ -448,4 +482,25 @@ TEST(CarteirasVacinacao, VaccinesOfAPatient) {
   abre({{"vNMatricula", Variant(6290)}, {"vControle_Vacinacao", Variant("S")}});
   EXPECT_FALSE(c->Visible("btnNovaAplicacao"));
   EXPECT_FALSE(c->Visible("btnNovoAgendamento"));
+  c->Click("btnCancelar");
+
+  // Opened by the control screen's "Vacinas", a scheduled dose is applied there, not
+  // by a second control screen over the first: the double click leaves it alone.
+  c->Run([] { MainForm().aclMenu.Find("Ate_Controle_Vacinacao")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmControle_Vacinacao");
+  c->Type("edData1", "");
+  c->Type("edData2", "");
+  c->Type("edPaciente", "6290");
+  c->Click("btnPesquisa");
+  ASSERT_GT(c->RowCount("dbgLista"), 0);
+  c->Click("btnVacinas");
+  ASSERT_EQ(c->TopForm(), "frmVacina_Paciente");
+  EXPECT_FALSE(c->Visible("lblDuplo"));
+  c->SelectRow("dbgVacinas", penta);
+  c->SelectRow("dbgDoses", 2);
+  c->DblClick("dbgDoses");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  EXPECT_EQ(c->TopForm(), "frmVacina_Paciente");
+  c->Click("btnCancelar");
+  EXPECT_EQ(c->TopForm(), "frmControle_Vacinacao");
 }

@@ -440,6 +440,106 @@ TEST(ControleVacinacao, ModesPresetCloseAfterASaveAndStayAfterARefusal) {
   EXPECT_NE(c->TopForm(), "frmControle_Vacinacao");
 }
 
+// The checks at post, through a record opened by its number (mode 12) or a new one
+// of the card (21): a record's procedure passes the billing rules with the
+// specialty's CBO, the age and the sex; a professional who may not record here is
+// refused when entered or changed, while a stored dose of one who has since left
+// can still be corrected. A refusal keeps the screen and the database as they were.
+TEST(ControleVacinacao, ChecksAtPostOfTheProceduresRulesAndTheProfessional) {
+  test::Modulo m;
+  TestClock relogio(DiaDoDemo(m));
+  for (const char* sql : {
+           "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, VALIDA_IDADE, SEXO) VALUES ('0101010099', 'INATIVO', 'N', "
+           "'N', 'NAO SE APLICA')",
+           "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, VALIDA_IDADE, SEXO) VALUES ('0101010098', 'SO MULHERES', 'S', "
+           "'N', 'F')",
+           "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0101010098', '01')",
+           "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, VALIDA_IDADE, SEXO) VALUES ('0101010097', 'DO MEDICO', 'S', "
+           "'N', 'NAO SE APLICA')",
+           "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0101010097', '01')",
+           "INSERT INTO PCBO (CD_PROCED, CD_CBO) VALUES ('0101010097', '225125')",
+           "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, VALIDA_IDADE, SEXO) VALUES ('0101010096', 'DA ENFERMAGEM', 'S', "
+           "'N', 'NAO SE APLICA')",
+           "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0101010096', '01')",
+           "INSERT INTO PCBO (CD_PROCED, CD_CBO) VALUES ('0101010096', '223505')",
+       })
+    test::Executa(m.dbs.main, sql);
+  auto c = test::SessaoNaUnidade(m, "1");
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  const std::string inativo = "Este Profissional está inativo!\nNão é permitido realizar lançamentos para ele!";
+  const std::string outraUnidade =
+      "Este Profissional não está vinculado à unidade atual!\nNão é permitido realizar lançamentos para ele!";
+  struct Caso {
+    const char* nome;
+    int tag;                              // 12: the stored dose below; 21: a new dose of patient 1
+    const char *espec, *proced, *medico;  // of the stored dose
+    const char* digitado;                 // the professional typed, nullptr: none
+    std::string recusa;                   // empty: saved
+  };
+  const Caso casos[] = {
+      {"a procedure of the specialty's CBO", 12, "002", "0101010096", "0000002", nullptr, ""},
+      {"a procedure of another CBO", 12, "002", "0101010097", "0000002", nullptr,
+       "Procedimento não é compatível com o CBO da Especialidade do Lançamento!"},
+      {"an inactive procedure", 12, "002", "0101010099", "0000002", nullptr, "Este procedimento está inativo!"},
+      {"a procedure of the other sex", 12, "002", "0101010098", "0000002", nullptr,
+       "Procedimento não é compatível com o sexo do paciente!"},
+      {"a stored professional since inactive, kept", 12, "002", nullptr, "0000005", nullptr, ""},
+      {"changed to an inactive professional", 12, "002", nullptr, "0000002", "0000005", inativo},
+      {"changed to one of another unit", 12, "002", nullptr, "0000002", "0000003", outraUnidade},
+      {"entered on a stored dose", 12, "002", nullptr, nullptr, "0000002", ""},
+      {"an inactive professional on a new dose", 21, nullptr, nullptr, nullptr, "0000005", inativo},
+  };
+  int controle = 9400;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    ++controle;
+    const std::string antes = Sql(m, "SELECT COUNT(*) FROM VACINA");
+    if (k.tag == 12) {
+      auto texto = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+      test::Executa(m.dbs.main,
+                    "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK, CD_ESPEC, "
+                    "CD_PROCED, CD_MEDICO) VALUES (" +
+                        std::to_string(controle) + ", 1, 1, CURRENT_DATE - 5, 7, 1, 'S', " + texto(k.espec) + ", " +
+                        texto(k.proced) + ", " + texto(k.medico) + ")");
+    }
+    c->Run([&] {
+      TPedidoTela p{"", "frmControle_Vacinacao", k.tag};
+      if (k.tag == 12) p.Com("CONTROLE", Variant(controle));
+      else p.Com("NMATRICULA", Variant(1)).Com("CD_VACINA", Variant(8)).Com("DOSE", Variant(1));
+      AbreTela(std::move(p));
+    });
+    ASSERT_EQ(c->TopForm(), "frmControle_Vacinacao");
+    c->Type("dbeOBSERVACAO", "CORRIGIDA");
+    if (k.digitado) {
+      c->Type("dbeCD_MEDICO", k.digitado);
+      test::FechaMensagens(*c);  // the field's own alert
+    }
+    c->Click("btnSalvar");
+    if (k.recusa.empty()) {
+      EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+      test::FechaMensagens(*c);
+      EXPECT_NE(c->TopForm(), "frmControle_Vacinacao");
+      if (k.tag == 12)
+        EXPECT_EQ(Sql(m, "SELECT OBSERVACAO || '/' || COALESCE(CD_MEDICO, '-') FROM VACINA WHERE CONTROLE = " +
+                             std::to_string(controle)),
+                  std::string("CORRIGIDA/") + (k.digitado ? k.digitado : k.medico));
+      test::Executa(m.dbs.main, "DELETE FROM VACINA WHERE NMATRICULA = 1 AND CD_VACINA = 7");
+      continue;
+    }
+    EXPECT_EQ(c->MessageText(), k.recusa);
+    test::FechaMensagens(*c);
+    EXPECT_EQ(c->TopForm(), "frmControle_Vacinacao");
+    EXPECT_EQ(c->Text("dbeOBSERVACAO"), "CORRIGIDA");
+    if (k.tag == 12)
+      EXPECT_EQ(Sql(m, "SELECT COALESCE(OBSERVACAO, '-') FROM VACINA WHERE CONTROLE = " + std::to_string(controle)), "-");
+    else EXPECT_EQ(Sql(m, "SELECT COUNT(*) FROM VACINA"), antes);
+    c->Click("btnCancelar");
+    test::FechaMensagens(*c);
+    EXPECT_NE(c->TopForm(), "frmControle_Vacinacao");
+    test::Executa(m.dbs.main, "DELETE FROM VACINA WHERE NMATRICULA = 1 AND CD_VACINA = 7");
+  }
+}
+
 TEST(ControleVacinacao, GridKeysOfSeveralDoses) {
   test::Modulo m;
   TestClock relogio(DiaDoDemo(m));

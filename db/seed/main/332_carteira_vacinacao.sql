@@ -1,5 +1,5 @@
 -- The complete national calendar (sixteen vaccines; one of six doses; the
--- meningococcal C, 57, not shown to males; rows 7 and 16 printed only), its
+-- meningococcal C, 57, not shown to males), its
 -- targets and age bands, and a child of two years whose card holds doses from
 -- e-SUS sheets and from local rows (one dose from both), a scheduled dose without
 -- flag, an overdue one and doses outside the calendar.

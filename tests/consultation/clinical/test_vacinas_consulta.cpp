@@ -1,8 +1,8 @@
 // The sheet's vaccine lines through the clinical consultation: saved in the
 // consultation's one transaction with their audit rows, mirrored in the patient's
 // vaccination record (applied dose, scheduled next dose, obsolete schedules gone,
-// removed with the line), all or nothing; and a vaccination group's patient update
-// whose table or column is not the database's own refuses the save.
+// both removed with the line), all or nothing; and a vaccination group's patient
+// update whose table or column is not the database's own refuses the save.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,7 +68,12 @@ const std::vector<std::string> kRegistroAnterior = {
     "INSERT INTO VACINA (CONTROLE, NMATRICULA, DATA, CD_VACINA, DOSE) VALUES (90002, 4, '2025-04-01', 2, '2')",
     "INSERT INTO VACINA (CONTROLE, NMATRICULA, DATA, CD_VACINA, DOSE, FLG_OK) VALUES (90003, 4, '2024-01-01', 1, '1', "
     "'S')",
+    "INSERT INTO CADVACINA_LOTE (CD_UNIDADE, CD_VACINA, LOTE, QSAIDA, ESTOQUE) VALUES (2, 2, '00000000HB77', 0, 10)",
 };
+
+std::string EstoqueHB77(SessaoConsulta& s) {
+  return s.Um("SELECT ESTOQUE || '/' || QSAIDA FROM CADVACINA_LOTE WHERE CD_UNIDADE = 2 AND LOTE = '00000000HB77'");
+}
 
 }  // namespace
 
@@ -90,6 +95,7 @@ TEST(VacinasConsulta, LinesSavedChangedAndRemovedKeepTheRecordInStep) {
   EXPECT_EQ(s.Um("SELECT CD_MEDICO || '|' || CD_UNIDADE || '|' || CD_GRUPO || '|' || OBSERVACAO FROM VACINA WHERE "
                  "NMATRICULA = 4 AND CD_VACINA = 2 AND DOSE = '1'"),
             "0000001|2|1|GERADO A PARTIR DA FICHA DE VACINAÇÃO (ESUS)");
+  EXPECT_EQ(EstoqueHB77(s), "9/1");                                             // the dose came out of the unit's lot
   EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "F");  // group 2 not reached
   s.Run([] {
     TClientDataSet& v = dmVel().cdsFAVac;
@@ -113,7 +119,8 @@ TEST(VacinasConsulta, LinesSavedChangedAndRemovedKeepTheRecordInStep) {
   EXPECT_EQ(s.Um("SELECT DE_LOTE FROM FICHAATENDIMENTO_VACINA WHERE NFICHA = 960 AND CD_VACINA = 9"), "HB78");
   EXPECT_EQ(Registro(s).size(), 4u);
 
-  // A removed line takes its applied dose along; the scheduled next dose stays.
+  // A removed line takes its applied dose along, and the next dose it scheduled: no
+  // dose left pending (and late one day) that was never given.
   s.Run([] {
     TClientDataSet& v = dmVel().cdsFAVac;
     ASSERT_TRUE(v.Locate("CD_VACINA", Variant(9)));
@@ -122,8 +129,8 @@ TEST(VacinasConsulta, LinesSavedChangedAndRemovedKeepTheRecordInStep) {
   c.Click("btnSalvar");
   s.Msg();
   EXPECT_EQ(Linhas(s), "2");
-  EXPECT_EQ(Registro(s),
-            (std::vector<std::string>{"1/1/S/2024-01-01/-/0", "1/1/S/2025-03-12/BCG123/960", "2/2/N/2025-04-11/-/960"}));
+  EXPECT_EQ(Registro(s), (std::vector<std::string>{"1/1/S/2024-01-01/-/0", "1/1/S/2025-03-12/BCG123/960"}));
+  EXPECT_EQ(EstoqueHB77(s), "10/0");
   EXPECT_TRUE(c.IsShown("frmConsulta_Clinica_Teste"));
 }
 
