@@ -61,6 +61,17 @@ Modulo::Modulo(bool seed) : Modulo(FreshDatabases(seed)) {
   }
 }
 
+std::vector<std::string> ConcessoesDemo() {
+  std::vector<std::string> r;
+  for (const char* g : {"'acModulo_Vel', 'VEL', 'S', 'S', 'S'", "'Cad_Pacientes', 'VEL', 'S', 'S', 'N'",
+                        "'Ate_Ficha_Atendimento', 'VEL', 'S', 'S', 'N'", "'Ate_Recepcao', 'VEL', 'S', 'S', 'N'",
+                        "'Cad_Consultorio', 'VEL', 'S', 'S', 'N'", "'Ate_Pos_Consulta', 'VEL', 'S', 'S', 'N'",
+                        "'Age_Agenda_Consulta', 'VEL', 'S', 'S', 'S'"})
+    r.push_back(std::string("UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, ") + g +
+                ") MATCHING (CODIGO, OPCAO)");
+  return r;
+}
+
 Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   Settings& s = Settings::Process();
   s.Set("Banco", "Principal", dbs.main);
