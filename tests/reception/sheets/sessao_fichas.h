@@ -16,13 +16,7 @@ namespace vel::test {
 
 struct SessaoFichas : SessaoCadastros {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  // Dr. Marina with her demo grants, which the fixture changes.
-  explicit SessaoFichas(std::vector<std::string> antes = {}) : SessaoCadastros(ComConcessoes(std::move(antes))) {}
-  static std::vector<std::string> ComConcessoes(std::vector<std::string> antes) {
-    std::vector<std::string> r = ConcessoesDemo();
-    r.insert(r.end(), antes.begin(), antes.end());
-    return r;
-  }
+  explicit SessaoFichas(std::vector<std::string> antes = {}) : SessaoCadastros(antes) {}
   void AbreTela(const char* acao = "Ate_Ficha_Atendimento") {
     c->Run([acao] { MainForm().aclMenu.Find(acao)->Execute(); });
   }

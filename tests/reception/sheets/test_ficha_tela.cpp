@@ -376,7 +376,8 @@ TEST(FichaTela, FollowUpAndAlterationModesOfOtherScreens) {
 }
 
 TEST(FichaTela, HistoryOnLeavingThePatientAndTheMenusByPermission) {
-  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+  SessaoFichas s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+                  "VALUES (2, 'Ate_Ficha_Atendimento', 'VEL', 'S', 'S', 'N')",
                   "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
                   "VALUES (2, 'VEL_BLOQUEAR_RECEITA', 'VEL', 'S', 'S', 'S')",
                   "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) "
