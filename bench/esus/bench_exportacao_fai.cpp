@@ -3,7 +3,8 @@
 // kinds, half with an e-SUS complement, one in five with a procedure, one in ten
 // with a prescription item of a CATMAT code, one in twenty with a referral) in a
 // real session: the whole run of each window (search, the procedures of every
-// sheet and, complete, its prescription items and referrals, 20,000 files, the zip,
+// sheet or, complete, the month's procedures, prescription items and referrals read
+// once each, 20,000 files, the zip,
 // the history and FLG_ESUS marks in one transaction), each run's time the server's;
 // and the run's statements alone through the data layer beside the same statements
 // through the plain client loop (support/laco_simples.h).
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <string>
 
+#include "data/u_funcoes_data.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual/u_pesquisa_fai.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
@@ -128,8 +130,9 @@ void BM_ExportaMesCompleta(benchmark::State& st) {
 BENCHMARK(BM_ExportaMesCompleta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The run's reads through the session (the search into the list and the
-// procedures of every sheet) and, given a batch's marks, the marks of every sheet
-// in one transaction.
+// procedures of every sheet; complete, the month's procedures, prescription items
+// and referrals in one read each) and, given a batch's marks, the marks of every
+// sheet in one transaction.
 void LeMes(Mes& t, bool marca, bool completa = false) {
   t.c->Run([&] {
     TClientDataSet lista(nullptr, "cdsLista"), procs(nullptr, "cdsLisProc");
@@ -140,21 +143,23 @@ void LeMes(Mes& t, bool marca, bool completa = false) {
     PesquisaFAI(f, lista);
     TMarcasESUS marcas;
     Tdm& d = dm();
+    if (completa)
+      for (const std::string& sql : {TProcedesus.Get_SQL(3), TReceita.Get_SQL(20), TEncaminhamento.Get_SQL(31)}) {
+        d.cdsGet_Data.Close();
+        d.cdsGet_Data.SetCommandText(sql);
+        d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
+        d.cdsGet_Data.Params.ParamByName("DATA_INICIAL").SetValue(DataParam(f.DataInicial));
+        d.cdsGet_Data.Params.ParamByName("DATA_FINAL").SetValue(DataParam(f.DataFinal));
+        d.cdsGet_Data.OpenSetDataTo(procs);
+      }
     for (lista.First(); !lista.Eof(); lista.Next()) {
-      d.cdsGet_Data.Close();
-      d.cdsGet_Data.SetCommandText(TProcedesus.Get_SQL(2));
-      d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
-      d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
-      d.cdsGet_Data.OpenSetDataTo(procs);
-      // The complete layout's prescription items and referrals of the sheet.
-      if (completa)
-        for (const std::string& sql : {TReceita.Get_SQL(17), TEncaminhamento.Get_SQL(30)}) {
-          d.cdsGet_Data.Close();
-          d.cdsGet_Data.SetCommandText(sql);
-          d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
-          d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
-          d.cdsGet_Data.OpenSetDataTo(procs);
-        }
+      if (!completa) {
+        d.cdsGet_Data.Close();
+        d.cdsGet_Data.SetCommandText(TProcedesus.Get_SQL(2));
+        d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
+        d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
+        d.cdsGet_Data.OpenSetDataTo(procs);
+      }
       if (marca) marcas.Atendimento(1, lista.FieldByName("NFICHA").AsInteger(), true);
     }
     if (marca) marcas.Grava(dm().Conexao);
@@ -189,10 +194,10 @@ void BM_BancoDaExportacaoFAI(benchmark::State& st) {
 }
 BENCHMARK(BM_BancoDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The complete layout: three reads a sheet (procedures, prescription items, referrals).
+// The complete layout: the month's procedures, prescription items and referrals, one read each.
 void BM_BancoDaExportacaoFAIC(benchmark::State& st) {
   BancoDaExportacao(st, true);
-  st.SetLabel("complete layout: the search, 60,000 reads and 40,000 marks: razao <= 1.3");
+  st.SetLabel("complete layout: the search, three reads of the month and 40,000 marks: razao <= 1.3");
 }
 BENCHMARK(BM_BancoDaExportacaoFAIC)->Unit(benchmark::kMillisecond)->Iterations(3);
 

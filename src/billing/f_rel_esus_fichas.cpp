@@ -42,15 +42,21 @@ constexpr const char* kTipoFicha =
 
 // A registration counts at each unit with a professional posted at its micro-area (a
 // posting without area takes any area), once per unit however many postings match,
-// when its segment and area are a family-health area of some unit.
-std::string Cadastro(const char* tipo, const char* tabela, const char* chave, const TCondicoesRel& c, size_t parte) {
+// when its segment and area are a family-health area of some unit. A patient who
+// moved or died is found, as the export found him, through the territory he left
+// (the _EXC columns), which his sent exit keeps.
+std::string Cadastro(const char* tipo, const char* tabela, const char* chave, const TCondicoesRel& c, size_t parte,
+                     bool saida) {
+  const std::string posto = "(UPE.MICROAREA = R.MICROAREA AND COALESCE(UPE.AREA, R.AREA) = R.AREA)";
+  const std::string area = "(PSF.SEGMENTO = R.SEGMENTO AND PSF.AREA = R.AREA)";
   return std::string("SELECT X.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, CAST('") + tipo +
          "' AS VARCHAR(60)) AS TIPO, COUNT(*) AS TOTAL FROM (SELECT DISTINCT UPE.CD_UNIDADE, " + chave + " FROM " + tabela +
-         " R INNER JOIN UNIDADE_PROF_ESPEC UPE ON UPE.MICROAREA = R.MICROAREA AND COALESCE(UPE.AREA, R.AREA) = R.AREA "
-         "AND UPE.CD_MEDICO IS NOT NULL" +
-         c.Where(parte) +
-         " AND EXISTS (SELECT 1 FROM CADUNI_PSF PSF WHERE PSF.SEGMENTO = R.SEGMENTO AND PSF.AREA = R.AREA)) X "
-         "LEFT JOIN CADUNI U ON U.CD_UNIDADE = X.CD_UNIDADE GROUP BY 1, 2, 3, 4";
+         " R INNER JOIN UNIDADE_PROF_ESPEC UPE ON " +
+         (saida ? "(" + posto + " OR (UPE.MICROAREA = R.MICROAREA_EXC AND COALESCE(UPE.AREA, R.AREA_EXC) = R.AREA_EXC))"
+                : posto) +
+         " AND UPE.CD_MEDICO IS NOT NULL" + c.Where(parte) + " AND EXISTS (SELECT 1 FROM CADUNI_PSF PSF WHERE " +
+         (saida ? area + " OR (PSF.SEGMENTO = R.SEGMENTO_EXC AND PSF.AREA = R.AREA_EXC)" : area) +
+         ")) X LEFT JOIN CADUNI U ON U.CD_UNIDADE = X.CD_UNIDADE GROUP BY 1, 2, 3, 4";
 }
 
 // A kind counted by the unit of its rows.
@@ -103,8 +109,8 @@ bool TfrmRel_ESUS_Fichas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   }
   constexpr const char* kFicha =
       "FICHAATENDIMENTO F INNER JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA";
-  sql = Cadastro("Ficha de  Cadastro Individual", "CADSOCIAL", "R.NMATRICULA", c, 0) + " UNION " +
-        Cadastro("Ficha de  Cadastro Domiciliar", "DOMICILIO", "R.SEGMENTO, R.AREA, R.MICROAREA, R.FAMILIA", c, 1) +
+  sql = Cadastro("Ficha de  Cadastro Individual", "CADSOCIAL", "R.NMATRICULA", c, 0, true) + " UNION " +
+        Cadastro("Ficha de  Cadastro Domiciliar", "DOMICILIO", "R.SEGMENTO, R.AREA, R.MICROAREA, R.FAMILIA", c, 1, false) +
         " UNION " +
         Registros(kTipoFicha, std::string(kFicha) + " LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA", c, 2,
                   atendimento) +

@@ -330,6 +330,10 @@ std::string DiferencaHoras(TDateTime inicio, TDateTime fim) {
   return Dois(s / 3600) + sep + Dois(s / 60 % 60) + sep + Dois(s % 60);
 }
 
+std::string TempoEspera(TDateTime abertura, TDateTime fim) {
+  return DiferencaHoras(abertura, fim < abertura ? abertura : fim);
+}
+
 std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::string_view hora1, std::string_view hora2) {
   TDateTime d1, d2, h1, h2;
   if (!TryStrToDate(data1, d1) || !TryStrToDate(data2, d2) || !TryStrToTime(hora1, h1) || !TryStrToTime(hora2, h2))

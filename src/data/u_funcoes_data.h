@@ -69,6 +69,9 @@ int DiferencaDatas(std::string_view data1, std::string_view data2, std::string_v
 std::string DiferencaHoras(std::string_view inicio, std::string_view fim);
 // The same between two instants, each taken to its whole second as its text would be.
 std::string DiferencaHoras(TDateTime inicio, TDateTime fim);
+// A waiting list's wait from the opening to the end: nothing yet ("00:00:00") for an
+// opening later than the end.
+std::string TempoEspera(TDateTime abertura, TDateTime fim);
 // "DD D HH H MM M " between two dates with their times; "?" on an invalid text.
 std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::string_view hora1, std::string_view hora2);
 

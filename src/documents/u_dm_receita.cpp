@@ -52,7 +52,9 @@ constexpr std::string_view kTemplateReceita =
       {"type": "label", "text": "Médico:", "x": 0, "y": 29, "width": 20, "height": 5, "font": {"bold": true}},
       {"type": "text", "field": "CD_MEDICO", "x": 20, "y": 29, "width": 20, "height": 5},
       {"type": "text", "field": "MEDICO", "x": 42, "y": 29, "width": 110, "height": 5},
-      {"type": "text", "field": "TIPCODIGO", "x": 155, "y": 29, "width": 20, "height": 5},
+      {"type": "text", "field": "TIPCODIGO", "x": 155, "y": 29, "width": 14, "height": 5},
+      {"type": "text", "field": "NUMEROCR", "x": 169, "y": 29, "width": 22, "height": 5},
+      {"type": "text", "field": "UFCR", "x": 191, "y": 29, "width": 12, "height": 5},
       {"type": "line", "x": 0, "y": 36, "width": 203, "pen": {"width": 0.3}}
     ]},
     "detail": {"height": 14, "items": [
@@ -64,7 +66,7 @@ constexpr std::string_view kTemplateReceita =
            {"type": "label", "text": "Ítem", "x": 0, "y": 0, "width": 10, "height": 5, "font": {"bold": true}},
            {"type": "label", "text": "Código", "x": 10, "y": 0, "width": 24, "height": 5, "font": {"bold": true}},
            {"type": "label", "text": "Descrição", "x": 34, "y": 0, "width": 60, "height": 5, "font": {"bold": true}},
-           {"type": "label", "text": "Quantidade", "x": 99, "y": 0, "width": 20, "height": 5, "align": "right", "font": {"bold": true}},
+           {"type": "label", "text": "Quantidade", "x": 95, "y": 0, "width": 24, "height": 5, "align": "right", "font": {"bold": true}},
            {"type": "label", "text": "Posologia", "x": 124, "y": 0, "width": 55, "height": 5, "font": {"bold": true}},
            {"type": "label", "text": "Aplicação", "x": 180, "y": 0, "width": 23, "height": 5, "font": {"bold": true}}]},
          "detail": {"height": 5, "items": [

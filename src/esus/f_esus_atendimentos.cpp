@@ -58,6 +58,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {191, 7, 90, 28}},
     {.Name = "chReenviar", .Parent = "pnRodape", .Bounds = {300, 10, 140, 22}, .Tag = 55, .Visible = false},
     {.Name = "chProxima", .Parent = "pnRodape", .Bounds = {446, 10, 240, 22}, .Tag = 1},
+    {.Name = "lblEstado", .Parent = "pnRodape", .Bounds = {700, 12, 60, 18}, .FontBold = true},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {900, 4, 320, 34}},
     {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 3, 40, 28}},
     {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {43, 3, 40, 28}},
@@ -418,6 +419,7 @@ void TfrmESUS_Atendimentos::btnPesquisaClick() {
 // Browse mode keeps the professional filter of a user linked to a professional locked.
 void TfrmESUS_Atendimentos::Consulta() {
   ModoConsulta(*this);
+  lblEstado.SetCaption("");
   if (medicoFixo_) TravaProfissional();
 }
 
@@ -463,8 +465,15 @@ void TfrmESUS_Atendimentos::btnAlterarClick() {
   for (TLabel* l : {&fraESUS->LblI1, &fraESUS->lblI2_Sifilis, &fraESUS->lblI2_HIV, &fraESUS->lblI3, &fraESUS->lblI4,
                     &fraESUS->lblI5_Penta, &fraESUS->lblI5_VIP, &fraESUS->lblI6, &fraESUS->lblI7})
     l->SetCaption("");
+  const bool linha = AbertoAtendimentos(cdsLista);
   const TLancamentoESUS l = LancamentoESUS(cdsLista, d);
+  if (linha) {
+    // A sheet asked by its number and then another one chosen: the period next.
+    if (Trim(edNFicha.Text()) != TxtAtendimentos(cdsLista, "NFICHA") && !chProxima.Checked()) edData1.SetFocus();
+    chProxima.Tag = 1;
+  }
   if (!l.Aberto) return;
+  lblEstado.SetCaption(l.Estado);
   ModoEdicao(*this);
   pgcPrincipal.SetActivePage(&tsCadastro);
   pnNavegar.SetVisible(false);

@@ -59,6 +59,7 @@ class TfrmESUS_Atendimentos : public TForm {
   TTimer tmContador{this, "tmContador"};  // reads the rest of a long list for the counter
   TCheckBox chReenviar{this, "chReenviar", "Reenviar ESUS"};
   TCheckBox chProxima{this, "chProxima", "Ir para a Próxima FA ao Salvar"};
+  TLabel lblEstado{this, "lblEstado"};  // "INC" or "ALT" while a complement is edited
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
   TButton btnCancelar{this, "btnCancelar", "Cancelar"};
   TButton btnSair{this, "btnSair", "Sair"};

@@ -428,19 +428,28 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   // The fixed exams' S/A boxes, then the editor and the list of the others.
   poe(lbExames, fi, 8, y, 400, 17);
   y += 20;
-  int i = 0;
-  for (const TExameFixo& e : ExamesFixos()) {
+  // Each exam: its [S] and [A] boxes and its caption; the newborn tests on a line of
+  // their own under "Triagem Neonatal ".
+  int i = 0, neonatal = 0;
+  constexpr int kPorLinha = 5, kCelula = 232;
+  const int linhas = (static_cast<int>(CaixasExames().size()) - 3 + kPorLinha - 1) / kPorLinha;
+  const int yNeonatal = y + linhas * 22;
+  poe(lbTriagem_Neonatal, fi, 8, yNeonatal + 2, 130, 17);
+  for (const TCaixaExame& e : CaixasExames()) {
     const std::string col(e.Coluna);
-    const int l = 8 + (i % 6) * 190, t = y + (i / 6) * 22;
+    const int l = e.Neonatal ? 140 + neonatal * kCelula : 8 + (i % kPorLinha) * kCelula;
+    const int t = e.Neonatal ? yNeonatal : y + (i / kPorLinha) * 22;
+    (e.Neonatal ? neonatal : i)++;
     for (const char* p : {"ESUS_S_", "ESUS_A_"}) {
       const std::string campo = p + col;
-      auto& k = Create<TDBCheckBox>("dbx" + campo, std::string(p[5] == 'S' ? "S " : "A ") + (p[5] == 'S' ? col : ""));
-      caixa(k, "", fi, l + (p[5] == 'S' ? 0 : 134), t, p[5] == 'S' ? 130 : 46);
+      auto& k = Create<TDBCheckBox>("dbx" + campo, p[5] == 'S' ? "S" : "A");
+      caixa(k, "", fi, l + (p[5] == 'S' ? 0 : 36), t, 34);
       k.SetDataField(campo);
     }
-    ++i;
+    auto& r = Create<TLabel>("lbExame_" + col, std::string(e.Legenda));
+    poe(r, fi, l + 72, t + 2, kCelula - 76, 17);
   }
-  y += 4 * 22 + 6;
+  y = yNeonatal + 22 + 6;
   poe(edCD_PROCED_FAI, fi, 8, y, 110, 24);
   poe(btnPesquisa_Exame_FAI, fi, 120, y, 28, 24);
   poe(chSolicitado, fi, 156, y, 90, 22);
@@ -896,8 +905,11 @@ void TfraConsulta_Clinica_ESUS::Aplica(const TFichaPreparada& r) {
   if (TTabSheet* p = Pagina(r.PaginaInterna)) {
     if (p->PageControl()) p->PageControl()->SetActivePage(p);
   }
-  pnExecutante_FP.SetEnabled(r.ExecutanteHabilitado);
-  btnBusca_Profissional_Pos.SetEnabled(r.ExecutanteHabilitado);
+  // The form leaves the performing professional's panel as it is.
+  if (!Formulario) {
+    pnExecutante_FP.SetEnabled(r.ExecutanteHabilitado);
+    btnBusca_Profissional_Pos.SetEnabled(r.ExecutanteHabilitado);
+  }
   for (const char* c : {"dbxESUS_PAC_GESTANTE_V", "dbxFLG_VD_PUERPERA_V"})
     if (auto* k = Find<TDBCheckBox>(c)) k->SetEnabled(r.Pagina != "tsVacinacao" || r.FemininoHabilitado);
   dbxFLG_PROB_HIPERTENSAO.SetFontBold(r.NegritoHipertensao);
@@ -951,11 +963,28 @@ constexpr TFocoQ kQFocos[] = {
     {"dbrFAE_PROCEDENCIA", "dbcFAE_PROCEDENCIA_tsElegibilidade_Ficha"},
     {"dbeCD_CID_", "dbeCD_CID_FAE"},
     {"dbcESUS_LOCAL_INDIVIDUAL", "dbcESUS_LOCAL_tsIndividual_Ficha"},
+    // The attendance form's names of the same controls.
+    {"dbcFLG_TIPO_ORIGEM_ODONTO", "dbrFLG_TIPO_ORIGEM_ODONTO"},
+    {"dbcFLG_TIPO_CONSULTA_ODONTO", "dbrFLG_TIPO_CONSULTA_ODONTO"},
+    {"dbeCD_CID_AEA", "dbeCD_CID_FAE"},
+    {"dbcFAE_CONCLUSAO", "dbrFAE_CONCLUSAO"},
+    {"dbrFAE_DEST_ELEGIVEL", "dbcFAE_DEST_ELEGIVEL"},
+    {"dbePESO_IND", "dbePESO"},
+    {"dbeESTATURA_IND", "dbeESTATURA"},
+};
+// The attendance form's page controls, this frame's.
+constexpr TFocoQ kQPaginas[] = {
+    {"pgcOdontologico", "pgcOdontologica"},
+    {"pgcAD", "pgcDomiciliar"},
+    {"pgcESUS_CDS", "pgcFichas"},
 };
 }  // namespace
 
 void TfraConsulta_Clinica_ESUS::MostraLacuna(const std::string& Paginas, const std::string& Aba, const std::string& Foco) {
-  if (auto* pc = Paginas.empty() ? nullptr : Find<TPageControl>(Paginas)) {
+  std::string paginas = Paginas;
+  for (const TFocoQ& p : kQPaginas)
+    if (Paginas == p.Regra) paginas = p.Controle;
+  if (auto* pc = paginas.empty() ? nullptr : Find<TPageControl>(paginas)) {
     if (TTabSheet* t = Pagina(Aba)) pc->SetActivePage(t);
   }
   std::string nome = Foco;

@@ -138,6 +138,7 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   TDBCheckBox dbxFLG_PROB_HIPERTENSAO{this, "dbxFLG_PROB_HIPERTENSAO", "Hipertensão Arterial"};
   TDBCheckBox dbxFLG_PROB_PRENATAL{this, "dbxFLG_PROB_PRENATAL", "Pré-Natal"};
   TLabel lbExames{this, "lbExames", "Exames [S]olicitados e [A]valiados "};
+  TLabel lbTriagem_Neonatal{this, "lbTriagem_Neonatal", "Triagem Neonatal "};
   TEdit edCD_PROCED_FAI{this, "edCD_PROCED_FAI"};
   TButton btnPesquisa_Exame_FAI{this, "btnPesquisa_Exame_FAI", "..."};
   TCheckBox chSolicitado{this, "chSolicitado", "Solicitado"};

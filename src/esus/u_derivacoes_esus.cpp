@@ -135,11 +135,15 @@ bool DerivaAtencaoDomiciliar(TDataSet& Esus, TClientDataSet& Lista, const std::v
   return true;
 }
 
-bool DerivaOdontologica(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,
-                        const Variant& Unidade, const Variant& NFicha, TVarianteESUS Variante) {
+bool DerivacaoOdontologicaAberta(TDataSet& Esus, TClientDataSet& Lista) {
   for (const TMarca& m : kOdontologica)
     if (!TextoDerivacao(Esus, m.Campo).empty()) return false;
-  if (!Lista.IsEmpty()) return false;
+  return Lista.IsEmpty();
+}
+
+bool DerivaOdontologica(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,
+                        const Variant& Unidade, const Variant& NFicha, TVarianteESUS Variante) {
+  if (!DerivacaoOdontologicaAberta(Esus, Lista)) return false;
   for (const std::string& c : Codigos) {
     const std::string_view quantidade = QuantidadeOdontologica(c);
     if (!quantidade.empty()) {

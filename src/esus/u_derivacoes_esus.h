@@ -44,6 +44,8 @@ void ColocaNaLista(TClientDataSet& Lista, const std::string& Codigo, const Varia
 // it ran.
 bool DerivaAtencaoDomiciliar(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,
                              const Variant& Unidade, const Variant& NFicha);
+// The dental derivation's gate: every quantity blank and the list empty.
+bool DerivacaoOdontologicaAberta(TDataSet& Esus, TClientDataSet& Lista);
 // Dental quantities ("AOI"): only while every quantity is blank and the list is
 // empty; the frame leaves first listening ("0301040079") out of the list.
 bool DerivaOdontologica(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,

@@ -146,7 +146,8 @@ void AbreComplemento(const TDiferencasESUS& d, TDadosPreparacao& x, const Varian
     }
     return;
   }
-  const bool desta = !e.IsEmpty() && e.FieldByName("CD_UNIDADE").AsInteger() == x.Unidade &&
+  // A row being inserted is this encounter's too (the dataset counts it only once posted).
+  const bool desta = (e.State() == dsInsert || !e.IsEmpty()) && e.FieldByName("CD_UNIDADE").AsInteger() == x.Unidade &&
                      e.FieldByName("NFICHA").AsInteger() == static_cast<int>(nficha.AsInt64());
   if (desta && (e.State() == dsInsert || (e.State() == dsEdit && e.Modified()) || e.ChangeCount() > 0)) {
     EditaRegistro(e);
@@ -344,14 +345,26 @@ TFichaPreparada PreparaFichaESUS(TVarianteESUS Variante, TDadosPreparacao& x) {
   } else if (tipo == "AOI") {
     r.Pagina = "tsOdontologica";
     r.PaginaInterna = std::string(d.PaginaOdonto);
-    std::vector<std::string> codigos;
-    if (d.OdontoDaConsulta && x.Consulta) {
-      AbreConsulta(*x.Consulta, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}});
-      codigos = CodigosProcedimento(*x.Consulta);
-    } else {
-      codigos = ProcedimentosGravados(x.Unidade, nficha);
+    // Read only when the derivation may run, and never over the consultation's own
+    // rows not saved yet: those count as they are.
+    if (DerivacaoOdontologicaAberta(esus, x.Lista)) {
+      std::vector<std::string> codigos;
+      if (d.OdontoDaConsulta && x.Consulta) {
+        TClientDataSet& c = *x.Consulta;
+        const bool pendente = c.Active() && (c.ChangeCount() > 0 || c.State() == dsEdit || c.State() == dsInsert);
+        if (!pendente) {
+          AbreConsulta(c, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}});
+          codigos = CodigosProcedimento(c);
+        } else {
+          TClientDataSet copia;
+          copia.SetData(c.Data());
+          codigos = CodigosProcedimento(copia);
+        }
+      } else {
+        codigos = ProcedimentosGravados(x.Unidade, nficha);
+      }
+      DerivaOdontologica(esus, x.Lista, codigos, pos.FieldByName("CD_UNIDADE").Value(), nficha, Variante);
     }
-    DerivaOdontologica(esus, x.Lista, codigos, pos.FieldByName("CD_UNIDADE").Value(), nficha, Variante);
     if (gestante && esus.FieldByName("ESUS_PAC_GESTANTE").IsNull()) esus.FieldByName("ESUS_PAC_GESTANTE").SetAsString("S");
   } else if (tipo == "AD") {
     r.Pagina = "tsDomiciliar";

@@ -27,6 +27,35 @@ constexpr TExameFixo kQExames[] = {
     {"0202080080", "UROCULTU"},
 };
 
+constexpr TCaixaExame kQCaixasExames[] = {
+    {"COLESTER", "Colesterol Total"},
+    {"CREATINI", "Creatinina"},
+    {"EAS", "EAS/EQU"},
+    {"ELETROCA", "Eletrocardiograma"},
+    {"ELETROFO", "Eletroforese Hemoglobina"},
+    {"ESPIROME", "Espirometria"},
+    {"ESCARRO", "Exame de Escarro"},
+    {"GLICEMIA", "Glicemia"},
+    {"HDL", "HDL"},
+    {"HEMOGLOB", "Hemoglobina Glicada"},
+    {"HEMOGRAM", "Hemograma"},
+    {"LDL", "LDL"},
+    {"RETINOGR", "Retinografia"},
+    {"SIFILIS", "Sorologia para Sifilis"},
+    {"DENGUE", "Sorologia para Dengue"},
+    {"HIV", "Sorologia para HIV"},
+    {"TIA", "Teste Indireto Antiglobulina"},
+    {"HEPATITEB", "Sorologia p/ Hepatite B"},
+    {"HEPATITEC", "Sorologia p/ Hepatite C"},
+    {"HEPATITED", "Sorologia p/ Hepatite D"},
+    {"ORELHA", "Teste da Orelhinha (EOA)", true},
+    {"GRAVIDEZ", "Teste de Gravidez"},
+    {"OLHINHO", "Teste do Olhinho (TRV)", true},
+    {"PEZINHO", "Teste do Pezinho", true},
+    {"USOBSTET", "US Obstétrica"},
+    {"UROCULTU", "Urocultura"},
+};
+
 // Dental codes by the rule a list row of the dental sheet meets.
 constexpr std::string_view kQPrimeiraEscuta = "0301040079";
 constexpr std::string_view kQOdontoComQuantidade =
@@ -97,6 +126,7 @@ int ContaQuadro(TDataSet& ficha, const std::string& sql, TDateTime inicio) {
 }  // namespace
 
 std::span<const TExameFixo> ExamesFixos() { return kQExames; }
+std::span<const TCaixaExame> CaixasExames() { return kQCaixasExames; }
 
 std::string_view ColunaExameFixo(std::string_view Codigo) {
   for (const TExameFixo& e : kQExames)

@@ -25,6 +25,13 @@ struct TExameFixo {
   std::string_view Codigo, Coluna;
 };
 std::span<const TExameFixo> ExamesFixos();
+// The S/A boxes of the sheet's exams, in the sheet's order, with their captions;
+// the newborn screening tests stand under "Triagem Neonatal ".
+struct TCaixaExame {
+  std::string_view Coluna, Legenda;
+  bool Neonatal = false;
+};
+std::span<const TCaixaExame> CaixasExames();
 // The column suffix of a fixed exam's code; empty for another code.
 std::string_view ColunaExameFixo(std::string_view Codigo);
 

@@ -140,17 +140,15 @@ struct TContexto {
     const double v = f->AsFloat();
     return v < min || v > max;
   }
-  // The sex rule's refusal message of a field of the complement; empty when it passes.
-  std::string Sexo(const char* c, bool ciap) const {
-    std::string m;
-    SexoCompativel(d.SexoDoCodigo, ciap, Trim(Texto(c)), Trim(Texto(d.Ficha, "SEXO")), &m);
-    return m;
+  // The sex rule refuses a field of the complement (and told so).
+  bool SexoRecusado(const char* c, bool ciap, bool limpar = false) const {
+    TField* f = Campo(d.Esus, c);
+    return f && d.ValidaSexo && !d.ValidaSexo(ciap, Trim(Texto(d.Ficha, "SEXO")), *f, limpar);
   }
 };
 
-// A rule's condition: a gap when it answers true; the message of the sex rules
-// comes out through `m`.
-using TTeste = bool (*)(const TContexto&, std::string& m);
+// A rule's condition: a gap when it answers true.
+using TTeste = bool (*)(const TContexto&);
 
 enum : uint8_t { I = 1, S = 2, F = 4, IS = I | S, ISF = I | S | F, IF = I | F };
 
@@ -158,16 +156,15 @@ struct TRegra {
   const char* Tipo;  // "V", "PRC", "AOI", "AD", "VD", "MCA", "NZM", "AEA", "IND"
   uint8_t Variantes;
   TTeste Teste;
-  const char* Mensagem;  // empty: the rule's own message
+  const char* Mensagem;  // empty: the rule tells its own
   int Icone;
   const char *Paginas, *Aba, *Foco;              // in the frame
   const char *PaginasForm, *AbaForm, *FocoForm;  // in the form (nullptr: as the frame)
   const char* MensagemForm = nullptr;
   TPerguntaESUS Pergunta = TPerguntaESUS::Nenhuma;
-  const char* Limpar = nullptr;
 };
 
-#define LOCAL_NULO [](const TContexto& c, std::string&) { return c.Nulo("ESUS_LOCAL"); }
+#define LOCAL_NULO [](const TContexto& c) { return c.Nulo("ESUS_LOCAL"); }
 constexpr const char* kLocal = "O local do atendimento é obrigatório!";
 constexpr const char* kDestino = "Informe o destino do paciente!";
 constexpr const char *kInd = "pgcIndividual", *kFicha = "tsIndividual_Ficha", *kFrente = "tsIndividual_Frente";
@@ -177,125 +174,126 @@ constexpr const char *kOdo = "pgcOdontologica", *kOdoFicha = "tsOdontologica_Fic
 const TRegra kRegras[] = {
     // ---- vaccination
     {"V", ISF, LOCAL_NULO, kLocal, 0, "", "", "dbcESUS_LOCAL_VACINA", nullptr, nullptr, nullptr},
-    {"V", ISF, [](const TContexto& c, std::string&) { return c.d.Vacinas <= 0; }, "Informe pelo menos uma vacina!", 0, "",
+    {"V", ISF, [](const TContexto& c) { return c.d.Vacinas <= 0; }, "Informe pelo menos uma vacina!", 0, "",
      "", "cbVacina", nullptr, nullptr, nullptr},
     // ---- procedures
     {"PRC", ISF, LOCAL_NULO, kLocal, 0, kInd, "tsIndividual_Procedimentos", "dbcESUS_LOCAL_FP", nullptr, nullptr, nullptr},
-    {"PRC", ISF, [](const TContexto& c, std::string&) { return c.ProcedimentosVazios(); },
+    {"PRC", ISF, [](const TContexto& c) { return c.ProcedimentosVazios(); },
      "Informe ao menos \"um\" \"Procedimento/Pequena Cirurgia\"!", 0, kInd, "tsIndividual_Procedimentos",
      "dbxFAI_P_ACUPUNTU", nullptr, nullptr, nullptr},
     // ---- dental
     {"AOI", ISF, LOCAL_NULO, kLocal, 0, kOdo, kOdoFicha, "dbrESUS_LOCAL", kOdoF, kOdoFrente, nullptr},
-    {"AOI", ISF, [](const TContexto& c, std::string&) { return c.Nulo("FLG_TIPO_ORIGEM"); },
+    {"AOI", ISF, [](const TContexto& c) { return c.Nulo("FLG_TIPO_ORIGEM"); },
      "O tipo de atendimento é obrigatório!", 0, kOdo, kOdoFicha, "dbrFLG_TIPO_ORIGEM_ODONTO", kOdoF, kOdoFrente,
      "dbcFLG_TIPO_ORIGEM_ODONTO"},
     // The consultation type is asked (enabled and starred) for a scheduled consultation only.
     {"AOI", ISF,
-     [](const TContexto& c, std::string&) {
+     [](const TContexto& c) {
        return c.Nulo("FLG_TIPO_CONSULTA_ODONTO") && c.Texto("FLG_TIPO_ORIGEM") == TiposAtendimento(true)[0].Codigo;
      },
      "O tipo de consulta é obrigatório!", 0, kOdo, kOdoFicha, "dbrFLG_TIPO_CONSULTA_ODONTO", kOdoF, kOdoFrente,
      "dbcFLG_TIPO_CONSULTA_ODONTO"},
-    {"AOI", ISF, [](const TContexto& c, std::string&) { return !c.Algum(kVigilanciaBucal); },
+    {"AOI", ISF, [](const TContexto& c) { return !c.Algum(kVigilanciaBucal); },
      "Informe ao menos \"uma\" opção de \"Vigilância em Saúde Bucal\"!", 0, kOdo, kOdoFicha, "dbxFLG_VB_ABCESSO", kOdoF,
      kOdoFrente, nullptr},
-    {"AOI", ISF, [](const TContexto& c, std::string&) { return !c.Algum(kCondutaOdonto); },
+    {"AOI", ISF, [](const TContexto& c) { return !c.Algum(kCondutaOdonto); },
      "Informe ao menos \"uma\" opção de \"Conduta / Encaminhamento\"!", 0, kOdo, kOdoFicha, "dbxFLG_COND_AGEN_RET", kOdoF,
      "tsOdontologico_Verso", nullptr},
     // ---- home care
     {"AD", ISF, LOCAL_NULO, kLocal, 0, "", "", "dbcESUS_LOCAL", "pgcAD", "tsDomiciliar_Frente", nullptr},
-    {"AD", ISF, [](const TContexto& c, std::string&) { return c.Nulo("ESUS_MODALIDADE_AD"); },
+    {"AD", ISF, [](const TContexto& c) { return c.Nulo("ESUS_MODALIDADE_AD"); },
      "A modalidade do atendimento é obrigatória!", 0, "", "", "dbcESUS_MODALIDADE_AD_AD", "pgcAD", "tsDomiciliar_Frente",
      nullptr},
-    {"AD", ISF, [](const TContexto& c, std::string&) { return c.Nulo("FLG_AD_TIPO"); },
+    {"AD", ISF, [](const TContexto& c) { return c.Nulo("FLG_AD_TIPO"); },
      "O tipo de atendimento é obrigatório!", 0, "", "", "dbcFLG_AD_TIPO", "pgcAD", "tsDomiciliar_Frente", nullptr},
-    {"AD", I, [](const TContexto& c, std::string& m) { return !(m = c.Sexo("CD_CID", false)).empty(); }, "", 2,
+    {"AD", I, [](const TContexto& c) { return c.SexoRecusado("CD_CID", false); }, "", 2,
      "pgcDomiciliar", "tsDomiciliar_Ficha", "dbeCD_CID_AD", nullptr, nullptr, nullptr},
     // ---- home visit: a refused visit or an absent household needs no motive
     {"VD", ISF,
-     [](const TContexto& c, std::string&) { return !c.Algum(kMotivosVisita) && c.Texto("ESUS_VD_DESFECHO") == "1"; },
+     [](const TContexto& c) { return !c.Algum(kMotivosVisita) && c.Texto("ESUS_VD_DESFECHO") == "1"; },
      "Informe ao menos \"um\" \"Motivo da Visita\"!", 0, "", "", "dbxFLG_VD_CADASTRO", nullptr, nullptr, nullptr,
      "Informe ao menos \"um\" \"Motivo da Visita\""},
-    {"VD", ISF, [](const TContexto& c, std::string&) { return c.Nulo("ESUS_VD_DESFECHO"); },
+    {"VD", ISF, [](const TContexto& c) { return c.Nulo("ESUS_VD_DESFECHO"); },
      "O desfecho do atendimento domiciliar é obrigatório!", 0, "", "", "dbcESUS_VD_DESFECHO", nullptr, nullptr, nullptr,
      "O desfecho do atendimento domiciliar é obrigatório"},
     // ---- food markers, by the child's age band
     {"MCA", ISF, LOCAL_NULO, kLocal, 0, "pgcFichas", "tsAlimentar", "dbcESUS_LOCAL_ALIMENTAR", "pgcESUS_CDS",
      "tsAlimentar", nullptr, "O local do atendimento é obrigatório! Verifique."},
-    {"MCA", ISF, [](const TContexto& c, std::string&) { return c.Meses() < 6 && c.Marcadores(kMarcadoresMenos6); },
+    {"MCA", ISF, [](const TContexto& c) { return c.Meses() < 6 && c.Marcadores(kMarcadoresMenos6); },
      "Informe todos os Marcadores de Consumo Alimentar!", 0, "", "", "dbcFLG_LEITE_PEITO", "", "", nullptr},
     {"MCA", ISF,
-     [](const TContexto& c, std::string&) {
+     [](const TContexto& c) {
        return c.Meses() >= 6 && c.Meses() < 24 && c.Marcadores(kMarcadores6a23);
      },
      "Informe todos os Marcadores de Consumo Alimentar!", 0, "", "", "dbcFLG_LEITE_PEITO_1", "", "", nullptr},
-    {"MCA", ISF, [](const TContexto& c, std::string&) { return c.Meses() >= 24 && c.Marcadores(kMarcadoresMais23); },
+    {"MCA", ISF, [](const TContexto& c) { return c.Meses() >= 24 && c.Marcadores(kMarcadoresMais23); },
      "Informe todos os Marcadores de Consumo Alimentar!", 0, "", "", "dbcFLG_REFEICAO_TV", "", "", nullptr},
     // ---- zika and microcephaly
     {"NZM", ISF,
-     [](const TContexto& c, std::string&) {
+     [](const TContexto& c) {
        for (const char* e : {"OLHINHO", "FUNDOSCOPIA", "ORELHINHA", "TRANSFONTE", "TOMOGRAFIA", "RESSONANCIA"})
          if (!c.Nulo((std::string("DT_ZM_") + e).c_str())) return false;
        return true;
      },
      "Informe a realização de pelo menos um(1) exame!", 0, "", "", "dbeDT_ZM_OLHINHO", nullptr, nullptr, nullptr},
-    {"NZM", ISF, [](const TContexto& c, std::string&) { return c.ZikaSemResultado("OLHINHO"); },
+    {"NZM", ISF, [](const TContexto& c) { return c.ZikaSemResultado("OLHINHO"); },
      "Informe o resultado do teste do Olhinho!", 0, "", "", "dbcFLG_RES_OLHINHO", nullptr, nullptr, nullptr},
-    {"NZM", ISF, [](const TContexto& c, std::string&) { return c.ZikaSemResultado("FUNDOSCOPIA"); },
+    {"NZM", ISF, [](const TContexto& c) { return c.ZikaSemResultado("FUNDOSCOPIA"); },
      "Informe o resultado da Fundoscopia!", 0, "", "", "dbcFLG_RES_FUNDOSCOPIA", nullptr, nullptr, nullptr},
-    {"NZM", ISF, [](const TContexto& c, std::string&) { return c.ZikaSemResultado("ORELHINHA"); },
+    {"NZM", ISF, [](const TContexto& c) { return c.ZikaSemResultado("ORELHINHA"); },
      "Informe o resultado do teste da Orelhinha!", 0, "", "", "dbcFLG_RES_ORELHINHA", nullptr, nullptr, nullptr},
-    {"NZM", ISF, [](const TContexto& c, std::string&) { return c.ZikaSemResultado("TRANSFONTE"); },
+    {"NZM", ISF, [](const TContexto& c) { return c.ZikaSemResultado("TRANSFONTE"); },
      "Informe o resultado da US Transfontanela!", 0, "", "", "dbcFLG_RES_TRANSFONTE", nullptr, nullptr, nullptr},
-    {"NZM", ISF, [](const TContexto& c, std::string&) { return c.ZikaSemResultado("TOMOGRAFIA"); },
+    {"NZM", ISF, [](const TContexto& c) { return c.ZikaSemResultado("TOMOGRAFIA"); },
      "Informe o resultado da Tomografia!", 0, "", "", "dbcFLG_RES_TOMOGRAFIA", nullptr, nullptr, nullptr},
-    {"NZM", ISF, [](const TContexto& c, std::string&) { return c.ZikaSemResultado("RESSONANCIA"); },
+    {"NZM", ISF, [](const TContexto& c) { return c.ZikaSemResultado("RESSONANCIA"); },
      "Informe o resultado da Ressonância Magnética!", 0, "", "", "dbcFLG_RES_RESSONANCIA", nullptr, nullptr, nullptr},
     // ---- eligibility: the conclusion as the combo shows the stored value
-    {"AEA", ISF, [](const TContexto& c, std::string&) { return c.Nulo("FAE_PROCEDENCIA"); },
+    {"AEA", ISF, [](const TContexto& c) { return c.Nulo("FAE_PROCEDENCIA"); },
      "Informe a procedência do paciente!", 0, "", "", "dbrFAE_PROCEDENCIA", nullptr, nullptr, nullptr},
-    {"AEA", ISF, [](const TContexto& c, std::string&) { return Trim(c.Texto("CD_CID")).empty(); },
+    {"AEA", ISF, [](const TContexto& c) { return Trim(c.Texto("CD_CID")).empty(); },
      "Informe o CID Principal do paciente!", 0, "", "", "dbeCD_CID_", nullptr, nullptr, "dbeCD_CID_AEA"},
-    {"AEA", ISF, [](const TContexto& c, std::string&) { return c.Nulo("FAE_CONCLUSAO"); },
+    {"AEA", ISF, [](const TContexto& c) { return c.Nulo("FAE_CONCLUSAO"); },
      "Informe a conclusão da avaliação!", 0, "", "", "dbrFAE_CONCLUSAO", nullptr, nullptr, "dbcFAE_CONCLUSAO"},
-    {"AEA", ISF, [](const TContexto& c, std::string&) { return c.Conclusao() < 3 && c.Vazio("FAE_DEST_ELEGIVEL"); },
+    {"AEA", ISF, [](const TContexto& c) { return c.Conclusao() < 3 && c.Vazio("FAE_DEST_ELEGIVEL"); },
      kDestino, 0, "", "", "dbcFAE_DEST_ELEGIVEL", nullptr, nullptr, "dbrFAE_DEST_ELEGIVEL"},
-    {"AEA", ISF, [](const TContexto& c, std::string&) { return c.Conclusao() == 3 && !c.Algum(kInelegivel); }, kDestino,
+    {"AEA", ISF, [](const TContexto& c) { return c.Conclusao() == 3 && !c.Algum(kInelegivel); }, kDestino,
      0, "", "", "dbxFAE_FLG_INSTABILIDADE", nullptr, nullptr, nullptr},
-    {"AEA", I, [](const TContexto& c, std::string& m) { return !(m = c.Sexo("CD_CID", false)).empty(); }, "", 2, "", "",
+    {"AEA", I, [](const TContexto& c) { return c.SexoRecusado("CD_CID", false); }, "", 2, "", "",
      "dbeCD_CID_", nullptr, nullptr, nullptr},
     // ---- individual attendance
     {"IND", ISF, LOCAL_NULO, kLocal, 0, kInd, kFicha, "dbcESUS_LOCAL_INDIVIDUAL", kInd, kFrente, nullptr},
-    {"IND", ISF, [](const TContexto& c, std::string&) { return c.Nulo("FLG_TIPO_ORIGEM"); },
+    {"IND", ISF, [](const TContexto& c) { return c.Nulo("FLG_TIPO_ORIGEM"); },
      "O tipo de atendimento é obrigatório!", 0, kInd, kFicha, "dbcFLG_TIPO_ORIGEM", kInd, kFrente, nullptr},
     // The encounter's weight and height hold decimals: the value is compared, not its integer text.
-    {"IND", F, [](const TContexto& c, std::string&) { return c.ForaDaFaixa("PESO", 1, 500); },
+    {"IND", F, [](const TContexto& c) { return c.ForaDaFaixa("PESO", 1, 500); },
      "O peso informado é inválido !", 0, "", "", "", kInd, kFrente, "dbePESO_IND"},
-    {"IND", F, [](const TContexto& c, std::string&) { return c.ForaDaFaixa("ESTATURA", 30, 250); },
+    {"IND", F, [](const TContexto& c) { return c.ForaDaFaixa("ESTATURA", 30, 250); },
      "A altura informada é inválida !", 0, "", "", "", kInd, kFrente, "dbeESTATURA_IND"},
-    {"IND", F, [](const TContexto& c, std::string& m) { return !(m = c.Sexo("CD_SIA1", true)).empty(); }, "", 2, "", "",
-     "", kInd, kFrente, "dbeCD_SIA1", nullptr, TPerguntaESUS::Nenhuma, "CD_SIA1"},
-    {"IND", I, [](const TContexto& c, std::string&) { return c.Gestante() && c.Nulo("ESUS_DUM"); },
+    // The form clears a refused CIAP.
+    {"IND", F, [](const TContexto& c) { return c.SexoRecusado("CD_SIA1", true, true); }, "", 2, "", "", "", kInd,
+     kFrente, "dbeCD_SIA1"},
+    {"IND", I, [](const TContexto& c) { return c.Gestante() && c.Nulo("ESUS_DUM"); },
      "Informe a data da Última Menstruação da Paciente!", 0, kInd, kFicha, "dbeESUS_DUM", nullptr, nullptr, nullptr},
-    {"IND", ISF, [](const TContexto& c, std::string&) { return !c.Algum(kProblemas) && !c.AlgumCodigo(kCodigosProblema); },
+    {"IND", ISF, [](const TContexto& c) { return !c.Algum(kProblemas) && !c.AlgumCodigo(kCodigosProblema); },
      "Informe ao menos \"uma\" opção de \"Problema / Condição Avaliada\"!", 0, kInd, kFicha, "dbxFLG_PROB_ASMA", kInd,
      kFrente, "dbxFLG_PROB_PRENATAL"},
-    {"IND", ISF, [](const TContexto& c, std::string&) { return !c.Algum(kCondutaIndividual); },
+    {"IND", ISF, [](const TContexto& c) { return !c.Algum(kCondutaIndividual); },
      "Informe ao menos \"uma\" opção de \"Conduta\"!", 0, "", "", "dbxFLG_COND_RET_AGENDADO", kInd, "tsIndividual_Verso",
      nullptr, "Informe ao menos \"uma\" opção de \"Conduta\""},
     // A stored zero date passes as a date but tells nothing: asked.
     {"IND", I,
-     [](const TContexto& c, std::string&) {
+     [](const TContexto& c) {
        TField* f = c.Campo(c.d.Esus, "ESUS_DUM");
        return c.Gestante() && !c.d.DUMConfirmada && f && !f->IsNull() && f->AsDateTime() < 1.0;
      },
      "Esta ficha foi registrada como de gestante, porém a Data da Última Menstruação(DUM) da paciente não foi "
      "informada!\r\rOs indicadores do SISAB poderão ser impactados por isso!\r\rDeseja realmente continuar sem informar?",
      2, kInd, kFicha, "dbeESUS_DUM", nullptr, nullptr, nullptr, nullptr, TPerguntaESUS::DUMVazia},
-    {"IND", I, [](const TContexto& c, std::string& m) { return !(m = c.Sexo("CD_CID", false)).empty(); }, "", 2, kInd,
-     kFicha, "dbeCD_CID", nullptr, nullptr, nullptr},
-    {"IND", I, [](const TContexto& c, std::string& m) { return !(m = c.Sexo("CD_CID2", false)).empty(); }, "", 2, kInd,
-     kFicha, "dbeCD_CID2", nullptr, nullptr, nullptr},
+    {"IND", I, [](const TContexto& c) { return c.SexoRecusado("CD_CID", false); }, "", 2, kInd, kFicha, "dbeCD_CID",
+     nullptr, nullptr, nullptr},
+    {"IND", I, [](const TContexto& c) { return c.SexoRecusado("CD_CID2", false); }, "", 2, kInd, kFicha, "dbeCD_CID2",
+     nullptr, nullptr, nullptr},
 };
 #undef LOCAL_NULO
 
@@ -309,7 +307,7 @@ uint8_t Bit(TVerificacaoESUS v) {
 }
 
 // The rules' kind of the encounter's record kind, by the check's order.
-std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo) {
+std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo, bool rejeitada) {
   auto propria = [&](std::initializer_list<std::string_view> l) {
     for (std::string_view k : l)
       if (tipo == k) return true;
@@ -327,7 +325,10 @@ std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo)
       return "IND";
     case TVerificacaoESUS::Formulario:
       if (propria({"AOI", "AD", "VD", "MCA"})) return tipo;
-      if (tipo == "PRC" || (tipo == "AI" && !d.LiberaESUS)) return "PRC";
+      // A sheet the national system rejected ("X") was sent, and is corrected, as an
+      // individual sheet: the procedures part alone would ask for a procedure it
+      // never needed.
+      if (tipo == "PRC" || (tipo == "AI" && !d.LiberaESUS && !rejeitada)) return "PRC";
       if (propria({"NZM", "AEA", "V"})) return tipo;
       // Every other kind ("AIS", "AIT" ...) is judged as an individual sheet, so that
       // correcting a complete one keeps it in the export.
@@ -336,15 +337,15 @@ std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo)
   return "IND";
 }
 
-TLacunaESUS Lacuna(const TRegra& r, bool form, const std::string& propria) {
+TLacunaESUS Lacuna(const TRegra& r, bool form) {
   TLacunaESUS l;
-  l.Mensagem = !propria.empty() ? propria : (form && r.MensagemForm ? r.MensagemForm : r.Mensagem);
+  l.Mensagem = form && r.MensagemForm ? r.MensagemForm : r.Mensagem;
+  l.Contada = l.Mensagem.empty();
   l.Icone = r.Icone;
   l.Paginas = form && r.PaginasForm ? r.PaginasForm : r.Paginas;
   l.Aba = form && r.AbaForm ? r.AbaForm : r.Aba;
   l.Foco = form && r.FocoForm ? r.FocoForm : r.Foco;
   l.Pergunta = r.Pergunta;
-  if (r.Limpar) l.LimparCampo = r.Limpar;
   return l;
 }
 
@@ -357,25 +358,9 @@ TLacunaESUS Cbo() {
 
 }  // namespace
 
-bool SexoCompativel(const TSexoDoCodigo& Sexo, bool Ciap, const std::string& Codigo, const std::string& SexoPaciente,
-                    std::string* Mensagem) {
-  if (Codigo.empty() || SexoPaciente.empty() || !Sexo) return true;
-  const std::string permitido = Trim(Sexo(Ciap, Codigo));
-  // A code without a sex of its own (or unknown here) refuses nobody.
-  if (permitido.empty() || ("A-" + SexoPaciente).find(permitido) != std::string::npos) return true;
-  if (Mensagem)
-    *Mensagem = std::string(Ciap ? "O CIAP \"" : "O CID \"") + Codigo +
-                (Ciap ? "\" não é compatível com o Sexo \"" : "\" não é compativel com o Sexo \"") + SexoPaciente + "\"!";
-  return false;
-}
-
-std::string SexoDoCodigoBanco(bool Ciap, const std::string& Codigo) {
-  TClientDataSet c;
-  CopiaConsulta(
-      c,
-      Ciap ? "SELECT FLG_SEXO AS SEXO FROM CADCIAP WHERE CD_SIA = :CODIGO" : "SELECT SEXO FROM CID WHERE CD_CID = :CODIGO",
-      {{"CODIGO", Codigo}});
-  return c.IsEmpty() || c.FieldByName("SEXO").IsNull() ? std::string() : c.FieldByName("SEXO").AsString();
+bool ValidaSexoESUS(bool Ciap, const std::string& Sexo, TField& Campo, bool Limpar) {
+  TdmVel& v = dmVel();
+  return Ciap ? v.Validar_Sexo_Ciap(Sexo, Campo, Limpar) : v.Validar_Sexo_Cid(Sexo, Campo, Limpar);
 }
 
 TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& d) {
@@ -389,13 +374,12 @@ TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& d) {
     if (d.Variante == TVerificacaoESUS::Interativa) v.Lacuna = Cbo();
     return v;
   }
-  const std::string_view regras = Regras(d, tipo);
+  const std::string_view regras = Regras(d, tipo, c.Texto(d.Ficha, "FLG_ESUS") == "X");
   const uint8_t bit = Bit(d.Variante);
   for (const TRegra& r : kRegras) {
     if (regras != r.Tipo || !(r.Variantes & bit)) continue;
-    std::string propria;
-    if (!r.Teste(c, propria)) continue;
-    if (d.Variante != TVerificacaoESUS::Silenciosa) v.Lacuna = Lacuna(r, form, propria);
+    if (!r.Teste(c)) continue;
+    if (d.Variante != TVerificacaoESUS::Silenciosa) v.Lacuna = Lacuna(r, form);
     return v;
   }
   if (form) {
@@ -450,7 +434,7 @@ std::optional<TLacunaESUS> VerificaCamposESUS(TVerificacaoESUS Variante, bool Tr
   d.Procedimentos = Procedimentos;
   d.Triagem = Triagem;
   d.LiberaESUS = LiberaESUS;
-  d.SexoDoCodigo = SexoDoCodigoBanco;
+  d.ValidaSexo = ValidaSexoESUS;
   // The mark before the check decides between "S" and "T".
   const std::string antes = pos.FieldByName("FLG_ESUS").IsNull() ? "" : pos.FieldByName("FLG_ESUS").AsString();
   for (;;) {
@@ -474,11 +458,7 @@ std::optional<TLacunaESUS> VerificaCamposESUS(TVerificacaoESUS Variante, bool Tr
       l.Mensagem.clear();  // asked already
       return l;
     }
-    Mensagem(l.Mensagem, l.Icone);
-    if (!l.LimparCampo.empty() && vel.cdsESUS.Active()) {
-      EditaRegistro(vel.cdsESUS);
-      vel.cdsESUS.FieldByName(l.LimparCampo).Clear();
-    }
+    if (!l.Contada) Mensagem(l.Mensagem, l.Icone);
     return l;
   }
 }

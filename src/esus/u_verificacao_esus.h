@@ -16,6 +16,7 @@
 namespace vel {
 
 class TDataSet;
+class TField;
 
 // The consultation frame's interactive check, its silent check (no pregnancy or
 // sex rules, never stops) and the attendance form's check (the CBO last, its own
@@ -32,7 +33,7 @@ struct TLacunaESUS {
   std::string Paginas, Aba;  // the page control and its tab brought to the front
   std::string Foco;          // the control that takes the focus
   TPerguntaESUS Pergunta = TPerguntaESUS::Nenhuma;
-  std::string LimparCampo;  // a field of the complement the refusal clears
+  bool Contada = false;  // the rule told it itself (the sex rules)
 };
 
 struct TVereditoESUS {
@@ -40,9 +41,10 @@ struct TVereditoESUS {
   std::optional<TLacunaESUS> Lacuna;
 };
 
-// The sex a CID (CID.SEXO) or CIAP (CADCIAP.FLG_SEXO by CD_SIA) allows; empty when
-// the code is unknown or has none.
-using TSexoDoCodigo = std::function<std::string(bool Ciap, const std::string& Codigo)>;
+// The sex rule of a CID or CIAP field of the complement: TdmVel's Validar_Sexo_Cid
+// and Validar_Sexo_Ciap, which tell a refusal themselves and clear the field when
+// asked to.
+using TValidaSexo = std::function<bool(bool Ciap, const std::string& Sexo, TField& Campo, bool Limpar)>;
 
 struct TDadosVerificacaoESUS {
   TVerificacaoESUS Variante = TVerificacaoESUS::Interativa;
@@ -52,18 +54,14 @@ struct TDadosVerificacaoESUS {
   std::vector<std::string> Procedimentos{};  // the form's PROCEDESUS codes
   bool Triagem = false;                      // the frame prepared for triage
   bool LiberaESUS = false;                   // the form's municipal setting
-  TSexoDoCodigo SexoDoCodigo{};
+  TValidaSexo ValidaSexo{};
   bool DUMConfirmada = false, SemProcedimentoConfirmado = false;  // questions answered Yes
 };
 
 TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& Dados);
 
-// The sex rule of a CID or CIAP code: true when the code or the sex is empty or the
-// code allows the sex ("A" both); the refusal's message otherwise.
-bool SexoCompativel(const TSexoDoCodigo& Sexo, bool Ciap, const std::string& Codigo, const std::string& SexoPaciente,
-                    std::string* Mensagem = nullptr);
-// The database lookup of SexoDoCodigo.
-std::string SexoDoCodigoBanco(bool Ciap, const std::string& Codigo);
+// TdmVel's sex rules, as the screens' checks run them.
+bool ValidaSexoESUS(bool Ciap, const std::string& Sexo, TField& Campo, bool Limpar);
 
 // The check on dmVel's encounter and complement as a screen runs it: the mark
 // written into cdsPos (put in edit), the questions asked. The gap comes back for the

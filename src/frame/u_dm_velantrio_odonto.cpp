@@ -52,8 +52,9 @@ bool ValidaSexo(const char* Sql, const char* Coluna, const char* Rotulo, const c
   d.SetCommandText(Sql);
   d.Params.ParamByName("CODIGO").SetAsString(codigo);
   d.Open();
-  const std::string regra =
-      d.IsEmpty() || d.FieldByName(Coluna).IsNull() ? std::string() : Trim(d.FieldByName(Coluna).AsString());
+  // A code found with no rule of its own fits either sex; one the table lacks, none.
+  std::optional<std::string> regra;
+  if (!d.IsEmpty()) regra = d.FieldByName(Coluna).IsNull() ? std::string() : Trim(d.FieldByName(Coluna).AsString());
   d.Close();
   if (SexoAceito(regra, Sexo)) return true;
   Mensagem(std::string(Rotulo) + "\"" + codigo + "\"" + Compativel + "\"" + Sexo + "\"!", 2);

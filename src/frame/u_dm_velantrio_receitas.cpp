@@ -83,17 +83,19 @@ void TdmVel::LigaItensReceita(TClientDataSet& itens) {
     LigaRegra(ds, "CD_APLICACAO", &TChange_velantrio::CD_APLICACAO_OnChange);
     LigaRegra(ds, "CD_POSOLOGIA", &TChange_velantrio::CD_POSOLOGIA_OnChange);
   };
-  // Item numbers never repeat within the open set, deleted rows included: the
-  // next one follows the highest given since opening.
+  // A new item follows the highest of the rows held and of those read at opening: a
+  // stored item deleted in this edit keeps its number (its delete and the new row go
+  // in one save), a draft deleted before any save gives its number back, so the
+  // printed items run from 1.
+  auto proximo = std::make_shared<int>(1);
   itens.AfterOpen = [cds](TDataSet& ds) { cds->Tag = MaiorItem(ds); };
-  itens.BeforeInsert = [cds](TDataSet& ds) { cds->Tag = std::max(cds->Tag, MaiorItem(ds)); };
-  itens.OnNewRecord = [this, cds](TDataSet& ds) {
+  itens.BeforeInsert = [cds, proximo](TDataSet& ds) { *proximo = std::max(cds->Tag, MaiorItem(ds)) + 1; };
+  itens.OnNewRecord = [this, proximo](TDataSet& ds) {
     if (TemRegistro(cdsRec))
       for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"})
         DefineVelantrioReceitas(ds, c, cdsRec.FieldByName(c).Value());
-    cds->Tag = cds->Tag + 1;
-    DefineVelantrioReceitas(ds, "CD_ITEM", cds->Tag);
-    DefineVelantrioReceitas(ds, "CD_AGRUP", cds->Tag);
+    DefineVelantrioReceitas(ds, "CD_ITEM", *proximo);
+    DefineVelantrioReceitas(ds, "CD_AGRUP", *proximo);
     DefineVelantrioReceitas(ds, "QTD", 1);
   };
   itens.BeforePost = [](TDataSet& ds) {

@@ -17,12 +17,15 @@ void CopiaResultadosExame(TClientDataSet& Exames, TClientDataSet& Resultados) {
     CopiaConsulta(Resultados, TExames_realizados.Get_SQL(4),
                   {{"ID", Variant(StrToIntSeguro(Exames.FieldByName("NR_REQUI").AsString()))},
                    {"CD_SERVICO", Exames.FieldByName("CD_EXAME").Value()}});
-  else
+  else {
+    // The exam's own results and those of its group; an exam of no group, its own only.
+    TField* grupo = Exames.FindField("CD_GRUPOEXA");
     CopiaConsulta(Resultados, TEx_req_resul.Get_SQL(6),
                   {{"CD_UNIDADE", unidade},
                    {"NR_REQUI", Exames.FieldByName("NR_REQUI").Value()},
                    {"CD_EXAME", Exames.FieldByName("CD_EXAME").Value()},
-                   {"CD_GRUPOEXA", Variant(-1)}});
+                   {"CD_GRUPOEXA", grupo ? grupo->Value() : Variant::Null()}});
+  }
 }
 
 }  // namespace vel

@@ -52,8 +52,9 @@ std::optional<TRecusaOdonto> RecusaOdonto(const std::optional<TRegraOdonto>& Reg
   return std::nullopt;
 }
 
-bool SexoAceito(const std::string& Regra, const std::string& Sexo) {
-  return !Regra.empty() && ("A-" + Sexo).find(Regra) != std::string::npos;
+bool SexoAceito(const std::optional<std::string>& Regra, const std::string& Sexo) {
+  if (!Regra) return false;
+  return Regra->empty() || ("A-" + Sexo).find(*Regra) != std::string::npos;
 }
 
 }  // namespace vel

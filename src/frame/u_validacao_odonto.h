@@ -26,8 +26,8 @@ bool DenteDeciduo(const std::string& Dente);
 // The refusal of a procedure with that rule (none: no PREG_ODONTO row) for the
 // place; nothing when it is accepted.
 std::optional<TRecusaOdonto> RecusaOdonto(const std::optional<TRegraOdonto>& Regra, TLugarOdonto Lugar);
-// A code's rule ('A' and '-' everybody, 'F' or 'M' that sex; empty or no rule
-// nobody) accepts the sex.
-bool SexoAceito(const std::string& Regra, const std::string& Sexo);
+// A code's rule ('A' and '-' everybody, 'F' or 'M' that sex; blank, a code with no
+// rule of its own, both) accepts the sex; a code the table lacks (nullopt) nobody.
+bool SexoAceito(const std::optional<std::string>& Regra, const std::string& Sexo);
 
 }  // namespace vel

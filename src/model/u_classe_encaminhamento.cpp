@@ -286,6 +286,19 @@ std::string DaFichaComTextos(bool Sadt) {
   return s + " AND (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) ";
 }
 
+// The e-SUS guides' columns (kinds 30 and 31) from `origem` (ENCAMINHAMENTO E).
+std::string GuiasESUS(const std::string& origem) {
+  return "SELECT E.*, COALESCE(T.FLG_TIPO_ESUS, 'XX') AS FLG_TIPO_ESUS, COALESCE(V.FLG_RISCO_ESUS, 'X') AS "
+         "FLG_RISCO_ESUS " +
+         origem +
+         "LEFT JOIN TIPOENCA T ON T.CD_ENCAM = E.CD_ENCAM LEFT JOIN TU_CBO CB ON CB.CD_CBO = E.CD_CBO LEFT JOIN CID C "
+         "ON C.CD_CID = E.CD_CID LEFT JOIN ENCA_TIPO_VAGA V ON V.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA ";
+}
+std::string CondicaoGuiasESUS() {
+  return "(T.FLG_TIPO = 'E') AND ((COALESCE(T.FLG_TIPO_ESUS, 'XX') <> 'XX') OR (E.CD_CBO IN (" + CbosEspecialidadeESUS() +
+         ")))";
+}
+
 }  // namespace
 
 TCampos TEncaminhamento_T::Campos() const { return kCampos; }
@@ -403,12 +416,15 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
     case 30:
       // The guides the e-SUS record reports: a type with an e-SUS specialty, or an
       // occupation of the specialty table.
-      return "SELECT E.*, COALESCE(T.FLG_TIPO_ESUS, 'XX') AS FLG_TIPO_ESUS, COALESCE(V.FLG_RISCO_ESUS, 'X') AS "
-             "FLG_RISCO_ESUS FROM ENCAMINHAMENTO E LEFT JOIN TIPOENCA T ON T.CD_ENCAM = E.CD_ENCAM LEFT JOIN TU_CBO CB "
-             "ON CB.CD_CBO = E.CD_CBO LEFT JOIN CID C ON C.CD_CID = E.CD_CID LEFT JOIN ENCA_TIPO_VAGA V ON "
-             "V.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA WHERE (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) AND "
-             "(T.FLG_TIPO = 'E') AND ((COALESCE(T.FLG_TIPO_ESUS, 'XX') <> 'XX') OR (E.CD_CBO IN (" +
-             CbosEspecialidadeESUS() + ")))";
+      return GuiasESUS("FROM ENCAMINHAMENTO E ") + "WHERE (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) AND " +
+             CondicaoGuiasESUS();
+    case 31:
+      // Kind 30 of every sheet of the unit in a period, read once (the rows carry NFICHA).
+      return GuiasESUS(
+                 "FROM FICHAATENDIMENTO F INNER JOIN ENCAMINHAMENTO E ON E.CD_UNIDADE = F.CD_UNIDADE AND "
+                 "E.NFICHA = F.NFICHA ") +
+             "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL) AND " +
+             CondicaoGuiasESUS();
     default: return {};
   }
 }

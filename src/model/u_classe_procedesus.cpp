@@ -30,6 +30,11 @@ std::string TProcedesus_T::Get_SQL(int TipoSQL) const {
     case 9: return kBaseProcedesus;
     case 1: return kBaseProcedesus + " WHERE PE.CD_UNIDADE = -1 AND PE.NFICHA = -1";
     case 2: return kBaseProcedesus + " WHERE PE.CD_UNIDADE = :CD_UNIDADE AND PE.NFICHA = :NFICHA";
+    case 3:
+      // Kind 2 of every sheet of the unit in a period, read once (the rows carry NFICHA).
+      return "SELECT PE.*, PR.NOME AS DE_PROCED FROM FICHAATENDIMENTO F INNER JOIN PROCEDESUS PE ON PE.CD_UNIDADE = "
+             "F.CD_UNIDADE AND PE.NFICHA = F.NFICHA LEFT JOIN CADPROCED PR ON PR.CD_PROCED = PE.CD_PROCED WHERE "
+             "F.CD_UNIDADE = :CD_UNIDADE AND F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL";
     default: return {};
   }
 }

@@ -198,8 +198,16 @@ TfrmAgenda_Exames::TfrmAgenda_Exames(TComponent* owner) : TForm(owner, "frmAgend
   btnBusca_Unidade.OnClick = [this](TComponent&) {
     PesquisaEditCodigoNome("Unidade", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", meCD_UNIDADE, meDE_UNIDADE);
   };
+  // With a professional chosen, only the services he has vacancies of.
   btnBusca_Servico.OnClick = [this](TComponent&) {
-    PesquisaEditCodigoNome("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", meCD_SERVICO, meDE_SERVICO);
+    const std::string medico = Trim(meCD_MEDICO.Text());
+    if (medico.empty()) PesquisaEdit("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", meCD_SERVICO);
+    else
+      PesquisaEditFiltro("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO",
+                         " WHERE EXISTS (SELECT 1 FROM AGENDASERV_VAGAS V WHERE V.CD_SERVICO = CADSERVICO.CD_SERVICO "
+                         "AND V.CD_MEDICO = :CD_MEDICO_VAGAS) ",
+                         meCD_SERVICO, {{"CD_MEDICO_VAGAS", Variant(medico)}});
+    meCD_SERVICO.OnExit(meCD_SERVICO);
   };
   auto profissional = [this](TEdit& codigo, bool doServico) {
     TfrmPesq_Profissional& p = frmPesq_Profissional();

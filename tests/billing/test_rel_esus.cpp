@@ -290,6 +290,18 @@ TEST(RelESUSFichas, KindsPerUnitWithTheAttendancePeriodAndTheUnitScope) {
   EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
 }
 
+// A death sent from the territory the patient left (his main territory emptied by
+// the registration, the left one kept in the _EXC columns) counts where it was sent.
+TEST(RelESUSFichas, AnExitSentCountsThroughTheTerritoryItLeft) {
+  SessaoFichas s;
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEGMENTO_EXC, AREA_EXC, MICROAREA_EXC, FAMILIA_EXC, "
+                "ESUS_SITUACAO, OBITO, ESUS_DT_ENVIO) VALUES (99701, 'GERALDO OBITO', '09', '0099', '77', '0002', 'O', "
+                "'T', '2020-04-12')");
+  s.c->Check(s.p + "chUnidadeAtual", false);
+  EXPECT_NE(s.Linhas().find("2:Ficha de  Cadastro Individual=3"), std::string::npos);
+}
+
 TEST(RelESUSFichas, ThePrintWithUnitAndGrandTotals) {
   SessaoFichas s;
   TestClient& c = *s.c;

@@ -183,6 +183,10 @@ TEST(FuncoesData, ElapsedTimes) {
   };
   for (const Horas& h : horas) EXPECT_EQ(DiferencaHoras(h.inicio, h.fim), h.texto) << h.inicio << " " << h.fim;
   EXPECT_THROW(DiferencaHoras("x", "15/03/2024 10:00:00"), EConvertError);
+  // A wait: nothing yet for a sheet opened after the end (one of later today).
+  const TDateTime dia = EncodeDate(2024, 3, 15);
+  EXPECT_EQ(TempoEspera(dia + EncodeTime(8, 0, 0), dia + EncodeTime(10, 21, 0)), "02:21:00");
+  EXPECT_EQ(TempoEspera(dia + EncodeTime(12, 21, 0), dia + EncodeTime(10, 0, 0)), "00:00:00");
 
   EXPECT_EQ(TempoDecorrido("15/03/2024", "17/03/2024", "22:00", "00:15"), "01D 02H 15M ");
   EXPECT_EQ(TempoDecorrido("17/03/2024", "15/03/2024", "00:15", "22:00"), "01D 02H 15M ");

@@ -127,6 +127,36 @@ TEST(ConsultaReceita, IncludeWithSearchModelsTwiceAndATypedItemSavesInOneTransac
   EXPECT_EQ(LogsConsultaReceita(k.m, "RECEITA_ITEM"), 4);
 }
 
+// Items are numbered from 1 without the drafts deleted before a save; a stored item
+// deleted in a change keeps its number from the new ones of the same save.
+TEST(ConsultaReceita, ADeletedDraftGivesItsNumberBack) {
+  ConsultaConsultaReceita k;
+  TestClient& c = *k.c;
+  k.Abre(1);
+  c.Click("btnIncluirItem");
+  c.Type("dbeCADPRO", "001.002.001");
+  c.Click("btnExcluirItem");
+  c.Click("btnIncluirItem");
+  c.Type("dbeCADPRO", "001.001.002");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  ASSERT_NE(c.TopForm(), "frmConsulta_Receita");
+  const std::string numero = k.Um("SELECT CD_RECEITA FROM RECEITA WHERE NFICHA = 9801");
+  const std::string itens =
+      "SELECT LIST(CD_ITEM || ':' || CADPRO, ',') FROM (SELECT * FROM RECEITA_ITEM WHERE "
+      "ANO_RECEITA = 2025 AND CD_RECEITA = " +
+      numero + " ORDER BY CD_ITEM)";
+  EXPECT_EQ(k.Um(itens), "1:001.001.002");
+  k.Abre(2, std::stoi(numero));
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
+  c.Click("btnExcluirItem");
+  c.Click("btnIncluirItem");
+  c.Type("dbeCADPRO", "001.004.001");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um(itens), "2:001.004.001");
+}
+
 TEST(ConsultaReceita, AFailedSaveKeepsTheEditorOpenAndWritesNothing) {
   ConsultaConsultaReceita k;
   // The unit's counter of 2025 gives a number that already exists.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "data/utf8.h"
 #include "documents/u_dm_receita.h"
@@ -84,6 +87,7 @@ TEST(ImpressaoReceita, PdfReadsAsTheBuiltInDesignAndItsRowIsKeptOnce) {
                                            "Validade:",
                                            "19/04/2025",
                                            "Medicamentos",
+                                           "Quantidade",
                                            "LOSARTANA POTÁSSICA 50 MG",
                                            "1 COMPRIMIDO A CADA 12 HORAS",
                                            "ORAL",
@@ -142,8 +146,8 @@ TEST(ImpressaoReceita, WithoutALayoutNothingIsPrintedAndAnUnknownOnePrintsEmpty)
 }
 
 // A long posology wraps in its column instead of being cut, the quantity keeps
-// apart from it, the council kind follows the prescriber's name and a blank
-// validity stays blank.
+// apart from it, the council with its number follows the prescriber's name and a
+// blank validity stays blank.
 TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
   ImpressaoImpressaoReceita k;
   Executa(
@@ -167,10 +171,15 @@ TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
     de = lida.find(palavra, de);
     ASSERT_NE(de, std::string::npos) << palavra << " of " << posologia << "\n" << t;
   }
-  // The council kind on the prescriber's line.
+  // The council, its number and state on the prescriber's line.
   const size_t medico = t.find("MARINA ALVES PEREIRA");
   ASSERT_NE(medico, std::string::npos) << t;
-  EXPECT_NE(t.substr(medico, t.find('\n', medico) - medico).find("CRM"), std::string::npos) << t;
+  const std::string linha = t.substr(medico, t.find('\n', medico) - medico);
+  size_t onde = 0;
+  for (const char* parte : {"CRM", "54321", "MG"}) {
+    onde = linha.find(parte, onde);
+    ASSERT_NE(onde, std::string::npos) << parte << "\n" << t;
+  }
   // The quantity keeps apart from the posology; the unit stays by the description.
   const size_t tomar = t.find("TOMAR");
   ASSERT_NE(tomar, std::string::npos);
@@ -181,4 +190,32 @@ TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
   // A blank validity stays blank.
   const size_t validade = t.find("Validade:");
   EXPECT_EQ(Trim(t.substr(validade + 9, t.find('\n', validade) - validade - 9)), "") << t;
+}
+
+// The items' column titles print whole inside their own boxes (a title wider than its
+// box is cut at the box's edge): each word's place in the PDF against its box in the
+// built-in design, in millimetres from the page's edge.
+TEST(ImpressaoReceita, TheItemsColumnTitlesFitTheirBoxes) {
+  ImpressaoImpressaoReceita k;
+  const std::string arquivo = k.Gera("2025-15");
+  ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  const std::string caixas = TextoImpressaoReceita(arquivo, "-bbox");
+  const nlohmann::json modelo = nlohmann::json::parse(TdmiReceita::TemplateReceita());
+  const double margem = modelo["page"]["margins"].get<double>();
+  const nlohmann::json& titulos = modelo["bands"]["detail"]["items"][0]["bands"]["columnHeader"]["items"];
+  ASSERT_FALSE(titulos.empty());
+  auto mm = [](const std::string& pontos) { return std::stod(pontos) * 25.4 / 72; };
+  for (const nlohmann::json& t : titulos) {
+    const std::string texto = t["text"].get<std::string>();
+    const size_t fim = caixas.find(">" + texto + "</word>");
+    ASSERT_NE(fim, std::string::npos) << texto;
+    const size_t palavra = caixas.rfind("<word", fim);
+    auto coordenada = [&](const char* nome) {
+      const size_t de = caixas.find(std::string(nome) + "=\"", palavra) + std::strlen(nome) + 2;
+      return mm(caixas.substr(de, caixas.find('"', de) - de));
+    };
+    const double esquerda = margem + t["x"].get<double>(), direita = esquerda + t["width"].get<double>();
+    EXPECT_GE(coordenada("xMin"), esquerda - 0.2) << texto;
+    EXPECT_LE(coordenada("xMax"), direita + 0.2) << texto;
+  }
 }

@@ -262,12 +262,13 @@ TEST(ReceitaDados, HeaderAndItemsNumberedInOneSavePerUnitAndYear) {
     EXPECT_ANY_THROW(v.cdsItRec.Post());
     EXPECT_EQ(v.cdsItRec.State(), dsInsert);
     v.cdsItRec.Cancel();
-    // Deleting the last item does not give its number again.
+    // An item not saved yet, cancelled or deleted, gives its number back: the items
+    // print from 1 without gaps.
     v.cdsItRec.Last();
     v.cdsItRec.Delete();
     v.cdsItRec.Append();
     v.cdsItRec.FieldByName("CADPRO").SetAsString("001.001.001");
-    EXPECT_EQ(v.cdsItRec.FieldByName("CD_ITEM").AsInteger(), 5);
+    EXPECT_EQ(v.cdsItRec.FieldByName("CD_ITEM").AsInteger(), 3);
     v.cdsItRec.Post();
     EXPECT_EQ(GravaDados({&v.cdsRec, &v.cdsItRec}), 0);
   });
@@ -277,7 +278,7 @@ TEST(ReceitaDados, HeaderAndItemsNumberedInOneSavePerUnitAndYear) {
                "SELECT LIST(CD_ITEM || ':' || CD_RECEITA, ',') FROM (SELECT CD_ITEM, CD_RECEITA FROM RECEITA_ITEM "
                "WHERE ANO_RECEITA = 2024 AND CD_UNIDADE = " +
                    u + " ORDER BY CD_ITEM)"),
-            "1:1234,2:1234,5:1234");
+            "1:1234,2:1234,3:1234");
   EXPECT_EQ(Um(m.dbs, "SELECT DISC1 FROM RECEITA_ITEM I JOIN CADEST P ON P.CADPRO = I.CADPRO WHERE I.CD_RECEITA = 1234"),
             "LOSARTANA POTÁSSICA 50 MG");
   EXPECT_EQ(LogsReceitasTelas(m, "RECEITA"), 1);

@@ -26,6 +26,10 @@ await test('the consultation opens loaded', async () => {
   await page.locator(`${f} [data-name=dbgProcedimentos] .vel-cell[data-row="0"][data-col="0"]`).waitFor();
   const proc = (await page.locator(`${f} [data-name=dbgProcedimentos] .vel-cell[data-row="0"][data-col="0"]`).textContent()).trim();
   expect(proc === '0301010064', 'the default procedure: ' + proc);
+  // Maximised, it keeps its title bar; without a close: "Sair" gives the sheet back.
+  const bar = await page.$eval(`${f} .vel-title`, (t) =>
+    [t.checkVisibility(), t.querySelector('span').textContent, t.querySelector('.vel-close').checkVisibility()]);
+  expect(JSON.stringify(bar) === JSON.stringify([true, '.: Consultório ', false]), 'title bar: ' + JSON.stringify(bar));
   if (shot) await page.screenshot({ path: `${shot}-aberta.png` });
 });
 

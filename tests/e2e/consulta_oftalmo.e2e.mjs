@@ -3,11 +3,12 @@
 // with his current glasses and the professional's default procedure; a new glasses
 // prescription takes the refraction typed, an earlier one is repeated from the
 // history, it is saved and printed in the viewer, counted on its tab and written in the
-// plan summary; the assessment browses his earlier consultations and is undone; a
-// diagnosis goes on the procedure
+// plan summary; the assessment browses his earlier consultations and is undone; the
+// e-SUS page's "Validar Informações" points at the complement's first gap, then finds
+// it complete, and "4 - Imprimir" shows the filled sheet; a diagnosis goes on the procedure
 // through "[F4] - CID", another one on the list, and "Concluir" saves and closes.
 // Usage: node consulta_oftalmo.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -101,6 +102,31 @@ await test('the summary has the glasses; the assessment browses the earlier cons
   await page.waitForFunction((s) => document.querySelector(s)?.value === 'Presbiopia; avaliar catarata.',
     `${f} [data-name=dbmDESCEXCLI] textarea`);
   expect(!(await memo('dbmDESCEXCLI').isDisabled()), 'open to typing again');
+});
+
+await test('the e-SUS page checks its complement', async () => {
+  const q = `${f} [data-name=fmeESUS_Consulta]`;
+  await page.locator(`${f} [data-name=btnESUS]`).click();
+  await page.locator(`${q} [data-name=dbxFLG_PROB_ASMA]`).waitFor();
+  await settle(page);
+  expect((await page.locator(`${f} [data-name=lblEstado]`).textContent()).trim() === 'INC', 'a new complement');
+  await page.locator(`${q} [data-name=dbxFLG_PROB_ASMA] input`).check();
+  await page.locator(`${f} [data-name=btnValidar_ESUS]`).click();
+  let boxes = await answerBoxes(page);
+  expect(boxes[0] === 'Informe ao menos "uma" opção de "Conduta"!', 'the first gap: ' + boxes);
+  const foco = await page.evaluate(() => document.activeElement?.closest('[data-name]')?.getAttribute('data-name'));
+  expect(foco === 'dbxFLG_COND_RET_AGENDADO', 'the focus on the conduct: ' + foco);
+  await page.locator(`${q} [data-name=dbxFLG_COND_RET_AGENDADO] input`).check();
+  await page.locator(`${f} [data-name=btnValidar_ESUS]`).click();
+  boxes = await answerBoxes(page);
+  expect(boxes[0] === 'Todos os campos obrigatórios do complemento ESUS foram devidamente preenchidos!', 'complete: ' + boxes);
+  if (shot) await page.screenshot({ path: `${shot}-esus.png`, fullPage: true });
+  await page.locator(`${f} [data-name=btnConsulta]`).click();
+  await settle(page);
+  // "4 - Imprimir" saves and shows the filled sheet of the eye clinic's layout.
+  await page.locator(`${f} [data-name=btnImprimir]`).click();
+  await viewerPdf(page, 'rpt_ficha_atendimento_preenchida');
+  expect((await answerBoxes(page)).length === 0, 'printed without a message');
 });
 
 await test('a diagnosis on the procedure and one on the list, then "Concluir"', async () => {

@@ -2,7 +2,8 @@
 // menu action at the family-health unit on today's sheets, the agent's two home
 // visits searched by their sheet type, "Lançamentos" on the first, its outcome and
 // reason, and the save going straight on to the next sheet; cancelled there, the
-// saved one shows its complete mark; yesterday's exported sheet by its number alone.
+// saved one shows its complete mark; yesterday's exported sheet by its number alone;
+// the eligibility assessment's first gaps, each shown with the focus on its field.
 // Usage: node esus_atendimentos.e2e.mjs <velantrio program>
 import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
 
@@ -38,6 +39,7 @@ await test('the home visits: Lançamentos, the outcome, and the save goes on to 
   await page.locator(`${f} [data-name=dbcESUS_VD_DESFECHO]`).waitFor();
   await settle(page);
   expect((await page.locator(`${f} [data-name=dbeNFICHA] input`).inputValue()) === '2389', 'the first visit');
+  expect((await page.locator(`${f} [data-name=lblEstado]`).textContent()).trim() === 'INC', 'a new complement');
   await page.locator(`${f} [data-name=dbcESUS_VD_DESFECHO]`).click();
   await page.locator('vaadin-combo-box-item:visible', { hasText: 'Visita Realizada' }).first().click();
   await settle(page);
@@ -73,6 +75,38 @@ await test('yesterday\'s exported sheet by its number alone', async () => {
       ?.getAttribute('src')?.endsWith('/checked.svg'), f);
   const data = await page.locator(`${f} [data-name=edData1] input`).inputValue();
   expect(!/\d/.test(data), 'a number alone empties the period: ' + data);
+});
+
+await test('the eligibility assessment: each gap told with the focus on its field', async () => {
+  await page.locator(`${f} [data-name=edNFicha] input`).fill('2388');
+  await page.locator(`${f} [data-name=edNFicha] input`).press('Tab');
+  await page.waitForFunction((s) => document.querySelector(`${s} [data-name=lblRegistro]`)?.textContent === '1/1', f);
+  await page.locator(`${f} [data-name=btnAlterar]`).click();
+  await page.locator(`${f} [data-name=dbeCD_CID_FAE]`).waitFor();
+  await settle(page);
+  const foco = () => page.evaluate(() => document.activeElement?.closest('[data-name]')?.getAttribute('data-name'));
+  const salva = async (mensagem, campo) => {
+    await page.locator(`${f} [data-name=btnSalvar]`).click();
+    const boxes = await answerBoxes(page);
+    expect(boxes[0] === mensagem, 'the gap: ' + boxes);
+    await page.waitForFunction((n) => document.activeElement?.closest('[data-name]')?.getAttribute('data-name') === n,
+      campo, { timeout: 5000 }).catch(() => {});
+    expect((await foco()) === campo, `the focus on ${campo}: ` + (await foco()));
+  };
+  await salva('Informe a procedência do paciente!', 'dbcFAE_PROCEDENCIA_tsElegibilidade_Ficha');
+  await page.locator(`${f} [data-name=dbcFAE_PROCEDENCIA_tsElegibilidade_Ficha]`).click();
+  await page.locator('vaadin-combo-box-item:visible', { hasText: 'Atenção Básica' }).first().click();
+  await settle(page);
+  await salva('Informe o CID Principal do paciente!', 'dbeCD_CID_FAE');
+  const cid = page.locator(`${f} [data-name=dbeCD_CID_FAE] input`);
+  await cid.fill('E11.9');
+  await cid.press('Tab');
+  await settle(page);
+  expect((await answerBoxes(page)).length === 0, 'the diagnosis found');
+  await salva('Informe a conclusão da avaliação!', 'dbrFAE_CONCLUSAO');
+  if (shot) await page.screenshot({ path: `${shot}-elegibilidade.png` });
+  await page.locator(`${f} [data-name=btnCancelar]`).click();
+  await settle(page);
 });
 
 await test('Inserir: the sheet made in the reception register goes straight into its entries', async () => {

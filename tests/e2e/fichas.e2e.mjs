@@ -42,10 +42,7 @@ async function answerUntil(target, need) {
   }
   return seen;
 }
-const listed = (n) =>
-  page.locator('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]', {
-    hasText: new RegExp('^' + n + '$'),
-  });
+let nova = null;  // the number of the sheet saved here
 async function menu(top, item) {
   await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: top }).click();
   await page.locator('vaadin-menu-bar-item', { hasText: item }).click();
@@ -89,15 +86,18 @@ await test('Inserir, a patient and a professional with one posting, Salvar', asy
   const seen = await answerUntil(naoImprimir);
   // A new sheet offers its print; not this time.
   await naoImprimir.click();
-  seen.push(...(await answerUntil(listed(12), 'Registro salvo com sucesso!')));
+  // The unit's next number, after its sheets of the demo.
+  const dia = ['3403', '3402', '11', '10', '9', '8', '7', '6'];
+  const novas = page.locator('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')
+    .filter({ hasNotText: new RegExp('^(' + dia.join('|') + ')$') });
+  seen.push(...(await answerUntil(novas, 'Registro salvo com sucesso!')));
   expect(seen.includes('Registro salvo com sucesso!'), 'saved: ' + JSON.stringify(seen));
-  await page.waitForFunction(() =>
-    [...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
-      .some((c) => c.textContent === '12'));
+  nova = (await rows('frmFicha_Atendimento', 'dbgLista')).find((f) => !dia.includes(f));
+  expect(Number(nova) > Math.max(...dia.map(Number)), 'the new sheet: ' + nova);
 });
 
 await test('Excluir asks and removes the new sheet', async () => {
-  const linha = (await rows('frmFicha_Atendimento', 'dbgLista')).indexOf('12');
+  const linha = (await rows('frmFicha_Atendimento', 'dbgLista')).indexOf(nova);
   await cell('frmFicha_Atendimento', 'dbgLista', linha, 1).click();
   await settle(page);
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnExcluir]').click();
@@ -106,10 +106,10 @@ await test('Excluir asks and removes the new sheet', async () => {
   await sim.waitFor();
   seen.push(await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent());
   await sim.click();
-  expect(seen[0] === 'Deseja excluir a ficha de atendimento nº 12 ?', 'question: ' + JSON.stringify(seen));
-  await page.waitForFunction(() =>
+  expect(seen[0] === `Deseja excluir a ficha de atendimento nº ${nova} ?`, 'question: ' + JSON.stringify(seen));
+  await page.waitForFunction((n) =>
     ![...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
-      .some((c) => c.textContent === '12'));
+      .some((c) => c.textContent === n), nova);
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnSair]').click();
 });
 

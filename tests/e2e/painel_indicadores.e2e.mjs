@@ -3,7 +3,7 @@
 // colours, N and D) with their own backgrounds, and the introduction in front; a
 // click on the first tile computes it: its percentage on the colour of its band and
 // its tab with the pregnancies; tiles 4 to 7 each with their steps, colour and
-// patients. A second tile computed, the panel closed and opened
+// patients. A second tile computed, the panel closed by its title bar's close and opened
 // again in a session at the unit of the sheets: all six load from their stored results
 // with their bands, a period change goes back to the tiles to compute and returning
 // loads them again, and a detail's double click opens the sheet in the e-SUS form,
@@ -162,8 +162,14 @@ for (const n of [4, 5, 6, 7]) {
 
 await test('tile 2 is computed and the panel closes', async () => {
   await compute(2);
-  // The maximised panel draws no title bar: the close its button sends.
-  await page.$eval(`${f} .vel-close`, (b) => b.click());
+  // The maximised panel keeps its title bar with the caption and a close the user can press.
+  const bar = await page.$eval(`${f} .vel-title`, (t) => {
+    const r = t.getBoundingClientRect(), x = t.querySelector('.vel-close').getBoundingClientRect();
+    return { text: t.querySelector('span').textContent, h: r.height, w: x.width, shown: t.checkVisibility() };
+  });
+  expect(bar.shown && bar.h >= 20 && bar.w >= 10 && bar.text === '.: Monitor de Indicadores - ESUS AB/APS',
+    'title bar: ' + JSON.stringify(bar));
+  await page.locator(`${f} .vel-title .vel-close`).click();
   await page.locator(f).waitFor({ state: 'detached' });
 });
 

@@ -1,9 +1,11 @@
 // The triage screen in a real browser on the embedded demo: opened from its menu
 // action, the morning's sheets listed, the patient's triage of a week ago shown
 // beside the fields, one sheet triaged by the administrator, who works as Dr.
-// Marina (its blood pressure brings its procedure), and saved.
+// Marina (its specialty and blood pressure bring their procedures), and saved; a
+// specialty she is not posted to refused once and cleared by the next valid one; the
+// blood pressure typed before the specialty told once.
 // Usage: node triagem.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -23,6 +25,21 @@ const cell = (grid, r, c) => page.locator(`[data-name=frmTriagem] [data-name=${g
 async function type(name, value) {
   await input(name).fill(value);
   await input(name).press('Tab');
+}
+const production = () =>
+  page.$$eval('[data-name=frmTriagem] [data-name=dbgProducao] .vel-cell[data-col="3"]', (cs) => cs.map((c) => c.textContent));
+// An entry started on a row of the list, with the tab of its evaluation shown.
+async function entry(row) {
+  await cell('dbgLista', row, 5).click();
+  await page.locator('[data-name=btnLancamentos]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=btnSalvar]')?.hasAttribute('disabled'));
+  await page.locator('[data-name=pgcFicha] vaadin-tab', { hasText: 'Avaliação' }).first().click();
+  await settle(page);
+}
+async function saved() {
+  await page.locator('[data-name=btnSalvar]').click();
+  await answerBoxes(page, { button: 'btnNao' });
+  await page.waitForFunction(() => document.querySelector('[data-name=btnSalvar]')?.hasAttribute('disabled'));
 }
 
 await test('the menu action opens the list of the morning', async () => {
@@ -68,8 +85,9 @@ await test('a sheet is triaged, its blood pressure brings the procedure, and it 
   await type('dbeBPM', '76');
   await page.locator('[data-name=pgcFicha] vaadin-tab', { hasText: 'Procedimentos Realizados' }).click();
   await cell('dbgProducao', 0, 3).waitFor();
-  const proc = await cell('dbgProducao', 0, 3).textContent();
-  expect(proc === '0301100039', 'blood pressure procedure: ' + proc);
+  // The specialty brings the initial listening, the blood pressure its own procedure.
+  const procs = await production();
+  expect(JSON.stringify(procs) === JSON.stringify(['0301040079', '0301100039']), 'procedures: ' + JSON.stringify(procs));
   await shot('2-producao');
   await page.locator('[data-name=btnSalvar]').click();
   await page.waitForFunction(() => document.querySelector('[data-name=btnSalvar]')?.hasAttribute('disabled'));
@@ -77,6 +95,37 @@ await test('a sheet is triaged, its blood pressure brings the procedure, and it 
   const marca = await page.locator(`[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-row="${maria}"][data-col="0"] img`).getAttribute('src');
   expect(marca.endsWith('/checked.svg'), 'triaged mark: ' + marca);
   await shot('3-salvo');
+});
+
+await test('a specialty the professional is not posted to is refused once, and the next valid one clears it', async () => {
+  await entry(maria - 1);  // sheet 7
+  await type('dbeCD_ESPEC_TRIAGEM', '002');  // ENFERMAGEM: Dr. Marina is posted as a general practitioner
+  const refused = await answerBoxes(page);
+  expect(refused.length === 1 && refused[0].startsWith('Profissional não está habilitado para esta ESPECIALIDADE!'),
+    'the refusal, once: ' + JSON.stringify(refused));
+  await type('dbePRESSAO1', '125');
+  await type('dbePRESSAO2', '82');
+  await type('dbeBPM', '70');
+  expect((await answerBoxes(page)).length === 0, 'the later boxes wait quietly');
+  await type('dbeCD_ESPEC_TRIAGEM', '001');
+  expect((await answerBoxes(page)).length === 0, 'the valid specialty takes the refused row');
+  await saved();
+  await shot('4-especialidade');
+});
+
+await test('the blood pressure typed before the specialty gives one message', async () => {
+  await entry(maria - 2);  // sheet 8
+  await type('dbePRESSAO1', '130');
+  await type('dbePRESSAO2', '85');
+  const told = await answerBoxes(page);
+  expect(JSON.stringify(told) === JSON.stringify(['Informe a especialidade do responsável!']), 'one message: ' + JSON.stringify(told));
+  await type('dbeCD_ESPEC_TRIAGEM', '001');
+  expect((await answerBoxes(page)).length === 0, 'the specialty typed takes the row');
+  await page.locator('[data-name=pgcFicha] vaadin-tab', { hasText: 'Procedimentos Realizados' }).click();
+  await cell('dbgProducao', 0, 3).waitFor();
+  const procs = await production();
+  expect(procs.includes('0301100039'), 'the blood pressure row: ' + JSON.stringify(procs));
+  await saved();
 });
 
 await finish();

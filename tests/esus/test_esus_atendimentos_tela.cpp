@@ -543,3 +543,153 @@ TEST(ESUSAtendimentosTela, TheFormsDUMExitAndItsProductionRows) {
   });
   EXPECT_EQ(s.Msg(), "Informe o profissional responsável pelo procecimento!");
 }
+
+// The form's check on each kind's first gap (and on the names the form gives its
+// controls): the message, the page of the frame the form reuses brought to the
+// front, the focus on the field. "Lançamentos" shows "INC" or "ALT", leaves the
+// performing professional's search to the user and, on a row other than the number
+// asked, sends the focus to the period; the exams carry their captions.
+TEST(ESUSAtendimentosTela, EachKindsFirstGapShowsItsPageAndFocus) {
+  std::vector<std::string> fixture;
+  const std::pair<const char*, const char*> tipos[] = {{"T5", "AOI"}, {"T6", "AD"}, {"T7", "MCA"}, {"T8", "AEA"},
+                                                       {"T9", "AIS"}, {"TA", "V"},  {"TB", "PRC"}, {"TC", "NZM"}};
+  int n = 9520;
+  for (auto [tipo, kind] : tipos) {
+    fixture.push_back(std::string("UPDATE OR INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('") +
+                      tipo + "', 'TESTE " + kind + "', '" + kind + "') MATCHING (CD_TIPOFICHA)");
+    fixture.push_back(FichaTela(2, n++, tipo, "12:00", "", "", "001"));
+  }
+  SessaoTela s(fixture);
+  TestClient& c = *s.c;
+  using Ajuste = void (*)(TClientDataSet & esus, TClientDataSet & pos, TfraConsulta_Clinica_ESUS & f);
+  struct Caso {
+    const char* nome;
+    int nficha;
+    Ajuste ajuste;
+    const char* mensagem;
+    const char* paginas;  // the frame's page control and the page in front
+    const char* pagina;
+    const char* foco;
+  };
+  const Caso casos[] = {
+      {"dental sem local", 9520,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS& f) {
+         e.FieldByName("ESUS_LOCAL").Clear();
+         f.pgcOdontologica.SetActivePage(&f.tsOdontologica_Procedimentos);
+       },
+       "O local do atendimento é obrigatório!", "pgcOdontologica", "tsOdontologica_Ficha",
+       "dbcESUS_LOCAL_tsOdontologica_Ficha"},
+      {"dental sem tipo", 9520,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) { e.FieldByName("FLG_TIPO_ORIGEM").Clear(); },
+       "O tipo de atendimento é obrigatório!", "pgcOdontologica", "tsOdontologica_Ficha", "dbrFLG_TIPO_ORIGEM_ODONTO"},
+      {"dental agendada sem consulta", 9520,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("A");
+       },
+       "O tipo de consulta é obrigatório!", "pgcOdontologica", "tsOdontologica_Ficha", "dbrFLG_TIPO_CONSULTA_ODONTO"},
+      {"domiciliar sem local", 9521,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) { e.FieldByName("ESUS_LOCAL").Clear(); },
+       "O local do atendimento é obrigatório!", "pgcDomiciliar", "tsDomiciliar_Ficha", "dbcESUS_LOCAL_tsDomiciliar_Ficha"},
+      {"marcadores sem local", 9522,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS& f) {
+         e.FieldByName("ESUS_LOCAL").Clear();
+         f.pgcFichas.SetActivePage(&f.tsVisita);
+       },
+       "O local do atendimento é obrigatório! Verifique.", "pgcFichas", "tsAlimentar", "dbcESUS_LOCAL_tsAlimentar_Ficha"},
+      {"elegibilidade sem CID", 9523,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FAE_PROCEDENCIA").SetAsString("1");
+       },
+       "Informe o CID Principal do paciente!", "pgcFichas", "tsElegibilidade", "dbeCD_CID_FAE"},
+      {"elegibilidade sem conclusão", 9523,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FAE_PROCEDENCIA").SetAsString("1");
+         e.FieldByName("CD_CID").SetAsString("I10");
+       },
+       "Informe a conclusão da avaliação!", "pgcFichas", "tsElegibilidade", "dbrFAE_CONCLUSAO"},
+      {"elegível sem destino", 9523,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FAE_PROCEDENCIA").SetAsString("1");
+         e.FieldByName("CD_CID").SetAsString("I10");
+         e.FieldByName("FAE_CONCLUSAO").SetAsString("1");
+       },
+       "Informe o destino do paciente!", "pgcFichas", "tsElegibilidade", "dbcFAE_DEST_ELEGIVEL"},
+      {"individual com peso de 600", 9524,
+       [](TClientDataSet& e, TClientDataSet& p, TfraConsulta_Clinica_ESUS& f) {
+         e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("C");
+         p.FieldByName("PESO").SetAsFloat(600);
+         f.pgcIndividual.SetActivePage(&f.tsIndividual_Procedimentos);
+       },
+       "O peso informado é inválido !", "pgcIndividual", "tsIndividual_Ficha", "dbePESO"},
+      {"individual com altura de 300", 9524,
+       [](TClientDataSet& e, TClientDataSet& p, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("C");
+         p.FieldByName("ESTATURA").SetAsFloat(300);
+       },
+       "A altura informada é inválida !", "pgcIndividual", "tsIndividual_Ficha", "dbeESTATURA"},
+      {"individual sem problema", 9524,
+       [](TClientDataSet& e, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {
+         e.FieldByName("FLG_TIPO_ORIGEM").SetAsString("C");
+       },
+       "Informe ao menos \"uma\" opção de \"Problema / Condição Avaliada\"!", "pgcIndividual", "tsIndividual_Ficha",
+       "dbxFLG_PROB_PRENATAL"},
+      {"vacinação sem vacina", 9525, [](TClientDataSet&, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {},
+       "Informe pelo menos uma vacina!", "pgcFichas", "tsVacinacao", "cbVacina"},
+      {"procedimentos sem nenhum", 9526,
+       [](TClientDataSet&, TClientDataSet&, TfraConsulta_Clinica_ESUS& f) {
+         f.pgcIndividual.SetActivePage(&f.tsIndividual_Ficha);
+       },
+       "Informe ao menos \"um\" \"Procedimento/Pequena Cirurgia\"!", "pgcIndividual", "tsIndividual_Procedimentos",
+       "dbxFAI_P_ACUPUNTU"},
+      {"zika sem exame", 9527, [](TClientDataSet&, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {},
+       "Informe a realização de pelo menos um(1) exame!", "pgcFichas", "tsZika", "dbeDT_ZM_OLHINHO"},
+      {"visita sem motivo", 9501, [](TClientDataSet&, TClientDataSet&, TfraConsulta_Clinica_ESUS&) {},
+       "Informe ao menos \"um\" \"Motivo da Visita\"", "pgcFichas", "tsVisita", "dbxFLG_VD_CADASTRO"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    s.Abre(k.nficha, 3);
+    ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+    EXPECT_EQ(c.Text("lblEstado"), "INC");
+    s.Run([&] {
+      TdmVel& v = dmVel();
+      k.ajuste(v.cdsESUS, v.cdsPos, *frmESUS_Atendimentos().fraESUS);
+    });
+    c.Click("btnSalvar");
+    EXPECT_EQ(s.Msg(), k.mensagem);
+    EXPECT_EQ(c.FocusedId(), c.Get(k.foco).id) << k.foco;
+    s.Run([&] {
+      TfraConsulta_Clinica_ESUS& f = *frmESUS_Atendimentos().fraESUS;
+      auto* pc = f.Find<TPageControl>(k.paginas);
+      ASSERT_NE(pc, nullptr);
+      ASSERT_NE(pc->ActivePage(), nullptr);
+      EXPECT_EQ(pc->ActivePage()->Name(), k.pagina);
+    });
+    c.Click("btnCancelar");
+    EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  }
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA >= 9520"), "0");
+
+  // A stored complement is altered; the procedures sheet's professional is the user's to choose.
+  s.Abre(9503, 3);
+  EXPECT_EQ(c.Text("lblEstado"), "ALT");
+  // The exams' boxes under their own captions, the newborn tests together.
+  EXPECT_EQ(c.Text("lbExame_COLESTER"), "Colesterol Total");
+  EXPECT_EQ(c.Text("lbExame_HEPATITED"), "Sorologia p/ Hepatite D");
+  EXPECT_EQ(c.Text("lbTriagem_Neonatal"), "Triagem Neonatal ");
+  EXPECT_EQ(c.Text("lbExame_OLHINHO"), "Teste do Olhinho (TRV)");
+  EXPECT_EQ(c.Text("dbxESUS_S_OLHINHO"), "S");
+  c.Click("btnCancelar");
+  s.Abre(9526, 3);
+  EXPECT_TRUE(c.Enabled("btnBusca_Profissional_Pos"));
+  EXPECT_TRUE(c.Enabled("dbeCD_MEDICO_POS"));
+  c.Click("btnCancelar");
+  // From the list, a row other than the number typed: the focus goes to the period.
+  c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+  ASSERT_GE(c.RowCount("dbgLista"), 1);
+  c.Click("btnAlterar");
+  EXPECT_EQ(c.FocusedId(), c.Get("edData1").id);
+  EXPECT_NE(c.Text("lblEstado"), "");
+  c.Click("btnCancelar");
+  EXPECT_EQ(c.Text("lblEstado"), "");
+}

@@ -15,6 +15,7 @@
 #include "frame/u_leitura_dados.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedesus.h"
+#include "model/u_classe_procedficha.h"
 #include "platform/core/datetime.h"
 #include "support/mensagens.h"
 #include "support_sessao/sessao.h"
@@ -39,7 +40,8 @@ std::vector<std::string> Fixture() {
   // Procedure codes the free slots take (their rule looks them up).
   for (const char* c : {"0000000001", "0000000002", "0000000003", "0000000004", "0000000005", "0000000006", "0000000007",
                         "0000000009", "0214010040", "0214010082"})
-    f.push_back(std::string("INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('") + c + "', 'PROCEDIMENTO " + c + "')");
+    f.push_back(std::string("UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('") + c + "', 'PROCEDIMENTO " + c +
+                "')");
   for (size_t i = 0; i < std::size(kTipos); ++i) {
     const std::string t = std::string("T") + std::to_string(10 + i);
     f.push_back("INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('" + t + "', 'TESTE " + kTipos[i] +
@@ -477,6 +479,53 @@ TEST(PreparacaoESUS, IndividualSheetFromTheEncountersRecords) {
     r = PreparaFichaESUS(V::Quadro, d);
     EXPECT_EQ(T(e, "FLG_PROB_ASMA"), "");
   });
+}
+
+// The dental sheet reads the consultation's procedures only while its quantities
+// may still be derived, and never over rows of the consultation not saved yet,
+// which count as they are.
+TEST(PreparacaoESUS, TheDentalSheetKeepsTheConsultationsUnsavedProcedures) {
+  SessaoPreparacao f(
+      {"UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0101020074', 'APLICACAO TOPICA DE "
+       "FLUOR') MATCHING (CD_PROCED)",
+       "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0101020066', 'APLICACAO DE SELANTE') "
+       "MATCHING (CD_PROCED)"});
+  test::SessaoUnidade& s = f.Abre();
+  std::string depois, quantidade, fechada;
+  s.c->Run([&] {
+    TdmVel& v = dmVel();
+    Listas l;
+    const int nficha = Ficha("AOI");
+    AbrePos(nficha);
+    AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", 2}, {"NFICHA", nficha}});
+    // Posted as a screen posts the rows it brings (Tag 1: no checks of its own here).
+    v.cdsProFic.Tag = 1;
+    v.cdsProFic.Append();
+    v.cdsProFic.FieldByName("CD_UNIDADE").SetAsInteger(2);
+    v.cdsProFic.FieldByName("NFICHA").SetAsInteger(nficha);
+    v.cdsProFic.FieldByName("CD_PROCED").SetAsString("0101020074");
+    v.cdsProFic.Post();
+    v.cdsProFic.Tag = 0;
+    AbreConsulta(l.lista, TProcedesus.Get_SQL(2), {{"CD_UNIDADE", 2}, {"NFICHA", nficha}});
+    TDadosPreparacao d = l.Dados();
+    PreparaFichaESUS(V::Quadro, d);
+    depois = std::to_string(v.cdsProFic.RecordCount()) + "/" + std::to_string(v.cdsProFic.ChangeCount());
+    quantidade = T(v.cdsESUS, "FAO_Q_FLUOR");
+    // A quantity on the new complement not saved yet closes the derivation (and the
+    // complement is kept as typed): the saved list is not read again.
+    v.cdsProFic.CancelUpdates();
+    v.cdsESUS.FieldByName("FAO_Q_FLUOR").SetAsInteger(2);
+    test::Executa(s.m.dbs.main,
+                  "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 994, 99401, '0101020066')");
+    PreparaFichaESUS(V::Quadro, d);
+    fechada =
+        std::to_string(v.cdsProFic.RecordCount()) + "/" + T(v.cdsESUS, "FAO_Q_FLUOR") + "/" + T(v.cdsESUS, "FAO_Q_SELANTE");
+    v.cdsESUS.Cancel();
+    v.cdsPos.Cancel();
+  });
+  EXPECT_EQ(depois, "1/1");
+  EXPECT_EQ(quantidade, "1");
+  EXPECT_EQ(fechada, "0/2/");
 }
 
 // The demo's sheets of today prepare as the demo data means them to.

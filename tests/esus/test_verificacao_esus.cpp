@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "esus/u_verificacao_esus.h"
+#include "frame/sessao_regras_vel.h"
+#include "frame/u_dm_velantrio.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 
@@ -85,13 +87,13 @@ struct Caso {
   const char* cbo;
   Valores esus;
   const char* marca;      // the mark given
-  const char* mensagem;   // the gap's message (nullptr: none)
+  const char* mensagem;   // the gap's message (nullptr: none; "": told by the sex rule)
   const char* foco = "";  // its control
   Valores ficha = {};     // more of the encounter (FLG_ESUS, SEXO, PESO ...)
   int vacinas = 0;
   bool triagem = false, libera = true, confirmado = false;
   std::vector<std::string> procedimentos = {};
-  const char* limpar = "";
+  bool limpar = false;  // the sex rule asked to clear the field it refused
 };
 
 constexpr const char* kCbo = "A especialidade informada não é compatível com este tipo de Ficha! Verifique.";
@@ -166,7 +168,7 @@ TEST(VerificacaoESUS, RuleTableByKindAndCheck) {
        true},
       {"AOI triagem silenciosa: dental", S, "AOI", "223208", kAOI, "S", nullptr, "", {}, 0, true},
       // home care: the CID's sex only in the interactive check
-      {"AD CID de homem", I, "AD", "225125", kAD, "N", "O CID \"N40\" não é compativel com o Sexo \"F\"!", "dbeCD_CID_AD"},
+      {"AD CID de homem", I, "AD", "225125", kAD, "N", "", "dbeCD_CID_AD"},
       {"AD CID de homem silenciosa", S, "AD", "225125", kAD, "S", nullptr},
       {"AD sem modalidade", I, "AD", "225125", Mais(kAD, {{"ESUS_MODALIDADE_AD", ""}}), "N",
        "A modalidade do atendimento é obrigatória!", "dbcESUS_MODALIDADE_AD_AD"},
@@ -264,8 +266,7 @@ TEST(VerificacaoESUS, RuleTableByKindAndCheck) {
        true,
        true},
       {"gestante sem DUM silenciosa", S, "AI", "225125", kIND, "S", nullptr, "", {{"FLG_GESTANTE", "S"}}},
-      {"CID de homem", I, "AI", "225125", Mais(kIND, {{"CD_CID", "N40"}}), "N",
-       "O CID \"N40\" não é compativel com o Sexo \"F\"!", "dbeCD_CID"},
+      {"CID de homem", I, "AI", "225125", Mais(kIND, {{"CD_CID", "N40"}}), "N", "", "dbeCD_CID"},
       {"CID de homem silenciosa", S, "AI", "225125", Mais(kIND, {{"CD_CID", "N40"}}), "S", nullptr},
       {"problema só pelo CID", I, "AI", "225125", Mais(kIND, {{"FLG_PROB_ASMA", "N"}, {"CD_CID", "J45"}}), "S", nullptr},
       {"sem conduta", I, "AI", "225125", Mais(kIND, {{"FLG_COND_ALTA", ""}}), "N",
@@ -287,6 +288,31 @@ TEST(VerificacaoESUS, RuleTableByKindAndCheck) {
       {"formulário AI sem liberação", F, "AI", "225125", kPRC, "T", nullptr, "", {}, 0, false, false},
       {"formulário AI sem liberação já S", F, "AI", "225125", kPRC, "S", nullptr, "", {{"FLG_ESUS", "S"}}, 0, false, false},
       {"formulário AI liberado", F, "AI", "225125", kIND, "S", nullptr},
+      // a sheet the return rejected is corrected as the individual sheet it was sent as
+      {"formulário AI rejeitado sem liberação: individual",
+       F,
+       "AI",
+       "225125",
+       Mais(kIND, {{"FAI_P_SUTURA", ""}}),
+       "S",
+       kSemProc,
+       "dbcESUS_LOCAL_FP",
+       {{"FLG_ESUS", "X"}},
+       0,
+       false,
+       false},
+      {"formulário AI rejeitado sem conduta",
+       F,
+       "AI",
+       "225125",
+       Mais(kIND, {{"FLG_COND_ALTA", ""}}),
+       "N",
+       "Informe ao menos \"uma\" opção de \"Conduta\"",
+       "dbxFLG_COND_RET_AGENDADO",
+       {{"FLG_ESUS", "X"}},
+       0,
+       false,
+       false},
       {"formulário AIS: individual", F, "AIS", "225125", kIND, "S", nullptr},
       {"formulário AIT sem local", F, "AIT", "225125", Mais(kIND, {{"ESUS_LOCAL", ""}}), "N",
        "O local do atendimento é obrigatório!", "dbcESUS_LOCAL_INDIVIDUAL"},
@@ -338,7 +364,7 @@ TEST(VerificacaoESUS, RuleTableByKindAndCheck) {
        "225125",
        Mais(kIND, {{"CD_SIA1", "Y06"}}),
        "N",
-       "O CIAP \"Y06\" não é compatível com o Sexo \"F\"!",
+       "",
        "dbeCD_SIA1",
        {},
        0,
@@ -346,7 +372,7 @@ TEST(VerificacaoESUS, RuleTableByKindAndCheck) {
        true,
        false,
        {},
-       "CD_SIA1"},
+       true},
       // the form's repeated dental procedure, after the mark
       {"flúor repetido",
        F,
@@ -395,9 +421,12 @@ TEST(VerificacaoESUS, RuleTableByKindAndCheck) {
     d.Triagem = c.triagem;
     d.LiberaESUS = c.libera;
     d.DUMConfirmada = d.SemProcedimentoConfirmado = c.confirmado;
-    d.SexoDoCodigo = [](bool ciap, const std::string& codigo) -> std::string {
-      if (ciap) return codigo == "Y06" ? "M" : "";
-      return codigo == "N40" ? "M" : codigo == "J45" ? "A" : "";
+    // The codes for men only; the sex rule itself (TdmVel's) is tested on the database.
+    bool limpou = false;
+    d.ValidaSexo = [&limpou](bool ciap, const std::string& sexo, TField& campo, bool limpar) {
+      const bool recusa = sexo == "F" && campo.AsString() == (ciap ? "Y06" : "N40");
+      limpou = recusa && limpar;
+      return !recusa;
     };
     const TVereditoESUS v = VerificaESUS(d);
     EXPECT_EQ(v.Marca, c.marca);
@@ -408,18 +437,65 @@ TEST(VerificacaoESUS, RuleTableByKindAndCheck) {
     ASSERT_TRUE(v.Lacuna);
     EXPECT_EQ(v.Lacuna->Mensagem, c.mensagem);
     EXPECT_EQ(v.Lacuna->Foco, c.foco);
-    EXPECT_EQ(v.Lacuna->LimparCampo, c.limpar);
+    EXPECT_EQ(v.Lacuna->Contada, std::string(c.mensagem).empty());
+    EXPECT_EQ(limpou, c.limpar);
   }
 }
 
-TEST(VerificacaoESUS, SexRuleOfACode) {
-  auto sexo = [](bool, const std::string& c) -> std::string { return c == "O80" ? "F" : c == "Z00" ? "A" : ""; };
-  std::string m;
-  EXPECT_TRUE(SexoCompativel(sexo, false, "O80", "F", &m));
-  EXPECT_TRUE(SexoCompativel(sexo, false, "Z00", "M", &m));
-  EXPECT_TRUE(SexoCompativel(sexo, false, "", "M", &m));
-  EXPECT_TRUE(SexoCompativel(sexo, false, "O80", "", &m));
-  EXPECT_TRUE(SexoCompativel(sexo, false, "X99", "M", &m));  // no sex of its own
-  EXPECT_FALSE(SexoCompativel(sexo, false, "O80", "M", &m));
-  EXPECT_EQ(m, "O CID \"O80\" não é compativel com o Sexo \"M\"!");
+// The checks' sex rule is the dental one of TdmVel, on the database: a code with a
+// rule of its own takes that sex, one found without a rule (the demo's I10) takes
+// both, a code the table lacks neither; the refusal is told once, by the rule, and
+// the form clears a refused CIAP.
+TEST(VerificacaoESUS, TheSexRuleIsTheSharedDataModules) {
+  test::SessaoUnidade s({"INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP, FLG_SEXO) VALUES (9101, 'Y06', 'PROSTATA', 'M')"});
+  struct Caso {
+    const char* codigo;
+    const char* sexo;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {"N40", "F", false},  {"N40", "M", true}, {"Z34.9", "M", false}, {"Z34.9", "F", true},
+      {"Z00.0", "M", true}, {"I10", "F", true}, {"I10", "M", true},    {"X99.9", "F", false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.codigo) + "/" + k.sexo);
+    const size_t antes = s.c->Messages().size();
+    bool rotina = false;
+    TVereditoESUS v;
+    s.c->Run([&] {
+      TClientDataSet ficha, esus, sozinho;
+      Monta(ficha, {{"FLG_ESUS", "N"}, {"FLG_FICHA_ESUS", "AD"}, {"CD_CBO", "225125"}, {"SEXO", k.sexo}});
+      Monta(esus, Mais(kAD, {{"CD_CID", k.codigo}}));
+      Monta(sozinho, {{"CD_CID", k.codigo}});
+      rotina = dmVel().Validar_Sexo_Cid(k.sexo, sozinho.FieldByName("CD_CID"), false);
+      TDadosVerificacaoESUS d{.Variante = I, .Ficha = ficha, .Esus = esus};
+      d.ValidaSexo = ValidaSexoESUS;
+      v = VerificaESUS(d);
+    });
+    EXPECT_EQ(rotina, k.aceito);
+    EXPECT_EQ(v.Marca, k.aceito ? "S" : "N");
+    EXPECT_EQ(v.Lacuna.has_value(), !k.aceito);
+    const std::string recusa = std::string("O CID \"") + k.codigo + "\" não é compativel com o Sexo \"" + k.sexo + "\"!";
+    // Told by the rule itself, once for the routine and once for the check.
+    EXPECT_EQ(s.c->Messages().size() - antes, k.aceito ? 0u : 2u);
+    if (!k.aceito) {
+      EXPECT_EQ(s.c->Messages().back(), recusa);
+    }
+    while (s.c->HasMessage()) s.c->Answer(mrOk);
+  }
+  // The form asks the CIAP's rule to clear what it refuses.
+  std::string resta = "?";
+  s.c->Run([&] {
+    TClientDataSet ficha, esus;
+    Monta(ficha, {{"FLG_ESUS", "N"}, {"FLG_FICHA_ESUS", "AI"}, {"CD_CBO", "225125"}, {"SEXO", "F"}});
+    Monta(esus, Mais(kIND, {{"CD_SIA1", "Y06"}}));
+    TDadosVerificacaoESUS d{.Variante = F, .Ficha = ficha, .Esus = esus};
+    d.LiberaESUS = true;
+    d.ValidaSexo = ValidaSexoESUS;
+    const TVereditoESUS v = VerificaESUS(d);
+    EXPECT_TRUE(v.Lacuna && v.Lacuna->Contada && v.Lacuna->Foco == "dbeCD_SIA1");
+    resta = esus.FieldByName("CD_SIA1").AsString();
+  });
+  EXPECT_EQ(resta, "");
+  EXPECT_EQ(s.c->Messages().back(), "O CIAP \"Y06\" não é compatível com o Sexo \"F\"!");
 }

@@ -115,6 +115,9 @@ void LeImoveis(test::SessaoUnidade& s, const TfrmPesq_Imovel::TFiltros& f, const
 
 TEST(VisitasESUS, NewRowsAreNumberedPerUnitWithTheirAuditRows) {
   test::SessaoUnidade s(kFixtura);
+  // Unit 2's counters follow the demo's rows; unit 7 has none yet.
+  const int visita = std::stoi(s.Um("SELECT ID FROM PK WHERE TABELA = 'VISITA_ESUS-0000002'"));
+  const int producao = std::stoi(s.Um("SELECT ID FROM PK WHERE TABELA = 'PRODUCAO_ESUS-0000002'"));
   int erros = -1;
   s.c->Run([&] {
     TdmVel& v = dmVel();
@@ -139,7 +142,8 @@ TEST(VisitasESUS, NewRowsAreNumberedPerUnitWithTheirAuditRows) {
   EXPECT_EQ(s.Um("SELECT LIST(TABELA || '=' || ID, ',') FROM (SELECT * FROM PK WHERE (TABELA STARTING WITH 'VISITA_ESUS-' "
                  "OR TABELA STARTING WITH 'PRODUCAO_ESUS-') AND RIGHT(TABELA, 7) IN ('0000002', '0000007') ORDER BY "
                  "TABELA)"),
-            "PRODUCAO_ESUS-0000002=5,PRODUCAO_ESUS-0000007=2,VISITA_ESUS-0000002=12,VISITA_ESUS-0000007=2");
+            "PRODUCAO_ESUS-0000002=" + std::to_string(producao + 1) +
+                ",PRODUCAO_ESUS-0000007=2,VISITA_ESUS-0000002=" + std::to_string(visita + 1) + ",VISITA_ESUS-0000007=2");
   EXPECT_EQ(s.Um("SELECT LIST(NFICHA, ',') FROM (SELECT NFICHA FROM VISITA_ESUS WHERE CD_UNIDADE = 7 ORDER BY 1)"), "1,2");
   EXPECT_EQ(test::Coluna(s.m.dbs.log,
                          "SELECT TABELA || ':' || COUNT(*) FROM LOG WHERE TABELA IN ('VISITA_ESUS', 'PRODUCAO_ESUS') GROUP "
@@ -293,6 +297,9 @@ TEST(VisitasESUS, SaveChecksInOrder) {
 
 TEST(VisitasESUS, SearchInsertRulesDuplicatePrintAndDelete) {
   SessaoVisitas s;
+  // The unit's next numbers, after the demo's visits.
+  const std::string nova = std::to_string(std::stoi(s.Um("SELECT ID FROM PK WHERE TABELA = 'VISITA_ESUS-0000002'")) + 1);
+  const std::string copia = std::to_string(std::stoi(nova) + 1);
   // A user linked to a professional: today's visits of that professional, the filter locked.
   s.c->Run([] { uMM().Us_Usuario_medico = "0000004"; });
   s.Abre("ESUS_Visitas_Territoriais");
@@ -383,8 +390,9 @@ TEST(VisitasESUS, SearchInsertRulesDuplicatePrintAndDelete) {
   s.c->Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_EQ(s.Um("SELECT NFICHA || '|' || FLG_TIPO_IMOVEL || '|' || FLG_DESFECHO || '|' || FAMILIA || '|' || ENDERECO FROM "
-                 "VISITA_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 12"),
-            "12|02|2|9001|RUA PROVA ALFA");
+                 "VISITA_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = " +
+                 nova),
+            nova + "|02|2|9001|RUA PROVA ALFA");
 
   // Duplicar: the listed columns, not the registration, campaign and prevention reasons.
   s.c->Type("edNumero", "501");
@@ -399,7 +407,8 @@ TEST(VisitasESUS, SearchInsertRulesDuplicatePrintAndDelete) {
   });
   s.c->Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
-  EXPECT_EQ(s.Um("SELECT DATA || ' ' || FLG_IM_FOCO FROM VISITA_ESUS WHERE NFICHA = 13"), "2031-05-10 S");
+  EXPECT_EQ(s.Um("SELECT DATA || ' ' || FLG_IM_FOCO FROM VISITA_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = " + copia),
+            "2031-05-10 S");
 
   // Prints: the list and the sheet.
   s.c->Type("edNumero", "501");

@@ -64,12 +64,14 @@ TEST(FichaAtendimento, NewSheetsAreNumberedPerUnitAndAFailedNumberStoresNothing)
        "IF (NEW.TABELA = 'FA-0004321') THEN EXCEPTION SEM_NUMERO; END"});
   Mensagens msgs;
   bool completo = false;
+  // Unit 2's counter follows the demo's sheets.
+  const int u2 = std::stoi(s.Um("SELECT ID FROM PK WHERE TABELA = 'FA-0000002'"));
   s.c->Run([&] {
     struct Caso {
       int unidade;
       int esperado;
     };
-    for (Caso k : {Caso{2, 9}, Caso{1234, 58}, Caso{2, 10}}) {
+    for (Caso k : {Caso{2, u2 + 1}, Caso{1234, 58}, Caso{2, u2 + 2}}) {
       TClientDataSet& f = NovaFicha();
       EXPECT_EQ(f.FieldByName("CD_UNIDADE").AsInteger(), 2);  // the session's unit
       EXPECT_EQ(f.FieldByName("NFICHA").AsInteger(), 0);

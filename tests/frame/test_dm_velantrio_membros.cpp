@@ -128,6 +128,8 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
   SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('FICHAACOMP', 100) MATCHING (TABELA)"});
   test::Mensagens msgs;
   bool completo = false;
+  // The unit's next sheet, after the demo's.
+  const std::string proxima = std::to_string(std::stoi(s.Um("SELECT ID FROM PK WHERE TABELA = 'FA-0000002'")) + 1);
   s.c->Run([&] {
     TdmVel& v = dmVel();
     TClientDataSet& ficha = AbreDmVelantrioMembros("cdsFicAte", TFichaatendimento.Get_SQL(1));
@@ -144,12 +146,11 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
     }
     ASSERT_EQ(GravaDados({&ficha, &acomp}), 0);
     const std::string nficha = ficha.FieldByName("NFICHA").AsString();
-    EXPECT_EQ(nficha, "9");
-    EXPECT_EQ(
-        Coluna(
-            s.m.dbs.main,
-            "SELECT CD_FICHAACOMP || ' ' || NFICHA || ' ' || NM_ACOMPANHANTE FROM FICHAACOMP WHERE NFICHA = 9 ORDER BY 1"),
-        (std::vector<std::string>{"101 9 MARIA", "102 9 JOSÉ"}));
+    EXPECT_EQ(nficha, proxima);
+    EXPECT_EQ(Coluna(s.m.dbs.main,
+                     "SELECT CD_FICHAACOMP || ' ' || NFICHA || ' ' || NM_ACOMPANHANTE FROM FICHAACOMP WHERE NFICHA = " +
+                         nficha + " ORDER BY 1"),
+              (std::vector<std::string>{"101 " + nficha + " MARIA", "102 " + nficha + " JOSÉ"}));
 
     // A later save without its parent: a companion without a sheet is refused...
     acomp.Append();
@@ -165,7 +166,7 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
     acomp.Post();
     ASSERT_EQ(GravaDados({&acomp}), 0);
     EXPECT_EQ(s.Um("SELECT NFICHA FROM FICHAACOMP WHERE NM_ACOMPANHANTE = 'ANA'"), "3");
-    EXPECT_EQ(v.dspFicAte.Tag, 9);  // the screens still read the last sheet there
+    EXPECT_EQ(std::to_string(v.dspFicAte.Tag), proxima);  // the screens still read the last sheet there
 
     // The schedule takes its prescription from the prescription save only.
     TClientDataSet& cron = AbreDmVelantrioMembros("cdsPreCro", TFichaatendimento_cronograma.Get_SQL(1));

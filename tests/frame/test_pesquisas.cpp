@@ -443,12 +443,12 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    // the dentist's fourteen, the eye consultation with its sixteen exams, the collective activity's
-    // and the two of patient transport
-    EXPECT_EQ(todos.size(), 49u);
+    // the dentist's fourteen, the eye consultation with its sixteen exams, the collective activity's,
+    // the two of patient transport and the twenty-four the demo's sheets and e-SUS marks name
+    EXPECT_EQ(todos.size(), 73u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 50);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 74);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
@@ -458,7 +458,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 9);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 17);
     p.edConteudo.SetText("'; DROP TABLE CID; --");
     p.Pesquisa();
     EXPECT_TRUE(p.cdsPesquisa.IsEmpty());

@@ -77,10 +77,10 @@ std::vector<int> Intervalo(int de, int ate, std::vector<int> sem = {}) {
 
 }  // namespace
 
-// 27 and the numbers past 30 have no text; 18 neither (it summed a table its text
+// 27 and the numbers past 31 have no text; 18 neither (it summed a table its text
 // never joined). The texts class and the history leave their gaps.
 TEST(EncaminhamentosTextos, NumbersWithATextAndTheGaps) {
-  EXPECT_EQ(ComTexto(TEncaminhamento), Intervalo(0, 30, {18, 27}));
+  EXPECT_EQ(ComTexto(TEncaminhamento), Intervalo(0, 31, {18, 27}));
   EXPECT_EQ(ComTexto(TEnca_proced), Intervalo(0, 18));
   EXPECT_EQ(ComTexto(TEncaminhamento_blob), (std::vector<int>{0, 1, 2, 9}));
   EXPECT_EQ(ComTexto(TEnca_historico), (std::vector<int>{0, 1, 2, 3, 9}));

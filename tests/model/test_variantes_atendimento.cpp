@@ -42,7 +42,7 @@ const std::vector<ClasseVariantesAtendimento>& ClassesVariantesAtendimento() {
        {0, 1, 2, 3, 11}},
       {"TProcedficha", &TProcedficha, Faixa({{0, 23}}), {}, {0, 1, 2, 9, 10, 11, 12, 15, 17}},
       {"TCidficha", &TCidficha, {0, 1, 2, 3, 4, 5, 6, 7, 9}, {}, {0, 1, 2, 5, 9}},
-      {"TProcedesus", &TProcedesus, {0, 1, 2, 9}, {}, {0, 1, 2, 9}},
+      {"TProcedesus", &TProcedesus, {0, 1, 2, 3, 9}, {}, {0, 1, 2, 9}},
       {"TProducao", &TProducao, Faixa({{0, 14}}), {}, {0, 1, 2, 3, 4, 6, 8, 9, 10, 14}},
   };
   return c;
@@ -73,7 +73,7 @@ TEST(Variantes, EveryTextRunsAndUnknownNumbersAreEmpty) {
       ++rodados;
     }
   }
-  EXPECT_EQ(rodados, 124);
+  EXPECT_EQ(rodados, 125);
 }
 
 TEST(Variantes, ProviderFlagsFitTheBaseColumnsAndJoinedColumnsAreNeverWritten) {

@@ -19,7 +19,7 @@ struct SessaoPacientes : SessaoCadastros {
   static std::vector<std::string> Prepara(std::vector<std::string> antes) {
     antes.insert(antes.begin(), {"UPDATE CADUNI SET CD_UNIDADE_CADASTRO = 2 WHERE CD_UNIDADE = 2",
                                  "INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL-2', 500)",
-                                 "INSERT INTO PK (TABELA, ID) VALUES ('PRONTUARIO-2', 7000)"});
+                                 "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('PRONTUARIO-2', 7000) MATCHING (TABELA)"});
     return antes;
   }
   // The registry screen opened from the main menu.

@@ -143,13 +143,16 @@ TEST(PacienteGravacao, TheRegistrationUnitNumbersThePatientAndKeepsItsRecord) {
     const char* unidadeLink;
   } casos[] = {
       {"2", "501", "2"},
-      {"NULL", "148", "2"},  // the common series after the demo's last patient
-      {"1", "148", "1"},     // downtown registers for Vila Nova: its link, the common series
+      {"NULL", nullptr, "2"},  // the common series after the demo's last patient
+      {"1", nullptr, "1"},     // downtown registers for Vila Nova: its link, the common series
   };
   for (auto& caso : casos) {
     test::SessaoPacientes s(
         {"UPDATE DADOSMUNICIPIOS SET FLG_PRONT_FISICO = 'I'",
          std::string("UPDATE CADUNI SET CD_UNIDADE_CADASTRO = ") + caso.cadastro + " WHERE CD_UNIDADE = 2"});
+    const std::string matricula =
+        caso.matricula ? caso.matricula
+                       : Um(s.m.dbs.main, "SELECT MAX(NMATRICULA) + 1 FROM CADSOCIAL WHERE NMATRICULA < 1000000");
     TestClient& c = *s.c;
     s.AbreTela();
     c.Click("btnIncluir");
@@ -161,10 +164,9 @@ TEST(PacienteGravacao, TheRegistrationUnitNumbersThePatientAndKeepsItsRecord) {
     c.Click("btnSalvar");
     EXPECT_EQ(s.Msg(), kSalvo);
     EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA || '/' || CD_UNIDADE_ORIGEM FROM CADSOCIAL WHERE NOME = 'OTÁVIO REIS'"),
-              std::string(caso.matricula) + "/" + caso.unidadeLink)
+              matricula + "/" + caso.unidadeLink)
         << caso.cadastro;
-    EXPECT_EQ(Um(s.m.dbs.main, std::string("SELECT CD_UNIDADE || '/' || USOMUN FROM CADSOCIAL_CADUNI WHERE NMATRICULA = ") +
-                                   caso.matricula),
+    EXPECT_EQ(Um(s.m.dbs.main, "SELECT CD_UNIDADE || '/' || USOMUN FROM CADSOCIAL_CADUNI WHERE NMATRICULA = " + matricula),
               std::string(caso.unidadeLink) + "/7001");
   }
 }

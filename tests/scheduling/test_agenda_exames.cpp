@@ -156,3 +156,27 @@ TEST(AgendaExames, BookingWithTheTimeRuleTheRequestAndAFailingBatch) {
   test::FechaMensagens(*c);
   EXPECT_EQ(UmAgendaExames(m, "SELECT COUNT(*) FROM AGENDASERV"), depois);
 }
+
+// The service search offers, with a professional chosen, only the services he has
+// vacancies of; without one, every service; the chosen code is checked as typed.
+TEST(AgendaExames, TheServiceSearchKeepsToTheProfessionalsVacancies) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = NaAgenda(m);
+  const std::string dele =
+      UmAgendaExames(m, "SELECT COUNT(DISTINCT CD_SERVICO) FROM AGENDASERV_VAGAS WHERE CD_MEDICO = '0000002'");
+  const std::string todos = UmAgendaExames(m, "SELECT COUNT(*) FROM CADSERVICO");
+  ASSERT_NE(dele, todos);
+  for (const auto& [medico, esperados] : {std::pair<std::string, std::string>{"0000002", dele}, {"", todos}}) {
+    DigitaAgendaExames(*c, "meCD_MEDICO", medico);
+    c->Click("btnBusca_Servico");
+    ASSERT_EQ(c->TopForm(), "frmPesquisa_Simples");
+    c->Click("frmPesquisa_Simples.btnPesquisa");
+    EXPECT_EQ(std::to_string(c->RowCount("frmPesquisa_Simples.dbgLista")), esperados) << medico;
+    c->SelectRow("frmPesquisa_Simples.dbgLista", 0);
+    c->Click("frmPesquisa_Simples.btnok");
+    EXPECT_EQ(c->TopForm(), "frmAgenda_Exames");
+    EXPECT_EQ(c->Text("meDE_SERVICO"),
+              UmAgendaExames(m, "SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO = " + c->Text("meCD_SERVICO")));
+  }
+}

@@ -359,6 +359,8 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   ApplyLayout(*this, kLayout);
   PoeResumoConduta(*this, kL);
   SetWindowState(wsMaximized);
+  // Left through "Concluir" or "Sair" only: "Sair" gives the sheet back.
+  SetBorderIcons(0);
   TdmVel& v = dmVel();
   TdmConsulta& c = dmConsulta();
 

@@ -964,21 +964,35 @@ void TfrmConsulta_Odonto::AbreTriagem() {
 
 // The triage copy and the production rows, in the attendance's one transaction.
 bool TfrmConsulta_Odonto::GravaTriagem() {
-  if (!FRConsultaClinicaTriagem_ODT) return true;
-  TClientDataSet& tri = dmVel().cdsTri;
-  if (!tri.Active()) return true;
+  if (!FRConsultaClinicaTriagem_ODT || !dmVel().cdsTri.Active()) return true;
+  if (!GravaFicha()) return false;
+  Recarrega();
+  return true;
+}
+
+// Pending triage values are stored only under the triage's rules, whichever save
+// takes them: its professional named, its conclusion time, the performing
+// professional. False when it names no professional (told, its tab shown): the
+// save stops with every value kept.
+bool TfrmConsulta_Odonto::RegrasTriagem() {
+  TdmVel& v = dmVel();
+  TClientDataSet& tri = v.cdsTri;
+  if (!FRConsultaClinicaTriagem_ODT || !tri.Active()) return true;
+  Posta(v.cdsEnf);
+  Posta(tri);
+  if (!Mudou(tri) && !Mudou(v.cdsEnf)) return true;
   if (Vazio(tri, "CD_MEDICO_TRIAGEM")) {
+    tri.Edit();  // back to typing, as it was
     Mensagem("Informe o profissional responsável pela triagem!", 0);
     pgcConsulta.SetActivePage(&tsTriagem);
+    AjustaBotoes(&btnTriagem);
     FRConsultaClinicaTriagem_ODT->dbeCD_MEDICO_TRIAGEM.SetFocus();
     return false;
   }
-  if (!EmEdicao(tri)) tri.Edit();
+  tri.Edit();
   tri.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Now());
   if (Vazio(tri, "CD_MEDICO_POS")) tri.FieldByName("CD_MEDICO_POS").SetValue(tri.FieldByName("CD_MEDICO_TRIAGEM").Value());
   tri.Post();
-  if (!GravaFicha()) return false;
-  Recarrega();
   return true;
 }
 
@@ -1030,8 +1044,7 @@ TEstadoOdonto TfrmConsulta_Odonto::Estado() {
   e.ESUSCompleto = Txt(pos, "FLG_ESUS") == "S";
   e.BotaoESUSVisivel = btnESUS.Visible();
   e.AbaESUSAtiva = pgcConsulta.ActivePage() == &tsESUS;
-  const bool semPlano = pos.FieldByName("TIPO_CIH").IsNull() || pos.FieldByName("TIPO_CIH").AsInteger() == 0;
-  e.TriagemPendente = semPlano && FRConsultaClinicaTriagem_ODT && (Mudou(v.cdsTri) || Mudou(v.cdsEnf) || EmEdicao(v.cdsTri));
+  e.TriagemPendente = FRConsultaClinicaTriagem_ODT && (Mudou(v.cdsTri) || Mudou(v.cdsEnf) || EmEdicao(v.cdsTri));
   e.ProfissionalTriagem = !Vazio(v.cdsTri, "CD_MEDICO_TRIAGEM");
   return e;
 }
@@ -1111,6 +1124,7 @@ bool TfrmConsulta_Odonto::GravaFicha() {
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& alertas = dmConsulta().cdsAlertas;
+  if (!RegrasTriagem()) return false;
   for (auto& p : procedimentos_) p->DescartaVazias();
   Posta(pos);
   Posta(v.cdsESUS);
@@ -1239,22 +1253,8 @@ void TfrmConsulta_Odonto::btnConcluirClick() {
     if (Falhou(VerificaOdonto(TAcaoConsulta::Concluir, Estado()))) return;
     Posta(pos);
     Posta(v.cdsProFic);
-    // The triage frame's pending values go with the sheet (no health plan).
-    const bool semPlano = pos.FieldByName("TIPO_CIH").IsNull() || pos.FieldByName("TIPO_CIH").AsInteger() == 0;
-    if (semPlano && FRConsultaClinicaTriagem_ODT && v.cdsTri.Active()) {
-      Posta(v.cdsTri);
-      if (Mudou(v.cdsTri) || Mudou(v.cdsEnf)) {
-        v.cdsTri.Edit();
-        v.cdsTri.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Now());
-        if (Vazio(v.cdsTri, "CD_MEDICO_POS"))
-          v.cdsTri.FieldByName("CD_MEDICO_POS").SetValue(v.cdsTri.FieldByName("CD_MEDICO_TRIAGEM").Value());
-        v.cdsTri.Post();
-      }
-    } else if (!semPlano) {
-      Cancela(v.cdsTri);
-      if (v.cdsTri.Active()) v.cdsTri.CancelUpdates();
-      if (v.cdsEnf.Active()) v.cdsEnf.CancelUpdates();
-    }
+    // The triage frame's pending values go with the sheet, whatever its billing
+    // (GravaFicha stores them under the triage's rules).
   } else {
     for (TClientDataSet* c : {&pos, &v.cdsProFic, &v.cdsCIDFic, &cdsProDente, &cdsProSext, &cdsProArca, &cdsProBoca}) {
       if (!c->Active()) continue;

@@ -260,6 +260,7 @@ class TfrmConsulta_Odonto : public TForm {
   void VerificaESUSSilencio();
   void AbreTriagem();
   bool GravaTriagem();
+  bool RegrasTriagem();
   void LiberaTriagem();
   void CIDIncluir(bool Pesquisar);
   void TeclaCID(int& Key);

@@ -81,9 +81,10 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "tsHistorico", .Parent = "pgcConsulta"},
     {.Name = "tsConsulta", .Parent = "pgcConsulta"},
     {.Name = "tsESUS", .Parent = "pgcConsulta"},
-    {.Name = "pnTituloESUS", .Parent = "tsESUS", .Align = alTop, .Height = 26},
-    {.Name = "lbTituloESUS", .Parent = "pnTituloESUS", .Bounds = {8, 4, 180, 17}, .FontBold = true},
-    {.Name = "lblEstado", .Parent = "pnTituloESUS", .Bounds = {190, 4, 60, 17}, .FontBold = true},
+    {.Name = "pnTituloESUS", .Parent = "tsESUS", .Align = alTop, .Height = 34},
+    {.Name = "lbTituloESUS", .Parent = "pnTituloESUS", .Bounds = {8, 8, 180, 17}, .FontBold = true},
+    {.Name = "lblEstado", .Parent = "pnTituloESUS", .Bounds = {190, 8, 60, 17}, .FontBold = true},
+    {.Name = "btnValidar_ESUS", .Parent = "pnTituloESUS", .Bounds = {260, 3, 160, 28}},
     {.Name = "pnESUS", .Parent = "tsESUS", .Align = alClient},
     {.Name = "sbConsulta", .Parent = "tsConsulta", .Align = alClient},
     // Alerts.
@@ -481,6 +482,7 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner, cons
   btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
   btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
   btnESUS.OnClick = [this](TComponent&) { btnESUSClick(); };
+  btnValidar_ESUS.OnClick = [this](TComponent&) { btnValidar_ESUSClick(); };
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnConcluir.OnClick = [this](TComponent&) { btnConcluirClick(); };
@@ -674,8 +676,16 @@ void TfrmConsulta_Oftalmo_Padrao::UniFormShow() {
     b->Tag = 0;
   }
   pgcConsulta.SetActivePage(&tsConsulta);
-  // The form lives for the session: an absence given before is not this sheet's.
+  // The form lives for the session: an absence given before is not this sheet's,
+  // nor the e-SUS frame and the page buttons of the sheet before.
   chFaltou.SetChecked(false);
+  if (fmeESUS_Consulta) {
+    TfraConsulta_Clinica_ESUS* f = fmeESUS_Consulta;
+    fmeESUS_Consulta = nullptr;
+    Free(f);
+  }
+  for (TButton* b : {&btnHistorico, &btnESUS, &btnImprimir, &btnSalvar}) b->SetEnabled(true);
+  btnConsulta.SetEnabled(false);
   d.CarregaPreferencias(UsuarioCodigo(), kPreferencias);
   auto pref = [&](const char* op) { return d.GetPreferencia(op, "FALSE"); };
   cbDireto_FA.SetChecked(Utf8Upper(pref("DIRETO_FA")) == "TRUE");
@@ -1356,6 +1366,8 @@ void TfrmConsulta_Oftalmo_Padrao::btnSalvarClick() {
       return (void)Falhou(2, "Informe a \"Descrição da Avaliação\". É obrigatório!", 2);
     if (Bloquear_Conduta && Vazio(pos, "CONDUTA"))
       return (void)Falhou(3, "Informe a \"Descrição do Plano\". É obrigatório!", 2);
+    // The complement's mark follows what is saved, once its page was opened.
+    if (fmeESUS_Consulta) fmeESUS_Consulta->VerificaCamposESUS_Silencio();
   }
   Posta({&pos, &v.cdsOftalmo, &v.cdsCIDFic, &v.cdsEnf, &Faturamento()});
   // Every pending change counts: one made only to the eye or e-SUS record is written too.
@@ -1425,9 +1437,18 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
     Posta({&pos, &v.cdsESUS, &v.cdsOftalmo, &v.cdsProFic, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic});
     if (Bloquear_CID && !TemDiagnostico())
       return (void)Falhou(4, "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!", 2);
-    if (Bloquear_ESUS && Txt(pos, "FLG_ESUS") != "S" && btnESUS.Visible())
-      return (void)Falhou(
-          5, pgcConsulta.ActivePage() == &tsESUS ? std::string() : "Informe a \"Complemento ESUS desse atendimento!", 2);
+    if (Bloquear_ESUS && Txt(pos, "FLG_ESUS") != "S" && btnESUS.Visible()) {
+      if (pgcConsulta.ActivePage() != &tsESUS || !fmeESUS_Consulta)
+        return (void)Falhou(5, "Informe a \"Complemento ESUS desse atendimento!", 2);
+      // On its page the complement's own check runs: its first gap stops the
+      // conclusion where it points, a complete complement lets it go on.
+      btnValidar_ESUS.SetFocus();
+      try {
+        btnValidar_ESUSClick();
+      } catch (const EAbort&) {
+        return;
+      }
+    }
     if (!EmEdicao(pos)) pos.Edit();
     pos.FieldByName("POSCONSULTA").SetAsString(Liberado() ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
@@ -1436,6 +1457,10 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
       pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
     if (Vazio(pos, "CONDUTA") && !Trim(mmCondutaAuto.Text()).empty())
       pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
+    if (fmeESUS_Consulta) {
+      fmeESUS_Consulta->VerificaCamposESUS_Silencio();
+      if (!EmEdicao(pos)) pos.Edit();
+    }
     pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
     pos.Post();
   } else {
@@ -1523,6 +1548,12 @@ void TfrmConsulta_Oftalmo_Padrao::btnESUSClick() {
   fmeESUS_Consulta->Ajustar(false, TOrigem::orOftalmo);
   fmeESUS_Consulta->UniFrameReady(&v.cdsProFic);
   PreencheCIDsESUS();
+}
+
+// The frame's own check: the first gap shown with its tab and focus (and the click
+// stopped), or the mark "S" with its message.
+void TfrmConsulta_Oftalmo_Padrao::btnValidar_ESUSClick() {
+  if (fmeESUS_Consulta && TemRegistros(dmVel().cdsPos)) fmeESUS_Consulta->VerificaCamposESUS();
 }
 
 void TfrmConsulta_Oftalmo_Padrao::UniFormClose() {

@@ -77,6 +77,7 @@ class TfrmConsulta_Oftalmo_Padrao : public TForm {
   TPanel pnTituloESUS{this, "pnTituloESUS"};
   TLabel lbTituloESUS{this, "lbTituloESUS", ".: COMPLEMENTO ESUS"};
   TLabel lblEstado{this, "lblEstado"};
+  TButton btnValidar_ESUS{this, "btnValidar_ESUS", "Validar Informações"};
   TPanel pnESUS{this, "pnESUS"};
   TScrollBox sbConsulta{this, "sbConsulta"};
 
@@ -174,6 +175,7 @@ class TfrmConsulta_Oftalmo_Padrao : public TForm {
   void btnConsultaClick();
   void btnESUSClick();
   void btnHistoricoClick();
+  void btnValidar_ESUSClick();
   void CriaFrameESUS();
 
   // The exam procedure of one eye ("D", "E") or of none: added once to the SUS

@@ -216,10 +216,8 @@ TfrmConsultorio::TfrmConsultorio(TComponent* owner) : TForm(owner, "frmConsultor
     TField& hora = ds.FieldByName("HORA");
     TField& fim = ds.FieldByName("HR_CONCLUIU_CONSULTA");
     if (data.IsNull() || hora.IsNull()) return;
-    const std::string ini =
-        FormatDateTime("dd/mm/yyyy", data.AsDateTime()) + " " + FormatDateTime("hh:nn:ss", hora.AsDateTime());
-    const std::string ate = FormatDateTime("dd/mm/yyyy hh:nn:ss", fim.IsNull() ? Now() : fim.AsDateTime());
-    ds.FieldByName("ESPERA").SetAsString(DiferencaHoras(ini, ate));
+    const TDateTime ini = DateOf(data.AsDateTime()) + TimeOf(hora.AsDateTime());
+    ds.FieldByName("ESPERA").SetAsString(TempoEspera(ini, fim.IsNull() ? Now() : fim.AsDateTime()));
   };
   cdsEspera.AfterScroll = [this](TDataSet&) {
     if (carregando_) return;

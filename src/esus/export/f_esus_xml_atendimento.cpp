@@ -21,7 +21,7 @@ TfrmESUS_XML_Atendimento::TfrmESUS_XML_Atendimento(TComponent* owner, std::strin
                                                       &cbSomenteNaoEnviadas})
     x->SetParent(&pnFiltro);
   lbMedico.SetBounds(248, 6, 100, 16);
-  edMedico_Atendeu.SetBounds(248, 26, 90, 24);
+  edMedico_Atendeu.SetBounds(248, 26, 70, 24);
   lbFicha.SetBounds(350, 6, 100, 16);
   edFicha.SetBounds(350, 26, 100, 24);
   cbSomenteOk.SetBounds(464, 6, 240, 20);
@@ -65,11 +65,7 @@ void TfrmESUS_XML_Atendimento::Pesquisa() {
   f.SomenteOk = cbSomenteOk.Checked();
   f.SomenteNaoEnviadas = cbSomenteNaoEnviadas.Checked();
   if (const TMembroESUS* m = Tipo().Membro) f.ParHistorico = m->ParHistorico;
-  MostraProgresso(this, true, "Aguarde...", 0, 0);
-  struct Mascara {
-    TfrmESUS_XML_Atendimento& f;
-    ~Mascara() { MostraProgresso(&f, false, "", 0, 0); }
-  } mascara{*this};
+  const TMascaraESUS mascara{*this, "Aguarde..."};
   ConsultaLista(f);
   lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Ficha(s) de Atendimento Encontrada(s)");
   if (dbgLista.Visible()) dbgLista.SetFocus();

@@ -40,6 +40,7 @@ class TfrmESUS_XML_Atendimento : public TfrmESUS_XML_Base {
   std::string UUID() override;
   std::string INE() override;
   void AplicaFiltros() override;
+  TEdit* EditProfissional() override { return &edMedico_Atendeu; }
 
   // The current row of the list, and the current unit.
   TLinhaAtendimentoESUS Linha();

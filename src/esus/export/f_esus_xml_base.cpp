@@ -11,6 +11,7 @@
 #include "esus/export/u_arquivo_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_editores_esus.h"
+#include "frame/f_pesq_profissional.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
 #include "platform/core/errors.h"
@@ -32,6 +33,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "pnFiltro", .Bounds = {8, 6, 120, 16}, .Caption = "Período (De/Até)"},
     {.Name = "edDataInicial", .Parent = "pnFiltro", .Bounds = {8, 26, 110, 24}},
     {.Name = "edDataFinal", .Parent = "pnFiltro", .Bounds = {124, 26, 110, 24}},
+    {.Name = "btnBusca_Medico1", .Parent = "pnFiltro", .Bounds = {320, 26, 26, 24}},
     {.Name = "btnPesquisa", .Parent = "pnFiltro", .Bounds = {720, 24, 210, 28}, .ScreenMask = "Carregando..."},
     {.Name = "pnTotal", .Align = alTop, .Height = 30, .FontBold = true},
     {.Name = "lbTotal", .Parent = "pnTotal", .Bounds = {8, 7, 300, 16}},
@@ -55,6 +57,12 @@ std::string Digitos(long long v, int n) {
 }
 
 }  // namespace
+
+TMascaraESUS::TMascaraESUS(TForm& form, const std::string& texto) : form_(form) {
+  MostraProgresso(&form_, true, texto, 0, 0);
+}
+
+TMascaraESUS::~TMascaraESUS() { MostraProgresso(&form_, false, "", 0, 0); }
 
 TfrmESUS_XML_Base::TfrmESUS_XML_Base(TComponent* owner, std::string_view nome) : TForm(owner, nome) {
   SetBounds(0, 0, 940, 600);
@@ -83,6 +91,7 @@ TfrmESUS_XML_Base::TfrmESUS_XML_Base(TComponent* owner, std::string_view nome) :
   dbgLista.AddPopupItem("Desmarcar Todos", [this](TComponent&) { MarcaTodos("S"); });
   mmLog.SetReadOnly(true);
   btnPesquisa.OnClick = [this](TComponent&) { Pesquisa(); };
+  btnBusca_Medico1.OnClick = [this](TComponent&) { btnBusca_Medico1Click(); };
   btnExportar.OnClick = [this](TComponent&) { btnExportarClick(); };
   tmFechar.SetParent(this);
   tmFechar.SetInterval(1000);
@@ -114,6 +123,17 @@ void TfrmESUS_XML_Base::UniFormShow() {
     pnGerar.SetVisible(false);
     CarregaLista();
   }
+}
+
+// The professionals posted at the current unit; the chosen one's code into the type's edit.
+void TfrmESUS_XML_Base::btnBusca_Medico1Click() {
+  TEdit* edit = EditProfissional();
+  if (!edit) return;
+  edit->SetFocus();
+  TfrmPesq_Profissional& p = frmPesq_Profissional();
+  p.Unidade = "A";
+  if (p.ShowModal() == mrOk) edit->SetText(p.cdsPesquisa.FieldByName("CD_MEDICO").AsString());
+  btnPesquisa.SetFocus();
 }
 
 void TfrmESUS_XML_Base::RecebeFiltros(const TFiltrosESUS& f) {
@@ -176,7 +196,8 @@ TTipoExportacaoESUS TipoMembroESUS(const TMembroESUS& m) {
           "Erro ao compactar o lote",
           "Erro ao gerar arquivo!",
           m.MarcaFicha,
-          &m};
+          &m,
+          m.EnviaSemCNS ? std::string_view() : std::string_view("MEDICO_CNS")};
 }
 
 void TfrmESUS_XML_Base::EscreveINE(TNoESUS env) {
@@ -194,6 +215,24 @@ void TfrmESUS_XML_Base::Log(const std::string& linha) {
   // it. The answer sends the rest.
   const size_t passo = linhas < 1000 ? kLinhasSempreEnviadas : 10 * kLinhasSempreEnviadas;
   if (linhas < kLinhasSempreEnviadas || linhas % passo == 0) Session::Current().FlushNow();
+}
+
+void TfrmESUS_XML_Base::Recusa(const std::string& motivo) {
+  recusas_.push_back("Não exportado: " + motivo);
+  Log(recusas_.back());
+}
+
+std::string TfrmESUS_XML_Base::ProfissionalSemCNS() {
+  const std::string_view coluna = Tipo().ColunaCNS;
+  TField* cns = coluna.empty() ? nullptr : cdsLista.FindField(std::string(coluna));
+  if (!cns || (!cns->IsNull() && !Trim(cns->AsString()).empty())) return {};
+  auto texto = [this](const char* c) {
+    TField* f = cdsLista.FindField(c);
+    return !f || f->IsNull() ? std::string() : Trim(f->AsString());
+  };
+  std::string quem = texto("MEDICO");
+  if (quem.empty()) quem = texto("CD_MEDICO");
+  return quem.empty() ? "sem profissional com CNS" : "o profissional " + quem + " não tem CNS cadastrado";
 }
 
 void TfrmESUS_XML_Base::FechaHub() {
@@ -268,6 +307,7 @@ void TfrmESUS_XML_Base::btnExportarClick() {
     Log("Criando lote " + std::to_string(Lote) + "...");
     proprio = true;
   }
+  recusas_.clear();
   const std::string sufixo = proprio ? std::string(t.Sufixo) : std::string();
   const std::string cnes = Digitos(ua.FieldByName("CNES").AsInteger(), 7);
   const std::string pasta = CaminhoPasta(Session::Current().CacheFolder());
@@ -288,6 +328,7 @@ void TfrmESUS_XML_Base::btnExportarClick() {
   int total = 0, feitos = 0;
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
     if (cdsLista.FieldByName("EXCLUIR").AsString() != "S") ++total;
+  if (total > 0) PreparaExportacao();
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
     if (cdsLista.FieldByName("EXCLUIR").AsString() == "S") continue;
     if (++feitos == 1 || feitos % kLinhasSempreEnviadas == 0 || feitos == total) {
@@ -299,6 +340,7 @@ void TfrmESUS_XML_Base::btnExportarClick() {
     const std::string uuid = UUID();
     TDocumentoESUS doc(*t.Formato);
     try {
+      if (const std::string semCNS = ProfissionalSemCNS(); !semCNS.empty()) throw Exception(semCNS);
       TNoESUS env = OpenTransportEnvelope(doc);
       env.SetTexto("uuidDadoSerializado", uuid);
       env.SetInt64("tipoDadoSerializado", t.TipoDado);
@@ -317,7 +359,7 @@ void TfrmESUS_XML_Base::btnExportarClick() {
       throw;
     } catch (const Exception& e) {
       // A record that cannot be converted stays out; the run goes on.
-      Log("Não exportado: " + Identificacao() + " - " + e.Message());
+      Recusa(Identificacao() + " - " + e.Message());
       continue;
     }
     const std::string caminho = CaminhoArquivoESUS(pasta, uuid);
@@ -330,10 +372,17 @@ void TfrmESUS_XML_Base::btnExportarClick() {
     if (arquivos.empty()) {
       Log("Nenhuma ficha exportada!");
     } else if (!EntregaLote(arquivos, marcas)) {
+      // Driven, the window goes with its failure line, which the hub reports; on
+      // its own it stays open on it.
+      if (Exportacao) {
+        Exportacao->Falhou = true;
+        FechaHub();
+      }
       return;
     }
   } else {
-    mmLog.SetLines({});
+    // The count, after the records left out and why.
+    mmLog.SetLines(recusas_);
     Log(std::to_string(arquivos.size()) + " fichas exportadas.");
     if (Exportacao) Exportacao->Marcas.Junta(std::move(marcas));
   }

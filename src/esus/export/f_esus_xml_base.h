@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "esus/export/u_marcas_esus.h"
@@ -28,10 +29,17 @@
 
 namespace vel::esus {
 
+// The records of a run's read that belong to each sheet (its NFICHA): their indexes
+// in the dataset read, in the order read.
+using TItensPorFichaESUS = std::unordered_map<int, std::vector<int>>;
+
 // What the hub's run shares with the exporters it drives.
 struct TExportacaoESUS {
   TMemo* mmLog = nullptr;             // the hub's log
   std::vector<std::string> Arquivos;  // every file the run wrote
+  // Set by a window whose own batch could not be delivered (packed or marked); the
+  // hub clears it before each window and names the types that set it.
+  bool Falhou = false;
   // The single batch's marks: the hub runs them once its zip exists.
   TMarcasESUS Marcas;
 };
@@ -59,6 +67,10 @@ struct TTipoExportacaoESUS {
   // The member of the ten procedure, visit and other record exporters: its marks
   // and F2 editor (null: the attendance sheet's).
   const TMembroESUS* Membro = nullptr;
+  // The list's column of the professional's CNS: a row whose professional has none
+  // is left out (the national receiver refuses an empty one). Empty: the type sends
+  // it empty, as its layout allows.
+  std::string_view ColunaCNS = {};
 };
 
 // The run's values of a member: its row of the table, the shared log texts.
@@ -72,6 +84,19 @@ bool EntregaLoteESUS(const std::vector<std::string>& arquivos, const TMarcasESUS
                      std::string_view finalZip, std::string_view logFalhaZip, std::string_view mensagemFalhaZip,
                      const std::function<void(const std::string&)>& log);
 
+// The wait mask over a window while its search or run goes on, removed however
+// that ends.
+class TMascaraESUS {
+ public:
+  TMascaraESUS(TForm& form, const std::string& texto);
+  ~TMascaraESUS();
+  TMascaraESUS(const TMascaraESUS&) = delete;
+  TMascaraESUS& operator=(const TMascaraESUS&) = delete;
+
+ private:
+  TForm& form_;
+};
+
 class TfrmESUS_XML_Base : public TForm {
  public:
   TfrmESUS_XML_Base(TComponent* owner, std::string_view nome);
@@ -81,6 +106,7 @@ class TfrmESUS_XML_Base : public TForm {
   TLabel lbPeriodo{this, "lbPeriodo"};
   TDateEdit edDataInicial{this, "edDataInicial"};
   TDateEdit edDataFinal{this, "edDataFinal"};
+  TButton btnBusca_Medico1{this, "btnBusca_Medico1", "..."};
   TButton btnPesquisa{this, "btnPesquisa"};
   TPanel pnTotal{this, "pnTotal"};
   TLabel lbTotal{this, "lbTotal"};  // the type's list header
@@ -119,6 +145,9 @@ class TfrmESUS_XML_Base : public TForm {
   virtual std::string INE() { return {}; }
   // Writes ineDadoSerializado: by default the trimmed INE(), left out when blank.
   virtual void EscreveINE(TNoESUS envelope);
+  // Before the first row is written, with the rows to send in cdsLista: what a
+  // type reads once for the whole run.
+  virtual void PreparaExportacao() {}
   // The record element of the current row; an exception leaves the row out.
   virtual void Registro(TNoESUS envelope) = 0;
   // The row's send marks; the attendance types' by default.
@@ -128,6 +157,15 @@ class TfrmESUS_XML_Base : public TForm {
 
   // A line at the end of the log, pushed to the browser while the run goes on.
   void Log(const std::string& linha);
+  // A record, or a part of it, left out: "Não exportado: " and why, in the log, and
+  // kept before the count when the hub's batch clears the log.
+  void Recusa(const std::string& motivo);
+  // Why the current row cannot go for want of its professional's CNS (ColunaCNS);
+  // empty when it can.
+  virtual std::string ProfissionalSemCNS();
+
+  // The type's professional code edit, which btnBusca_Medico1 fills.
+  virtual TEdit* EditProfissional() { return nullptr; }
 
   // The hub's filters as last handed over; a type puts the professional and its
   // boxes into its own components here.
@@ -136,12 +174,14 @@ class TfrmESUS_XML_Base : public TForm {
 
  private:
   void UniFormShow();
+  void btnBusca_Medico1Click();
   void CarregaLista();
   void MarcaTodos(const char* valor);
   void dbgListaKeyDown(int& key);
   void FechaHub();
   // Packs and delivers an own batch: false when it did not happen.
   bool EntregaLote(const std::vector<std::string>& arquivos, const TMarcasESUS& marcas);
+  std::vector<std::string> recusas_;  // the run's "Não exportado" lines
 };
 
 }  // namespace vel::esus

@@ -1,5 +1,7 @@
 #include "esus/export/f_esus_xml_fichas.h"
 
+#include <optional>
+
 #include "data/u_funcoes_data.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
@@ -309,18 +311,15 @@ void TfrmESUS_XML_Fichas::btnExportarClick() {
     estado.Marcados[static_cast<size_t>(i)] = x.cb->Checked() && x.cb->Enabled();
   }
 
+  // The types whose window could not deliver its batch: the run goes on without them.
+  std::vector<std::string> falhas;
   for (const TPassoESUS& p : PlanoExportacaoESUS(estado)) {
     if (!ExportadorRegistradoESUS(p.Janela)) continue;  // the chosen layout's window is not in this build
     pbProgresso.SetPosition(p.Posicao);
     Linha(p.LinhaLog);
-    if (p.Mascara) MostraProgresso(this, true, p.LinhaLog, 0, 0);
     // The mask goes however the window ends.
-    struct Mascara {
-      TForm* f;
-      ~Mascara() {
-        if (f) MostraProgresso(f, false, "Aguarde...", 0, 0);
-      }
-    } mascara{p.Mascara ? this : nullptr};
+    std::optional<TMascaraESUS> mascara;
+    if (p.Mascara) mascara.emplace(*this, p.LinhaLog);
     s.FlushNow();
     TfrmESUS_XML_Base& w = ExportadorESUS(p.Janela);
     w.Tag = p.Tag;
@@ -329,15 +328,24 @@ void TfrmESUS_XML_Fichas::btnExportarClick() {
     w.Exportacao = &exportacao_;
     w.ListaMantida = tipos_[static_cast<size_t>(p.Tipo)].cds;
     w.RecebeFiltros(Filtros(p.SomenteCompletas));
+    exportacao_.Falhou = false;
     w.ShowModal();
+    if (exportacao_.Falhou) falhas.emplace_back(TiposFichaESUS()[static_cast<size_t>(p.Tipo)].Legenda);
     Linha("...");
     if (!p.Mascara) s.FlushNow();
   }
 
   if (!exportacao_.Arquivos.empty() && estado.LoteUnico && !LoteGeral(estado.Lote)) return;
   pbProgresso.SetPosition(kMaximoProgressoESUS);
-  Linha("Exportação concluída...");
   FechaListas();
+  if (!falhas.empty()) {
+    std::string texto = "Exportação concluída com falhas: ";
+    for (size_t i = 0; i < falhas.size(); ++i) texto += (i ? ", " : "") + falhas[i];
+    Linha(texto);
+    Mensagem(texto, 0);
+    return;
+  }
+  Linha("Exportação concluída...");
   Mensagem("Exportação realizada com sucesso!", 2);
 }
 

@@ -4,13 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "data/u_funcoes_texto.h"
 #include "data/utf8.h"
 #include "esus/export/u_dadotransporte.h"
 #include "platform/core/errors.h"
+#include "platform/core/settings.h"
 
 namespace vel::esus {
 
@@ -69,21 +69,17 @@ int64_t TurnoAtendimentoESUS(std::string_view hora) {
   return 3;
 }
 
+std::string FusoHorarioESUS() {
+  const std::string fuso = Trim(Settings::Process().Get("ESUS", "FusoHorario"));
+  return fuso.empty() ? std::string(kFusoHorarioESUS) : fuso;
+}
+
 int64_t InstanteAtendimentoESUS(TDateTime data, std::string_view hora) {
   int h = 0, m = 0, s = 0;
   const std::string t(hora);
   if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &s) < 1) throw EConvertError("hora inválida: '" + t + "'");
   const DateParts d = DecodeDate(data);
-  std::tm tm{};
-  tm.tm_year = d.year - 1900;
-  tm.tm_mon = d.month - 1;
-  tm.tm_mday = d.day;
-  tm.tm_hour = h;
-  tm.tm_min = m;
-  tm.tm_sec = s;
-  tm.tm_isdst = -1;  // the zone's own rule for that day
-  const std::time_t instante = std::mktime(&tm);
-  return static_cast<int64_t>(instante) * 1000;
+  return UnixSecondsInZone(FusoHorarioESUS(), d.year, d.month, d.day, h, m, s) * 1000;
 }
 
 int64_t SexoAtendimentoESUS(std::string_view sexo) { return sexo == "M" ? 0 : sexo == "F" ? 1 : 4; }

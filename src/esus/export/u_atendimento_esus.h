@@ -60,7 +60,14 @@ std::string UuidAtendimentoESUS(int cnes, int64_t ficha, int unidade, std::strin
 // EConvertError when its first two characters are not a number.
 int64_t TurnoAtendimentoESUS(std::string_view hora);
 
-// The sheet's local date and hour (the server's time zone) as an e-SUS instant.
+// The zone the sheets' dates and hours are written in: the setting [ESUS]
+// FusoHorario, America/Sao_Paulo when it is empty.
+inline constexpr std::string_view kFusoHorarioESUS = "America/Sao_Paulo";
+std::string FusoHorarioESUS();
+
+// The sheet's date and hour, as the unit's clock gave them (in FusoHorarioESUS, not
+// the server process's own zone), as an e-SUS instant; a zone the system does not
+// know throws EConvertError, which leaves the sheet out.
 int64_t InstanteAtendimentoESUS(TDateTime data, std::string_view hora);
 
 // "M" 0, "F" 1, anything else (empty and null too) 4, the unknown sex.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/utf8.h"
 #include "esus/export/alimentar/u_registro_fca.h"
 #include "esus/export/atendimento_domiciliar/u_registro_fad.h"
 #include "esus/export/atividade_coletiva/u_registro_fac.h"
@@ -193,7 +194,9 @@ const TFormatoESUS& dadotransporte_FAC() { return kFAC; }
 const TFormatoESUS& dadotransporte_FZM() { return kFZM; }
 
 std::string NamespaceESUS(std::string_view caminho) {
+  // The host the published layout fixes, unless the installation names another.
   std::string host = Settings::Process().Get("ESUS", "HostNamespace");
+  if (Trim(host).empty()) host = kHostNamespaceESUS;
   while (!host.empty() && host.back() == '/') host.pop_back();
   return host + std::string(caminho);
 }

@@ -31,10 +31,12 @@ const TFormatoESUS& dadotransporte_FZM();   // zika and microcephaly
 // The root "dadoTransporteTransportXml" of a new document (the existing root of a
 // document that has one), written with its prefix and the declarations "xmlns:ns2"
 // (installation data), "xmlns:ns3" (transport) and "xmlns:ns4" (the unit's record),
-// in this order, on the host of the setting [ESUS] HostNamespace.
+// in this order, on the host of NamespaceESUS.
 TNoESUS OpenTransportEnvelope(TDocumentoESUS& doc);
 
-// The namespace URI of a path of the layout ("/dadotransporte").
+// The namespace URI of a path of the layout ("/dadotransporte"): the host of the
+// setting, or the layout's own when the setting is empty.
+inline constexpr const char* kHostNamespaceESUS = "http://esus.ufsc.br";
 std::string NamespaceESUS(std::string_view caminho);
 
 // An e-SUS date: the whole seconds from 01/01/1970 00:00 to the value taken as a

@@ -39,6 +39,8 @@ struct TMembroESUS {
   bool MarcaFicha;
   bool MarcaEnvio;
   TEditorESUS Editor;
+  // Its layout takes a record whose professional has no CNS (an empty profissionalCNS).
+  bool EnviaSemCNS = false;
 };
 
 inline constexpr int kMembrosESUS = 10;

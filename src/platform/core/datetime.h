@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vel {
 
@@ -37,6 +38,13 @@ TDateTime Now();  // local clock
 int UtcOffsetMinutes(TDateTime local);
 TDateTime Date();  // local date
 TDateTime Time();  // local time of day
+
+// The instant of a wall-clock moment of a named zone of the system's time-zone
+// database ("America/Sao_Paulo", "UTC"), with the offset the zone had then, as whole
+// seconds since 1970-01-01 00:00 UTC, whatever the process's own zone. Fields out
+// of their range carry over (25:00 is the next day's 01:00). Throws EConvertError
+// for a zone the database does not know.
+int64_t UnixSecondsInZone(std::string_view zone, int year, int month, int day, int hour, int minute, int second);
 
 // Firebird's own counts: days since 17/11/1858 and units of 1/10000 s.
 int32_t ToIscDate(TDateTime dt);

@@ -71,6 +71,8 @@ int TfrmConsulta_Questionario::ContaRespostas(const TDataSet& Respostas, const s
 
 TfrmConsulta_Questionario::TfrmConsulta_Questionario(TComponent* owner) : TForm(owner, "frmConsulta_Questionario") {
   SetWindowState(wsMaximized);
+  // Left through "Salvar" or "Cancelar", which drops the answers' row.
+  SetBorderIcons(0);
   ApplyLayout(*this, kLayout);
   dsFACus.SetDataSet(&dmVel().cdsFACus);
   btnSalvar.OnClick = [this](TComponent&) { Salvar(); };

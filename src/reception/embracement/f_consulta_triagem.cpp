@@ -22,6 +22,7 @@
 #include "model/u_classe_procedesus.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_esus.h"
 #include "model/u_classe_fichaatendimento_vacina.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
@@ -739,7 +740,8 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   // Top bar.
   btnHistorico.OnClick = [this](TComponent&) { MostraPagina(&tsHistorico); };
   btnTriagem.OnClick = [this](TComponent&) {
-    if (pgcPrincipal.ActivePage() == &tsESUS) VerificaESUSSilencio();
+    // Leaving the e-SUS page stores what was entered there; a refused save stays on it.
+    if (pgcPrincipal.ActivePage() == &tsESUS && !GravaPaginaESUS()) return;
     MostraPagina(&tsConsulta);
   };
   btnValidar_ESUS.OnClick = [this](TComponent&) {
@@ -875,6 +877,8 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
         cdsAnterior, TFichaatendimento.Get_SQL(16),
         {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    // The sheet's own complement, not one another screen left in the session.
+    AbreConsulta(v.cdsESUS, TFichaatendimento_esus.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     v.OrigemEnf = 'A';
     AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
@@ -1201,14 +1205,31 @@ void TfrmConsulta_Triagem::VerificaESUSSilencio() {
   if (EmEdicaoTriagem(pos)) pos.Post();
 }
 
+// What the e-SUS page holds: the encounter row marked by the silent check, the
+// complement, its list and the vaccinations posted, and saved when any changed;
+// false when the save was refused (everything stays as typed).
+bool TfrmConsulta_Triagem::GravaPaginaESUS() {
+  TdmVel& v = dmVel();
+  if (v.cdsPos.Active() && !v.cdsPos.IsEmpty() && !EmEdicaoTriagem(v.cdsPos)) v.cdsPos.Edit();
+  VerificaESUSSilencio();
+  auto mudou = [](TClientDataSet* c) {
+    if (!c || !c->Active()) return false;
+    if (EmEdicaoTriagem(*c)) c->Post();
+    return c->ChangeCount() > 0;
+  };
+  TClientDataSet* lista = fmeESUS_Consulta_Triagem ? &fmeESUS_Consulta_Triagem->cdsProcESUS : nullptr;
+  const bool a = mudou(&v.cdsPos), b = mudou(&v.cdsESUS), c = mudou(lista), d = mudou(&v.cdsFAVac);
+  if (!(a || b || c || d)) return true;
+  return GravaAcolhimento();
+}
+
 bool TfrmConsulta_Triagem::GravaAcolhimento() {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
   std::vector<TClientDataSet*> lista;
-  // With the e-SUS frame its complement and list go in the same transaction.
-  TClientDataSet* esus = fmeESUS_Consulta_Triagem ? &v.cdsESUS : nullptr;
+  // The complement always goes in the same transaction; the frame's list with it.
   TClientDataSet* procESUS = fmeESUS_Consulta_Triagem ? &fmeESUS_Consulta_Triagem->cdsProcESUS : nullptr;
-  for (TClientDataSet* c : {&v.cdsPos, &t, esus, procESUS, &v.cdsFAVac, &v.cdsProFic, &v.cdsEnf})
+  for (TClientDataSet* c : {&v.cdsPos, &t, &v.cdsESUS, procESUS, &v.cdsFAVac, &v.cdsProFic, &v.cdsEnf})
     if (c && c->Active()) {
       if (EmEdicaoTriagem(*c)) c->Post();
       lista.push_back(c);
@@ -1238,10 +1259,10 @@ void TfrmConsulta_Triagem::RecarregaFicha() {
   AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  if (fmeESUS_Consulta_Triagem) {
-    v.AbreESUS(UnidadeAtualSessao(), NFICHA);
+  // The complement in edit, or a new one that the next save writes.
+  v.AbreESUS(UnidadeAtualSessao(), NFICHA);
+  if (fmeESUS_Consulta_Triagem)
     AbreConsulta(fmeESUS_Consulta_Triagem->cdsProcESUS, TProcedesus.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  }
   AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   v.OrigemEnf = 'A';
@@ -1292,16 +1313,7 @@ void TfrmConsulta_Triagem::Salvar() {
   TClientDataSet& t = v.cdsTri;
   if (!t.Active()) return;
   if (pgcPrincipal.ActivePage() == &tsESUS) {
-    VerificaESUSSilencio();
-    auto mudou = [](TClientDataSet* c) {
-      if (!c || !c->Active()) return false;
-      if (EmEdicaoTriagem(*c)) c->Post();
-      return c->ChangeCount() > 0;
-    };
-    TClientDataSet* lista = fmeESUS_Consulta_Triagem ? &fmeESUS_Consulta_Triagem->cdsProcESUS : nullptr;
-    const bool a = mudou(&v.cdsPos), b = mudou(&v.cdsESUS), c = mudou(lista);
-    if ((a || b || c) && GravaAcolhimento() && fmeESUS_Consulta_Triagem)
-      fmeESUS_Consulta_Triagem->Ajustar(false, TOrigem::orTriagem);
+    if (GravaPaginaESUS() && fmeESUS_Consulta_Triagem) fmeESUS_Consulta_Triagem->Ajustar(false, TOrigem::orTriagem);
     return;
   }
   if (!VerificaComuns()) return;
@@ -1352,7 +1364,8 @@ void TfrmConsulta_Triagem::Concluir() {
         return;
       }
     }
-    if (t.ChangeCount() > 0 || v.cdsPos.ChangeCount() > 0 || v.cdsEnf.ChangeCount() > 0) {
+    if (t.ChangeCount() > 0 || v.cdsPos.ChangeCount() > 0 || v.cdsEnf.ChangeCount() > 0 ||
+        (v.cdsESUS.Active() && (v.cdsESUS.ChangeCount() > 0 || v.cdsESUS.Modified()))) {
       // A failed save keeps the screen open with every edit.
       if (!GravaAcolhimento()) {
         t.Edit();

@@ -218,6 +218,7 @@ class TfrmConsulta_Triagem : public TForm {
   // Saves the sheet datasets in one transaction; false when the save failed (the
   // edits stay on screen and nothing else is written).
   bool GravaAcolhimento();
+  bool GravaPaginaESUS();
   void VerificaESUSSilencio();
   void Salvar();
   void Concluir();

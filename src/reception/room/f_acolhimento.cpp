@@ -250,7 +250,7 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner) : TForm(owner, "frmAcolhimen
     // Computed on the values, not through their texts: this runs for every row.
     const TDateTime dia = DateOf(data.AsDateTime());
     const TDateTime ate = fim.IsNull() ? Now() : dia + TimeOf(fim.AsDateTime());
-    ds.FieldByName("ESPERA").SetAsString(DiferencaHoras(dia + TimeOf(hora.AsDateTime()), ate));
+    ds.FieldByName("ESPERA").SetAsString(TempoEspera(dia + TimeOf(hora.AsDateTime()), ate));
   };
   cdsEspera.AfterScroll = [this](TDataSet&) {
     if (carregando_) return;

@@ -271,7 +271,19 @@ bool ProcedimentoExiste(const std::string& codigo, bool comNome) {
   g.SetCommandText(TCadproced.Get_SQL(2));
   g.Params.ParamByName("CD_PROCED").SetAsString(Trim(codigo));
   g.Open();
-  bool r = !g.IsEmpty() && (!comNome || !Trim(g.FieldByName("PROCEDIMENTO").AsString()).empty());
+  bool r = !g.IsEmpty() && (!comNome || !Trim(g.FieldByName("NOME").AsString()).empty());
+  g.Close();
+  return r;
+}
+
+bool EspecialidadeExiste(const std::string& codigo) {
+  if (Trim(codigo).empty()) return false;
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText("SELECT 1 FROM ESPECIALIDADES WHERE CD_ESPEC = :CD_ESPEC");
+  g.Params.ParamByName("CD_ESPEC").SetAsString(Trim(codigo));
+  g.Open();
+  const bool r = !g.IsEmpty();
   g.Close();
   return r;
 }
@@ -656,6 +668,7 @@ void TfrmTriagem::UniFormShow() {
   Parametros.APS = aps && ProcedimentoExiste("0301100250", false);
   Parametros.LancaClassificacao = ProcedimentoExiste("0301060118", false);
   Parametros.EscutaComNome = ProcedimentoExiste(Parametros.ProcEscuta, true);
+  Parametros.EspecPadraoCadastrada = EspecialidadeExiste(Parametros.EspecPadrao);
   Parametros.ProcAutomatico = procAutomatico_;
   Parametros.ProcClassificacao = procClassificacao_;
   dbkPOSCONSULTA.SetVisible(chPosConsulta.Checked());
@@ -951,11 +964,18 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
   s.especialidade = TxtTriagem(t, "CD_ESPEC_TRIAGEM");
   s.tipoCih = t.FindField("TIPO_CIH") ? static_cast<int>(Numero(t, "TIPO_CIH")) : 0;
   const bool aberta = enf.State() == dsEdit || enf.State() == dsInsert;
-  if (aberta && automaticaAberta_ && TxtTriagem(enf, "CD_ESPEC").empty()) {
-    // Refused for want of a specialty: it takes the triage's once typed, and
-    // waits quietly until then (the save still shows why it stops).
-    if (!s.especialidade.empty()) enf.FieldByName("CD_ESPEC").SetAsString(s.especialidade);
-    else if (gatilho != TGatilhoProducao::Salvar) return;
+  if (!aberta) automaticaAberta_ = false;
+  if (aberta && automaticaAberta_) {
+    // A refused automatic row follows the triage's professional and specialty: it
+    // is posted again once either changes (and by the save, which shows why it
+    // stops), and waits quietly meanwhile instead of repeating its refusal.
+    const bool mudou =
+        s.profissional != recusada_.profissional || (!s.especialidade.empty() && s.especialidade != recusada_.especialidade);
+    if (!mudou && gatilho != TGatilhoProducao::Salvar) return;
+    recusada_ = {s.profissional, s.especialidade};
+    if (TxtTriagem(enf, "CD_MEDICO") != s.profissional) enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
+    if (!s.especialidade.empty() && TxtTriagem(enf, "CD_ESPEC") != s.especialidade)
+      enf.FieldByName("CD_ESPEC").SetAsString(s.especialidade);
   }
   if (aberta) enf.Post();
   automaticaAberta_ = false;
@@ -966,7 +986,10 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
     enf.Tag = 2;
     enf.Append();
     enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
-    enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
+    // A default specialty missing from the register leaves the row without one: its
+    // post then says what is missing, once.
+    if (l.especialidade == Parametros.EspecPadrao && !Parametros.EspecPadraoCadastrada) enf.FieldByName("CD_ESPEC").Clear();
+    else enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
     enf.FieldByName("CD_PROCED").SetAsString(l.procedimento);
     try {
       enf.Post();
@@ -974,6 +997,7 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
       // A refused row stays open with its message; the others wait for it.
       enf.Tag = 0;
       automaticaAberta_ = true;
+      recusada_ = {s.profissional, s.especialidade};
       return;
     }
     enf.Tag = 0;

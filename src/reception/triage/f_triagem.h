@@ -226,6 +226,9 @@ class TfrmTriagem : public TForm {
   std::string profTriagem_;
   bool procAutomatico_ = true, procClassificacao_ = true, procEscuta_ = true;
   bool automaticaAberta_ = false;  // the open production row is an automatic one its post refused
+  struct {
+    std::string profissional, especialidade;  // the triage's when it was refused
+  } recusada_;
   bool permiteAbrirConfirmada_ = false, permiteImprimir_ = false;
 };
 

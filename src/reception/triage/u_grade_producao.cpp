@@ -165,10 +165,12 @@ void TGradeProducao::ServicoClassificacao() {
   Edita();
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
   p.Com("SERVICO", Variant(TxtGradeProducao(*cds_, "CD_SERVICO")))
-      .Com("PROCEDIMENTO", Variant(TxtGradeProducao(*cds_, "CD_PROCED")));
-  cds_->FieldByName("CD_CLASS").Clear();
+      .Com("PROCEDIMENTO", Variant(TxtGradeProducao(*cds_, "CD_PROCED")))
+      .Com("ESPECIALIDADE", Variant(TxtGradeProducao(*cds_, "CD_ESPEC")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
+  // Left without a choice, the row keeps its pair.
   if (r.ModalResult != mrOk) return;
+  cds_->FieldByName("CD_CLASS").Clear();
   if (!r.Valor("CD_SERVICO").IsNull()) cds_->FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
   if (!r.Valor("CD_CLASS").IsNull()) cds_->FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
 }

@@ -16,10 +16,11 @@ struct TParametrosProducao {
   std::string ProcEscuta = "0301040079";
   std::string ProcRisco = "0301060118";
   std::string EspecPadrao = "090";
-  bool LancaClassificacao = true;  // procedure 0301060118 exists
-  bool ProcAutomatico = true;      // "Lançar à partir da informação dos Dados Vitais"
-  bool ProcClassificacao = true;   // "Acolhimento com Classificação de Risco"
-  bool EscutaComNome = true;       // ProcEscuta exists in CADPROCED with a name
+  bool EspecPadraoCadastrada = true;  // EspecPadrao exists in ESPECIALIDADES
+  bool LancaClassificacao = true;     // procedure 0301060118 exists
+  bool ProcAutomatico = true;         // "Lançar à partir da informação dos Dados Vitais"
+  bool ProcClassificacao = true;      // "Acolhimento com Classificação de Risco"
+  bool EscutaComNome = true;          // ProcEscuta exists in CADPROCED with a name
   // The risk row asks for the triage specialty (a screen that does not falls back
   // to EspecPadrao).
   bool RiscoExigeEspecialidade = true;

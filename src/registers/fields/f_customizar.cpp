@@ -58,6 +58,8 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
 
 TfrmCustomizar::TfrmCustomizar(TComponent* owner) : TForm(owner, "frmCustomizar") {
   SetWindowState(wsMaximized);
+  // Left through "Sair", which asks about changes not saved.
+  SetBorderIcons(0);
   ApplyLayout(*this, kLayout);
   btnCriar.OnClick = [this](TComponent&) {
     TfrmCampo_Customizado& f = frmCampo_Customizado();

@@ -152,7 +152,7 @@ TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
 }
 
 // The laboratory tab of Maria's consultation: her requisition's exams, the results of
-// the chosen one with the ranges of her sex and age (49 at the request; the
+// the chosen one and of its exam group with the ranges of her sex and age (49 at the request; the
 // open-ended ranges for any sex taken on their bounded side only), and the print of
 // the selected exam with the laboratory's report.
 TEST(HistoricoConsulta, LaboratoryResultsWithNormalValuesAndThePrint) {
@@ -188,8 +188,9 @@ TEST(HistoricoConsulta, LaboratoryResultsWithNormalValuesAndThePrint) {
     std::vector<std::string> resultados;
   } casos[] = {
       {"HEMOGRAMA", {"HEMÁCIAS=4,0 a 5,4", "HEMOGLOBINA=12,0 a 15,5", "NEUTRÓFILOS=40 a 70 %"}},
-      {"COLESTEROL TOTAL", {"COLESTEROL TOTAL=Desejável: inferior a 190"}},
-      {"TRIGLICERÍDEOS", {"TRIGLICERÍDEOS=Inferior a 150"}},
+      // The lipid panel's two exams are of one group: each shows the group's results.
+      {"COLESTEROL TOTAL", {"COLESTEROL TOTAL=Desejável: inferior a 190", "TRIGLICERÍDEOS=Inferior a 150"}},
+      {"TRIGLICERÍDEOS", {"COLESTEROL TOTAL=Desejável: inferior a 190", "TRIGLICERÍDEOS=Inferior a 150"}},
   };
   for (const Caso& k : casos) {
     c.SelectRow(lista, linha(k.exame));

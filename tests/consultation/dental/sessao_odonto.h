@@ -11,6 +11,8 @@
 
 #include "frame/sessao_cadastros.h"
 #include "frame/sessao_main.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -40,6 +42,14 @@ struct SessaoOdonto {
   std::string Um(const std::string& sql) { return test::Um(m.dbs.main, sql); }
   std::string Ficha(const std::string& colunas) {
     return Um("SELECT " + colunas + " FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = 3402");
+  }
+  // A value typed into the triage copy of the sheet.
+  void DigitaTriagem(const char* campo, double valor) {
+    Run([&] {
+      TClientDataSet& t = dmVel().cdsTri;
+      if (!EmEdicao(t)) t.Edit();
+      t.FieldByName(campo).SetAsFloat(valor);
+    });
   }
   void Run(const std::function<void()>& corpo) {
     c->Run([&] {

@@ -184,11 +184,7 @@ TEST(ConsultaOdonto, TheConclusionAsksForTheTriageProfessional) {
   EXPECT_EQ(s.Ficha("CD_MEDICO"), "0000006");
   c.Click("btnTriagem");
   s.Msg();
-  s.Run([] {
-    TClientDataSet& t = dmVel().cdsTri;
-    if (!EmEdicao(t)) t.Edit();
-    t.FieldByName("PESO").SetAsFloat(58.5);
-  });
+  s.DigitaTriagem("PESO", 58.5);
   c.Click("btnConcluir");
   EXPECT_EQ(s.Msg(), "Informe o profissional responsável pela triagem!");
   EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
@@ -207,6 +203,33 @@ TEST(ConsultaOdonto, TheConclusionAsksForTheTriageProfessional) {
   EXPECT_EQ(s.Ficha("CD_MEDICO_TRIAGEM || '|' || CD_MEDICO_POS || '|' || CAST(PESO * 10 AS INTEGER) || '|' || "
                     "IIF(HR_CONCLUIU_TRIAGEM IS NULL, '-', 'concluída')"),
             "0000006|0000006|585|concluída");
+}
+
+// Triage values typed on a sheet of a health plan are stored, under the triage's
+// rules, by "Salvar" (the conclusion time, the performing professional) and by
+// "Concluir" alike; none is dropped.
+TEST(ConsultaOdonto, ThePlanSheetsTriageValuesAreStoredByEverySave) {
+  SessaoOdonto s(
+      {"UPDATE FICHAATENDIMENTO SET CD_CONVENIO = 23, CD_MEDICO_POS = NULL WHERE CD_UNIDADE = 1 AND "
+       "NFICHA = 3402",
+       "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, FLG_BOCA) VALUES (1, 3402, 99001, "
+       "'0301010153', 'S')"});
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  ASSERT_EQ(c.Text("tsOutros"), "Outros (1)");
+  c.Click("btnTriagem");
+  s.Msg();
+  s.DigitaTriagem("PESO", 61.5);
+  c.Click("btnSalvar");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_EQ(s.Ficha("CAST(PESO * 10 AS INTEGER) || '|' || CD_MEDICO_POS || '|' || IIF(HR_CONCLUIU_TRIAGEM IS NULL, '-', "
+                    "'concluída')"),
+            "615|0000006|concluída");
+  s.DigitaTriagem("TEMPERATURA", 37.8);
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Odonto"));
+  EXPECT_EQ(s.Ficha("CAST(TEMPERATURA * 10 AS INTEGER) || '|' || POSCONSULTA"), "378|S");
 }
 
 // The dentist's defaults by their dental rules, all on one opening: a tooth rule

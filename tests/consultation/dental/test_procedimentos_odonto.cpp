@@ -103,8 +103,9 @@ TEST(ProcedimentosOdonto, TheDentalRulesOfEachPlace) {
   }
 }
 
-// The sex rules of CID and CIAP codes; a refused code is cleared only with Limpar,
-// and a code with a quote is a code like any other.
+// The sex rules of CID and CIAP codes; a code without a rule of its own fits either
+// sex, one the table lacks neither; a refused code is cleared only with Limpar, and
+// a code with a quote is a code like any other.
 TEST(ProcedimentosOdonto, TheSexRulesOfCodes) {
   SessaoOdonto s({"INSERT INTO CID (CD_CID, DESCRICAO, SEXO) VALUES ('T01', 'TODOS', 'A')",
                   "INSERT INTO CID (CD_CID, DESCRICAO, SEXO) VALUES ('T02', 'AMBOS', '-')",
@@ -118,9 +119,9 @@ TEST(ProcedimentosOdonto, TheSexRulesOfCodes) {
     bool aceito;
   };
   const Caso casos[] = {
-      {"T01", "F", true},  {"T01", "M", true},  {"T02", "M", true},  {"T03", "F", true},
-      {"T03", "M", false}, {"T04", "F", false}, {"T05", "F", false}, {"T05", "M", false},
-      {"T99", "F", false}, {"X'1", "F", false}, {"T04", "", true},   {"", "F", true},
+      {"T01", "F", true},  {"T01", "M", true},  {"T02", "M", true}, {"T03", "F", true},
+      {"T03", "M", false}, {"T04", "F", false}, {"T05", "F", true}, {"T05", "M", true},
+      {"T99", "F", false}, {"X'1", "F", false}, {"T04", "", true},  {"", "F", true},
   };
   for (const Caso& k : casos) {
     for (bool limpar : {false, true}) {

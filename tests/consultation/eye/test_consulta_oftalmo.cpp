@@ -14,6 +14,7 @@
 #include "consultation/clinical/fr_consulta_clinica_historico.h"
 #include "consultation/eye/f_consulta_oftalmo_padrao.h"
 #include "consultation/u_dm_consulta.h"
+#include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -1028,4 +1029,63 @@ TEST(ConsultaOftalmo, ThePrintMarksTheSheetBilledByItsRows) {
   s.Msg();
   EXPECT_EQ(s.DaFicha(9986, "POSCONSULTA"), "S");
   EXPECT_EQ(s.Conta("PROCEDFICHA", 9986), "1");
+}
+
+// The e-SUS page's "Validar Informações" shows the complement's first gap where it
+// is; "Salvar" marks the complement by the silent check (incomplete, then
+// complete), and the individual attendance export lists the sheet as complete.
+// With the e-SUS switch on, the conclusion from that page runs the same check:
+// a gap stops it, a complete complement lets it close the sheet.
+TEST(ConsultaOftalmo, TheESUSPageChecksTheComplementAndTheSaveMarksIt) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9990, "2025-03-12", "09:40");
+  s.Ficha(9991, "2025-03-12", "09:50");
+  Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_TIPOFICHA = '017' WHERE CD_UNIDADE = 1 AND NFICHA IN (9990, 9991)");
+  s.Abre(9990);
+  c.Click("btnESUS");
+  ASSERT_TRUE(c.Visible("btnValidar_ESUS"));
+  c.Click("btnValidar_ESUS");
+  EXPECT_EQ(s.Msg(), "Informe ao menos \"uma\" opção de \"Problema / Condição Avaliada\"!");
+  EXPECT_EQ(c.FocusedId(), c.Get("dbxFLG_PROB_ASMA").id);
+  c.Check("dbxFLG_PROB_ASMA", true);
+  c.Click("btnSalvar");
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(s.DaFicha(9990, "FLG_ESUS"), "N");  // no conduct yet
+  c.Check("dbxFLG_COND_RET_AGENDADO", true);
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.DaFicha(9990, "FLG_ESUS"), "S");
+  EXPECT_EQ(s.Um("SELECT FLG_PROB_ASMA || FLG_COND_RET_AGENDADO FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 1 AND "
+                 "NFICHA = 9990"),
+            "SS");
+  s.Fecha();
+  c.Run([] {
+    esus::TfrmESUS_XML_FA_Individual& f = esus::frmESUS_XML_FA_Individual();
+    f.RecebeFiltros({EncodeDate(2025, 3, 12), EncodeDate(2025, 3, 12), "", true, true});
+    f.ShowModal();
+  });
+  EXPECT_TRUE(c.Checked("cbSomenteOk"));
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);  // complete ones only: the other sheet is not
+  EXPECT_EQ(c.Cell("dbgLista", 0, "NFICHA"), "9990");
+  c.Run([] { esus::frmESUS_XML_FA_Individual().Close(); });
+
+  // The next sheet starts on its consultation page, without the frame of the one
+  // before; the switch on, concluding from the e-SUS page validates first.
+  s.Abre(9991);
+  EXPECT_TRUE(c.Enabled("btnESUS"));
+  EXPECT_EQ(c.Find("fmeESUS_Consulta"), nullptr);
+  c.Run([] { frmConsulta_Oftalmo_Padrao().Bloquear_ESUS = true; });
+  c.Click("btnESUS");
+  c.Check("dbxFLG_PROB_ASMA", true);
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Informe ao menos \"uma\" opção de \"Conduta\"!");
+  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_EQ(c.FocusedId(), c.Get("dbxFLG_COND_RET_AGENDADO").id);
+  EXPECT_EQ(s.DaFicha(9991, "POSCONSULTA || COALESCE(FLG_ESUS, '-')"), "N-");
+  c.Check("dbxFLG_COND_RET_AGENDADO", true);
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Todos os campos obrigatórios do complemento ESUS foram devidamente preenchidos!");
+  EXPECT_FALSE(c.IsShown(kTela));
+  EXPECT_EQ(s.DaFicha(9991, "POSCONSULTA || FLG_ESUS"), "SS");
 }

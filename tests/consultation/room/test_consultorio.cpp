@@ -128,6 +128,22 @@ struct SessaoConsultorio : test::SessaoCadastros {
 
 }  // namespace
 
+// The wait of the list runs from the sheet's opening: one opened later than now has
+// waited nothing yet.
+TEST(Consultorio, ASheetOpenedLaterHasNoWaitYet) {
+  SessaoConsultorio s(
+      {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+       "CD_TIPO_ATEND, CD_MEDICO, POSCONSULTA) VALUES (2, 48, '2025-04-02', '11:30', 2, 40, '001', '001', "
+       "'0000001', 'N')"});
+  TestClient& c = *s.c;
+  const std::vector<std::string> fichas = s.Fichas(c);
+  const auto linha = std::find(fichas.begin(), fichas.end(), "48");
+  ASSERT_NE(linha, fichas.end());
+  const int i = static_cast<int>(linha - fichas.begin());
+  EXPECT_EQ(c.Cell("dbgEspera", i, "ESPERA"), "00:00:00");
+  EXPECT_EQ(c.Cell("dbgEspera", 0, "ESPERA"), "02:50:00");
+}
+
 TEST(Consultorio, WaitingListCallAndOpening) {
   SessaoConsultorio s;
   TestClient& c = *s.c;

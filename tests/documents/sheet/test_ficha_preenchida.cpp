@@ -304,3 +304,43 @@ TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamVaccinesGuidesAndRequests
             "VALE|ULTRASSONOGRAFIA DE ABDOME RADIOGRAFIA DE TÓRAX (PA E PERFIL)");
   EXPECT_EQ(imprime(9601), "20/40|||");
 }
+
+// The eye clinic's sheet type prints with the eye layout: the exams and the glasses
+// prescribed, from the eye record, after the assessment; the common layout of the
+// other types has no eye section.
+TEST(FichaPreenchida, TheEyeSheetPrintsItsExamsAndTheGlassesPrescribed) {
+  FichaFichaPreenchida k("030");
+  EXPECT_EQ(Um(k.m.dbs, "SELECT LIST(DISTINCT LAYOUT_PREENCHIDO) FROM TIPOFICHA WHERE FLG_TIPO_CONSULTORIO = 'F'"),
+            "FA_PREENCHIDA_OFT");
+  EXPECT_EQ(Um(k.m.dbs, "SELECT LAYOUT_PREENCHIDO FROM TIPOFICHA WHERE CD_TIPOFICHA = '001'"), "FA_PREENCHIDA");
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC, AV_OE_SC, AV_OD_CC, AV_OE_CC, TONO_OD_ESF, "
+          "TONO_OE_ESF, AR_OD_ESF, AR_OD_CIL, AR_OD_EIXO, BIO_OBS, FUNDO_OBS, REC_OD_ESF, REC_OD_CIL, REC_OD_EIXO, "
+          "REC_OD_AD, REC_OE_ESF, REC_OE_AD, REC_OBS) VALUES (" +
+              k.u +
+              ", 9601, '20/60', '20/50', '20/25', '20/30', '15', '17', '-1,25', '-0,50', '90', 'Opacidade cortical "
+              "incipiente.', 'Escavação 0,3.', '-1,50', '-0,75', '85', '+2,50', '-1,00', '+2,25', 'Lentes multifocais.')");
+  const std::string t = TextoFichaPreenchida(k.Gera());
+  for (const char* s : {"AVALIAÇÃO",
+                        "EXAMES OFTALMOLÓGICOS",
+                        "Acuidade Visual",
+                        "20/60",
+                        "20/30",
+                        "Tonometria",
+                        "17",
+                        "Refração",
+                        "-1,25",
+                        "Biomicroscopia:",
+                        "Opacidade cortical incipiente.",
+                        "Fundo de Olho:",
+                        "Escavação 0,3.",
+                        "RECEITA DE ÓCULOS",
+                        "-1,50",
+                        "+2,50",
+                        "+2,25",
+                        "Lentes multifocais.",
+                        "PLANO/CONDUTA",
+                        "Repouso e hidratação."})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  EXPECT_LT(t.find("EXAMES OFTALMOLÓGICOS"), t.find("PLANO/CONDUTA"));
+}

@@ -220,6 +220,29 @@ TEST_F(Envelope, FiveUnitsWriteTheLayoutsFiles) {
   }
 }
 
+// Out of the box the namespaces are on the host the published layout fixes; a host
+// the installation sets replaces it, its trailing slash dropped.
+TEST_F(Envelope, TheNamespaceHostIsTheLayoutsOwnUnlessSet) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"",
+       "<ns3:dadoTransporteTransportXml xmlns:ns2=\"http://esus.ufsc.br/dadoinstalacao\" "
+       "xmlns:ns3=\"http://esus.ufsc.br/dadotransporte\" xmlns:ns4=\"http://esus.ufsc.br/cadastrodomiciliar\">"},
+      {"  ",
+       "<ns3:dadoTransporteTransportXml xmlns:ns2=\"http://esus.ufsc.br/dadoinstalacao\" "
+       "xmlns:ns3=\"http://esus.ufsc.br/dadotransporte\" xmlns:ns4=\"http://esus.ufsc.br/cadastrodomiciliar\">"},
+      {"https://outro.invalid/",
+       "<ns3:dadoTransporteTransportXml xmlns:ns2=\"https://outro.invalid/dadoinstalacao\" "
+       "xmlns:ns3=\"https://outro.invalid/dadotransporte\" xmlns:ns4=\"https://outro.invalid/cadastrodomiciliar\">"},
+  };
+  for (auto [host, raiz] : casos) {
+    Settings::Process().Set("ESUS", "HostNamespace", host);
+    TDocumentoESUS doc(dadotransporte_CDT());
+    OpenTransportEnvelope(doc).SetInt64("numLote", 1);
+    EXPECT_EQ(doc.Texto(), std::string(raiz) + "\n    <numLote>1</numLote>\n</ns3:dadoTransporteTransportXml>\n")
+        << "[" << host << "]";
+  }
+}
+
 // The layout's edge cases, one document each: the written envelope (between its
 // start and end lines).
 TEST_F(Envelope, ElementsComeIntoBeingOnFirstTouch) {

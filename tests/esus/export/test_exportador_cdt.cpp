@@ -411,6 +411,23 @@ TEST_F(ExportadorCDT, FourHouseholdsByteForByteThenTheMarksAndTheNextCounter) {
   EXPECT_EQ(Marcas("21", "0009"), "2026-03-11 07:30:00.0000 3");
 }
 
+// The envelope carries the posting's team trimmed, and an empty one when the
+// posting has none; the header keeps it as stored.
+TEST_F(ExportadorCDT, TheEnvelopeAlwaysCarriesTheTrimmedTeam) {
+  con.ExecuteDirect("UPDATE UNIDADE_PROF_ESPEC SET INE = ' 000000003' WHERE CD_UNIDADE = 1 AND MICROAREA = '21'");
+  con.ExecuteDirect("UPDATE UNIDADE_PROF_ESPEC SET INE = NULL WHERE CD_UNIDADE = 1 AND MICROAREA = '22'");
+  Exporta(true);
+  ASSERT_EQ(c->Downloads().size(), 1u);
+  const auto e = Entradas(c->DownloadBytes(0));
+  ASSERT_EQ(e.size(), 5u);
+  EXPECT_NE(e[0].second.find("<ineDadoSerializado>000000003</ineDadoSerializado>"), std::string::npos);
+  EXPECT_NE(e[0].second.find("<ine> 000000003</ine>"), std::string::npos);
+  EXPECT_EQ(e[4].first, "920092220001-FCDT-0000-0000-000000000.esus.xml");
+  EXPECT_NE(e[4].second.find("<cnesDadoSerializado>2765432</cnesDadoSerializado>\r\n    <ineDadoSerializado/>\r\n"
+                             "    <numLote>1</numLote>"),
+            std::string::npos);
+}
+
 // A batch that cannot be packed marks nothing.
 TEST_F(ExportadorCDT, AFailedZipMarksNothing) {
   fs::create_directories(pasta / "LOTE_000001_UNIDADE_0000001_CADASTRO_DOMICILIAR.zip");

@@ -4,14 +4,17 @@
 // zip (none when it fails) and what the next run writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/u_sistema.h"
 #include "esus/export/apoio_teste_esus.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
+#include "esus/export/cadastro_individual/u_pesquisa_ci.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/u_telas_esus.h"
 #include "frame/u_registro_telas.h"
+#include "frame/f_pesq_profissional.h"
 #include "frame/sessao_main.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
@@ -325,7 +328,9 @@ TEST_F(ExportadorCI, ThreePatientsByteForByteAndTheirMarks) {
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_CI(), e[i].second), std::vector<std::string>{}) << e[i].first;
   }
   EXPECT_EQ(Marcas(99001), "2026-03-10 09:05:07.0000 SN 1 - S");
-  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 - -");  // moved: the secondary territory gone
+  // Moved: no longer the family's responsible; the territory he left kept, so the
+  // record sent stays the unit's.
+  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 920092220009 -");
   EXPECT_EQ(Marcas(99003), "2026-03-10 09:05:07.0000 NN 1 - -");
   EXPECT_EQ(Marcas(99004), "- - -- - - -");
   EXPECT_EQ(Marcas(99005), "- - -- - - -");
@@ -371,6 +376,87 @@ TEST_F(ExportadorCI, RefusedRowsAndAFailedZip) {
   EXPECT_EQ(Marcas(99002), "2026-01-15 - -- 2 920092220009 N");
 }
 
+// A death recorded by the registration (the territory moved into the _EXC columns):
+// its exit goes with the certificate's nine digits, and once sent the patient is
+// still the unit's, in its list of the sent.
+TEST_F(ExportadorCI, ADeathSentStaysInTheUnitsList) {
+  con.ExecuteDirect(
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, MAE, SEGMENTO_EXC, AREA_EXC, "
+      "MICROAREA_EXC, FAMILIA_EXC, ESUS_SITUACAO, DTOBITO, CERTOBITO, OBITO, ATIVO, DATAMATRICULA) VALUES (99006, "
+      "'GERALDO OBITO TESTE', 'M', '1945-05-05', '700000000099006', 'LUZIA OBITO', '92', '0092', '21', '0005', 'O', "
+      "'2026-02-12', '31245678-9', 'T', 'F', '2026-01-05')");
+  Exporta(true);
+  const auto e = Entradas(c->DownloadBytes(0));
+  const auto geraldo = std::find_if(e.begin(), e.end(), [](const auto& x) { return x.first.starts_with("00099006-"); });
+  ASSERT_NE(geraldo, e.end());
+  EXPECT_NE(geraldo->second.find("<saidaCidadaoCadastro>\r\n            <motivoSaidaCidadao>135</motivoSaidaCidadao>\r\n"
+                                 "            <dataObito>1770940800000</dataObito>\r\n            "
+                                 "<numeroDO>312456789</numeroDO>\r\n"),
+            std::string::npos)
+      << geraldo->second;
+  EXPECT_EQ(Marcas(99006), "2026-03-10 09:05:07.0000 NN 1 920092210005 -");
+  Fecha();
+  std::vector<int> sent;
+  c->Run([&] {
+    TClientDataSet d(nullptr, "d");
+    TFiltrosPesquisaCI f;
+    f.Unidade = 1;
+    f.SomenteNaoEnviados = false;
+    PesquisaCI(f, d);
+    for (d.First(); !d.Eof(); d.Next()) sent.push_back(d.FieldByName("NMATRICULA").AsInteger());
+  });
+  EXPECT_NE(std::find(sent.begin(), sent.end(), 99006), sent.end());
+}
+
+// A posting professional without a card: the patients are left out, each naming
+// him, and nobody is marked.
+TEST_F(ExportadorCI, APostingProfessionalWithoutACardLeavesThePatientsOut) {
+  con.ExecuteDirect("UPDATE CADMEDICO SET CNS = '  ' WHERE CD_MEDICO = '0000003'");
+  const std::string nome = test::Um(m.dbs, "SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = '0000003'");
+  Exporta(false);
+  const std::string log = c->Text("mmLog");
+  for (const char* p : {"99001 (ANA PAULA TESTE)", "99002 (BRUNO CARLOS TESTE)", "99003 (CAIO TESTE SOUZA)"})
+    EXPECT_NE(
+        log.find(std::string("Não exportado: paciente ") + p + " - o profissional " + nome + " não tem CNS cadastrado\r\n"),
+        std::string::npos)
+        << log;
+  EXPECT_TRUE(log.ends_with("Nenhuma ficha exportada!")) << log;
+  EXPECT_TRUE(c->Downloads().empty());
+  EXPECT_EQ(Marcas(99001), "- - -- - - S");
+}
+
+// On its own: the professional from the unit's search; the search under its mask,
+// which a bad number does not leave behind.
+TEST_F(ExportadorCI, TheWindowOnItsOwn) {
+  c->Run([&] { frmESUS_XML_Individual().ShowModal(); });
+  c->Click("frmESUS_XML_Individual.btnBusca_Medico1");
+  ASSERT_EQ(c->TopForm(), "frmPesq_Profissional");
+  c->Run([] { EXPECT_EQ(frmPesq_Profissional().Unidade, "A"); });
+  c->Type("frmPesq_Profissional.edConteudo", "JOSÉ ROBERTO");
+  c->Click("frmPesq_Profissional.btnPesquisa");
+  ASSERT_EQ(c->RowCount("frmPesq_Profissional.dbgLista"), 1);
+  c->SelectRow("frmPesq_Profissional.dbgLista", 0);
+  c->Click("frmPesq_Profissional.btnok");
+  ASSERT_EQ(c->TopForm(), "frmESUS_XML_Individual");
+  EXPECT_EQ(c->Text("edAgente"), "0000002");
+  EXPECT_EQ(c->FocusedId(), c->Get("frmESUS_XML_Individual.btnPesquisa").id);
+
+  c->Type("edAgente", "");
+  const size_t antes = c->Received().size();
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->Text("lbTotal"), "4 Paciente(s) Encontrado(s)");  // the one sent left out
+  bool mascara = false;
+  for (size_t i = antes; i < c->Received().size(); ++i)
+    mascara |= c->Received()[i].find("\"text\":\"Aguarde...\"") != std::string::npos;
+  EXPECT_TRUE(mascara);
+  EXPECT_FALSE(c->Mask().has_value());
+  c->Type("edMatricula", "12a");
+  c->AnswerNext(mrOk);
+  c->Click("btnPesquisa");
+  EXPECT_TRUE(c->Messages().back().ends_with("Informe uma matrícula numérica!")) << c->Messages().back();
+  EXPECT_FALSE(c->Mask().has_value());
+}
+
 // The hub's list view with its professional: that posting for every patient, the
 // count, F2 on the patient's sheet; then a run in the hub's batch, marked by the hub.
 TEST_F(ExportadorCI, TheHubsListAndBatch) {
@@ -401,7 +487,9 @@ TEST_F(ExportadorCI, TheHubsListAndBatch) {
     f.Tag = 1;
     f.ShowModal();
   });
-  EXPECT_EQ(c->Text("mmLog"), "3 fichas exportadas.");
+  // The count after the patient left out, who would otherwise be lost with the cleared log.
+  EXPECT_EQ(c->Text("mmLog"),
+            "Não exportado: paciente 99005 (EVA SEM DATA) - sem data de nascimento\r\n3 fichas exportadas.");
   EXPECT_TRUE(c->Downloads().empty());
   ASSERT_EQ(hub.Arquivos.size(), 3u);
   const std::string ana = LeArquivo(hub.Arquivos[0]);
@@ -412,7 +500,7 @@ TEST_F(ExportadorCI, TheHubsListAndBatch) {
   EXPECT_EQ(Marcas(99001), "- - -- - - S");                         // the hub marks once its zip exists
   hub.Marcas.Grava(con);
   EXPECT_EQ(Marcas(99001), "2026-03-10 09:05:07.0000 SN 1 - S");
-  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 - -");
+  EXPECT_EQ(Marcas(99002), "2026-03-10 09:05:07.0000 NS 3 920092220009 -");
 }
 
 }  // namespace

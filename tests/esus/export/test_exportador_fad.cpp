@@ -238,17 +238,17 @@ TEST_F(ExportadorFAD, TwoSheetsByteForByteThenTheHistoryUpdated) {
             "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...\r\nCriando lote 1...\r\n"
             "Não exportado: ficha 347 (MARIA ACAMADA) - hora inválida: ''\r\n"
             "Não exportado: ficha 349 (MARIA ACAMADA) - ESUS_LOCAL não é um número: 'X'\r\n"
+            "Não exportado: ficha 357 (JOSE SO CPF) - o profissional BRUNO SEM CARTAO não tem CNS cadastrado\r\n"
             "Não exportado: ficha 348 (NICE SEM NASCIMENTO) - sem data de nascimento\r\n"
             "Compactando o lote...\r\nLote 1 gerado com sucesso!");
   ASSERT_EQ(c->Downloads().size(), 1u);
   EXPECT_EQ(c->Downloads()[0].name, "LOTE_000001_UNIDADE_0000012_ATENDIMENTO_DOMICILIAR.zip");
   const auto e = Entradas(c->DownloadBytes(0));
-  ASSERT_EQ(e.size(), 4u);
+  ASSERT_EQ(e.size(), 3u);
   EXPECT_EQ(e[0].first, "1234567-0000000345-FDAD-0000-0000-0000000012.esus.xml");
-  EXPECT_EQ(e[1].first, "1234567-0000000357-FDAD-0000-0000-0000000012.esus.xml");
-  EXPECT_EQ(e[2].first, "1234567-0000000346-FDAD-0000-0000-0000000012.esus.xml");
-  EXPECT_EQ(e[3].first, "1234567-0000000350-FDAD-0000-0000-0000000012.esus.xml");
-  const std::pair<size_t, const char*> esperados[] = {{0, kFicha345}, {2, kFicha346}};
+  EXPECT_EQ(e[1].first, "1234567-0000000346-FDAD-0000-0000-0000000012.esus.xml");
+  EXPECT_EQ(e[2].first, "1234567-0000000350-FDAD-0000-0000-0000000012.esus.xml");
+  const std::pair<size_t, const char*> esperados[] = {{0, kFicha345}, {1, kFicha346}};
   for (const auto& [i, corpo] : esperados) {
     EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/fichaatendimentodomiciliarmaster") + corpo +
                                             FimTesteESUS(" - FAD", 3, 2, 4)))
@@ -256,7 +256,7 @@ TEST_F(ExportadorFAD, TwoSheetsByteForByteThenTheHistoryUpdated) {
     EXPECT_EQ(e[i].second, LeArquivo(pasta / e[i].first));
   }
   // No document at all: neither element.
-  const std::vector<std::string> sem = ElementosTesteESUS(e[3].second, "ns4:fichaAtendimentoDomiciliarMasterTransport");
+  const std::vector<std::string> sem = ElementosTesteESUS(e[2].second, "ns4:fichaAtendimentoDomiciliarMasterTransport");
   EXPECT_FALSE(TemElementoESUS(sem, "atendimentosDomiciliares/cpfCidadao"));
   EXPECT_FALSE(TemElementoESUS(sem, "atendimentosDomiciliares/cnsCidadao"));
   EXPECT_TRUE(TemElementoESUS(sem, "atendimentosDomiciliares/turno=3"));
@@ -266,6 +266,7 @@ TEST_F(ExportadorFAD, TwoSheetsByteForByteThenTheHistoryUpdated) {
   EXPECT_EQ(Marcas(345), "2024-03-20 10:00:05.0000 - S");
   EXPECT_EQ(Marcas(346), "2024-03-20 10:00:05.0000 - S");
   EXPECT_EQ(Marcas(347), "- - - S");
+  EXPECT_EQ(Marcas(357), "- - - S");
   EXPECT_EQ(Marcas(355), "2024-03-06 08:00:00.0000 - S");
   Fecha();
 
@@ -275,7 +276,7 @@ TEST_F(ExportadorFAD, TwoSheetsByteForByteThenTheHistoryUpdated) {
   ASSERT_EQ(c->Downloads().size(), 2u);
   EXPECT_EQ(c->Downloads()[1].name, "LOTE_000002_UNIDADE_0000012_ATENDIMENTO_DOMICILIAR.zip");
   const auto e2 = Entradas(c->DownloadBytes(1));
-  ASSERT_EQ(e2.size(), 5u);
+  ASSERT_EQ(e2.size(), 4u);
   EXPECT_EQ(e2[0].first, "1234567-0000000355-FDAD-0000-0000-0000000012.esus.xml");
   EXPECT_EQ(e2[1].first, e[0].first);
   EXPECT_NE(e2[1].second.find("<numLote>2</numLote>"), std::string::npos);
@@ -288,9 +289,13 @@ TEST_F(ExportadorFAD, TwoSheetsByteForByteThenTheHistoryUpdated) {
 TEST_F(ExportadorFAD, TheHubsBatch) {
   TExportacaoESUS hub;
   Exporta(true, &hub, 77);
-  EXPECT_EQ(c->Text("mmLog"), "4 fichas exportadas.");
+  EXPECT_EQ(c->Text("mmLog"),
+            "Não exportado: ficha 347 (MARIA ACAMADA) - hora inválida: ''\r\nNão exportado: ficha 349 (MARIA ACAMADA) - "
+            "ESUS_LOCAL não é um número: 'X'\r\nNão exportado: ficha 357 (JOSE SO CPF) - o profissional BRUNO SEM "
+            "CARTAO não tem CNS cadastrado\r\nNão exportado: ficha 348 (NICE SEM NASCIMENTO) - sem data de "
+            "nascimento\r\n3 fichas exportadas.");
   EXPECT_TRUE(c->Downloads().empty());
-  ASSERT_EQ(hub.Arquivos.size(), 4u);
+  ASSERT_EQ(hub.Arquivos.size(), 3u);
   const std::string f345 = LeArquivo(hub.Arquivos[0]);
   EXPECT_NE(f345.find("<numLote>77</numLote>"), std::string::npos);
   EXPECT_NE(f345.find("-</nomeOuRazaoSocial>"), std::string::npos);

@@ -296,7 +296,10 @@ TEST_F(ExportadorFAE, TwoSheetsByteForByteThenTheHistoryUpdated) {
 TEST_F(ExportadorFAE, TheHubsBatch) {
   TExportacaoESUS hub;
   Exporta(true, &hub, 77);
-  EXPECT_EQ(c->Text("mmLog"), "2 fichas exportadas.");
+  EXPECT_EQ(c->Text("mmLog"),
+            "Não exportado: ficha 347 (ANTÔNIA DE JESUS) - hora inválida: ''\r\nNão exportado: ficha 349 (ANTÔNIA DE "
+            "JESUS) - FAE_DEST_ELEGIVEL não é um número: ''\r\nNão exportado: ficha 348 (CARLA DE FORA) - município do "
+            "paciente sem UF conhecida: '9912345'\r\n2 fichas exportadas.");
   EXPECT_TRUE(c->Downloads().empty());
   ASSERT_EQ(hub.Arquivos.size(), 2u);
   const std::string f345 = LeArquivo(hub.Arquivos[0]);

@@ -321,7 +321,7 @@ TEST_F(ExportadorFAI, TheHubsBatch) {
     f.Tag = 1;
     f.ShowModal();
   });
-  EXPECT_EQ(c->Text("mmLog"), "2 fichas exportadas.");
+  EXPECT_EQ(c->Text("mmLog"), "Não exportado: ficha 88009 (RITA SEM HORA) - hora inválida: ''\r\n2 fichas exportadas.");
   EXPECT_TRUE(c->Downloads().empty());
   ASSERT_EQ(hub.Arquivos.size(), 2u);
   const std::string prenatal = LeArquivo(hub.Arquivos[0]);

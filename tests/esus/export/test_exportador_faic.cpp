@@ -10,6 +10,7 @@
 #include <ranges>
 
 #include "esus/export/apoio_teste_esus.h"
+#include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/u_dadotransporte.h"
 #include "frame/sessao_main.h"
@@ -376,26 +377,81 @@ INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICU
   Exporta(true);
   EXPECT_EQ(c->Text("mmLog"),
             "Log da exportação...\r\nCriando lote 1...\r\nNão exportado: ficha 88105 (JOANA RECEITADA) - FLG_TIPO_ESUS "
-            "não é um número: 'AB'\r\nNão exportado: ficha 88106 (JOANA RECEITADA) - DOSE não é um número: "
-            "'1/2'\r\nCompactando o lote...\r\nLote 1 gerado com sucesso!");
+            "não é um número: 'AB'\r\nNão exportado: ficha 88106 (JOANA RECEITADA), medicamento HIDROCLOROTIAZIDA "
+            "25 MG - DOSE não é um número: '1/2'\r\nCompactando o lote...\r\nLote 1 gerado com sucesso!");
   const auto e = Entradas(c->DownloadBytes(0));
-  ASSERT_EQ(e.size(), 1u);
+  ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].first, "2765432-0000088104-FDAI-0000-0000-0000000001.esus.xml");
   EXPECT_EQ(e[0].second, ArquivoTesteESUS(InicioTesteESUS("/fichaatendimentoindividualmaster") + kItensFAIC +
                                           FimTesteESUS(" - FAI", 5, 5, 0)));
   EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FAIC(), e[0].second), std::vector<std::string>{});
+  // Half a tablet: the attendance goes without that line.
+  EXPECT_EQ(e[1].first, "2765432-0000088106-FDAI-0000-0000-0000000001.esus.xml");
+  EXPECT_EQ(e[1].second.find("<medicamentos>"), std::string::npos);
+  EXPECT_NE(e[1].second.find("<condutas>9</condutas>"), std::string::npos);
+  EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FAIC(), e[1].second), std::vector<std::string>{});
   EXPECT_EQ(Marcas(88104), "2024-05-20 10:00:05.0000 - S");
   EXPECT_EQ(Marcas(88105), "- - - S");  // left out: neither written nor marked
+  EXPECT_EQ(Marcas(88106), "2024-05-20 10:00:05.0000 - S");
   c->Run([] {
-    EXPECT_EQ(frmESUS_XML_FA_Individual_Completa().cdsMedicamentos.RecordCount(), 1);  // the last sheet's
+    // The period's items with a CATMAT code, read once for the run.
+    EXPECT_EQ(frmESUS_XML_FA_Individual_Completa().cdsMedicamentos.RecordCount(), 4);
   });
+}
+
+// One sheet, one last menstruation: through the window's own search and through the
+// hub's kept list, which the simplified window's list fills.
+TEST_F(ExportadorFAIC, OneLastMenstruationThroughEitherList) {
+  const std::string dum = "<dumDaGestante>1704153600000</dumDaGestante>";  // 02/01/2024, the day after
+  Exporta(true);
+  const auto proprio = Entradas(c->DownloadBytes(0));
+  ASSERT_FALSE(proprio.empty());
+  EXPECT_NE(proprio[0].second.find(dum), std::string::npos);
+  c->Post("tmFechar", "timer", Json::object());
+
+  TClientDataSet mantida(nullptr, "cdsFAI");
+  c->Run([&] {
+    TfrmESUS_XML_FA_Individual& s = frmESUS_XML_FA_Individual();
+    s.RecebeFiltros(Maio(false));
+    s.Tag = 2;
+    s.ShowModal();
+  });
+  ASSERT_EQ(c->TopForm(), "frmESUS_XML_FA_Individual");
+  c->Run([&] { mantida.SetData(frmESUS_XML_FA_Individual().cdsLista.Data()); });
+  c->CloseForm("frmESUS_XML_FA_Individual");
+  c->Run([&] {
+    TfrmESUS_XML_FA_Individual_Completa& f = frmESUS_XML_FA_Individual_Completa();
+    f.ListaMantida = &mantida;
+    f.Tag = 1;
+    f.ShowModal();
+  });
+  const auto hub = Entradas(c->DownloadBytes(1));
+  ASSERT_FALSE(hub.empty());
+  EXPECT_EQ(hub[0].first, proprio[0].first);
+  EXPECT_NE(hub[0].second.find(dum), std::string::npos);
+}
+
+// The complete layout leaves out a sheet whose professional has no card, naming him.
+TEST_F(ExportadorFAIC, AProfessionalWithoutACardLeavesTheSheetOut) {
+  con.ExecuteDirect("UPDATE CADMEDICO SET CNS = NULL WHERE CD_MEDICO = '0000002'");
+  const std::string nome = test::Um(m.dbs, "SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = '0000002'");
+  Exporta(true);
+  EXPECT_NE(c->Text("mmLog").find("Não exportado: ficha 88102 (OSVALDO HIPERTENSO) - o profissional " + nome +
+                                  " não tem CNS cadastrado\r\n"),
+            std::string::npos)
+      << c->Text("mmLog");
+  const auto e = Entradas(c->DownloadBytes(0));
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].first, "2765432-0000088101-FDAI-0000-0000-0000000001.esus.xml");
+  EXPECT_EQ(Marcas(88102), "- - - X");
 }
 
 // In the hub's single batch: the files handed over, the marks left to the hub.
 TEST_F(ExportadorFAIC, TheHubsBatch) {
   TExportacaoESUS hub;
   Exporta(true, &hub);
-  EXPECT_EQ(c->Text("mmLog"), "2 fichas exportadas.");
+  EXPECT_EQ(c->Text("mmLog"),
+            "Não exportado: ficha 88103 (SEM NASCIMENTO) - sem data de nascimento\r\n2 fichas exportadas.");
   EXPECT_TRUE(c->Downloads().empty());
   ASSERT_EQ(hub.Arquivos.size(), 2u);
   const std::string texto = LeArquivo(hub.Arquivos[0]);
@@ -406,8 +462,8 @@ TEST_F(ExportadorFAIC, TheHubsBatch) {
   EXPECT_EQ(Marcas(88102), "2024-05-20 10:00:05.0000 - S");
 }
 
-// On its own: the columns, the list with the rejected sheet, the computed last
-// menstruation read before the complement's; no period asks for one.
+// On its own: the columns, the list with the rejected sheet, the complement's own
+// last menstruation; no period asks for one.
 TEST_F(ExportadorFAIC, TheWindowOnItsOwn) {
   c->Run([&] {
     TfrmESUS_XML_FA_Individual_Completa& f = frmESUS_XML_FA_Individual_Completa();
@@ -425,8 +481,8 @@ TEST_F(ExportadorFAIC, TheWindowOnItsOwn) {
   c->Run([] {
     TClientDataSet& l = frmESUS_XML_FA_Individual_Completa().cdsLista;
     l.First();
-    EXPECT_EQ(DateToIso(l.FieldByName("ESUS_DUM").AsDateTime()), "2024-01-02");
-    EXPECT_EQ(DateToIso(l.FieldByName("ESUS_DUM_1").AsDateTime()), "2024-01-01");
+    EXPECT_EQ(DateToIso(l.FieldByName("ESUS_DUM").AsDateTime()), "2024-01-01");  // as stored, as the simplified one's
+    EXPECT_EQ(l.FindField("ESUS_DUM_1"), nullptr);
     l.Next();
     EXPECT_EQ(l.FieldByName("FLG_ESUS").AsString(), "X");
   });

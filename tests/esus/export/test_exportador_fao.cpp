@@ -306,7 +306,10 @@ TEST_F(ExportadorFAO, TheHubsBatch) {
   Settings::Process().Set("ESUS", "RazaoSocial", "Fornecedor Teste, Ltda");
   TExportacaoESUS hub;
   Exporta(true, &hub, 77);
-  EXPECT_EQ(c->Text("mmLog"), "3 fichas exportadas.");
+  EXPECT_EQ(c->Text("mmLog"),
+            "Não exportado: ficha 4323 (TEREZA DENTE) - hora inválida: ''\r\nNão exportado: ficha 4325 (TEREZA DENTE) - "
+            "ESUS_LOCAL não é um número: 'X'\r\nNão exportado: ficha 4324 (NICE SEM NASCIMENTO) - sem data de "
+            "nascimento\r\n3 fichas exportadas.");
   EXPECT_TRUE(c->Downloads().empty());
   ASSERT_EQ(hub.Arquivos.size(), 3u);
   const std::string f4321 = LeArquivo(hub.Arquivos[0]);

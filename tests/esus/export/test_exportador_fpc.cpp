@@ -144,33 +144,45 @@ TEST_F(ExportadorFPC, TheSearchByItsFilters) {
 
 TEST_F(ExportadorFPC, AnEntryByteForByteThenItsSentMarks) {
   Exporta(true);
+  // A professional without a card: the national receiver would refuse the entry.
   EXPECT_EQ(c->Text("mmLog"),
             "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...\r\nCriando lote 1...\r\n"
+            "Não exportado: lançamento 59 - o profissional BRUNO SEM CARTAO não tem CNS cadastrado\r\n"
             "Compactando o lote...\r\nLote 1 gerado com sucesso!");
   ASSERT_EQ(c->Downloads().size(), 1u);
   EXPECT_EQ(c->Downloads()[0].name, "LOTE_000001_UNIDADE_0000012_PROCEDIMENTOS_CONSOLIDADOS.zip");
   const auto e = Entradas(c->DownloadBytes(0));
-  ASSERT_EQ(e.size(), 2u);
+  ASSERT_EQ(e.size(), 1u);
   EXPECT_EQ(e[0].first, "1234567-0000000058-FDPC-0000-0000-0000000012.esus.xml");
   EXPECT_EQ(e[0].second,
             ArquivoTesteESUS(InicioTesteESUS("/fichaprocedimentomaster") + kLancamento58 + FimTesteESUS(" - FPC", 3, 2, 2)));
-  // No count, no quantity; a specialty without CBO writes it empty; no posting, no INE.
-  const std::vector<std::string> e59 = ElementosTesteESUS(e[1].second, "ns4:fichaProcedimentoMasterTransport");
+  EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FPI(), e[0].second), std::vector<std::string>{});
+  EXPECT_EQ(Envio(58), "2024-03-20 10:00:05.0000");
+  EXPECT_EQ(Envio(59), "- -");
+  EXPECT_EQ(Envio(60), "2024-03-06 08:00:00.0000");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 12"), "0");
+  c->Post("tmFechar", "timer", Json::object());
+
+  // With the card typed the entry goes. No count, no quantity; a specialty without
+  // CBO writes it empty; no posting, no INE.
+  con.ExecuteDirect("UPDATE CADMEDICO SET CNS = '700000000000090' WHERE CD_MEDICO = '0000090'");
+  Exporta(true);
+  const auto d = Entradas(c->DownloadBytes(1));
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].first, "1234567-0000000059-FDPC-0000-0000-0000000012.esus.xml");
+  const std::vector<std::string> e59 = ElementosTesteESUS(d[0].second, "ns4:fichaProcedimentoMasterTransport");
+  EXPECT_TRUE(TemElementoESUS(e59, "headerTransport/profissionalCNS=700000000000090"));
   EXPECT_TRUE(TemElementoESUS(e59, "headerTransport/cboCodigo_2002="));
   EXPECT_FALSE(TemElementoESUS(e59, "headerTransport/ine"));
   EXPECT_TRUE(e59.back() == "tpCdsOrigem=3") << e59.back();
-  for (const auto& [nome, texto] : e)
-    EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FPI(), texto), std::vector<std::string>{}) << nome;
-  EXPECT_EQ(Envio(58), "2024-03-20 10:00:05.0000");
+  EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FPI(), d[0].second), std::vector<std::string>{});
   EXPECT_EQ(Envio(59), "2024-03-20 10:00:05.0000");
-  EXPECT_EQ(Envio(60), "2024-03-06 08:00:00.0000");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 12"), "0");
   c->Post("tmFechar", "timer", Json::object());
 
   // Sent again: the marks replaced.
   SetTestClock(EncodeDate(2024, 3, 21) + EncodeTime(7, 30, 0));
   Exporta(false);
-  EXPECT_EQ(Entradas(c->DownloadBytes(1)).size(), 3u);
+  EXPECT_EQ(Entradas(c->DownloadBytes(2)).size(), 3u);
   EXPECT_EQ(Envio(58), "2024-03-21 07:30:00.0000");
   EXPECT_EQ(Envio(60), "2024-03-21 07:30:00.0000");
 }

@@ -189,7 +189,9 @@ TEST_F(ExportadorFV, ASheetByteForByteThenTheHistoryUpdated) {
 TEST_F(ExportadorFV, TheHubsBatch) {
   TExportacaoESUS hub;
   Exporta(true, &hub, 77);
-  EXPECT_EQ(c->Text("mmLog"), "1 fichas exportadas.");
+  EXPECT_EQ(c->Text("mmLog"),
+            "Não exportado: ficha 447 (LUANA VACINADA) - hora inválida: ''\r\nNão exportado: ficha 448 (LUANA VACINADA) - "
+            "vacina 87 de registro anterior sem data\r\n1 fichas exportadas.");
   ASSERT_EQ(hub.Arquivos.size(), 1u);
   EXPECT_EQ(LeArquivo(hub.Arquivos[0]).find(" - FV"), std::string::npos);
   EXPECT_EQ(Marcas(445), "- - - X");

@@ -46,15 +46,20 @@ namespace {
 namespace fs = std::filesystem;
 
 // A stub type over the unit's sheets Primeira+1 ... Primeira+99 not yet complete;
-// it notes what the hub handed over when it searches.
-template <int Primeira>
+// it notes what the hub handed over when it searches. Individual: the individual
+// attendance's, whose packing failure shows no message.
+template <int Primeira, bool Individual = false>
 class TStub final : public TfrmESUS_XML_Base {
  public:
-  explicit TStub(TComponent* o) : TfrmESUS_XML_Base(o, Primeira == 9000 ? "frmStubFAO" : "frmStubFAC") {
+  explicit TStub(TComponent* o)
+      : TfrmESUS_XML_Base(o, Individual         ? "frmStubFAI"
+                             : Primeira == 9000 ? "frmStubFAO"
+                                                : "frmStubFAC") {
     dbgLista.AddColumn("NFICHA", "Ficha", 80);
   }
   inline static std::vector<std::string> vistos;
   inline static bool marcaFalha = false;
+  inline static int recusada = 0;  // a sheet whose record cannot be built
 
  protected:
   const TTipoExportacaoESUS& Tipo() const override {
@@ -63,11 +68,15 @@ class TStub final : public TfrmESUS_XML_Base {
                                        3,
                                        2,
                                        4,
-                                       Primeira == 9000 ? " - FAO" : " - FAC",
-                                       Primeira == 9000 ? "_ATENDIMENTO_ODONTOLOGICO.zip" : "_ATIVIDADE_COLETIVA.zip",
+                                       Individual         ? " - FAI"
+                                       : Primeira == 9000 ? " - FAO"
+                                                          : " - FAC",
+                                       Individual         ? "_ATENDIMENTO_INDIVIDUAL.zip"
+                                       : Primeira == 9000 ? "_ATENDIMENTO_ODONTOLOGICO.zip"
+                                                          : "_ATIVIDADE_COLETIVA.zip",
                                        Primeira == 9000 ? "Nenhuma ficha odontológica." : "Nenhuma atividade.",
-                                       "Erro ao compactar o lote",
-                                       "Erro ao gerar arquivo!",
+                                       Individual ? "Erro ao compactar o lote " : "Erro ao compactar o lote",
+                                       Individual ? "" : "Erro ao gerar arquivo!",
                                        true};
     return t;
   }
@@ -91,6 +100,7 @@ class TStub final : public TfrmESUS_XML_Base {
   std::string Identificacao() override { return "ficha " + cdsLista.FieldByName("NFICHA").AsString(); }
   std::string UUID() override { return "2765432-" + cdsLista.FieldByName("NFICHA").AsString() + "-STUB"; }
   void Registro(TNoESUS env) override {
+    if (cdsLista.FieldByName("NFICHA").AsInteger() == recusada) throw Exception("sem data de nascimento");
     env.Lista("fichaAtendimentoOdontologicoMaster").Add().Filho("headerTransport").SetTexto("codigoIbgeMunicipio", "1");
   }
   void Marca(TMarcasESUS& marcas) override {
@@ -100,6 +110,7 @@ class TStub final : public TfrmESUS_XML_Base {
 };
 using TStubFAO = TStub<9000>;
 using TStubFAC = TStub<9100>;
+using TStubFAI = TStub<9000, true>;
 
 std::set<std::string> NomesZip(const std::string& bytes) {
   std::set<std::string> r;
@@ -146,6 +157,7 @@ struct Hub : ::testing::Test {
     TStubFAO::vistos.clear();
     TStubFAC::vistos.clear();
     TStubFAO::marcaFalha = false;
+    TStubFAO::recusada = 0;
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
   void TearDown() override {
@@ -186,7 +198,7 @@ struct Hub : ::testing::Test {
   // The run pressed, each driven window closed by its timer as it comes.
   void Gera() {
     c->Click("btnExportar");
-    for (int i = 0; i < 3 && c->TopForm().starts_with("frmStub"); ++i) c->Post("tmFechar", "timer", Json::object());
+    for (int i = 0; i < 4 && c->TopForm().starts_with("frmStub"); ++i) c->Post("tmFechar", "timer", Json::object());
   }
   std::string Preferencia(const char* opcao) {
     return test::Um(m.dbs, std::string("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 1 AND TELA = "
@@ -411,6 +423,57 @@ TEST_F(Hub, FailuresOfTheSingleBatchMarkNothing) {
   ASSERT_EQ(c->Downloads().size(), 1u);
   EXPECT_EQ(c->Downloads()[0].name, "LOTE_000003_UNIDADE_0000001_GERAL.zip");
   EXPECT_EQ(Marcas(), "9001:S 9002:S 9101:S ");
+}
+
+// Per type, two batches that cannot be packed (the individual attendance's, which
+// says nothing of its own, and the collective activities'): each window closes with
+// its failure line in the hub's log, the type between them still goes, and the hub
+// ends naming the two.
+TEST_F(Hub, ATypeWhoseBatchFailsLetsTheOthersGoAndIsNamed) {
+  RegistraExportadorESUS("frmESUS_XML_FA_Individual", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAI>(); });
+  fs::create_directories(pasta / "LOTE_000001_UNIDADE_0000001_ATENDIMENTO_INDIVIDUAL.zip");
+  fs::create_directories(pasta / "LOTE_000003_UNIDADE_0000001_ATIVIDADE_COLETIVA.zip");
+  Abre();
+  c->AnswerNext(mrOk);  // the collective activities' "Erro ao gerar arquivo!"
+  c->AnswerNext(mrOk);
+  Gera();
+  EXPECT_EQ(c->TopForm(), "frmESUS_XML_Fichas");
+  EXPECT_EQ(c->Messages(), (std::vector<std::string>{"Erro ao gerar arquivo!",
+                                                     "Exportação concluída com falhas: Ficha de Atendimento Individual, "
+                                                     "Ficha de Atividade Coletiva"}));
+  ASSERT_EQ(c->Downloads().size(), 1u);
+  EXPECT_EQ(c->Downloads()[0].name, "LOTE_000002_UNIDADE_0000001_ATENDIMENTO_ODONTOLOGICO.zip");
+  EXPECT_EQ(Marcas(), "9001:S 9002:S 9101:N ");
+  const std::string log = c->Text("mmLog");
+  EXPECT_NE(log.find("...\r\nExportando fichas de atendimento individual...\r\nCriando lote 1...\r\nCompactando o "
+                     "lote...\r\nErro ao compactar o lote \r\n...\r\nExportando fichas de atendimento "
+                     "odontólogico...\r\nCriando lote 2...\r\nCompactando o lote...\r\nLote 2 gerado com "
+                     "sucesso!\r\n...\r\nExportando fichas de atividade coletiva...\r\nCriando lote "
+                     "3...\r\nCompactando o lote...\r\nErro ao compactar o lote\r\n...\r\nExportação concluída com "
+                     "falhas: Ficha de Atendimento Individual, Ficha de Atividade Coletiva"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Exportação concluída..."), std::string::npos);
+  c->Run([] { EXPECT_FALSE(frmESUS_XML_Fichas().cdsFAO.Active()); });
+}
+
+// In the single batch a record left out keeps its line, before the window's count.
+TEST_F(Hub, TheSingleBatchKeepsTheRecordsLeftOut) {
+  TStubFAO::recusada = 9002;
+  Abre();
+  c->Choose("cbLote", "Lote Único ");
+  c->AnswerNext(mrOk);
+  Gera();
+  EXPECT_EQ(c->Messages().back(), "Exportação realizada com sucesso!");
+  const std::string log = c->Text("mmLog");
+  EXPECT_NE(log.find("Exportando fichas de atendimento odontólogico...\r\nNão exportado: ficha 9002 - sem data de "
+                     "nascimento\r\n1 fichas exportadas.\r\n...\r\nExportando fichas de atividade coletiva...\r\n1 "
+                     "fichas exportadas.\r\n..."),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(NomesZip(c->DownloadBytes(0)),
+            (std::set<std::string>{"2765432-9001-STUB.esus.xml", "2765432-9101-STUB.esus.xml"}));
+  EXPECT_EQ(Marcas(), "9001:S 9002:N 9101:S ");
 }
 
 // A list button: the window with Tag 2 and the hub's filters; the user's ticks kept

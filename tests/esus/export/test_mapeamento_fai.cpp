@@ -228,20 +228,36 @@ TEST_F(MapeamentoFAI, ListsInTheirOrders) {
             (std::vector<std::string>{"problemaCondicaoAvaliada/ciaps=ABP009", "problemaCondicaoAvaliada/ciaps=ABP008"}));
 }
 
-// The attendance's instant is the sheet's local date and hour; the date elements
-// stay the day after at 00:00 UTC.
-TEST_F(MapeamentoFAI, TheInstantsInTheServersTimeZone) {
-  EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), 1710070200000);
-  {
-    FusoHorario manaus("America/Manaus");
-    EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), 1710073800000);
+// The attendance's instant is the sheet's date and hour in the zone of the setting
+// (São Paulo when it is empty), whatever the server process's zone; the date
+// elements stay the day after at 00:00 UTC.
+TEST_F(MapeamentoFAI, TheInstantsInTheSettingsZoneUnderAnyProcessZone) {
+  struct Caso {
+    const char *processo, *ajuste;
+    int64_t manha, noite;  // 10/03/2024 08:30:00 and 23:59:59
+  };
+  const Caso casos[] = {
+      {"UTC", "", 1710070200000, 1710125999000},
+      {"America/Manaus", "", 1710070200000, 1710125999000},
+      {"America/Sao_Paulo", " America/Sao_Paulo ", 1710070200000, 1710125999000},
+      {"UTC", "America/Manaus", 1710073800000, 1710129599000},
+      {"America/Sao_Paulo", "UTC", 1710059400000, 1710115199000},
+  };
+  for (const Caso& k : casos) {
+    FusoHorario processo(k.processo);
+    Settings::Process().Set("ESUS", "FusoHorario", k.ajuste);
+    EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), k.manha) << k.processo << " " << k.ajuste;
+    EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "23:59:59"), k.noite) << k.processo << " " << k.ajuste;
     const std::vector<std::string> e = Elementos(Simples());
-    EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataHoraInicialAtendimento=1710073800000"));
-    EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataHoraFinalAtendimento=1710073800000"));
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataHoraInicialAtendimento=" + std::to_string(k.manha)));
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataHoraFinalAtendimento=" + std::to_string(k.manha)));
     EXPECT_TRUE(TemElementoESUS(e, "headerTransport/dataAtendimento=1710115200000"));
     EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataNascimento=642384000000"));
   }
-  EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "23:59:59"), 1710125999000);
+  // A zone the system does not know leaves the sheet out.
+  Settings::Process().Set("ESUS", "FusoHorario", "America/Atlantida");
+  EXPECT_THROW(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), EConvertError);
+  Settings::Process().Set("ESUS", "FusoHorario", "");
 }
 
 // An hour that does not begin with a number, no birth date, a coded column that is

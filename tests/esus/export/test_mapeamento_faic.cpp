@@ -86,7 +86,7 @@ TEST_F(MapeamentoFAIC, WhereTheTwoLayoutsDiffer) {
     Colunas colunas;
     std::vector<std::string> simplificado, completo;  // the item's elements of interest
   };
-  // The search of the complete layout gives ESUS_DUM a day on already.
+  // Both layouts read the complement's own last menstruation and write the day after.
   const CasoFAIC casos[] = {
       {"sexually transmitted infection", {{"FLG_PROB_DST", "S"}}, {}, {"problemaCondicaoAvaliada/ciaps=ABP020"}},
       {"beriberi", {{"FLG_PROB_BERIBERI", "S"}}, {"problemaCondicaoAvaliada/ciaps=ABP008"}, {}},
@@ -99,7 +99,7 @@ TEST_F(MapeamentoFAIC, WhereTheTwoLayoutsDiffer) {
        {{"ESUS_NASF_DIAGNOST", "S"}, {"ESUS_NASF_PRES_TER", " S "}},
        {"emultis=1", "emultis=3"},
        {"nasfs=1", "nasfs=3"}},
-      {"last menstruation", {{"ESUS_DUM", "2024-01-01"}}, {"dumDaGestante=1704153600000"}, {"dumDaGestante=1704067200000"}},
+      {"last menstruation", {{"ESUS_DUM", "2024-01-01"}}, {"dumDaGestante=1704153600000"}, {"dumDaGestante=1704153600000"}},
   };
   const auto interesse = [](const std::string& e) {
     return e.starts_with("problema") || e.starts_with("condutas") || e.starts_with("nasfs") || e.starts_with("emultis") ||
@@ -173,7 +173,7 @@ TEST_F(MapeamentoFAIC, EdgeCasesAsATable) {
       {"CPF preferred, empty mask", {{"CPF", ".   .   -"}}, {"cnsCidadao=700000000004521"}, {"cpfCidadao"}},
       {"CPF preferred", {}, {"cpfCidadao=12345678909"}, {"cnsCidadao"}},
       {"pregnant woman",
-       {{"ESUS_DUM", "2024-01-02"}, {"ESUS_SEM_GESTACAO", "18"}, {"QTD_GEST_PREV", "2"}},
+       {{"ESUS_DUM", "2024-01-01"}, {"ESUS_SEM_GESTACAO", "18"}, {"QTD_GEST_PREV", "2"}},
        {"dumDaGestante=1704153600000", "idadeGestacional=18", "stGravidezPlanejada=false", "nuGestasPrevias=2"},
        {"nuPartos"}},
   };
@@ -187,10 +187,10 @@ TEST_F(MapeamentoFAIC, EdgeCasesAsATable) {
   }
 }
 
-// 10/05/2024 at 09:30: the instant where the attendance happened, the dates the
-// day after at 00:00 UTC, in either time zone.
-TEST_F(MapeamentoFAIC, TheInstantsUnderTwoTimeZones) {
-  const std::pair<const char*, int64_t> fusos[] = {{"America/Sao_Paulo", 1715344200000}, {"America/Manaus", 1715347800000}};
+// 10/05/2024 at 09:30: the instant where the attendance happened (São Paulo's
+// clock), the dates the day after at 00:00 UTC, under either process zone.
+TEST_F(MapeamentoFAIC, TheInstantsUnderTwoProcessZones) {
+  const std::pair<const char*, int64_t> fusos[] = {{"UTC", 1715344200000}, {"America/Manaus", 1715344200000}};
   for (auto [tz, instante] : fusos) {
     FusoHorarioTeste f(tz);
     const std::vector<std::string> e = Elementos(SimplesFAIC());

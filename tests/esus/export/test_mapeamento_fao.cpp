@@ -274,19 +274,18 @@ TEST_F(MapeamentoFAO, EdgeCasesAsATable) {
   EXPECT_FALSE(TemElementoESUS(e, "headerTransport/lotacaoFormPrincipal/ine"));
 }
 
-// The attendance's instant is the sheet's local date and hour (here 10/03/2024
-// 08:30 in São Paulo, and in Manaus an hour later in UTC); the date elements stay
-// the day after at 00:00 UTC.
-TEST_F(MapeamentoFAO, TheInstantsInTheServersTimeZone) {
-  std::vector<std::string> e = Item(SimplesFAO());
-  EXPECT_TRUE(TemElementoESUS(e, "dataHoraInicialAtendimento=1710070200000"));
-  EXPECT_TRUE(TemElementoESUS(e, "dataHoraFinalAtendimento=1710070200000"));
-  FusoHorarioTeste manaus("America/Manaus");
-  e = Elementos(SimplesFAO());
-  EXPECT_TRUE(TemElementoESUS(e, "atendimentosOdontologicos/dataHoraInicialAtendimento=1710073800000"));
-  EXPECT_TRUE(TemElementoESUS(e, "atendimentosOdontologicos/dataHoraFinalAtendimento=1710073800000"));
-  EXPECT_TRUE(TemElementoESUS(e, "headerTransport/dataAtendimento=1710115200000"));
-  EXPECT_TRUE(TemElementoESUS(e, "atendimentosOdontologicos/dtNascimento=643248000000"));
+// The attendance's instant is the sheet's date and hour on São Paulo's clock (10/03/2024
+// 08:30), whatever the process's zone; the date elements stay the day after at
+// 00:00 UTC.
+TEST_F(MapeamentoFAO, TheInstantsUnderTwoProcessZones) {
+  for (const char* processo : {"UTC", "America/Manaus"}) {
+    FusoHorarioTeste zona(processo);
+    const std::vector<std::string> e = Elementos(SimplesFAO());
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosOdontologicos/dataHoraInicialAtendimento=1710070200000")) << processo;
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosOdontologicos/dataHoraFinalAtendimento=1710070200000")) << processo;
+    EXPECT_TRUE(TemElementoESUS(e, "headerTransport/dataAtendimento=1710115200000")) << processo;
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosOdontologicos/dtNascimento=643248000000")) << processo;
+  }
 }
 
 // No birth date, an hour that does not begin with a number, a place that is not

@@ -193,11 +193,11 @@ TEST_F(MapeamentoFPI, TheValueRules) {
   }
 }
 
-// The sheet's own date and hour where it was seen, not the day after taken as UTC.
-TEST(MapeamentoFPIFuso, TheInstantsInTwoTimeZones) {
+// The sheet's own date and hour where it was seen (São Paulo's clock, the setting's
+// default), not the day after taken as UTC, under any process zone.
+TEST(MapeamentoFPIFuso, TheInstantsUnderTwoProcessZones) {
   Settings::Process().Set("ESUS", "HostNamespace", "http://teste.invalid");
-  const std::pair<const char*, const char*> fusos[] = {{"America/Sao_Paulo", "1710073800000"},
-                                                       {"America/Manaus", "1710077400000"}};
+  const std::pair<const char*, const char*> fusos[] = {{"UTC", "1710073800000"}, {"America/Manaus", "1710073800000"}};
   for (const auto& [tz, ms] : fusos) {
     FusoHorarioTeste fuso{tz};
     TDocumentoESUS doc(dadotransporte_FPI());

@@ -55,8 +55,9 @@ std::vector<TVacinaFV> VacinasFV() {
           {15, 1, 8, " ", "Fundação Ataulpho de Paiva", "", 0}};
 }
 
+// A server on UTC: the sheets' hours stay São Paulo's.
 struct MapeamentoFV : ::testing::Test {
-  FusoHorarioTeste fuso{"America/Sao_Paulo"};
+  FusoHorarioTeste fuso{"UTC"};
   void SetUp() override { Settings::Process().Set("ESUS", "HostNamespace", "http://teste.invalid"); }
   void TearDown() override { Settings::Process().Set("ESUS", "HostNamespace", ""); }
 

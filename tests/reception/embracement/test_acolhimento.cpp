@@ -624,6 +624,46 @@ TEST(AcolhimentoTela, TheESUSPageShowsTheFrameAndSavesTheComplementWithTheSheet)
   EXPECT_EQ(c.RowCount("dbgExames"), 1);
 }
 
+// "2 - Triagem" from the e-SUS page stores what was entered there with the mark of
+// the silent check; the sheet's own complement is read at the opening, and a save
+// appends a new one that the next save writes, also when the page was never opened.
+TEST(AcolhimentoTela, LeavingTheESUSPageSavesItAndEverySaveKeepsAComplement) {
+  SessaoAcolhimento s({"UPDATE TIPOFICHA SET FLG_FICHA_ESUS = 'AI' WHERE CD_TIPOFICHA = '001'",
+                       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+                       "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 962, '2025-03-12', '09:30', 4, 32, '001', '01', "
+                       "'001', '0000001')",
+                       "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL) VALUES (2, 961, '3')"});
+  TestClient& c = *s.c;
+  // Another sheet's complement left open in the session, changed.
+  c.Run([] {
+    TClientDataSet& e = dmVel().cdsESUS;
+    dmVel().AbreESUS(2, 961);
+    e.FieldByName("ESUS_LOCAL").SetAsString("5");
+  });
+  s.Abre();
+  s.Msg();
+  c.Click("btnESUS");
+  s.Msg();
+  c.Type("dbeESUS_SEM_GESTACAO", "12");
+  c.Click("btnTriagem");
+  EXPECT_EQ(s.Msg(), "");
+  EXPECT_EQ(s.Db("SELECT ESUS_SEM_GESTACAO FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "12");
+  EXPECT_EQ(s.Db("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "N");
+  EXPECT_EQ(s.Db("SELECT ESUS_LOCAL FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "3");
+  c.Click("btnSair");
+
+  // The page never opened: the first save reads none, the next writes the new one.
+  s.Abre(962);
+  s.Msg();
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 962"), "0");
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 962"), "1");
+  EXPECT_EQ(s.Db("SELECT ESUS_LOCAL FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "3");
+}
+
 // "4 - Imprimir": its two checks in order, then the sheet saved whether or not it
 // changed and the filled sheet printed.
 TEST(AcolhimentoTela, PrintChecksThenSavesAndPrints) {

@@ -16,7 +16,12 @@ namespace vel::test {
 
 struct SessaoFichas : SessaoCadastros {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  explicit SessaoFichas(std::vector<std::string> antes = {}) : SessaoCadastros(antes) {}
+  explicit SessaoFichas(std::vector<std::string> antes = {}) : SessaoCadastros(Prepara(std::move(antes))) {}
+  // The sheets these tests make number from 9 at the unit, numbers its demo rows leave free.
+  static std::vector<std::string> Prepara(std::vector<std::string> antes) {
+    antes.insert(antes.begin(), "UPDATE PK SET ID = 8 WHERE TABELA = 'FA-0000002'");
+    return antes;
+  }
   void AbreTela(const char* acao = "Ate_Ficha_Atendimento") {
     c->Run([acao] { MainForm().aclMenu.Find(acao)->Execute(); });
   }

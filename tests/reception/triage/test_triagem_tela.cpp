@@ -196,8 +196,11 @@ TEST(TriagemTela, VitalSignsBeforeTheSpecialtyDoNotTrapTheEntry) {
   ASSERT_TRUE(c.Enabled("btnSalvar"));
   c.Type("dbePRESSAO1", "130");
   c.Type("dbePRESSAO2", "85");
+  const size_t antes = c.Messages().size();
   s.Sai("dbePRESSAO2");
-  // The default specialty of the unit's billing is not in the register: refused once.
+  // The default specialty of the unit's billing is not in the register: refused once,
+  // with one message.
+  EXPECT_EQ(c.Messages().size(), antes + 1) << c.Messages().back();
   EXPECT_EQ(s.Msg(), "Informe a especialidade do responsável!");
   const size_t mensagens = c.Messages().size();
   c.Type("dbePESO", "70");
@@ -333,4 +336,84 @@ TEST(TriagemTela, TypedSheetFirstAndTheHiperdiaPath) {
   EXPECT_EQ(c.Text("edDataFim"), "12/03/2025");
   EXPECT_GE(c.RowCount("dbgLista"), 4);
   RegistraTela("frmHiperdia", {});
+}
+
+// [F8] of the production grid: the picker gets the row's specialty too, and the
+// row's classification goes only when a pair is chosen.
+TEST(TriagemTela, TheServicePickerTakesTheRowsSpecialtyAndKeepsThePairUntilAChoice) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  s.Lista(950);
+  c.Click("btnLancamentos");
+  ASSERT_TRUE(c.Enabled("btnSalvar"));
+  c.Run([] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    e.Append();
+    e.FieldByName("CD_MEDICO").SetAsString("0000001");
+    e.FieldByName("CD_ESPEC").SetAsString("001");
+    e.FieldByName("CD_SERVICO").SetAsString("114");
+    e.FieldByName("CD_CLASS").SetAsString("002");
+  });
+  s.Msg();
+  struct Caso {
+    int resultado;
+    const char* par;  // CD_SERVICO/CD_CLASS of the row afterwards
+  };
+  for (const Caso& k : {Caso{mrCancel, "114/002"}, Caso{mrOk, "115/003"}}) {
+    std::string especialidade;
+    RegistraTela("frmPesq_Servico_Classificacao", [&](TPedidoTela& p) {
+      especialidade = p.Valor("ESPECIALIDADE").AsString();
+      p.Resultado.ModalResult = k.resultado;
+      p.Devolve("CD_SERVICO", Variant("115"));
+      p.Devolve("CD_CLASS", Variant("003"));
+    });
+    c.Click("btnServProd");
+    s.Msg();
+    EXPECT_EQ(especialidade, "001");
+    std::string par;
+    c.Run([&] {
+      TClientDataSet& e = dmVel().cdsEnf;
+      par = e.FieldByName("CD_SERVICO").AsString() + "/" + e.FieldByName("CD_CLASS").AsString();
+    });
+    EXPECT_EQ(par, k.par) << k.resultado;
+  }
+  RegistraTela("frmPesq_Servico_Classificacao", {});
+}
+
+// A specialty the professional is not posted to refuses the automatic row once; the
+// screen stays usable: later boxes wait quietly, the next valid specialty takes the
+// row and the entry saves with it.
+TEST(TriagemTela, ARefusedSpecialtyGivesWayToTheNextValidOne) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  s.Lista(950);
+  c.Click("btnLancamentos");
+  ASSERT_TRUE(c.Enabled("btnSalvar"));
+  const size_t antes = c.Messages().size();
+  c.Type("dbeCD_ESPEC_TRIAGEM", "002");  // ENFERMAGEM: Dr. Marina is posted as a general practitioner
+  s.Sai("dbeCD_ESPEC_TRIAGEM");          // the initial listening's row is refused
+  ASSERT_EQ(c.Messages().size(), antes + 1);
+  EXPECT_EQ(s.Msg().rfind("Profissional não está habilitado para esta ESPECIALIDADE!", 0), 0u);
+  c.Type("dbePRESSAO1", "130");
+  c.Type("dbePRESSAO2", "85");
+  s.Sai("dbePRESSAO2");
+  c.Type("dbePESO", "70");
+  s.Sai("dbePESO");
+  EXPECT_EQ(c.Messages().size(), antes + 1) << c.Messages().back();
+  c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+  s.Sai("dbeCD_ESPEC_TRIAGEM");
+  s.Sai("dbePRESSAO2");
+  c.Type("dbeESTATURA", "170");
+  s.Sai("dbeESTATURA");
+  EXPECT_EQ(c.Messages().size(), antes + 1) << c.Messages().back();
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.Messages().size(), antes + 1) << c.Messages().back();
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  const std::string db = s.m.dbs.main;
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_ESPEC <> '001'"), "0");
+  EXPECT_EQ(test::Um(db,
+                     "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_PROCED IN "
+                     "('0301040079', '0301100039')"),
+            "2");
+  EXPECT_EQ(test::Um(db, "SELECT CD_ESPEC_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 950"), "001");
 }

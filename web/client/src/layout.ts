@@ -30,7 +30,7 @@ export function layoutForm(f: Comp, vw: number, vh: number) {
   }
   place(el, x, y, w, h);
   el.style.zIndex = String(10 + (p.z ?? 0) * 2);
-  const titled = !p.max && p.bs !== 3;
+  const titled = p.bs !== 3;
   layoutChildren(f, w - (titled ? 2 : 0), h - (titled ? TITLE + 2 : 0));
 }
 

@@ -18,7 +18,7 @@ import { Notification } from '@vaadin/notification';
 import './styles.css';
 import { Comp, Host } from './comp';
 import { Connection } from './connection';
-import { installFocus, modalGone, modalShown } from './focus';
+import { installFocus, modalGone, modalShown, topModal } from './focus';
 import { gridRows } from './grid';
 import { layoutForm } from './layout';
 import { updateDrag, widgets } from './widgets';
@@ -302,9 +302,15 @@ function apply(op: any) {
     case 'download':
       download(op.url, op.name);
       break;
-    case 'focus':
-      focusId = op.id;
+    case 'focus': {
+      // A control behind the window on top (a message box told first) takes the
+      // focus when that window goes.
+      const c = comps.get(op.id);
+      const modal = topModal(forms);
+      if (c && modal && modal !== c && !modal.el.contains(c.el)) modal.state.returnFocus = c.el;
+      else focusId = op.id;
       break;
+    }
   }
 }
 

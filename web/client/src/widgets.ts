@@ -169,7 +169,9 @@ export const widgets: Record<string, Widget> = {
       const p = c.props;
       setText(c.state.cap, p.cap);
       c.state.close.style.display = p.bi & 1 && p.bs !== 3 ? '' : 'none';
-      c.state.title.style.display = p.max || p.bs === 3 ? 'none' : '';
+      // A maximised window keeps its title bar and close; only a borderless one (the
+      // main form) has none.
+      c.state.title.style.display = p.bs === 3 ? 'none' : '';
       c.el.classList.toggle('vel-max', !!p.max);
       document.title = p.max && p.cap ? p.cap : document.title;
     },

@@ -109,11 +109,12 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS
   else if (e >= 25 && e <= 250) a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e));
   for (auto [texto, codigo] : kAleitamentoFAI)
     if (c.Bruto("ESUS_ALEIT") == texto) a.SetInt64("aleitamentoMaterno", codigo);
-  // The complete layout's search gives the day after already.
+  // Both layouts' searches read the complement's own date (the hub's kept list may
+  // come from either window): the day after is added here, once.
   const TDateTime dum = linha.Data("ESUS_DUM");
   const bool gestante = dum != 0 && sexo == "F";
   if (gestante) {
-    a.SetInt64("dumDaGestante", DataESUS(DateOf(dum) + (completo ? 0 : 1)));
+    a.SetInt64("dumDaGestante", DataESUS(DateOf(dum) + 1));
     if (!c.Bruto("ESUS_SEM_GESTACAO").empty())
       a.SetInteiro("idadeGestacional", static_cast<int32_t>(c.Inteiro("ESUS_SEM_GESTACAO")));
   }

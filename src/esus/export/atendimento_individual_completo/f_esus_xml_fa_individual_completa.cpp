@@ -1,5 +1,7 @@
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 
+#include "data/u_funcoes_data.h"
+#include "data/utf8.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual/u_pesquisa_fai.h"
 #include "esus/export/atendimento_individual_completo/u_itens_faic.h"
@@ -7,7 +9,9 @@
 #include "esus/export/u_plano_esus.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_encaminhamento.h"
+#include "model/u_classe_procedesus.h"
 #include "model/u_classe_receita.h"
+#include "platform/core/errors.h"
 #include "platform/ui/session.h"
 
 namespace vel::esus {
@@ -41,46 +45,81 @@ const TTipoExportacaoESUS& TfrmESUS_XML_FA_Individual_Completa::Tipo() const {
                                      "Nenhuma ficha encontrada de acordo com os filtros informados...",
                                      "Erro ao compactar o lote ",
                                      "",
-                                     true};
+                                     true,
+                                     nullptr,
+                                     "MEDICO_CNS"};
   return t;
-}
-
-// The last menstruation a day on, read under its own name (the complement's
-// column becomes ESUS_DUM_1).
-std::string_view TfrmESUS_XML_FA_Individual_Completa::ColunasCalculadas() const {
-  return "CASE WHEN FE.ESUS_DUM IS NULL THEN FE.ESUS_DUM ELSE FE.ESUS_DUM+1 END AS ESUS_DUM, ";
 }
 
 namespace {
 
-// A query of the current sheet (CD_UNIDADE and NFICHA) into the form's dataset.
-void LeDaFichaFAIC(const std::string& sql, const Variant& ficha, TClientDataSet& destino) {
+// The rows of the unit's sheets dated de to ate into destino, through the session's
+// shared query; then each sheet's rows, in the order read.
+TItensPorFichaESUS LeDoPeriodoFAIC(const std::string& sql, TDateTime de, TDateTime ate, TClientDataSet& destino) {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(sql);
   d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(d.cdsUA.FieldByName("CD_UNIDADE").Value());
-  d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ficha);
+  d.cdsGet_Data.Params.ParamByName("DATA_INICIAL").SetValue(DataParam(de));
+  d.cdsGet_Data.Params.ParamByName("DATA_FINAL").SetValue(DataParam(ate));
   d.cdsGet_Data.OpenSetDataTo(destino);
+  TItensPorFichaESUS r;
+  TField& ficha = destino.FieldByName("NFICHA");
+  for (int i = 0; i < destino.RecordCount(); ++i) destino.WithRecord(i, [&] { r[ficha.AsInteger()].push_back(i); });
+  return r;
+}
+
+const std::vector<int>& DaFichaFAIC(const TItensPorFichaESUS& itens, int ficha) {
+  static const std::vector<int> nenhum;
+  const auto i = itens.find(ficha);
+  return i == itens.end() ? nenhum : i->second;
 }
 
 }  // namespace
 
+void TfrmESUS_XML_FA_Individual_Completa::PreparaExportacao() {
+  // The procedures, the prescription items and the referrals of the period the rows
+  // to send cover: one read each, not three a sheet.
+  TDateTime de = 0, ate = 0;
+  for (int i = 0; i < cdsLista.RecordCount(); ++i)
+    cdsLista.WithRecord(i, [&] {
+      if (cdsLista.FieldByName("EXCLUIR").AsString() == "S" || cdsLista.FieldByName("DATA").IsNull()) return;
+      const TDateTime d = DateOf(cdsLista.FieldByName("DATA").AsDateTime());
+      if (de == 0 || d < de) de = d;
+      if (d > ate) ate = d;
+    });
+  procedimentos_ = LeDoPeriodoFAIC(TProcedesus.Get_SQL(3), de, ate, cdsLisProc);
+  medicamentos_ = LeDoPeriodoFAIC(TReceita.Get_SQL(20), de, ate, cdsMedicamentos);
+  guias_ = LeDoPeriodoFAIC(TEncaminhamento.Get_SQL(31), de, ate, cdsGuias);
+}
+
 void TfrmESUS_XML_FA_Individual_Completa::Registro(TNoESUS envelope) {
-  // The procedures, the prescription items and the referrals: three reads a sheet.
-  LeProcedimentos();
-  const Variant ficha = cdsLista.FieldByName("NFICHA").Value();
-  LeDaFichaFAIC(TReceita.Get_SQL(17), ficha, cdsMedicamentos);
-  LeDaFichaFAIC(TEncaminhamento.Get_SQL(30), ficha, cdsGuias);
+  const int ficha = cdsLista.FieldByName("NFICHA").AsInteger();
+  std::vector<TProcedimentoFAI> procedimentos;
+  for (int i : DaFichaFAIC(procedimentos_, ficha))
+    cdsLisProc.WithRecord(i, [&] {
+      procedimentos.push_back({cdsLisProc.FieldByName("CD_PROCED").AsString(),
+                               cdsLisProc.FieldByName("FLG_SOLICITADO").AsString() == "S",
+                               cdsLisProc.FieldByName("FLG_AVALIADO").AsString() == "S"});
+    });
   const TLinhaAtendimentoESUS linha = Linha();
-  PreencheAtendimentoIndividual(envelope, linha, Unidade(), PrefereCPF, ProcedimentosFAI(cdsLisProc), TLeiauteFAI::Completo,
-                                [&](TNoESUS atendimento) {
-                                  const TLinhaAtendimentoESUS item = LinhaDataSetESUS(cdsMedicamentos);
-                                  for (cdsMedicamentos.First(); !cdsMedicamentos.Eof(); cdsMedicamentos.Next())
-                                    MedicamentoFAIC(atendimento, item, linha);
-                                  const TLinhaAtendimentoESUS guia = LinhaDataSetESUS(cdsGuias);
-                                  for (cdsGuias.First(); !cdsGuias.Eof(); cdsGuias.Next())
-                                    EncaminhamentoFAIC(atendimento, guia, linha);
-                                });
+  PreencheAtendimentoIndividual(
+      envelope, linha, Unidade(), PrefereCPF, procedimentos, TLeiauteFAI::Completo, [&](TNoESUS atendimento) {
+        const TLinhaAtendimentoESUS item = LinhaDataSetESUS(cdsMedicamentos);
+        for (int i : DaFichaFAIC(medicamentos_, ficha))
+          cdsMedicamentos.WithRecord(i, [&] {
+            try {
+              MedicamentoFAIC(atendimento, item, linha);
+            } catch (const EConvertError& e) {
+              // That line stays out; the attendance goes with the others.
+              Recusa(Identificacao() + ", medicamento " + Trim(cdsMedicamentos.FieldByName("MEDICAMENTO").AsString()) +
+                     " - " + e.Message());
+            }
+          });
+        const TLinhaAtendimentoESUS guia = LinhaDataSetESUS(cdsGuias);
+        for (int i : DaFichaFAIC(guias_, ficha))
+          cdsGuias.WithRecord(i, [&] { EncaminhamentoFAIC(atendimento, guia, linha); });
+      });
 }
 
 }  // namespace vel::esus

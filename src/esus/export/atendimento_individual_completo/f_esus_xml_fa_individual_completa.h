@@ -2,7 +2,8 @@
 // complete layout. The same sheets as the simplified one, one record per sheet with
 // its e-SUS procedures as exams, its prescription items with a CATMAT code as
 // medicines and its external referrals, and the sheet's send history and FLG_ESUS
-// once the batch is packed.
+// once the batch is packed. The three are read for the run's period once, keyed by
+// sheet.
 #pragma once
 
 #include "esus/export/f_esus_xml_atendimento.h"
@@ -19,8 +20,13 @@ class TfrmESUS_XML_FA_Individual_Completa final : public TfrmESUS_XML_Atendiment
 
  protected:
   const TTipoExportacaoESUS& Tipo() const override;
-  std::string_view ColunasCalculadas() const override;
+  void PreparaExportacao() override;
   void Registro(TNoESUS envelope) override;
+
+ private:
+  // The run's procedures, prescription items and referrals: each sheet's records
+  // in cdsLisProc, cdsMedicamentos and cdsGuias.
+  TItensPorFichaESUS procedimentos_, medicamentos_, guias_;
 };
 
 TfrmESUS_XML_FA_Individual_Completa& frmESUS_XML_FA_Individual_Completa();

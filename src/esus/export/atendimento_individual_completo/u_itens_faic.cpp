@@ -132,14 +132,20 @@ bool CIAPValido(std::string_view ciap) { return !ciap.empty() && ListaCiapESUS()
 
 void MedicamentoFAIC(TNoESUS atendimento, const TLinhaAtendimentoESUS& item, const TLinhaAtendimentoESUS& ficha) {
   const TLeitorAtendimentoESUS c{item};
+  // Every number read before the item is added: one that is not a number leaves
+  // the whole item out, never half of it.
   const int64_t dose = InteiroItemFAIC(item, "DOSE", false), qtd = InteiroItemFAIC(item, "QTD", true);
+  const std::string freq = c.Bruto("FLG_FREQUENCIA"), trat = c.Bruto("FLG_TRATAMENTO");
+  const bool periodo = freq == "P", vezes = freq == "F", intervalo = freq == "I";
+  const bool unica = dose <= 1 && qtd == 1;
+  const int64_t unidade = !unica && (periodo || vezes) && !c.Vazio("PERIODO") ? InteiroItemFAIC(item, "PERIODO", true) : 1;
+  const int64_t duracao = !unica && trat != "I" ? InteiroItemFAIC(item, "TRATAMENTO", true) : 0;
   // The treatment starts on the attendance's date.
   const int64_t inicio = DataESUS(ficha.Data("DATA_ESUS"));
   TNoESUS m = atendimento.Lista("medicamentos").Add();
   m.SetTexto("codigoCatmat", c.Bruto("CD_CATMAT_ESUS"));
   m.SetInt64("viaAdministracao", RetornaViaAdministracao(c.Bruto("DE_APLICACAO")));
   m.SetTexto("dose", PrimeirosFAIC(c.Bruto("POSOLOGIA"), 100));
-  const bool unica = dose <= 1 && qtd == 1;
   m.SetLogico("doseUnica", unica);
   if (unica) {
     m.SetLogico("usoContinuo", false);
@@ -148,8 +154,6 @@ void MedicamentoFAIC(TNoESUS atendimento, const TLinhaAtendimentoESUS& item, con
     return;
   }
   m.SetLogico("usoContinuo", c.S("FLG_CONTINUO"));
-  const std::string freq = c.Bruto("FLG_FREQUENCIA");
-  const bool periodo = freq == "P", vezes = freq == "F", intervalo = freq == "I";
   m.SetInt64("doseFrequenciaTipo", periodo ? 1 : intervalo ? 3 : 2);
   if (periodo) {
     const std::string turno = c.Bruto("FLG_TURNO");
@@ -161,12 +165,10 @@ void MedicamentoFAIC(TNoESUS atendimento, const TLinhaAtendimentoESUS& item, con
   }
   if (!intervalo) {
     m.SetInteiro("doseFrequenciaQuantidade", static_cast<int32_t>(periodo || vezes ? dose : qtd));
-    const int64_t unidade = (periodo || vezes) && !c.Vazio("PERIODO") ? InteiroItemFAIC(item, "PERIODO", true) : 1;
     m.SetInt64("doseFrequenciaUnidadeMedida", unidade);
   }
   m.SetInt64("dtInicioTratamento", inicio);
-  const std::string trat = c.Bruto("FLG_TRATAMENTO");
-  if (trat != "I") m.SetInteiro("duracaoTratamento", static_cast<int32_t>(InteiroItemFAIC(item, "TRATAMENTO", true)));
+  if (trat != "I") m.SetInteiro("duracaoTratamento", static_cast<int32_t>(duracao));
   constexpr std::pair<std::string_view, int64_t> kMedidas[] = {{"D", 1}, {"S", 2}, {"M", 3}, {"I", 4}};
   for (auto [letra, codigo] : kMedidas)
     if (trat == letra) m.SetInt64("duracaoTratamentoMedida", codigo);

@@ -31,8 +31,8 @@ bool CBOPermiteCID(std::string_view cbo);
 bool CIAPValido(std::string_view ciap);
 
 // One prescription item (a row of TReceita kind 17) as a "medicamentos" item of the
-// attendance; ficha is the sheet's row (its DATA_ESUS). Throws, leaving the sheet
-// out, for a DOSE, QTD, PERIODO or TRATAMENTO that is not a whole number.
+// attendance; ficha is the sheet's row (its DATA_ESUS). Throws EConvertError, with
+// nothing added, for a DOSE, QTD, PERIODO or TRATAMENTO that is not a whole number.
 void MedicamentoFAIC(TNoESUS atendimento, const TLinhaAtendimentoESUS& item, const TLinhaAtendimentoESUS& ficha);
 
 // One referral (a row of TEncaminhamento kind 30) as an "encaminhamentos" item:

@@ -38,7 +38,7 @@ TfrmESUS_XML_Domiciliar::TfrmESUS_XML_Domiciliar(TComponent* owner) : TfrmESUS_X
   for (TControl* x : std::initializer_list<TControl*>{&lbAgente, &edAgente, &lbFamilia, &edFamilia, &cbSomenteNaoEnviadas})
     x->SetParent(&pnFiltro);
   lbAgente.SetBounds(248, 6, 100, 16);
-  edAgente.SetBounds(248, 26, 90, 24);
+  edAgente.SetBounds(248, 26, 70, 24);
   lbFamilia.SetBounds(350, 6, 100, 16);
   edFamilia.SetBounds(350, 26, 80, 24);
   edFamilia.OnExit = [this](TComponent&) { edFamiliaExit(); };
@@ -70,7 +70,9 @@ const TTipoExportacaoESUS& TfrmESUS_XML_Domiciliar::Tipo() const {
                                      "Nenhum cadastro encontrado de acordo com os filtros informados...",
                                      "Erro ao compactar o lote",
                                      "Erro ao gerar arquivo!",
-                                     false};
+                                     false,
+                                     nullptr,
+                                     "CNS_MEDICO"};
   return t;
 }
 
@@ -99,11 +101,7 @@ void TfrmESUS_XML_Domiciliar::Pesquisa() {
   f.Familia = edFamilia.Text();
   f.Agente = edAgente.Text();
   f.SomenteNaoEnviados = cbSomenteNaoEnviadas.Checked();
-  MostraProgresso(this, true, "Aguarde...", 0, 0);
-  struct Mascara {
-    TfrmESUS_XML_Domiciliar& f;
-    ~Mascara() { MostraProgresso(&f, false, "", 0, 0); }
-  } mascara{*this};
+  const TMascaraESUS mascara{*this, "Aguarde..."};
   PesquisaCDT(f, cdsLista);
   lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Cadastros(s) Encontrado(s)");
   if (dbgLista.Visible()) dbgLista.SetFocus();
@@ -130,7 +128,7 @@ bool TfrmESUS_XML_Domiciliar::Exporta() {
   // The key names the file: one that could leave the session folder or hide its
   // ending stays out.
   if (ChaveValidaCDT(Chave())) return true;
-  Log("Não exportado: " + Identificacao() + " - chave do domicílio imprópria para nome de arquivo");
+  Recusa(Identificacao() + " - chave do domicílio imprópria para nome de arquivo");
   return false;
 }
 
@@ -146,6 +144,10 @@ std::string TfrmESUS_XML_Domiciliar::UUID() {
 }
 
 std::string TfrmESUS_XML_Domiciliar::INE() { return Linha(cdsLista).Texto("INE"); }
+
+// Always, trimmed, as the individual registration writes its own: the posting may
+// have no team.
+void TfrmESUS_XML_Domiciliar::EscreveINE(TNoESUS envelope) { envelope.SetTexto("ineDadoSerializado", Trim(INE())); }
 
 void TfrmESUS_XML_Domiciliar::Registro(TNoESUS envelope) {
   Tdm& d = dm();

@@ -33,10 +33,12 @@ class TfrmESUS_XML_Domiciliar final : public TfrmESUS_XML_Base {
   std::string Identificacao() override;
   std::string UUID() override;
   std::string INE() override;
+  void EscreveINE(TNoESUS envelope) override;
   void Registro(TNoESUS envelope) override;
   void Marca(TMarcasESUS& marcas) override;
   void AbreRegistro() override;
   void AplicaFiltros() override;
+  TEdit* EditProfissional() override { return &edAgente; }
 
  private:
   TLinhaCDT Linha(TClientDataSet& ds);

@@ -32,7 +32,7 @@ TfrmESUS_XML_Individual::TfrmESUS_XML_Individual(TComponent* owner) : TfrmESUS_X
        std::initializer_list<TControl*>{&lbAgente, &edAgente, &lbMatricula, &edMatricula, &cbSomenteNaoEnviadas})
     x->SetParent(&pnFiltro);
   lbAgente.SetBounds(248, 6, 100, 16);
-  edAgente.SetBounds(248, 26, 90, 24);
+  edAgente.SetBounds(248, 26, 70, 24);
   lbMatricula.SetBounds(350, 6, 100, 16);
   edMatricula.SetBounds(350, 26, 100, 24);
   cbSomenteNaoEnviadas.SetBounds(464, 28, 240, 20);
@@ -62,7 +62,9 @@ const TTipoExportacaoESUS& TfrmESUS_XML_Individual::Tipo() const {
                                      "Nenhum cadastro encontrado de acordo com os filtros informados...",
                                      "Erro ao compactar o lote",
                                      "Erro ao gerar arquivo!",
-                                     false};
+                                     false,
+                                     nullptr,
+                                     "CNS_MEDICO"};
   return t;
 }
 
@@ -80,7 +82,10 @@ void TfrmESUS_XML_Individual::Pesquisa() {
   f.Matricula = edMatricula.Text();
   f.Agente = edAgente.Text();
   f.SomenteNaoEnviados = cbSomenteNaoEnviadas.Checked();
-  PesquisaCI(f, cdsLista);
+  {
+    const TMascaraESUS mascara{*this, "Aguarde..."};
+    PesquisaCI(f, cdsLista);
+  }
   lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Paciente(s) Encontrado(s)");
   if (dbgLista.Visible()) dbgLista.SetFocus();
 }

@@ -1,7 +1,7 @@
 // TfrmESUS_XML_Individual: the individual registration export. The unit's
 // territory patients listed once each, one registration record per patient, and
-// the patient's send marks (dates, the two disease marks, ENVIO + 1; the secondary
-// territory cleared for one who moved or died) once the batch is packed.
+// the patient's send marks (dates, the two disease marks, ENVIO + 1; the
+// responsible mark cleared for one who moved or died) once the batch is packed.
 #pragma once
 
 #include "esus/export/cadastro_individual/u_mapeamento_ci.h"
@@ -33,6 +33,7 @@ class TfrmESUS_XML_Individual final : public TfrmESUS_XML_Base {
   void Marca(TMarcasESUS& marcas) override;
   void AbreRegistro() override;
   void AplicaFiltros() override;
+  TEdit* EditProfissional() override { return &edAgente; }
 
  private:
   TLinhaCI Linha();

@@ -31,9 +31,10 @@ struct Leitor {
 constexpr const char* kMarcaEnvio =
     "UPDATE CADSOCIAL SET ESUS_DT_ENVIO = :DATA, ESUS_HR_ENVIO = :HORA, ESUS_HIPERTENSO_ENVIO = :HIPERTENSO, "
     "ESUS_DIABETICO_ENVIO = :DIABETICO, ENVIO = COALESCE(ENVIO, 0) + 1 WHERE NMATRICULA = :NMATRICULA";
-constexpr const char* kSaiDoTerritorio =
-    "UPDATE CADSOCIAL SET SEGMENTO_EXC = NULL, AREA_EXC = NULL, MICROAREA_EXC = NULL, FAMILIA_EXC = NULL, "
-    "ESUS_RESP_FAMILIA = NULL WHERE NMATRICULA = :NMATRICULA";
+// A patient who moved or died is no family's responsible once his exit is sent. The
+// territory he left stays in the _EXC columns: emptied, the record just sent would
+// belong to no unit, gone from its lists and from the count of what it exported.
+constexpr const char* kSaiDoTerritorio = "UPDATE CADSOCIAL SET ESUS_RESP_FAMILIA = NULL WHERE NMATRICULA = :NMATRICULA";
 
 std::string NomeLimpo(std::string_view t) { return Trim(LimpaNomePessoa(t)); }
 
@@ -197,7 +198,8 @@ TMarcasCI PreencheCadastroIndividual(TNoESUS envelope, const TLinhaCI& linha, co
   if (const int64_t motivo = MotivoSaidaCI(situacao); motivo != 0) sa.SetInt64("motivoSaidaCidadao", motivo);
   if (situacao == "O") {
     sa.SetInt64("dataObito", DataESUS(linha.Data("DTOBITO")));
-    sa.SetTexto("numeroDO", linha.Texto("CERTOBITO").substr(0, 9));
+    // The certificate's number is its nine digits, check digit included ("31245678-9").
+    sa.SetTexto("numeroDO", SomenteNumeros(linha.Texto("CERTOBITO")).substr(0, 9));
   }
 
   ci.SetLogico("statusTermoRecusaCadastroIndividualAtencaoBasica", false);

@@ -30,7 +30,7 @@ struct TUnidadeCI {
 // What the send marks store besides the dates.
 struct TMarcasCI {
   bool Hipertenso = false, Diabetico = false;
-  bool SaiuDoTerritorio = false;  // ESUS_SITUACAO "M" or "O": the secondary territory goes
+  bool SaiuDoTerritorio = false;  // ESUS_SITUACAO "M" or "O": no longer the family's responsible
 };
 
 // Fills "cadastroIndividual" under the envelope (the family's responsible read on
@@ -41,7 +41,7 @@ TMarcasCI PreencheCadastroIndividual(TNoESUS envelope, const TLinhaCI& linha, co
                                      TDateTime hoje);
 
 // The patient's send marks, to run once the batch is packed: for one who moved or
-// died the secondary territory and the responsible mark cleared; then the send's
+// died the responsible mark cleared (the territory he left kept); then the send's
 // date and time, the two disease marks and ENVIO + 1.
 void MarcaEnvioCI(TMarcasESUS& marcas, int64_t matricula, const TMarcasCI& m, TDateTime agora);
 
