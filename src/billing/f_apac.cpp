@@ -601,6 +601,8 @@ void TfrmAPAC::btnSalvarClick() {
       dbcAPAC_CD_TIPO.SetFocus();
       return;
     }
+    // The previous number is asked for continuity only; another type keeps a stored
+    // one, hidden.
     if (pnAPAC_ANTERIOR.Visible()) {
       const std::string anterior = TxtApac(apac, "APAC_ANTERIOR");
       if (anterior.empty()) {
@@ -613,8 +615,6 @@ void TfrmAPAC::btnSalvarClick() {
         dbeAPAC_ANTERIOR.SetFocus();
         return;
       }
-    } else if (!TxtApac(apac, "APAC_ANTERIOR").empty()) {
-      apac.FieldByName("APAC_ANTERIOR").Clear();
     }
   }
   try {

@@ -31,6 +31,7 @@
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_permissao.h"
+#include "platform/db/query.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "model/u_classe_usuarios.h"
 #include "model/u_classe_regiao.h"
@@ -528,33 +529,35 @@ bool Tdm::VerificaPermissaoBotao(const std::string& vOpcao, int vUsuario_Codigo,
   const bool bloqueio = tipo == "BLQ";
   if (vUsuario_Codigo == 0) return !bloqueio;
 
-  // Nothing configured for this user in this module: everything allowed, nothing blocked.
+  // Reads of its own: a caller may be in the middle of cdsGet_Data or cdsGet_Values
+  // (a screen's opener asks this before it shows the screen).
   const std::string modulo = ModuloDaSessao(uMM().QUVO_MODULO);
-  cdsGet_Data.Close();
-  cdsGet_Data.SetCommandText(TUsuarios.Get_SQL(22));
-  cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
-  cdsGet_Data.Params.ParamByName("MODULO").SetAsString(modulo);
-  cdsGet_Data.Open();
-  int permissoes = cdsGet_Data.IsEmpty() ? 0 : cdsGet_Data.FieldByName("PERMISSOES").AsInteger();
-  cdsGet_Data.Close();
+  TSQLQuery q(nullptr, "qPermissaoBotao");
+  q.SQLConnection = &Conexao;
+  // Nothing configured for this user in this module: everything allowed, nothing blocked.
+  q.SetSQL(TUsuarios.Get_SQL(22));
+  q.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
+  q.ParamByName("MODULO").SetAsString(modulo);
+  q.Open();
+  const int permissoes = q.IsEmpty() ? 0 : q.FieldByName("PERMISSOES").AsInteger();
+  q.Close();
   if (permissoes == 0) return !bloqueio;
 
-  cdsGet_Values.Close();
-  cdsGet_Values.SetCommandText(TPermissao.Get_SQL(5));
   // Only this module's rows count (another module may name an option alike), and
   // the user's own row comes before the profile's.
-  cdsGet_Values.Params.ParamByName("OPCAO").SetAsString(vOpcao);
-  cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
-  cdsGet_Values.Params.ParamByName("MODULO").SetAsString(modulo);
-  cdsGet_Values.Open();
-  bool existe = !cdsGet_Values.IsEmpty();
+  q.SetSQL(TPermissao.Get_SQL(5));
+  q.ParamByName("OPCAO").SetAsString(vOpcao);
+  q.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
+  q.ParamByName("MODULO").SetAsString(modulo);
+  q.Open();
+  const bool existe = !q.IsEmpty();
   bool r = existe;
   if (!bloqueio && tipo != "VIS") {
     // Only a permission column answers; any other kind is refused.
-    TField* f = (tipo == "INC" || tipo == "ALT" || tipo == "EXC") ? cdsGet_Values.FindField(tipo) : nullptr;
+    TField* f = (tipo == "INC" || tipo == "ALT" || tipo == "EXC") ? q.FindField(tipo) : nullptr;
     r = existe && f && Utf8Upper(Trim(f->AsString())) == "S";
   }
-  cdsGet_Values.Close();
+  q.Close();
   return r;
 }
 

@@ -99,7 +99,8 @@ void TEscopoUnidade::Mostra() {
 
 bool TEscopoUnidade::Consolidado() const {
   if (bloqueado_) return false;
-  return combo_ ? combo_->ItemIndex() != atual_ : caixa_ && !caixa_->Checked();
+  if (combo_) return combo_->ItemIndex() != atual_;
+  return !caixa_ || !caixa_->Checked();
 }
 
 void TEscopoUnidade::Aplica(TCondicoesRel& c, TCondicoesRel::TColunas colunas) const {
