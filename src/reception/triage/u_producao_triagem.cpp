@@ -50,9 +50,7 @@ std::string TxtAutomatico(TDataSet& ds, const char* c) {
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-bool AbertaAutomatico(const TClientDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
+bool AbertaAutomatico(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -117,8 +115,7 @@ bool TLancamentoAutomatico::Lanca(TClientDataSet& enf, TGatilhoProducao gatilho,
   gatilhos.swap(adiados_);
   if (std::find(gatilhos.begin(), gatilhos.end(), gatilho) == gatilhos.end()) gatilhos.push_back(gatilho);
   if (aberta && recusada_) {
-    const bool mudou =
-        s.profissional != profissional_ || (!s.especialidade.empty() && s.especialidade != especialidade_);
+    const bool mudou = s.profissional != profissional_ || (!s.especialidade.empty() && s.especialidade != especialidade_);
     if (!mudou && gatilho != TGatilhoProducao::Salvar) {
       adiados_ = std::move(gatilhos);  // their rows come once the refused one goes through
       return false;

@@ -76,7 +76,7 @@ class TLancamentoAutomatico {
   void Acompanha(TClientDataSet& enf, const TSinaisTriagem& s);
   bool Segue(TClientDataSet& enf, std::vector<TGatilhoProducao> gatilhos, const TSinaisTriagem& s,
              const TParametrosProducao& p);
-  bool recusada_ = false;  // the open row is an automatic one its post refused
+  bool recusada_ = false;                     // the open row is an automatic one its post refused
   std::string profissional_, especialidade_;  // the triage's when it was refused
   std::vector<TGatilhoProducao> adiados_;     // boxes left while it waited
 };

@@ -302,7 +302,8 @@ TEST(AcolhimentoTela, ARefusedAutomaticRowWaitsForTheNextValidSpecialty) {
                 "1")
           << k.especialidade << " " << proc;
     EXPECT_EQ(s.Db("SELECT CD_ESPEC_TRIAGEM || '|' || PESO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
-              "001|70.000") << k.especialidade;
+              "001|70.000")
+        << k.especialidade;
     c.Click("btnSair");
     s.Msg();
   }
