@@ -1,6 +1,7 @@
 #include "admin/f_importa_fatura.h"
 
 #include "data/utf8.h"
+#include "frame/u_dm.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadservico.h"
 #include "platform/core/errors.h"
@@ -36,8 +37,27 @@ TfrmImporta_Fatura::TfrmImporta_Fatura(TComponent* owner) : TfrmImporta_Servicos
 std::string TfrmImporta_Fatura::SQLLista() const { return TCadproced.Get_SQL(13); }
 
 void TfrmImporta_Fatura::AbreServico(TClientDataSet& Servico) {
+  const std::string procedimento = cdsLista.FieldByName("CD_PROCED").AsString();
   Servico.SetCommandText(TCadservico.Get_SQL(2));
-  Servico.Params.ParamByName("CD_SERVICO").SetAsInteger(CodigoServico(cdsLista.FieldByName("CD_PROCED").AsString()));
+  Servico.Params.ParamByName("CD_SERVICO").SetAsInteger(CodigoServico(procedimento));
+  Servico.Open();
+  if (!Servico.IsEmpty() || chCodigo.Checked()) return;
+  // Without the procedure's code as the service's: the service an earlier run made
+  // with a generated code, or one made by hand; one the laboratory or X-ray import
+  // made for the same procedure is theirs, and keeps its name.
+  Tdm& d = dm();
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(
+      "SELECT MIN(CD_SERVICO) AS CD_SERVICO FROM CADSERVICO WHERE CD_PROCED = :CD_PROCED AND COALESCE(CD_LABO, 0) = 0 "
+      "AND COALESCE(CD_RAIOX, 0) = 0");
+  d.cdsGet_Data.Params.ParamByName("CD_PROCED").SetAsString(Trim(procedimento));
+  d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
+  const Variant achado = d.cdsGet_Values.FieldByName("CD_SERVICO").Value();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Data.Close();
+  if (achado.IsNull()) return;
+  Servico.Close();
+  Servico.Params.ParamByName("CD_SERVICO").SetValue(achado);
   Servico.Open();
 }
 

@@ -1,7 +1,9 @@
 // TfrmImporta_Fatura: services from the diagnostic SUS procedures (ten characters,
 // beginning "02"), found by their code as the service's; with "Usar Código SUS" a
-// new service takes the procedure's code (so that a later run updates it), without
-// it a generated one.
+// new service takes the procedure's code, without it a generated one, and the
+// service is then also found by the procedure among those that no laboratory or
+// X-ray exam is linked to (the lowest code when several), so that every run updates
+// what an earlier one made.
 #pragma once
 
 #include "admin/u_importacao_servicos.h"

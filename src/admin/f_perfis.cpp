@@ -27,6 +27,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeCOR_GRID", .Parent = "gbDados", .Bounds = {400, 22, 150, 24}, .Tag = 1},
     {.Name = "btnBusca_Cor", .Parent = "gbDados", .Bounds = {554, 22, 30, 24}, .Tag = 1, .Enabled = false},
     {.Name = "pgcPermissoes", .Parent = "tsCadastro", .Align = alClient},
+    // The search finds a line while browsing too.
+    {.Name = "edLocalizarAcao", .Parent = "tsPermissoes", .Align = alTop, .Height = 26, .Tag = 3},
     {.Name = "dbgPermissoes", .Parent = "tsPermissoes", .Align = alClient, .Tag = 9},
     {.Name = "btnTodasAcoes", .Parent = "tsPermissoes", .Align = alBottom, .Height = 26, .Tag = 55},
     {.Name = "btnNenhumaAcao", .Parent = "tsPermissoes", .Align = alBottom, .Height = 26, .Tag = 55},
@@ -63,7 +65,7 @@ TfrmPerfis::TfrmPerfis(TComponent* owner) : TForm(owner, "frmPerfis"), TTelaCada
     a.FontColor = clBlack;
   };
 
-  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, [this] { return Editando(); });
+  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, edLocalizarAcao, [this] { return Editando(); });
 }
 
 TClientDataSet& TfrmPerfis::Cadastro() { return dm().cdsUsuario; }

@@ -35,6 +35,7 @@ class TfrmPerfis final : public TForm, public TTelaCadastro {
   TButton btnBusca_Cor{this, "btnBusca_Cor", "..."};
   TPageControl pgcPermissoes{this, "pgcPermissoes"};
   TTabSheet tsPermissoes{this, "tsPermissoes", " Permissões "};
+  TEdit edLocalizarAcao{this, "edLocalizarAcao"};
   TDBGrid dbgPermissoes{this, "dbgPermissoes"};
   TButton btnTodasAcoes{this, "btnTodasAcoes", "Todas"};
   TButton btnNenhumaAcao{this, "btnNenhumaAcao", "Nenhuma"};

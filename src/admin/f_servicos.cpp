@@ -355,7 +355,6 @@ bool TfrmServicos::Exclui(std::vector<TClientDataSet*>& Gravar) {
 std::string TfrmServicos::PerguntaExclusao() { return "Deseja excluir o serviço " + Valor("DE_SERVICO") + " ?"; }
 
 void TfrmServicos::AoMostrar() {
-  btnUnificar.SetVisible(TemDireitoUnificar(kAcao));
   pgcServico.SetActivePage(&tsIdentificacao);
   Session::Current().AddJS(FuncaoFocusJS());
 }
@@ -483,8 +482,6 @@ std::string TfrmServicos::RotuloUnificar(const std::string& Codigo) {
 }
 
 // The merge deletes a service: only with the right to delete of the register.
-bool TfrmServicos::PodeUnificar(const std::string&) { return PodeUnificarRegistro(kAcao); }
-
 const std::vector<std::string>& TfrmServicos::TabelasUnificacao() {
   static const std::vector<std::string> t = {"ENCA_PROCED",
                                              "ENCA_PROCED_VAGAS",

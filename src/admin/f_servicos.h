@@ -137,7 +137,6 @@ class TfrmServicos final : public TForm, public TTelaCadastro {
   bool TemUnificar() const override { return true; }
   std::string AjudaUnificar() override;
   std::string RotuloUnificar(const std::string& Codigo) override;
-  bool PodeUnificar(const std::string& Removido) override;
   std::vector<TComandoCadastro> ComandosUnificar(const std::string& Removido, const std::string& Fica) override;
 
  private:

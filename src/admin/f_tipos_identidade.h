@@ -35,7 +35,6 @@ class TfrmTipos_Identidade final : public TForm, public TTelaCadastro {
   TControl* CampoNome() override { return &dbeTIPO; }
   TControl* FocoInclusao() override { return &dbeCD_TIPOIDENT; }
   TEdit* FiltroNome() override { return &edNome; }
-  bool FechaAposFalhaSomenteInclusao() const override { return true; }
   std::vector<TComandoCadastro> ComandosUnificar(const std::string&, const std::string&) override { return {}; }
 };
 

@@ -39,7 +39,6 @@ class TfrmTurnos final : public TForm, public TTelaCadastro {
   TControl* CampoNome() override { return &dbeDESCRICAO; }
   TControl* FocoInclusao() override { return &dbeCD_TURNO; }
   TEdit* FiltroNome() override { return &edNome; }
-  bool FechaAposFalhaSomenteInclusao() const override { return true; }
   std::vector<TComandoCadastro> ComandosUnificar(const std::string&, const std::string&) override { return {}; }
 };
 

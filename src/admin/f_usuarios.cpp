@@ -60,6 +60,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeEMAIL", .Parent = "gbDados", .Bounds = {170, 114, 300, 24}},
     {.Name = "dbxPERMITE_PUBLICAR_REL", .Parent = "gbDados", .Bounds = {480, 114, 400, 24}},
     {.Name = "pgcPermissoes", .Parent = "tsCadastro", .Align = alClient},
+    // The search finds a line while browsing too.
+    {.Name = "edLocalizarAcao", .Parent = "tsPermissoes", .Align = alTop, .Height = 26, .Tag = 3},
     {.Name = "dbgPermissoes", .Parent = "tsPermissoes", .Align = alClient, .Tag = 9},
     {.Name = "btnTodasAcoes", .Parent = "tsPermissoes", .Align = alBottom, .Height = 26, .Tag = 55},
     {.Name = "btnNenhumaAcao", .Parent = "tsPermissoes", .Align = alBottom, .Height = 26, .Tag = 55},
@@ -134,9 +136,10 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DE_CARGO", .Title = "Cargo", .Width = 150},
 };
 
-// cbFiltro's items and the kinds of TUsuarios they list.
+// cbFiltro's items and what each adds to the rows that reach the module.
 constexpr const char* kFiltros[] = {"Todos", "Usuários Ativos", "Usuários", "Perfis"};
-constexpr int kTiposFiltro[] = {7, 16, 11, 17};
+constexpr const char* kCondicoesFiltro[] = {"", "AND (COALESCE(U.FLG_PERFIL, 'N') <> 'S') AND (U.SENHA IS NOT NULL) ",
+                                            "AND (COALESCE(U.FLG_PERFIL, 'N') <> 'S') ", "AND (U.FLG_PERFIL = 'S') "};
 
 // The file an upload left, read and removed at once whatever happens next.
 std::string LeERemove(const std::string& Caminho) {
@@ -270,7 +273,7 @@ TfrmUsuarios::TfrmUsuarios(TComponent* owner) : TForm(owner, "frmUsuarios"), TTe
     a.FontColor = clBlack;
   };
 
-  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, [this] { return Editando(); });
+  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, edLocalizarAcao, [this] { return Editando(); });
 
   btnBloquear.OnClick = Handler(this, &TfrmUsuarios::btnBloquearClick);
   btnRemoverPerfil.OnClick = Handler(this, &TfrmUsuarios::btnRemoverPerfilClick);
@@ -301,15 +304,22 @@ TTextosCadastro TfrmUsuarios::Textos() const {
 TComandoCadastro TfrmUsuarios::MontaPesquisa() { return Pesquisa(cbFiltro.ItemIndex(), edLogin.Text()); }
 
 TComandoCadastro TfrmUsuarios::Pesquisa(int Filtro, const std::string& Login) {
-  const int tipo = kTiposFiltro[Filtro >= 0 && Filtro < 4 ? Filtro : 0];
-  // The list report's columns come with the list: whether the user is active, his
-  // units and the actions of the module he reaches (his profile's when he has one).
+  const char* condicao = kCondicoesFiltro[Filtro >= 0 && Filtro < 4 ? Filtro : 0];
+  // The rows that reach the module: a row of its option of their own, a user whose
+  // profile holds it, or a user whose permissions hold no row at all (every action
+  // is his). The list report's columns come with the list: whether the user is
+  // active, his units and the actions of the module he reaches (his profile's when
+  // he has one).
   TComandoCadastro q{
       "SELECT L.*, CASE WHEN L.SENHA IS NULL THEN 'N' ELSE 'S' END AS ATIVO, "
       "(SELECT COUNT(*) FROM USUARIO_UNIDADE UU WHERE UU.CODIGO = L.CODIGO) AS QTD_UNIDADES, "
       "(SELECT COUNT(*) FROM PERMISSAO PA WHERE PA.CODIGO = COALESCE(L.CD_PERFIL, L.CODIGO) "
       "AND PA.MODULO = 'VEL' AND PA.OPCAO <> :OPCAO) AS QTD_ACOES FROM (" +
-      TUsuarios.Get_SQL(tipo) + ") L ORDER BY L.NOME"};
+      TUsuarios.Get_SQL(0) + "WHERE (U.NOME LIKE :NOME) " + condicao +
+      "AND (EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = U.CODIGO AND P.OPCAO = :OPCAO) "
+      "OR (COALESCE(U.FLG_PERFIL, 'N') <> 'S' AND (EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = U.CD_PERFIL "
+      "AND P.OPCAO = :OPCAO) OR NOT EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = COALESCE(U.CD_PERFIL, "
+      "U.CODIGO))))) ) L ORDER BY L.NOME"};
   q.Params.CreateParam("OPCAO").SetAsString(kModuloVel);
   q.Params.CreateParam("NOME").SetAsString("%" + Trim(Login) + "%");
   return q;
@@ -457,7 +467,7 @@ bool TfrmUsuarios::CarregaCertificado(const std::string& Pfx) {
     c.Edit();
   }
   if (c.FieldByName("CD_USUARIO").IsNull()) c.FieldByName("CD_USUARIO").SetValue(Cadastro().FieldByName("CODIGO").Value());
-  c.FieldByName("CR_TIPO").SetAsString("0");
+  c.FieldByName("CR_TIPO").SetAsString(std::to_string(static_cast<int>(cert->Tipo)));
   c.FieldByName("CR_ID").SetAsString(cert->Thumbprint);
   c.FieldByName("CR_CERTIFICADORA").SetAsString(cert->Certificadora);
   c.FieldByName("CR_VENCIMENTO").SetAsString(FormatDateTime("dd/mm/yyyy hh:nn:ss", cert->Validade));
@@ -489,11 +499,8 @@ bool TfrmUsuarios::Verifica() {
     // A blank mask is no hour.
     if (!h.empty() && Trim(h).find_first_not_of(":_ ") == std::string::npos) Cadastro().FieldByName(campo).Clear();
   }
-  // A save clears a pending forced change of password (a retry after a refused
-  // save finds the row posted).
-  TClientDataSet& cds = Cadastro();
-  if (cds.State() == dsBrowse) cds.Edit();
-  cds.FieldByName("FLG_VERIFICAR_SENHA").SetAsString("N");
+  // FLG_VERIFICAR_SENHA is not touched: a forced change of password ("Bloquear
+  // Senha") stands until the user changes it.
   return true;
 }
 

@@ -1,5 +1,6 @@
 // TfrmUsuarios: the register of the suite's users and profiles that reach this
-// module (a permission row of the module option), edited in the session's
+// module (a permission row of the module option, their own or their profile's, or
+// no permission row at all), edited in the session's
 // cdsUsuario: full name, job, profile, CPF, e-mail, report publication, the
 // radiology professional, the digital certificate (cdsUser_Cert), the working
 // hours and, for a user without a profile, his permission grid. Users are neither
@@ -63,6 +64,7 @@ class TfrmUsuarios final : public TForm, public TTelaCadastro {
 
   TPageControl pgcPermissoes{this, "pgcPermissoes"};
   TTabSheet tsPermissoes{this, "tsPermissoes", " Permissões "};
+  TEdit edLocalizarAcao{this, "edLocalizarAcao"};
   TDBGrid dbgPermissoes{this, "dbgPermissoes"};
   TButton btnTodasAcoes{this, "btnTodasAcoes", "Todas"};
   TButton btnNenhumaAcao{this, "btnNenhumaAcao", "Nenhuma"};

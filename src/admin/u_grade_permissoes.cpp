@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/u_funcoes_texto.h"
 #include "data/utf8.h"
 #include "frame/u_acoes_menu.h"
 #include "frame/u_dm.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
 
 namespace vel {
 
@@ -167,6 +169,22 @@ void MarcaTodasPermissoes(TClientDataSet& Grade, bool Marcar) {
   Grade.First();
 }
 
+bool LocalizaPermissao(TClientDataSet& Grade, const std::string& Texto) {
+  const std::string procura = Utf8Upper(RemoveAcentos(Texto));
+  if (!Grade.Active() || procura.empty()) return false;
+  const int atual = Grade.RecNo();
+  Grade.DisableControls();
+  bool achou = false;
+  for (Grade.First(); !Grade.Eof(); Grade.Next())
+    if (Utf8Upper(RemoveAcentos(Grade.FieldByName("ACAO").AsString())).find(procura) != std::string::npos) {
+      achou = true;
+      break;
+    }
+  if (!achou && atual > 0) Grade.SetRecNo(atual);
+  Grade.EnableControls();
+  return achou;
+}
+
 void EscreveGradePermissoes(TClientDataSet& Grade, TClientDataSet& UsuPerm, int Codigo, const std::string& Modulo,
                             bool Perfilado) {
   UsuPerm.Close();
@@ -242,7 +260,8 @@ constexpr TColumnRow kColunasPermissoes[] = {
 const char* Figura(bool marcado) { return marcado ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg"; }
 }  // namespace
 
-void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, std::function<bool()> Editando) {
+void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, TEdit& Localizar,
+                         std::function<bool()> Editando) {
   Grade.SetDataSource(&dmLista().dsLisAcao);
   Grade.SetReadOnly(true);
   Grade.SetOptions(dgTitles | dgRowSelect | dgRowLines);
@@ -268,6 +287,10 @@ void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, std::
       MarcaTodasPermissoes(dmLista().cdsLisAcao, marcar);
       Grade.Refresh();
     };
+  Localizar.SetEmptyText("Localizar no menu...");
+  Localizar.OnChange = [&Grade, &Localizar](TComponent&) {
+    if (LocalizaPermissao(dmLista().cdsLisAcao, Localizar.Text())) Grade.Refresh();
+  };
 }
 
 }  // namespace vel

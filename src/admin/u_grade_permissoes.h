@@ -19,6 +19,7 @@ namespace vel {
 class TButton;
 class TClientDataSet;
 class TDBGrid;
+class TEdit;
 struct TDefItemMenu;
 
 // The module option that marks the users and profiles of this module: never a
@@ -48,6 +49,9 @@ void CarregaGradePermissoes(TClientDataSet& Grade, int Codigo, const std::string
 void ClicaGradePermissoes(TClientDataSet& Grade, const std::string& Coluna);
 // Every line ticked with its three flags, or none.
 void MarcaTodasPermissoes(TClientDataSet& Grade, bool Marcar);
+// Puts the grid on its first line whose menu path holds Texto (case and accents
+// aside); false, the line kept, when none does or Texto is blank.
+bool LocalizaPermissao(TClientDataSet& Grade, const std::string& Texto);
 // Reads the rows of Codigo in Modulo (and those without module) into UsuPerm and
 // makes them say what the grid says: a ticked action edits its row or appends one
 // (MODULO Modulo), an unticked one deletes it; rows of options that are no line of
@@ -57,7 +61,8 @@ void EscreveGradePermissoes(TClientDataSet& Grade, TClientDataSet& UsuPerm, int 
                             bool Perfilado = false);
 
 // The grid over dmLista.cdsLisAcao with its columns, ticks and alternate rows; a
-// click changes a line only while Editando says so; the two buttons tick all or none.
-void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, std::function<bool()> Editando);
+// click changes a line only while Editando says so; the two buttons tick all or
+// none; typing in Localizar finds a line.
+void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, TEdit& Localizar, std::function<bool()> Editando);
 
 }  // namespace vel

@@ -3,7 +3,6 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
-#include "frame/u_mm.h"
 #include "platform/core/variant.h"
 
 namespace vel {
@@ -33,18 +32,6 @@ std::string PerguntaUnificacao(const TTextosUnificacao& t, const std::string& Co
          "Confirma mesmo assim?" + " ?";
 }
 
-bool TemDireitoUnificar(const std::string& Acao) {
-  int64_t usuario = 0;
-  TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
-  return dm().VerificaPermissaoBotao(Acao, static_cast<int>(usuario), "EXC");
-}
-
-bool PodeUnificarRegistro(const std::string& Acao) {
-  if (TemDireitoUnificar(Acao)) return true;
-  Mensagem("Você não tem permissão para unificar registros neste cadastro!", 0);
-  return false;
-}
-
 TCadastroUnificavel::TCadastroUnificavel(TForm& Tela, const TTextosUnificacao& Textos)
     : TTelaCadastro(Tela), unificacao_(Textos) {
   // The merge's statements run while the mask is shown.
@@ -53,15 +40,11 @@ TCadastroUnificavel::TCadastroUnificavel(TForm& Tela, const TTextosUnificacao& T
 
 TCadastroUnificavel::~TCadastroUnificavel() = default;
 
-void TCadastroUnificavel::AoMostrar() { btnUnificar.SetVisible(TemDireitoUnificar(Textos().Acao)); }
-
 std::string TCadastroUnificavel::AjudaUnificar() { return AjudaUnificacao(unificacao_); }
 
 std::string TCadastroUnificavel::RotuloUnificar(const std::string& Codigo) {
   return RotuloComReferencias(unificacao_, ValorLista(Textos().CampoNome), Codigo);
 }
-
-bool TCadastroUnificavel::PodeUnificar(const std::string&) { return PodeUnificarRegistro(Textos().Acao); }
 
 std::string TCadastroUnificavel::PerguntaUnificar(const std::string& CodRemovido, const std::string& RotRemovido,
                                                   const std::string& CodFica, const std::string& RotFica) {

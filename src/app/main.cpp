@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
   if (!PrepareDatabases(settings)) return 1;
   if (std::string problema = ConfiguraCacheBancoPrincipal(); !problema.empty())
     std::fprintf(stderr, "velantrio: %s\n", problema.c_str());
+  // What a crash left half-committed, before any session reads it.
+  RecuperaGravacoesNoInicio();
 
   // Each area's screens, before any session.
   RegistraTelasFrame();

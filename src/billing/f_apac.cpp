@@ -588,6 +588,8 @@ void TfrmAPAC::btnSalvarClick() {
       dbcAPAC_CD_TIPO.SetFocus();
       return;
     }
+    // The previous number is asked for continuity only; another type keeps a stored
+    // one, hidden.
     if (pnAPAC_ANTERIOR.Visible()) {
       const std::string anterior = TextoCampo(apac, "APAC_ANTERIOR");
       if (anterior.empty()) {
@@ -600,8 +602,6 @@ void TfrmAPAC::btnSalvarClick() {
         dbeAPAC_ANTERIOR.SetFocus();
         return;
       }
-    } else if (!TextoCampo(apac, "APAC_ANTERIOR").empty()) {
-      apac.FieldByName("APAC_ANTERIOR").Clear();
     }
   }
   try {

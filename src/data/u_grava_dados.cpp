@@ -85,8 +85,10 @@ TSQLConnection* ConexaoFotos() {
 
 // One save on a connection. It begins its own transaction over the connection and
 // the log database (a main save also over the photo database, so that a photo
-// saved inside it stands or falls with it), or joins the transaction in progress
-// on that connection under a savepoint. It ends as its outcome says.
+// saved inside it stands or falls with it; a database takes part only from its
+// first statement, so a save that touches no photo leaves that one alone), or joins
+// the transaction in progress on that connection under a savepoint. It ends as its
+// outcome says.
 class Gravacao {
  public:
   Gravacao(TSQLConnection& con, std::vector<Copia> copias, bool principal)
@@ -302,7 +304,7 @@ bool AposGravacao(std::function<void()> fn) {
   return true;
 }
 
-void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {
+int RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {
   // Every connection that a session takes from the pool, and every save, asks
   // again. A set once recovered stays so, so each thread keeps the last sets it saw
   // answered and compares them in place: only a set new to it goes to the lock.
@@ -315,16 +317,17 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
       if (v[i].first != Conexoes[i]->Name() || v[i].second != Conexoes[i]->DatabaseName) return false;
     return true;
   };
-  if (std::any_of(vistos.begin(), vistos.end(), mesmo)) return;
+  if (std::any_of(vistos.begin(), vistos.end(), mesmo)) return 0;
   static std::mutex mu;
   static std::set<Locais> feitos;
   Locais visto;
   for (TSQLConnection* c : Conexoes) visto.emplace_back(c->Name(), c->DatabaseName);
+  int n = 0;
   {
     std::lock_guard lock(mu);
     if (feitos.insert(visto).second) {
       try {
-        int n = TSQLConnection::ResolveLimbo(Conexoes);
+        n = TSQLConnection::ResolveLimbo(Conexoes);
         if (n > 0) LogServidor("Gravações interrompidas resolvidas: " + std::to_string(n) + " transações");
       } catch (const std::exception& e) {
         LogServidor(std::string("Recuperação de gravações interrompidas: ") + e.what());
@@ -334,6 +337,7 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
   constexpr size_t kVistos = 8;
   if (vistos.size() < kVistos) vistos.push_back(std::move(visto));
   else vistos[proximo++ % kVistos] = std::move(visto);
+  return n;
 }
 
 void RecuperaGravacoesInterrompidas() {

@@ -69,8 +69,9 @@ bool AposGravacao(std::function<void()> fn);
 
 // What a crash in the middle of a save left prepared and uncommitted in these
 // databases is committed or rolled back in all alike. Runs once per process for
-// each set of locations; failures go to the server log.
-void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes);
+// each set of locations; failures go to the server log. Returns how many
+// transactions it resolved (0 for a set recovered before).
+int RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes);
 // The same for the session's main, log and photo databases.
 void RecuperaGravacoesInterrompidas();
 

@@ -9,6 +9,7 @@
 #include "data/utf8.h"
 #include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
@@ -38,6 +39,13 @@ std::vector<std::string> SeparaLista(std::string_view lista) {
 
 namespace {
 
+bool CabeEmWin1252(std::string_view texto) {
+  if (!HasNonAscii(texto)) return true;
+  std::string out;
+  char32_t ruim = 0;
+  return AppendUtf8AsWin1252(out, texto, ruim);
+}
+
 // The names a rule writes: a list when the text has a comma, else the one name
 // (none when empty).
 std::vector<std::string> Recebedores(std::string_view recebe) {
@@ -56,6 +64,8 @@ void LimpaRecebedores(TDataSet& ds, const std::vector<std::string>& nomes) {
 // row can match.
 bool Vincula(TParam& p, const TField& f, bool inteiro) {
   if (!inteiro) {
+    // A character the database's WIN1252 lacks is in no key: nothing to ask.
+    if (!CabeEmWin1252(f.AsString())) return false;
     p.SetAsString(f.AsString());
     return true;
   }
@@ -173,10 +183,52 @@ void AtualizaLinhaGrid(const std::string& Origem) {
   }
 }
 
+bool CodigoDecimal(std::string_view Codigo) {
+  std::string t = Trim(Codigo);
+  if (t.empty()) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+namespace {
+// The catalogue's type of the column: whether it holds numbers (a name it does not
+// know, an expression, is taken as text).
+bool ColunaNumerica(const std::string& Tabela, const std::string& Coluna) {
+  TClientDataSet& cds = SessaoDados().DatasetValidacao();
+  cds.Close();
+  cds.SetCommandText(
+      "SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+      "WHERE R.RDB$RELATION_NAME = :TABELA AND R.RDB$FIELD_NAME = :COLUNA");
+  cds.Params.ParamByName("TABELA").SetAsString(UpperAscii(Trim(Tabela)));
+  cds.Params.ParamByName("COLUNA").SetAsString(UpperAscii(Trim(Coluna)));
+  cds.Open();
+  int tipo = cds.IsEmpty() ? 0 : cds.Field(0).AsInteger();
+  cds.Close();
+  // SMALLINT, INTEGER, BIGINT and NUMERIC, FLOAT, DOUBLE PRECISION.
+  return tipo == 7 || tipo == 8 || tipo == 16 || tipo == 10 || tipo == 27;
+}
+}  // namespace
+
+bool CodigoImpossivel(const std::string& Tabela, const std::string& CampoChave, std::string_view Codigo) {
+  if (CodigoDecimal(Codigo)) return false;
+  if (!CabeEmWin1252(Codigo)) return true;
+  return ColunaNumerica(Tabela, CampoChave);
+}
+
+std::string MensagemCodigoInvalido(std::string_view Codigo) { return "Código inválido: " + Trim(Codigo); }
+
 void ValidaCodigoEdit(const std::string& Tabela, const std::string& CampoChave, const std::string& CampoRetorno,
                       TEdit& EditCodigo, TEdit* EditDescricao, const std::string& MsgErro) {
   if (Trim(EditCodigo.Text()).empty()) {
     if (EditDescricao) EditDescricao->SetText("");
+    return;
+  }
+  if (CodigoImpossivel(Tabela, CampoChave, EditCodigo.Text())) {
+    const std::string msg = MensagemCodigoInvalido(EditCodigo.Text());
+    EditCodigo.SetText("");
+    if (EditDescricao) EditDescricao->SetText("");
+    Mensagem(msg, 2);
     return;
   }
   TClientDataSet& cds = SessaoDados().DatasetValidacao();

@@ -50,6 +50,16 @@ void AtualizaLinhaGrid(const std::string& Origem);
 void ValidaCodigoEdit(const std::string& Tabela, const std::string& CampoChave, const std::string& CampoRetorno,
                       TEdit& EditCodigo, TEdit* EditDescricao, const std::string& MsgErro);
 
+// A code of decimal digits only (trimmed): what a numeric key takes from the user.
+bool CodigoDecimal(std::string_view Codigo);
+// Whether no row of Tabela can hold the typed code under CampoChave, so that it is
+// refused before the lookup: a code of a numeric key that is not decimal digits
+// (the database would read "0x10" as 16), or one with a character the database's
+// WIN1252 lacks ("８５"). Tabela and CampoChave are the caller's constants.
+bool CodigoImpossivel(const std::string& Tabela, const std::string& CampoChave, std::string_view Codigo);
+// "Código inválido: <code>", the one message for such a code, lookup or print.
+std::string MensagemCodigoInvalido(std::string_view Codigo);
+
 // Old and new values of a field of a delta or an edited record.
 Variant ValorAntigoCampo(const TField& Campo);
 Variant ValorNovoCampo(const TField& Campo);

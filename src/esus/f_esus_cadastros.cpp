@@ -6,6 +6,7 @@
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
+#include "frame/f_pesquisa_base.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
@@ -474,11 +475,20 @@ void TfrmESUS_Cadastros::Escala(const char* tela) {
                .Com("edFamilia", Variant(TextoCampo(cdsFamilias, "FAMILIA"))));
 }
 
+// Deleting a household and removing a patient take the delete right of the
+// screen's option, asked here whatever the page sent.
+bool TfrmESUS_Cadastros::PodeExcluir(const std::string& Recusa) {
+  if (dm().VerificaPermissaoBotao(kAcaoCadastrosESUS, UsuarioAtualSessao(), "EXC")) return true;
+  Mensagem(Recusa, 0);
+  return false;
+}
+
 void TfrmESUS_Cadastros::btnExcluir1Click() {
   if (!cdsFamilias.Active() || cdsFamilias.IsEmpty()) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
+  if (!PodeExcluir("Você não tem permissão para excluir cadastros domiciliares!")) return;
   if (MensagemConfirmacao("Deseja excluir este Cadastro Domiciliar/Territorial?", mtConfirmation, mbYesNo) != mrYes) return;
   Tdm& d = dm();
   TClientDataSet& pac = d.cdsPaciente;
@@ -582,6 +592,7 @@ void TfrmESUS_Cadastros::btnExcluir2Click() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
+  if (!PodeExcluir("Você não tem permissão para remover pacientes da microárea!")) return;
   if (MensagemConfirmacao("Deseja excluir este paciente da sua Microárea?", mtConfirmation, mbYesNo) != mrYes) return;
   TClientDataSet& pac = dm().cdsPaciente;
   try {

@@ -24,6 +24,9 @@
 
 namespace vel {
 
+// The screen's option: the rights of its buttons.
+inline constexpr const char* kAcaoCadastrosESUS = "ESUS_Cadastros";
+
 class TfrmESUS_Cadastros : public TForm {
  public:
   explicit TfrmESUS_Cadastros(TComponent* owner);
@@ -115,6 +118,7 @@ class TfrmESUS_Cadastros : public TForm {
   void AgenteEscolhido();
   void FamiliaMudou();
   void PacienteMudou();
+  bool PodeExcluir(const std::string& Recusa);
   void AbreDomicilio(const std::string& seg, const std::string& area, const std::string& micro, const std::string& fam,
                      int tag);
   std::vector<std::string> cdProfissional_, cdArea_, cdMicroArea_;

@@ -89,6 +89,9 @@ constexpr const char* kQuantidades[] = {"FP_Q_AFPA",     "FP_Q_AFTEMP",   "FP_Q_
 constexpr const char* kCompetenciaFechadaProd =
     "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não poderá "
     "ser alterado!";
+constexpr const char* kCompetenciaFechadaExclusao =
+    "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não poderá "
+    "ser excluído!";
 
 }  // namespace
 
@@ -259,15 +262,27 @@ void TfrmESUS_Producao::AposInserir() {
   btnSalvar.SetEnabled(true);
 }
 
+// Whether the closed-competence lock holds the sheet being shown.
+bool TfrmESUS_Producao::CompetenciaFechada() {
+  TClientDataSet& c = Cadastro();
+  return dmVel().vBloquearCompFechada &&
+         dm().Verifica_Competencia_Fechada(TextoCampo(c, "CD_UNIDADE"),
+                                           FormatDateTime("dd/mm/yyyy", c.FieldByName("DATA").AsDateTime()));
+}
+
 // A sheet of a closed competence opens, but cannot be saved.
 void TfrmESUS_Producao::AposAlterar() {
-  TClientDataSet& c = Cadastro();
-  const bool fechada = dmVel().vBloquearCompFechada &&
-                       dm().Verifica_Competencia_Fechada(TextoCampo(c, "CD_UNIDADE"),
-                                                         FormatDateTime("dd/mm/yyyy", c.FieldByName("DATA").AsDateTime()));
+  const bool fechada = CompetenciaFechada();
   if (fechada) Mensagem(kCompetenciaFechadaProd, 2);
   btnSalvar.SetEnabled(!fechada);
   dbeDATA.SetFocus();
+}
+
+// The same lock keeps the sheet from being deleted.
+bool TfrmESUS_Producao::PodeExcluir() {
+  if (!CompetenciaFechada()) return true;
+  Mensagem(kCompetenciaFechadaExclusao, 2);
+  return false;
 }
 
 std::string TfrmESUS_Producao::PerguntaExclusao() { return "Deseja excluir a ficha " + Valor("NPRODUCAO") + " ?"; }

@@ -87,6 +87,7 @@ class TfrmESUS_Producao final : public TForm, public TTelaCadastro {
   void AoMostrar() override;
   void AposInserir() override;
   void AposAlterar() override;
+  bool PodeExcluir() override;
   void AposSalvarComSucesso() override;
   void AposSalvar(bool Salvou) override;
   void ParametrosRegistro(TClientDataSet& Cds) override;
@@ -96,6 +97,7 @@ class TfrmESUS_Producao final : public TForm, public TTelaCadastro {
   std::vector<TComandoCadastro> ComandosUnificar(const std::string&, const std::string&) override { return {}; }
 
  private:
+  bool CompetenciaFechada();
   void AposMostrar();
   void Cancelar();
   int salvo_ = 0;

@@ -842,6 +842,13 @@ TfraConsulta_Clinica_ESUS& TfraConsulta_Clinica_ESUS::Cria(TComponent& host, TWi
   return f;
 }
 
+void TfraConsulta_Clinica_ESUS::Libera(TComponent& host, TfraConsulta_Clinica_ESUS*& frame) {
+  if (!frame) return;
+  TfraConsulta_Clinica_ESUS* f = frame;
+  frame = nullptr;
+  host.Free(f);
+}
+
 TDBCheckBox* TfraConsulta_Clinica_ESUS::Caixa(const std::string& Coluna) const { return Find<TDBCheckBox>("dbx" + Coluna); }
 TDBEdit* TfraConsulta_Clinica_ESUS::Quantidade(const std::string& Coluna) const { return Find<TDBEdit>("dbe" + Coluna); }
 

@@ -38,6 +38,10 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   // Created by a host in its pnESUS, filling it, on the individual sheet.
   static TfraConsulta_Clinica_ESUS& Cria(TComponent& host, TWinControl& pnESUS, const std::string& nome,
                                          bool Formulario = false);
+  // Frees the host's frame and empties its pointer. A screen that lives for the
+  // session starts each sheet without one: the frame of the sheet before would
+  // otherwise mark this sheet's complement at its saves, its page never opened.
+  static void Libera(TComponent& host, TfraConsulta_Clinica_ESUS*& frame);
 
   // Prepares the sheet of the encounter in dmVel.cdsPos (the complement opened or
   // appended, the lists read, the record kind's page shown).

@@ -31,6 +31,7 @@
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_permissao.h"
+#include "platform/db/query.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "model/u_classe_usuarios.h"
 #include "model/u_classe_regiao.h"
@@ -210,6 +211,32 @@ std::string ConfiguraCacheBancoPrincipal() {
   const int paginas = TSQLConnection::ConfiguredPageCache(&problema);
   for (const std::string& l : LocaisDoPapel(TPapelBanco::Principal)) TSQLConnection::SetPageCache(l, paginas);
   return problema;
+}
+
+int RecuperaGravacoesNoInicio() {
+  Settings& s = Settings::Process();
+  const std::string usuario = s.Get("Banco", "Usuario", "SYSDBA"), senha = s.Get("Banco", "Senha");
+  auto primeiro = [](TPapelBanco papel) {
+    std::vector<std::string> l = LocaisDoPapel(papel);
+    return l.empty() ? std::string() : l.front();
+  };
+  // Named as a session names its connections: the names identify the parts.
+  TSQLConnection principal(nullptr, "Conexao"), log(nullptr, "CnxLog"), fotos(nullptr, "CnxFoto");
+  principal.DatabaseName = primeiro(TPapelBanco::Principal);
+  log.DatabaseName = primeiro(TPapelBanco::Log);
+  fotos.DatabaseName = primeiro(TPapelBanco::Fotos);
+  for (TSQLConnection* c : {&principal, &fotos}) {
+    c->UserName = usuario;
+    c->Password = senha;
+  }
+  log.UserName = s.Get("Banco", "UsuarioLog", usuario);
+  log.Password = s.Get("Banco", "SenhaLog", senha);
+  if (principal.DatabaseName.empty() || log.DatabaseName.empty()) return 0;
+  std::vector<TSQLConnection*> conexoes{&principal, &log};
+  if (!fotos.DatabaseName.empty()) conexoes.push_back(&fotos);
+  const int n = RecuperaGravacoesInterrompidas(conexoes);
+  for (TSQLConnection* c : conexoes) c->Close();
+  return n;
 }
 
 Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
@@ -528,33 +555,35 @@ bool Tdm::VerificaPermissaoBotao(const std::string& vOpcao, int vUsuario_Codigo,
   const bool bloqueio = tipo == "BLQ";
   if (vUsuario_Codigo == 0) return !bloqueio;
 
-  // Nothing configured for this user in this module: everything allowed, nothing blocked.
+  // Reads of its own: a caller may be in the middle of cdsGet_Data or cdsGet_Values
+  // (a screen's opener asks this before it shows the screen).
   const std::string modulo = ModuloDaSessao(uMM().QUVO_MODULO);
-  cdsGet_Data.Close();
-  cdsGet_Data.SetCommandText(TUsuarios.Get_SQL(22));
-  cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
-  cdsGet_Data.Params.ParamByName("MODULO").SetAsString(modulo);
-  cdsGet_Data.Open();
-  int permissoes = cdsGet_Data.IsEmpty() ? 0 : cdsGet_Data.FieldByName("PERMISSOES").AsInteger();
-  cdsGet_Data.Close();
+  TSQLQuery q(nullptr, "qPermissaoBotao");
+  q.SQLConnection = &Conexao;
+  // Nothing configured for this user in this module: everything allowed, nothing blocked.
+  q.SetSQL(TUsuarios.Get_SQL(22));
+  q.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
+  q.ParamByName("MODULO").SetAsString(modulo);
+  q.Open();
+  const int permissoes = q.IsEmpty() ? 0 : q.FieldByName("PERMISSOES").AsInteger();
+  q.Close();
   if (permissoes == 0) return !bloqueio;
 
-  cdsGet_Values.Close();
-  cdsGet_Values.SetCommandText(TPermissao.Get_SQL(5));
   // Only this module's rows count (another module may name an option alike), and
   // the user's own row comes before the profile's.
-  cdsGet_Values.Params.ParamByName("OPCAO").SetAsString(vOpcao);
-  cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
-  cdsGet_Values.Params.ParamByName("MODULO").SetAsString(modulo);
-  cdsGet_Values.Open();
-  bool existe = !cdsGet_Values.IsEmpty();
+  q.SetSQL(TPermissao.Get_SQL(5));
+  q.ParamByName("OPCAO").SetAsString(vOpcao);
+  q.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
+  q.ParamByName("MODULO").SetAsString(modulo);
+  q.Open();
+  const bool existe = !q.IsEmpty();
   bool r = existe;
   if (!bloqueio && tipo != "VIS") {
     // Only a permission column answers; any other kind is refused.
-    TField* f = (tipo == "INC" || tipo == "ALT" || tipo == "EXC") ? cdsGet_Values.FindField(tipo) : nullptr;
+    TField* f = (tipo == "INC" || tipo == "ALT" || tipo == "EXC") ? q.FindField(tipo) : nullptr;
     r = existe && f && Utf8Upper(Trim(f->AsString())) == "S";
   }
-  cdsGet_Values.Close();
+  q.Close();
   return r;
 }
 

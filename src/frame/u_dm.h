@@ -410,5 +410,10 @@ bool LocalBancoPermitido(const std::string& local, TPapelBanco papel);
 // once at start, before anything opens them. Returns the setting's problem, in
 // Portuguese (its default is used), or nothing.
 std::string ConfiguraCacheBancoPrincipal();
+// Saves a crash left half-committed in the configured databases ([Banco] Principal,
+// Log and Fotos), resolved when the server starts, before it takes sessions: until
+// then their rows are stuck in limbo for every reader (counts, the key counter,
+// backups). The server log says how many were resolved. Returns that number.
+int RecuperaGravacoesNoInicio();
 
 }  // namespace vel

@@ -624,6 +624,8 @@ std::string TdmVel::RetencaoEncaminhamento(int64_t IdGuia) {
 }
 
 int TdmVel::ExcluiEncaminhamento(int64_t IdGuia) {
+  // Told before anything is read; the check that holds is the one in the delete's
+  // transaction below.
   if (const std::string retem = RetencaoEncaminhamento(IdGuia); !retem.empty()) {
     Mensagem(retem, 0);
     throw EAbort();
@@ -659,8 +661,21 @@ int TdmVel::ExcluiEncaminhamento(int64_t IdGuia) {
   for (TClientDataSet* c : grava)
     while (!c->IsEmpty()) c->Delete();
   // History, items, texts and documents, then the referral: its recount runs once
-  // nothing of it is left.
-  const int erros = GravaDados(grava);
+  // nothing of it is left. What holds it is read again in the same transaction,
+  // after its row is deleted (and locked): a booking made since the check above
+  // refuses the whole delete, which leaves nothing pointing at a deleted referral.
+  std::string retem;
+  int erros = 0;
+  try {
+    erros = GravaDados(grava, [&] {
+      retem = RetencaoEncaminhamento(IdGuia);
+      if (!retem.empty()) throw EAbort();
+    });
+  } catch (const EAbort&) {
+    for (TClientDataSet* c : {&d.cdsAnexo, &d.cdsImagem}) c->Close();
+    if (!retem.empty()) Mensagem(retem, 0);  // once the transaction is undone
+    throw;
+  }
   for (TClientDataSet* c : {&d.cdsAnexo, &d.cdsImagem}) c->Close();
   return erros;
 }

@@ -5,6 +5,11 @@
 #include <shared_mutex>
 
 #include "data/u_mensagens.h"
+#include "data/utf8.h"
+#include "frame/u_acoes_menu.h"
+#include "frame/u_dm.h"
+#include "frame/u_mm.h"
+#include "platform/ui/actions.h"
 #include "platform/text/encoding.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/form.h"
@@ -56,11 +61,35 @@ bool TelaRegistrada(std::string_view nome) {
   return Telas().count(Utf8Upper(nome)) > 0;
 }
 
+namespace {
+
+// A screen that a menu action shows opens, from the menu or from another screen,
+// only for a user who holds that action (the request's, or any of the screen's);
+// otherwise he is told so. A screen no action shows has no right of its own.
+bool DireitoDaTela(const TPedidoTela& pedido) {
+  std::vector<std::string_view> acoes;
+  const TActionTable& tabela = TabelaAcoesMenu();
+  const int i = pedido.Acao.empty() ? -1 : tabela.IndexOf(pedido.Acao);
+  if (i >= 0 && !AcoesMenu()[static_cast<size_t>(i)].tela.empty()) acoes.push_back(AcoesMenu()[static_cast<size_t>(i)].nome);
+  else acoes = AcoesDaTela(pedido.Tela);
+  if (acoes.empty()) return true;
+  int usuario = 0;
+  if (int64_t u = 0; TryStrToInt64(Trim(uMM().US_CODIGO), u)) usuario = static_cast<int>(u);
+  for (std::string_view a : acoes)
+    if (dm().VerificaPermissaoBotao(std::string(a), usuario, "VIS")) return true;
+  const int j = tabela.IndexOf(acoes.front());
+  const std::string titulo = j >= 0 ? std::string(AcoesMenu()[static_cast<size_t>(j)].titulo) : pedido.Tela;
+  Mensagem("Você não tem permissão para acessar a tela \"" + titulo + "\"!", 0);
+  return false;
+}
+
+}  // namespace
+
 bool AbreTelaRegistrada(TPedidoTela& pedido) {
   TAbreTela abre = Abridor(pedido.Acao);
   if (!abre) abre = Abridor(pedido.Tela);
   if (!abre) return false;
-  abre(pedido);
+  if (DireitoDaTela(pedido)) abre(pedido);
   return true;
 }
 

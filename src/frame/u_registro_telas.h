@@ -67,7 +67,9 @@ using TAbreTela = std::function<void(TPedidoTela&)>;
 void RegistraTela(std::string_view nome, TAbreTela abre);
 bool TelaRegistrada(std::string_view nome);
 // Runs the opener registered under the request's action, else under its form;
-// false when neither has one.
+// false when neither has one. A screen that a menu action shows opens only for a
+// user who holds that action (the request's, else any that shows the form): anyone
+// else is told so, and the request gives back mrNone.
 bool AbreTelaRegistrada(TPedidoTela& pedido);
 // Opens the screen and returns what it gave back; a screen that is not registered
 // says so ("A tela \"titulo\" ainda não está disponível nesta versão.", the action's

@@ -1,10 +1,10 @@
 #include "registers/f_atribui_sintoma.h"
 
 #include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
 #include "model/u_classe_sintoma.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "registers/f_sintoma.h"
 
 namespace vel {
 
@@ -92,9 +92,8 @@ void TfrmAtribui_Sintoma::btnOKClick() {
 }
 
 void TfrmAtribui_Sintoma::btnNovoClick() {
-  TfrmSintoma& f = frmSintoma();
-  f.Tag = 10;
-  f.ShowModal();
+  // Through its opener: the register opens only with its menu action's right.
+  AbreTela(TPedidoTela{"", "frmSintoma", 10}, "Sintomas");
   UniFormShow();
 }
 

@@ -13,6 +13,8 @@
 #include "platform/text/encoding.h"
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_log_auditoria.h"
+#include "frame/u_mm.h"
 #include "model/u_permissoes.h"
 #include "platform/core/errors.h"
 #include "platform/db/connection.h"
@@ -146,7 +148,8 @@ void TTelaCadastro::UniFormShow() {
   repLista.AddPipeline(dm().ppCabMun);
   repLista.AddPipeline(dm().ppLogo);
   repLista.SetTemplateOriginal(TemplateLista());
-  btnUnificar.SetVisible(TemUnificar());
+  // A merge deletes a row: offered only with the delete right of the register's option.
+  btnUnificar.SetVisible(TemUnificar() && TemDireitoUnificar(t.Acao));
   if (TemUnificar()) dbgLista.SetOptions(dbgLista.Options() | dgMultiSelect);
   // Inserir hidden by the user's row of the option (not by the screen's design):
   // no right to include here.
@@ -372,13 +375,8 @@ void TTelaCadastro::btnSalvarClick() {
   }
   if (erros != 0) {
     // The failed row stays in the working dataset (GravaDados gave its copy back)
-    // and the screen stays in edit for a retry; an insert-only screen closes after
-    // the failure's message, as it does after a save.
+    // and the screen stays in edit for a retry, an insert-only one too.
     AposSalvar(false);
-    if (SomenteInclusao() && FechaAposFalhaSomenteInclusao()) {
-      if (Editando()) Cadastro().Cancel();
-      Fecha(mrCancel);
-    }
     return;
   }
   salvou_ = true;
@@ -548,7 +546,34 @@ std::string TTelaCadastro::PerguntaUnificar(const std::string& CodRemovido, cons
 
 void TTelaCadastro::MensagemUnificado(const std::string&, const std::string&) {}
 
+bool TemDireitoUnificar(const std::string& Acao) {
+  int64_t usuario = 0;
+  TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
+  return dm().VerificaPermissaoBotao(Acao, static_cast<int>(usuario), "EXC");
+}
+
+namespace {
+
+// The table a merge takes a row out of: that of its last delete.
+std::string TabelaUnificada(const std::vector<TComandoCadastro>& Comandos) {
+  constexpr std::string_view kDelete = "DELETE FROM ";
+  for (auto c = Comandos.rbegin(); c != Comandos.rend(); ++c) {
+    const std::string sql = Trim(c->SQL);
+    if (sql.size() <= kDelete.size() || Utf8Upper(sql.substr(0, kDelete.size())) != kDelete) continue;
+    const std::string resto = sql.substr(kDelete.size());
+    return Utf8Upper(resto.substr(0, resto.find_first_of(" \r\n\t")));
+  }
+  return {};
+}
+
+}  // namespace
+
 void TTelaCadastro::btnUnificarClick() {
+  // Asked here too: the browser can send the click of a hidden button.
+  if (!TemDireitoUnificar(Textos().Acao)) {
+    Mensagem("Você não tem permissão para unificar registros neste cadastro!", 0);
+    return;
+  }
   if (!cdsLista.Active()) return;
   const std::vector<TBookmark> sel = dbgLista.SelectedRows();
   if (sel.size() != 2) {
@@ -572,21 +597,32 @@ void TTelaCadastro::btnUnificarClick() {
   carregando_ = false;
   if (!pode || removido == fica) return;
   if (MensagemConfirmacao(PerguntaUnificar(removido, rotRemovido, fica, rotFica), mtConfirmation, mbYesNo) != mrYes) return;
-  const bool ok = ExecutaTransacao(ComandosUnificar(removido, fica), "unificação");
+  const std::vector<TComandoCadastro> comandos = ComandosUnificar(removido, fica);
+  const std::string tabela = TabelaUnificada(comandos);
+  const bool ok = ExecutaTransacao(comandos, "unificação", tabela,
+                                   "Unificação de " + (tabela.empty() ? std::string("registros") : tabela) + ": " +
+                                       removido + " unificado em " + fica + ", que fica");
   dbgLista.ClearSelection();
   btnPesquisaClick();
   if (ok) MensagemUnificado(rotRemovido, rotFica);
 }
 
-bool TTelaCadastro::ExecutaTransacao(const std::vector<TComandoCadastro>& Comandos, const std::string& Operacao) {
+bool TTelaCadastro::ExecutaTransacao(const std::vector<TComandoCadastro>& Comandos, const std::string& Operacao,
+                                     const std::string& Tabela, const std::string& Auditoria) {
   TSQLConnection& con = dm().Conexao;
   try {
-    con.StartTransaction();
-    for (const TComandoCadastro& c : Comandos) con.Execute(c.SQL, c.Params);
-    con.Commit();
+    // A save's transaction: the audit row goes to the log database with the
+    // statements, in two phases, or neither stays.
+    GravaDados({}, [&] {
+      for (const TComandoCadastro& c : Comandos) con.Execute(c.SQL, c.Params);
+      if (!Auditoria.empty())
+        GuardaLinhaLogGravacao(
+            {std::string(Utf8Left(uMM().US_LOGIN, 30)), AcaoTexto(acExecutou), Tabela, Auditoria + " (Web)"});
+    });
     return true;
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
-    if (con.InTransaction()) con.Rollback();
     LogServidor("Falha na " + Operacao + ": " + e.what());
     Mensagem("Não foi possível concluir a " + Operacao + "; nada foi alterado.\r\r" + e.what(), 1);
     return false;

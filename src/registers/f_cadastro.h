@@ -86,6 +86,8 @@ struct TFalhaFiltroCadastro {
 TComandoCadastro PesquisaContendo(const TClasse_Base& Classe, int Tipo, const std::string& Parametro,
                                   const std::string& Texto);
 class TTelaCadastro;
+// Whether the session's user holds the delete right of Acao, which a merge needs.
+bool TemDireitoUnificar(const std::string& Acao);
 // A search edit in upper case whose Enter runs the register's Pesquisa.
 void LigaEditPesquisa(TEdit& Edit, TTelaCadastro& Tela);
 
@@ -169,9 +171,6 @@ class TTelaCadastro {
   // Insert-only screens that close at once after a save (municipalities,
   // districts); the others show the success message and refresh first.
   virtual bool FechaDiretoAposSalvar() const { return false; }
-  // Insert-only screens that close after a save the database refused too (its
-  // message shown first); the others stay for a retry.
-  virtual bool FechaAposFalhaSomenteInclusao() const { return false; }
   // Insert-only screens that stay open on Cancelar (the specialties), back on the list.
   virtual bool FechaAoCancelarSomenteInclusao() const { return true; }
   // The tab Cancelar shows (the record; the services go back to the list).
@@ -206,7 +205,8 @@ class TTelaCadastro {
   virtual std::string AjudaUnificar();
   // The row's label in the question and the summary (its name and reference count).
   virtual std::string RotuloUnificar(const std::string& Codigo);
-  // False (after telling the user) when the removed row may not be merged away.
+  // False (after telling the user) when the removed row may not be merged away
+  // (the delete right of Textos().Acao is asked before, for every register).
   virtual bool PodeUnificar(const std::string& /*Removido*/) { return true; }
   virtual std::string PerguntaUnificar(const std::string& CodRemovido, const std::string& RotRemovido,
                                        const std::string& CodFica, const std::string& RotFica);
@@ -219,9 +219,10 @@ class TTelaCadastro {
   // The list query when built (SQL not empty); else the refusal is shown, its
   // filter focused and the search stopped (EAbort).
   TComandoCadastro ConfirmaPesquisa(TComandoCadastro Q, const TFalhaFiltroCadastro& Falha);
-  // Runs the statements in one transaction; on an error rolls all back and says
-  // so. True when all ran.
-  bool ExecutaTransacao(const std::vector<TComandoCadastro>& Comandos, const std::string& Operacao);
+  // Runs the statements in one transaction, with the audit row of Tabela when
+  // Auditoria is given; on an error rolls all back and says so. True when all ran.
+  bool ExecutaTransacao(const std::vector<TComandoCadastro>& Comandos, const std::string& Operacao,
+                        const std::string& Tabela = {}, const std::string& Auditoria = {});
   // The working dataset with the list's current row (Get_SQL 2).
   void CarregaRegistro();
   // The value of a column of the working dataset / the list's current row.

@@ -1,12 +1,12 @@
 #include "vaccination/f_pesq_lote_vacina_esus.h"
 #include "data/utf8.h"
+#include "frame/u_registro_telas.h"
 #include "model/u_classe_pni_vacina.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "vaccination/f_vacina_lotes_esus.h"
 
 namespace vel {
 
@@ -39,9 +39,8 @@ TfrmPesq_Lote_Vacina_Esus::TfrmPesq_Lote_Vacina_Esus(TComponent* owner)
            {"VALIDADE", "Validade", 80},
            {"DE_FABRICANTE", " Fabricante", 150}});
   btnnovo.OnClick = [this](TComponent&) {
-    TfrmVacina_Lotes_ESUS& f = frmVacina_Lotes_ESUS();
-    f.Tag = 10;
-    f.ShowModal();
+    // Through its opener: the register opens only with its menu action's right.
+    AbreTela(TPedidoTela{"", "frmVacina_Lotes_ESUS", 10}, "Lotes de Vacinas");
     Pesquisa();
   };
 }

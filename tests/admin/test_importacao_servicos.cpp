@@ -1,7 +1,7 @@
 // The services register's imports from the catalogues of the same database, run
 // from its "Importar" menu: each source's lookup as one table (a first run creates,
-// a second updates; the SUS procedures with "Usar Código SUS" updated, without it
-// created again), the items of a new service from the exam's components in their
+// a second updates, the SUS procedures by their code or else by the procedure among
+// the services no exam is linked to), the items of a new service from the exam's components in their
 // order and kept by later runs, inactive and component exams never imported, rows
 // refused by the database or without a name counted while the others are saved, and
 // an unexpected error stopping the run with the form open.
@@ -65,27 +65,27 @@ const char* const kFixture[] = {
 }  // namespace
 
 // Each source found by its link column: the first run makes one service per source
-// row (or updates the one linked), the second only updates.
+// row (or updates the one linked), the second only updates, with "Usar Código SUS"
+// and without it.
 TEST(ImportacaoServicos, EachSourceCreatesThenUpdates) {
   struct Caso {
     int origem;
     bool codigoSus;
     const char* fonte;     // the source rows' count
     const char* servicos;  // services linked to the source (per source row after each run)
-    bool duplica;          // a second run creates them again
   };
   const Caso casos[] = {
       {1, false,
        "SELECT COUNT(*) FROM EXAMES E WHERE COALESCE(E.FLAG_ATIVO, 'S') = 'S' AND NOT EXISTS "
        "(SELECT 1 FROM EX_ITENS I WHERE I.CD_ITEM_EXAME = E.CD_EXAME)",
-       "SELECT COUNT(*) FROM CADSERVICO WHERE CD_LABO IS NOT NULL", false},
-      {2, false, "SELECT COUNT(*) FROM RX_EXAME", "SELECT COUNT(*) FROM CADSERVICO WHERE CD_RAIOX IS NOT NULL", false},
+       "SELECT COUNT(*) FROM CADSERVICO WHERE CD_LABO IS NOT NULL"},
+      {2, false, "SELECT COUNT(*) FROM RX_EXAME", "SELECT COUNT(*) FROM CADSERVICO WHERE CD_RAIOX IS NOT NULL"},
       {0, true, "SELECT COUNT(*) FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%'",
        "SELECT COUNT(*) FROM CADSERVICO S WHERE EXISTS (SELECT 1 FROM CADPROCED P WHERE CHAR_LENGTH(P.CD_PROCED) = 10 "
-       "AND P.CD_PROCED LIKE '02%' AND CAST(P.CD_PROCED AS INTEGER) = S.CD_SERVICO)",
-       false},
+       "AND P.CD_PROCED LIKE '02%' AND CAST(P.CD_PROCED AS INTEGER) = S.CD_SERVICO)"},
       {0, false, "SELECT COUNT(*) FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%'",
-       "SELECT COUNT(*) FROM CADSERVICO S WHERE S.CD_SERVICO > 1000 AND S.CD_SERVICO < 200000000", true},
+       "SELECT COUNT(*) FROM CADPROCED P WHERE CHAR_LENGTH(P.CD_PROCED) = 10 AND P.CD_PROCED LIKE '02%' AND EXISTS "
+       "(SELECT 1 FROM CADSERVICO S WHERE S.CD_PROCED = P.CD_PROCED AND S.CD_LABO IS NULL AND S.CD_RAIOX IS NULL)"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(kTelasImportacao[k.origem]) + (k.codigoSus ? " com o código SUS" : ""));
@@ -95,17 +95,51 @@ TEST(ImportacaoServicos, EachSourceCreatesThenUpdates) {
     const int fonte = std::stoi(test::Um(m.dbs, k.fonte));
     ASSERT_GT(fonte, 2);
     auto c = RegistroServicos(m);
+    std::string total;
     for (int corrida = 1; corrida <= 2; ++corrida) {
       SCOPED_TRACE(corrida);
       const std::vector<std::string> msgs = Importa(*c, k.origem, k.codigoSus);
       EXPECT_TRUE(Contem(msgs, "Exames importados com sucesso!")) << (msgs.empty() ? "" : msgs.back());
       EXPECT_EQ(c->TopForm(), "frmServicos");
-      const int esperado = k.duplica ? fonte * corrida : fonte;
-      EXPECT_EQ(test::Um(m.dbs, k.servicos), std::to_string(esperado));
+      EXPECT_EQ(test::Um(m.dbs, k.servicos), std::to_string(fonte));
       // The register searched again: the services are listed.
-      EXPECT_GE(c->RowCount("dbgLista"), esperado);
+      EXPECT_GE(c->RowCount("dbgLista"), fonte);
+      // Two runs, one set.
+      const std::string agora = test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO");
+      if (corrida == 2) {
+        EXPECT_EQ(agora, total);
+      }
+      total = agora;
     }
   }
+}
+
+// Without "Usar Código SUS" a procedure's service is the one of its procedure that no
+// exam is linked to, the lowest code of several; a laboratory or X-ray service of the
+// same procedure keeps its name.
+TEST(ImportacaoServicos, TheSusImportFindsTheServiceOfItsProcedure) {
+  test::Modulo m;
+  const std::string proced =
+      test::Um(m.dbs,
+               "SELECT FIRST 1 CD_PROCED FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%' "
+               "ORDER BY CD_PROCED");
+  const std::string nome = test::Um(m.dbs, "SELECT UPPER(NOME) FROM CADPROCED WHERE CD_PROCED = '" + proced + "'");
+  for (const std::string& sql :
+       {"INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, CD_PROCED, CD_LABO) VALUES (5001, 'DO LABORATORIO', '" + proced +
+            "', 201)",
+        "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, CD_PROCED, CD_RAIOX) VALUES (5002, 'DO RAIO-X', '" + proced +
+            "', 7)",
+        "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, CD_PROCED) VALUES (5004, 'SEGUNDO', '" + proced + "')",
+        "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, CD_PROCED, CD_LABO) VALUES (5003, 'PRIMEIRO', '" + proced +
+            "', 0)"})
+    test::Executa(m.dbs.main, sql);
+  auto c = RegistroServicos(m);
+  Importa(*c, 0);
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT LIST(CD_SERVICO || ':' || DE_SERVICO, ' ') FROM (SELECT CD_SERVICO, DE_SERVICO FROM "
+                     "CADSERVICO WHERE CD_PROCED = '" +
+                         proced + "' ORDER BY CD_SERVICO)"),
+            "5001:DO LABORATORIO 5002:DO RAIO-X 5003:" + nome + " 5004:SEGUNDO");
 }
 
 // The columns a run writes, the items of a new service from the components in their

@@ -254,6 +254,16 @@ TEST(Perfis, SearchLoadTickSaveCancelAndRefusedButtons) {
   EXPECT_NE(c->CellRaw("dbgPermissoes", turnos, 0).dump().find("/checked.svg"), std::string::npos);
   // While browsing the grid takes no click.
   EXPECT_TRUE(c->TryPost("dbgPermissoes", "cellclick", Json{{"row", turnos}, {"col", 0}}).refused);
+  // The search puts the grid on the first line holding the text, case and accents
+  // aside; a text no line holds leaves it where it was.
+  c->Type("edLocalizarAcao", "turnos de atend");
+  EXPECT_EQ(c->CurrentRow("dbgPermissoes"), turnos);
+  c->Type("edLocalizarAcao", "PRONTUARIO");
+  const int prontuario = c->CurrentRow("dbgPermissoes");
+  EXPECT_TRUE(c->Cell("dbgPermissoes", prontuario, "ACAO").ends_with("01.01.04. Prontuário"));
+  c->Type("edLocalizarAcao", "nenhuma linha assim");
+  EXPECT_EQ(c->CurrentRow("dbgPermissoes"), prontuario);
+  c->Type("edLocalizarAcao", "");
 
   // Alterar: the grid takes the focus; the description is required.
   c->Click("btnAlterar");

@@ -208,7 +208,8 @@ TEST(RegistrosPequenos, ShiftCodeTakesDigitsOnly) {
 
 // Another screen's "Novo" opens a register insert-only: a user whose row of the
 // option says INC 'N' is told so and the screen closes with nothing inserted; a
-// user without a row inserts. Insert-only closes after a refused save too.
+// user without a row inserts. A save the database refuses leaves the screen open
+// with what was typed, for a retry.
 TEST(RegistrosPequenos, InsertOnlyFollowsTheRightToInclude) {
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
@@ -241,17 +242,17 @@ TEST(RegistrosPequenos, InsertOnlyFollowsTheRightToInclude) {
     ASSERT_EQ(c->TopForm(), k.tela);
     const std::string chave = std::string(k.tela) == "frmTurnos" ? "dbeCD_TURNO" : "dbeCD_TIPOIDENT";
     const std::string nome = std::string(k.tela) == "frmTurnos" ? "dbeDESCRICAO" : "dbeTIPO";
-    // Refused by the database (a used code): the message, then the screen closes.
+    // Refused by the database (a used code): the message, and the screen stays with
+    // what was typed; the code corrected, the same screen saves.
     c->Type(chave, "2201");
     c->Type(nome, "INTERMEDIARIO");
     c->Click("btnSalvar");
     ASSERT_TRUE(c->HasMessage());
     test::FechaMensagens(*c);
-    EXPECT_NE(c->TopForm(), k.tela);
+    ASSERT_EQ(c->TopForm(), k.tela);
+    EXPECT_EQ(c->Text(nome), "INTERMEDIARIO");
     EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TURNO WHERE DESCRICAO = 'INTERMEDIARIO'"), "0");
-    c->Run([&] { res = AbreTela(TPedidoTela{"", k.tela, 10}); });
     c->Type(chave, std::to_string(++n));
-    c->Type(nome, "INTERMEDIARIO");
     c->Click("btnSalvar");
     EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
     test::FechaMensagens(*c);

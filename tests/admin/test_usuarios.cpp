@@ -74,16 +74,23 @@ struct TelaUsuarios {
 }  // namespace
 
 TEST(Usuarios, OpensListedFiltersInMemoryAndPrintsItsColumns) {
-  TelaUsuarios t;
+  TelaUsuarios t(
+      {"INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL, SENHA) VALUES (91, 'so.farmacia', "
+       "'SÓ FARMÁCIA', 'N', 'x')",
+       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (91, 'Far_Estoque', 'FAR', 'S', "
+       "'S', 'S')"});
   TestClient& c = *t.c;
   ASSERT_EQ(c.TopForm(), "frmUsuarios");
   EXPECT_EQ(c.Text("frmUsuarios"), ".: Cadastro de Usuários");
   for (const char* b : {"btnIncluir", "btnExcluir"}) EXPECT_FALSE(c.Visible(b)) << b;
   EXPECT_EQ(c.Items("cbFiltro"), (std::vector<std::string>{"Todos", "Usuários Ativos", "Usuários", "Perfis"}));
-  // Listed at once: the users and profiles with a row of the module option.
+  // Listed at once: the users and profiles that reach the module: a row of its
+  // option of their own or of their profile's, or no permission row at all (every
+  // action theirs); not a user of another module only.
   const std::set<std::string> todos = t.Logins();
-  EXPECT_TRUE(todos.count("pedro.lima") && todos.count("lucia.rocha") && todos.count("RECEPÇÃO")) << todos.size();
-  EXPECT_FALSE(todos.count("ana.souza"));  // her profile's rows only
+  for (const char* login : {"pedro.lima", "lucia.rocha", "RECEPÇÃO", "ana.souza", "admin"})
+    EXPECT_TRUE(todos.count(login)) << login;
+  EXPECT_FALSE(todos.count("so.farmacia"));
 
   // The inactive user is listed once he holds the option; the filters act on the list as read.
   Executa(t.m.dbs.main,
@@ -196,7 +203,7 @@ TEST(Usuarios, TheCertificateOfAnUploadAsATable) {
   FechaMensagens(c);
   EXPECT_EQ(t.Um("SELECT CR_TIPO || '|' || CR_ID || '|' || CR_VENCIMENTO || '|' || CR_NOME_RAZAO FROM "
                  "USUARIO_CERTIFICADO WHERE CD_USUARIO = 34"),
-            "0|" + v.Thumbprint + "|" + FormatDateTime("dd/mm/yyyy hh:nn:ss", v.Validade) + "|PEDRO HENRIQUE LIMA");
+            "1|" + v.Thumbprint + "|" + FormatDateTime("dd/mm/yyyy hh:nn:ss", v.Validade) + "|PEDRO HENRIQUE LIMA");
   // The stored bytes are the PKCS#12 itself: signing opens it with its password.
   TdmAssinatura::TEstado e{};
   c.Run([&] {
@@ -279,7 +286,7 @@ TEST(Usuarios, SaveChecksGridUnitsAndOneTransaction) {
   FechaMensagens(c);
   EXPECT_EQ(t.Um("SELECT HORA_DE || '|' || HORA_ATE || '|' || COALESCE(CD_PERFIL, 0) || '|' || FLG_VERIFICAR_SENHA || "
                  "'|' || CD_RX_PROF FROM USUARIOS WHERE CODIGO = 36"),
-            "06:30|15:30|0|N|2");
+            "06:30|15:30|0|T|2");  // her forced change of password stands
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM PERMISSAO WHERE CODIGO = 36 AND UPPER(OPCAO) = 'CAD_TURNOS' AND MODULO = 'VEL'"),
             "1");
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM PERMISSAO WHERE CODIGO = 36 AND OPCAO = 'acModulo_Vel'"), "1");
@@ -319,12 +326,14 @@ TEST(Usuarios, BlockOnActiveInactiveAndProfileRows) {
     EXPECT_EQ(c.Messages().back(), "Deseja realmente forçar a troca de senha desse usuário?");
     EXPECT_EQ(t.Um(sql), "T") << k.login;
   }
-  // A save clears it again.
+  // A save keeps it: only the user's own change of password clears it.
   t.Escolhe("pedro.lima");
   c.Click("btnAlterar");
+  c.Type("dbeDE_CARGO", "AUXILIAR");
   c.Click("btnSalvar");
+  EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
   FechaMensagens(c);
-  EXPECT_EQ(t.Um("SELECT FLG_VERIFICAR_SENHA FROM USUARIOS WHERE CODIGO = 34"), "N");
+  EXPECT_EQ(t.Um("SELECT FLG_VERIFICAR_SENHA || '|' || DE_CARGO FROM USUARIOS WHERE CODIGO = 34"), "T|AUXILIAR");
 }
 
 TEST(Usuarios, PasswordGoesToTheServiceOnlyAfterASave) {
@@ -382,6 +391,6 @@ TEST(Usuarios, PasswordGoesToTheServiceOnlyAfterASave) {
             "O código do usuário no serviço de fluxo de documentos não é um número válido: a senha não foi enviada ao "
             "serviço.");
   EXPECT_EQ(srv.Pedidos().size(), 2u);
-  EXPECT_EQ(t.Um("SELECT FLG_VERIFICAR_SENHA FROM USUARIOS WHERE CODIGO = 34"), "N");
+  EXPECT_EQ(t.Um("SELECT COALESCE(FLG_VERIFICAR_SENHA, '-') FROM USUARIOS WHERE CODIGO = 34"), "-");
   Settings::Process().Set("Kavrendo", "UrlApi", "");
 }

@@ -220,13 +220,13 @@ TEST(Apac, AnExistingRecordItsRowsRulesAndTheList) {
   c.Key("dbgProced", vk::Delete);  // the refused row dropped
   c.Run([] { EXPECT_EQ(frmAPAC().cdsProFic.State(), dsBrowse); });
   EXPECT_EQ(c.RowCount("dbgProced"), 1);
-  // The type changed to single: the previous number goes.
+  // The type changed to single: the previous number is hidden and kept as stored.
   c.Choose("dbcAPAC_CD_TIPO", "Única");
   EXPECT_FALSE(c.Visible("pnAPAC_ANTERIOR"));
   c.Click("btnSalvar");
   EXPECT_EQ(MsgApac(c), "Registro salvo com sucesso!");
   EXPECT_EQ(s.Um("SELECT CD_TIPO || '|' || COALESCE(APAC_ANTERIOR, '-') FROM FICHAATENDIMENTO_APAC WHERE NFICHA = 2371"),
-            "3|-");
+            "3|3126000004578");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_APAC"), "2");
 
   // From the menu's way in (Tag 0): the list by number, by APAC and by period.

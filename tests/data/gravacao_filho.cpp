@@ -7,8 +7,15 @@
 //                                                               a parent slower than the
 //                                                               saves still kills it
 //   gravacao_filho <main> <log> <photos> <saves> passo <k>      SIGKILL at step k
-//   gravacao_filho <main> <log> <photos> <saves> commit <j>     at the commit of save j
+//   gravacao_filho <main> <log> <photos> <saves> commit <j>     at the last commit of save j
+//                                                               (its coordinator's is done)
+//   gravacao_filho <main> <log> <photos> <saves> decisao <j>    at the coordinator's commit
+//                                                               of save j (every part prepared)
 //   gravacao_filho <main> <log> <photos> <saves> prepare <j>    at the prepare of save j
+// With "fotos" after the mode, every third save is a patient with a photo, saved
+// inside the patient's save (the photo database takes part in it). It prints
+// "inicio" before it opens its session (and recovers what a crash left) and "p" when
+// a save of notes goes to its commit, for a parent that kills it there.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +40,10 @@ int main(int argc, char** argv) {
   const int gravacoes = std::atoi(argv[4]);
   const std::string modo = argv[5];
   const int n = argc > 6 ? std::atoi(argv[6]) : 0;
+  bool fotos = false;
+  for (int i = 6; i < argc; ++i) fotos = fotos || std::string(argv[i]) == "fotos";
+  std::printf("inicio\n");
+  std::fflush(stdout);
   test::Modulo m(std::move(dbs));
   auto c = m.Abre(2);
   int rc = 0;
@@ -40,13 +51,28 @@ int main(int argc, char** argv) {
   c->Run([&] {
     try {
       test::Notas notas(&Session::Current().Root());
-      const bool fase = modo == "commit" || modo == "prepare";
+      test::PacienteComFoto paciente(&Session::Current().Root());
+      const bool fase = modo == "commit" || modo == "decisao" || modo == "prepare";
       TFaultInjection::KillAtNth(modo == "passo" ? n : INT_MAX);
       int ultima = 0;  // steps of the save before (the same as the next one's, after the first)
       for (int i = 1; i <= gravacoes; ++i) {
-        if (fase) TFaultInjection::KillAtNth(i == n ? (modo == "commit" ? ultima : ultima - 1) : INT_MAX);
-        notas.Nova("filho " + std::to_string(i), 2);
-        if (notas.Grava() != 0) {
+        if (fase) {
+          const int antes = modo == "commit" ? 0 : modo == "decisao" ? 1 : 2;
+          TFaultInjection::KillAtNth(i == n ? ultima - antes : INT_MAX);
+        }
+        int r = 0;
+        if (fotos && i % 3 == 0) {
+          paciente.Novo("FILHO " + std::to_string(i), test::kFotoFilho);
+          r = paciente.Grava();
+        } else {
+          notas.Nova("filho " + std::to_string(i), 2);
+          // "p": its datasets applied, the save goes to its audit rows and commit.
+          r = GravaDados({&notas.nota.cds, &notas.item.cds}, [] {
+            std::printf("p\n");
+            std::fflush(stdout);
+          });
+        }
+        if (r != 0) {
           std::printf("erro %d\n", i);
           rc = 3;
           return;

@@ -140,6 +140,9 @@ struct PacienteComFoto : TDataModule {
   int Grava() { return GravaDados({&paciente.cds}); }
 };
 
+// The photo of the patients the crash test's child saves.
+inline const std::string kFotoFilho("\xFF\xD8\xFF\xE0 foto do filho \xFF\xD9", 21);
+
 // Every row of the query, one line each, for comparing a database before and after.
 inline std::string Linhas(const std::string& local, const std::string& sql) {
   TSQLConnection c;

@@ -39,7 +39,9 @@ bool Traduzida(const std::string& m) {
 
 // Runs the save with the nth step failing, for n = 1, 2, ... until it goes through:
 // after each failure everything is as before, the transaction is gone and the user
-// was told. Returns the number of steps of the save.
+// was told. A fault at a step after the coordinator's commit, which decided, fails
+// nothing: the save goes through whole there. Returns the number of steps of the
+// save up to that one.
 int FalhaEmCadaPasso(test::Modulo& m, TestClient& c, const std::function<int()>& grava,
                      const std::function<std::string()>& telas) {
   const Bases antes = Estado(m.dbs);
@@ -55,9 +57,9 @@ int FalhaEmCadaPasso(test::Modulo& m, TestClient& c, const std::function<int()>&
     c.Run([&] { r = grava(); });
     bool falhou = TFaultInjection::Fired();
     TFaultInjection::Off();
-    if (!falhou) {
+    if (!falhou || r == 0) {
       EXPECT_EQ(r, 0);
-      return n - 1;
+      return falhou ? n : n - 1;
     }
     EXPECT_NE(r, 0) << "step " << n;
     EXPECT_TRUE(Estado(m.dbs) == antes) << "step " << n;

@@ -1,9 +1,11 @@
 // A process killed with SIGKILL in the middle of its saves loses nothing it saved:
-// a child program saves notes with their items and audit rows on the embedded
-// databases and is killed (at its commit, at its prepare, at a step drawn from a
-// seeded generator, or by the parent after a seeded number of saves). Afterwards
-// every note is whole, with its audit rows, or absent; every save the child
-// reported is there; and a session opens and saves again on the same databases.
+// a child program saves notes with their items and audit rows (and patients with a
+// photo) on the embedded databases and is killed (at its last commit, at its
+// coordinator's commit, at its prepare, at a step drawn from a seeded generator, or
+// by the parent after a seeded number of saves). Afterwards every note is whole,
+// with its audit rows, or absent; every save the child reported is there; the
+// engine's validation finds all three databases sound; and a session opens and
+// saves again on the same databases.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -22,10 +24,13 @@
 #include "support_sessao/sessao.h"
 #include "data/gravacao_notas.h"
 #include "data/u_grava_dados.h"
+#include "frame/u_dm.h"
+#include "platform/core/errors.h"
 
 extern char** environ;
 
 using namespace vel;
+using test::Conta;
 using test::Linhas;
 
 namespace {
@@ -39,13 +44,16 @@ struct Filho {
   std::string saida;  // what it printed
 };
 
-// Runs the child; with `matarApos` > 0 the parent kills it once it has reported
-// that many saves (the child waits for its input to close after its last save, so
+// Runs the child; with `matarApos` > 0 the parent kills it once it has printed that
+// many lines starting with `marca` ("ok": saves reported; "p": saves at their
+// commit, where the kill lands while the child goes on; "inicio": at its start, in
+// its recovery) (the child waits for its input to close after its last save, so
 // that a parent that reads late still finds it alive).
-Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int matarApos = 0) {
+Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int matarApos, int gravacoes,
+           const std::string& marca = "ok") {
   TSQLConnection::ClosePool();  // the embedded engine opens a file in one process at a time
   std::filesystem::path prog = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravacao_filho";
-  std::vector<std::string> args{prog.string(), dbs.main, dbs.log, dbs.fotos, std::to_string(kGravacoes)};
+  std::vector<std::string> args{prog.string(), dbs.main, dbs.log, dbs.fotos, std::to_string(gravacoes)};
   args.insert(args.end(), modo.begin(), modo.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -74,6 +82,7 @@ Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int
   std::string linha;
   char buf[4096];
   bool morto = false;
+  int marcas = 0;  // lines that start with `marca`
   for (;;) {
     ssize_t n = read(fd[0], buf, sizeof buf);
     if (n <= 0) break;
@@ -88,8 +97,9 @@ Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int
         f.lidas = a;
         f.passos = b;
       }
+      if (linha.rfind(marca, 0) == 0) ++marcas;
       linha.clear();
-      if (matarApos > 0 && !morto && f.lidas >= matarApos) {
+      if (matarApos > 0 && !morto && marcas >= matarApos) {
         kill(pid, SIGKILL);
         morto = true;
       }
@@ -101,6 +111,10 @@ Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int
   waitpid(pid, &status, 0);
   if (WIFSIGNALED(status)) f.sinal = WTERMSIG(status);
   return f;
+}
+
+Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int matarApos = 0) {
+  return Roda(dbs, modo, matarApos, kGravacoes);
 }
 
 // The number after `marca` in the text, up to the line's end.
@@ -155,6 +169,76 @@ int ConfereInteiras(const test::Databases& dbs) {
   return static_cast<int>(notas.size());
 }
 
+// Every patient the child saved has its photo, and no photo of the child's lacks its
+// patient. Returns the number of patients.
+int ConferePacientes(const test::Databases& dbs) {
+  std::set<std::string> pacientes, fotos;
+  std::string l = Linhas(dbs.main, "SELECT NMATRICULA FROM CADSOCIAL WHERE NOME STARTING WITH 'FILHO '");
+  for (size_t p = 0, e; (e = l.find('\n', p)) != std::string::npos; p = e + 1) pacientes.insert(l.substr(p, e - p));
+  {
+    TSQLConnection c;
+    c.DatabaseName = dbs.fotos;
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &c;
+    q.SetSQL("SELECT NMATRICULA, FOTO1 FROM FOTOS");
+    for (q.Open(); !q.Eof(); q.Next())
+      if (!q.Field(1).IsNull() && q.Field(1).AsString() == test::kFotoFilho) fotos.insert(q.Field(0).AsString());
+  }
+  EXPECT_EQ(fotos, pacientes);
+  return static_cast<int>(pacientes.size());
+}
+
+// What a run of gfix with `opcoes` on a database printed.
+std::string Gfix(const std::string& arquivo, std::vector<std::string> args) {
+  TSQLConnection::ClosePool();  // the embedded engine opens a file in one process at a time
+  args.insert(args.begin(), "gfix");
+  args.insert(args.end(), {"-user", "SYSDBA", arquivo});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fd[2];
+  if (pipe(fd) != 0) return "pipe";
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_adddup2(&acoes, fd[1], 1);
+  posix_spawn_file_actions_adddup2(&acoes, fd[1], 2);
+  posix_spawn_file_actions_addclose(&acoes, fd[0]);
+  pid_t pid = 0;
+  int e = posix_spawnp(&pid, "gfix", &acoes, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acoes);
+  close(fd[1]);
+  std::string saida;
+  char buf[4096];
+  for (ssize_t n; e == 0 && (n = read(fd[0], buf, sizeof buf)) > 0;) saida.append(buf, static_cast<size_t>(n));
+  close(fd[0]);
+  if (e != 0) return "gfix did not start: " + std::to_string(e);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) saida += "\n(gfix ended with " + std::to_string(status) + ")";
+  return saida;
+}
+
+// The errors the engine's validation (gfix -v -full) finds in a database, after a
+// sweep has removed what the killed transactions left (their records are garbage,
+// and validation also counts them until the engine collects it): nothing when it is
+// sound. Pages a killed process had taken and not yet linked (orphans, bits of a
+// pointer page) are warnings, which a crash leaves in any database and cost only
+// their space: they are no errors.
+std::string ErrosDeValidacao(const std::string& arquivo) {
+  std::string varredura = Gfix(arquivo, {"-sweep"});
+  if (!varredura.empty()) return "sweep: " + varredura;
+  std::string v = Gfix(arquivo, {"-v", "-full"});
+  std::string erros;
+  for (size_t p = 0, e; p < v.size(); p = e + 1) {
+    e = v.find('\n', p);
+    if (e == std::string::npos) e = v.size();
+    std::string linha = v.substr(p, e - p);
+    if (linha.find("Number of") != std::string::npos && linha.find("warnings") == std::string::npos) erros += linha + "\n";
+    if (linha.find("ended with") != std::string::npos) erros += linha + "\n";
+  }
+  return erros;
+}
+
 // Prepared parts a crash left behind, resolved as a session resolves them.
 int Resolve(const test::Databases& dbs) {
   TSQLConnection a(nullptr, "Conexao"), l(nullptr, "CnxLog"), f(nullptr, "CnxFoto");
@@ -162,6 +246,33 @@ int Resolve(const test::Databases& dbs) {
   l.DatabaseName = dbs.log;
   f.DatabaseName = dbs.fotos;
   return TSQLConnection::ResolveLimbo({&a, &l, &f});
+}
+
+// `n` rounds of a child killed at a step drawn at random (`passos` about a save's) or
+// by the parent after a drawn number of saves, every third save a patient with a
+// photo; after each, every save reported is there whole and the rest absent; after
+// the last, the engine's validation finds nothing wrong in any of the three.
+void Rodadas(const test::Databases& dbs, std::mt19937& gerador, int n, int passos, int& notas) {
+  auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+  int pacientes = ConferePacientes(dbs);
+  for (int rodada = 0; rodada < n; ++rodada) {
+    Filho f;
+    switch (rodada % 4) {
+      case 0: f = Roda(dbs, {"passo", std::to_string(sorteia(1, passos * (kGravacoes - 5))), "fotos"}); break;
+      case 1: f = Roda(dbs, {"conta", "0", "fotos"}, sorteia(1, kGravacoes - 10), kGravacoes); break;
+      case 2: f = Roda(dbs, {"conta", "0", "fotos"}, sorteia(1, kGravacoes / 2), kGravacoes, "p"); break;
+      default: f = Roda(dbs, {"conta", "0", "fotos"}, 1, kGravacoes, "inicio"); break;
+    }
+    EXPECT_EQ(f.sinal, SIGKILL) << "round " << rodada << ": " << f.saida;
+    Resolve(dbs);
+    const int agora = ConfereInteiras(dbs), comFoto = ConferePacientes(dbs);
+    const int salvas = agora - notas + comFoto - pacientes;
+    EXPECT_GE(salvas, f.lidas) << "round " << rodada << ": a reported save is missing";
+    EXPECT_LE(salvas, f.lidas + 1) << "round " << rodada;
+    notas = agora;
+    pacientes = comFoto;
+  }
+  for (const std::string* b : {&dbs.main, &dbs.log, &dbs.fotos}) EXPECT_EQ(ErrosDeValidacao(*b), "") << *b;
 }
 
 }  // namespace
@@ -182,8 +293,9 @@ TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
   }
   int notas = 0;
 
-  // Killed at the commit: every part was prepared, so the save is committed by the
-  // first session that opens the databases (the first of this process).
+  // Killed at its last commit: the coordinator (the main database) committed, so
+  // the first session that opens the databases (the first of this process) commits
+  // the rest.
   int j = sorteia(3, kGravacoes);
   Filho f = Roda(m.dbs, {"commit", std::to_string(j)});
   EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
@@ -196,39 +308,31 @@ TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
   notas = ConfereInteiras(m.dbs);
   EXPECT_EQ(notas, j);
 
-  // The same through the resolver itself: the three parts of the save.
-  j = sorteia(3, kGravacoes);
-  f = Roda(m.dbs, {"commit", std::to_string(j)});
-  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
-  EXPECT_EQ(Resolve(m.dbs), 3);
-  int agora = ConfereInteiras(m.dbs);
-  EXPECT_EQ(agora, notas + j);
-  notas = agora;
-
-  // Killed at the prepare: nothing was prepared, so the save is absent.
-  j = sorteia(3, kGravacoes);
-  f = Roda(m.dbs, {"prepare", std::to_string(j)});
-  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
-  EXPECT_EQ(f.lidas, j - 1);
-  EXPECT_EQ(Resolve(m.dbs), 0);
-  agora = ConfereInteiras(m.dbs);
-  EXPECT_EQ(agora, notas + j - 1);
-  notas = agora;
-
-  // At steps drawn at random over the saves, and by the parent at a moment of its own.
-  // Killed by itself at a save, the child reported the steps of one save.
-  const int passosPorGravacao = std::max(1, f.passos);
-  for (int rodada = 0; rodada < 2; ++rodada) {
-    bool peloPai = rodada % 2 == 1;
-    f = peloPai ? Roda(m.dbs, {"conta"}, sorteia(1, kGravacoes - 10))
-                : Roda(m.dbs, {"passo", std::to_string(sorteia(1, passosPorGravacao * (kGravacoes - 5)))});
-    EXPECT_EQ(f.sinal, SIGKILL) << "round " << rodada << ": " << f.saida;
-    Resolve(m.dbs);
-    agora = ConfereInteiras(m.dbs);
-    EXPECT_GE(agora, notas + f.lidas) << "round " << rodada << ": a reported save is missing";
-    EXPECT_LE(agora, notas + f.lidas + 1) << "round " << rodada;
+  // Then through the resolver itself, killed at each step of the commit: at the last
+  // commit the log's part is left prepared (a save of notes touches no photo, so the
+  // photo database took no part) and commits; at the coordinator's commit both parts
+  // are prepared and none committed, so both roll back; at the prepare nothing was
+  // prepared. The save is there only in the first case.
+  struct Fase {
+    const char* modo;
+    int resolvidas;
+    bool fica;
+  } fases[] = {{"commit", 1, true}, {"decisao", 2, false}, {"prepare", 0, false}};
+  for (const Fase& k : fases) {
+    j = sorteia(3, kGravacoes);
+    f = Roda(m.dbs, {k.modo, std::to_string(j)});
+    EXPECT_EQ(f.sinal, SIGKILL) << k.modo << ": " << f.saida;
+    EXPECT_EQ(f.lidas, j - 1) << k.modo;
+    EXPECT_EQ(Resolve(m.dbs), k.resolvidas) << k.modo;
+    const int agora = ConfereInteiras(m.dbs);
+    EXPECT_EQ(agora, notas + j - (k.fica ? 0 : 1)) << k.modo;
     notas = agora;
   }
+
+  // At steps drawn at random over the saves (patients with photos among them), and
+  // by the parent at a moment of its own; then the engine finds the three databases
+  // sound.
+  Rodadas(m.dbs, gerador, 2, std::max(1, f.passos), notas);
 
   // The databases open again and take a save.
   auto c = m.Abre(2);
@@ -238,6 +342,43 @@ TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
     EXPECT_EQ(n.Grava(), 0);
   });
   EXPECT_EQ(ConfereInteiras(m.dbs), notas + 1);
+}
+
+// The same rounds twenty times over, as a crash of the machine every few minutes
+// would: run by hand (label longo).
+TEST(GravacaoMorte, TwentyKillsLeaveTheThreeDatabasesSound_Longo) {
+  unsigned semente = 20261229;
+  if (const char* s = std::getenv("VEL_SEMENTE_MORTE")) semente = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
+  SCOPED_TRACE("seed " + std::to_string(semente) + " (VEL_SEMENTE_MORTE)");
+  std::mt19937 gerador(semente);
+  test::GravacaoForcada forcada;
+  test::Modulo m;
+  {
+    TSQLConnection a;
+    a.DatabaseName = m.dbs.main;
+    for (const char* t : test::kTabelasNotas) a.ExecuteDirect(t);
+  }
+  int notas = 0;
+  Rodadas(m.dbs, gerador, 20, 8, notas);
+}
+
+// The server resolves what a crash left before it takes a session: until then the
+// audit rows of the interrupted save are stuck in limbo for every reader.
+TEST(GravacaoMorte, TheServerResolvesWhatACrashLeftBeforeItTakesSessions) {
+  test::GravacaoForcada forcada;
+  test::Modulo m;
+  {
+    TSQLConnection a;
+    a.DatabaseName = m.dbs.main;
+    for (const char* t : test::kTabelasNotas) a.ExecuteDirect(t);
+  }
+  Filho f = Roda(m.dbs, {"commit", "4"});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  EXPECT_THROW(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'NOTA'"), EFirebirdError);
+  EXPECT_EQ(RecuperaGravacoesNoInicio(), 1);
+  EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'NOTA'"), 4);
+  EXPECT_EQ(Resolve(m.dbs), 0);
+  EXPECT_EQ(ConfereInteiras(m.dbs), 4);
 }
 
 // The recovery runs once for each set of locations the process opens, before its

@@ -68,4 +68,20 @@ await test('a line of a profile ticked, saved and shown again', async () => {
     [grade, turnos]);
 });
 
+await test('every line of the grid is read while browsing, and the search finds one', async () => {
+  await escolhe('ENFERMAGEM');
+  await page.waitForFunction((g) => document.querySelectorAll(`${g} .vel-cell[data-col="1"]`).length > 5, grade);
+  // Scrolled by the wheel to its end, the grid shows the menu's last line.
+  const ultima = page.locator(`${grade} .vel-cell[data-col="1"]`, { hasText: '11.01. Faturamento Automático' });
+  await page.locator(`${grade} .vel-cell[data-row="0"][data-col="1"]`).hover();
+  for (let i = 0; i < 40 && !(await ultima.count()); i++) {
+    await page.mouse.wheel(0, 600);
+    await settle(page);
+  }
+  await ultima.first().waitFor();
+  await page.locator(`${f} [data-name=edLocalizarAcao] input`).fill('prontuario');
+  await settle(page);
+  await page.locator(`${grade} .vel-cell[data-col="1"]`, { hasText: '01.01.04. Prontuário' }).first().waitFor();
+});
+
 await finish();

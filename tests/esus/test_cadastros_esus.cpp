@@ -246,3 +246,45 @@ TEST(CadastrosESUS, RemovingAPatientAndDeletingAHouseholdInOneTransaction) {
             "M|07|0002|-|T|[ATUALIZAR] AVENIDA QUIXABA LAGOAS");
   EXPECT_EQ(s.c->RowCount("dbgPacientes"), 0);
 }
+
+// Deleting a household and removing a patient ask the screen's delete right in the
+// handler: granted, refused by its row, and every right for a user whose
+// permissions hold no row at all.
+TEST(CadastrosESUS, DeletingAndRemovingTakeTheScreensDeleteRight) {
+  struct Caso {
+    const char* nome;
+    const char* linha;  // the user's only row (empty: none)
+    bool pode;
+  } casos[] = {
+      {"sem linhas", "", true},
+      {"com EXC", "'ESUS_Cadastros', 'VEL', 'S', 'S', 'S'", true},
+      {"sem EXC", "'ESUS_Cadastros', 'VEL', 'S', 'S', 'N'", false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    SessaoNavegador s;
+    if (*k.linha)
+      test::Executa(s.m.dbs.main,
+                    std::string("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, ") + k.linha + ")");
+    s.Abre(true);
+    s.c->Choose("cbAgentes", "AGENTE TRINTA - MA: 07 A: 0001");
+    s.c->ChooseTab("pgcPrincipal", 1);
+    s.c->Click("btnFiltrar2");
+    ASSERT_GT(s.c->RowCount("dbgPacientes"), 0);
+    s.c->SelectRow("dbgPacientes", 0);
+    const std::string paciente = s.c->Cell("dbgPacientes", 0, "NMATRICULA");
+    if (k.pode) s.c->AnswerNext(mrYes);
+    s.c->Click("btnExcluir2");
+    if (!k.pode) {
+      EXPECT_EQ(s.Msg(), "Você não tem permissão para remover pacientes da microárea!");
+    }
+    EXPECT_EQ(s.Um("SELECT ESUS_SITUACAO FROM CADSOCIAL WHERE NMATRICULA = " + paciente), k.pode ? "M" : "S");
+    s.c->ChooseTab("pgcPrincipal", 0);
+    s.c->SelectRow("dbgFamilias", 0);
+    if (k.pode) s.c->AnswerNext(mrYes);
+    s.c->Click("btnExcluir1");
+    EXPECT_EQ(s.Msg(),
+              k.pode ? "Cadastro excluído com sucesso!" : "Você não tem permissão para excluir cadastros domiciliares!");
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM DOMICILIO WHERE MICROAREA = '07' AND FAMILIA = '0001'"), k.pode ? "0" : "1");
+  }
+}

@@ -533,7 +533,7 @@ TEST(ProducaoESUS, SearchChecksPostingsCompetenceAndPrint) {
   EXPECT_TRUE(escolhida == "001" || escolhida == "003") << escolhida;
   s.c->Click("btnCancelar");
 
-  // A sheet of a closed competence opens but cannot be saved; Excluir still deletes it.
+  // A sheet of a closed competence opens but can be neither saved nor deleted.
   s.c->Run([] { dmVel().vBloquearCompFechada = true; });
   s.c->Type("edNumero", "601");
   s.c->Click("btnPesquisa");
@@ -541,6 +541,13 @@ TEST(ProducaoESUS, SearchChecksPostingsCompetenceAndPrint) {
   EXPECT_NE(s.Msg().find("já foi fechada anteriormente"), std::string::npos);
   s.c->Run([] { EXPECT_FALSE(frmESUS_Producao().btnSalvar.Enabled()); });
   s.c->Click("btnCancelar");
+  s.c->Click("btnExcluir");
+  EXPECT_EQ(s.Msg(),
+            "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\nEsse atendimento não "
+            "poderá ser excluído!");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO_ESUS WHERE NPRODUCAO = 601"), "1");
+  // Outside the lock it goes.
+  s.c->Run([] { dmVel().vBloquearCompFechada = false; });
   s.c->AnswerNext(mrYes);
   s.c->Click("btnExcluir");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO_ESUS WHERE NPRODUCAO = 601"), "0");

@@ -334,6 +334,38 @@ TEST(EncaminhamentosDmVel, DeleteTakesEverythingOfTheReferral) {
             std::vector<std::string>{"ENCA_HISTORICO ENCA_PROCED ENCA_PROCED ENCAMINHAMENTO_BLOB ENCAMINHAMENTO"});
 }
 
+// A booking made while the delete runs (here by the database, the moment the
+// referral's row goes) holds the referral all the same: the delete refuses with the
+// booking's message and leaves everything of the referral, and no booking pointing
+// at nothing.
+TEST(EncaminhamentosDmVel, ABookingMadeDuringTheDeleteHoldsTheReferral) {
+  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS,
+               "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, ID_ENCA_STATUS) "
+               "VALUES (69001, 3, 9001, '2031-05-02', 2, 9011)",
+               "INSERT INTO ENCAMINHAMENTO_BLOB (ID_GUIA_ENCA, SOLICITACAO) VALUES (69001, 'X')",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 1, 9101)",
+               "INSERT INTO ENCA_HISTORICO (ID_ENCA_HISTORICO, ID_GUIA_ENCA, COMENTARIO) VALUES (69001, 69001, 'X')",
+               "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, VLR_ABERTO) VALUES "
+               "('2031', '05', 2, 10, 1, 30)",
+               "INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, ID_GUIA_ENCA, NMATRICULA, DT_ANEXOU, ID_TIPO_ANEXO, FLAG_DIGITAL) "
+               "VALUES (69511, 69001, 3, '2031-05-02', 1, 'I')",
+               "CREATE TRIGGER T_AGENDA_DURANTE FOR ENCAMINHAMENTO AFTER DELETE AS BEGIN INSERT INTO AGENDA (CD_AGENDA, "
+               "ID_GUIA_ENCA, DATARETORNO, CD_UNIDADE) VALUES (69901, OLD.ID_GUIA_ENCA, '2031-05-20', 2); END"});
+  test::Executa(s.m.dbs.fotos, "INSERT INTO ANEXOS (ID_ANEXO, ANEXO) VALUES (69511, 'CONTEUDO')");
+  test::Mensagens msgs;
+  s.c->Run([&] { EXPECT_THROW(dmVel().ExcluiEncaminhamento(69001), EAbort); });
+  EXPECT_EQ(msgs.Tira(),
+            std::vector<std::string>{"Este encaminhamento possui agendamento em 20/05/2031: exclua o agendamento antes!"});
+  for (const char* t : {"ENCAMINHAMENTO", "ENCAMINHAMENTO_BLOB", "ENCA_PROCED", "ENCA_HISTORICO", "DOCUMENTO_ANEXO"})
+    EXPECT_EQ(s.Um(std::string("SELECT COUNT(*) FROM ") + t + " WHERE ID_GUIA_ENCA = 69001"), "1") << t;
+  EXPECT_EQ(Coluna(s.m.dbs.fotos, "SELECT COUNT(*) FROM ANEXOS WHERE ID_ANEXO = 69511"), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA = 69901"), "0");
+  EXPECT_EQ(s.Um("SELECT QTD_ABERTA || ':' || CAST(VLR_ABERTO AS INTEGER) FROM ENCA_COTAS_UNIDADE WHERE ANO = '2031' "
+                 "AND MES = '05' AND CD_UNIDADE = 2"),
+            "1:30");
+  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE ACAO = 'EXCLUIU'"), std::vector<std::string>{"0"});
+}
+
 namespace {
 
 // Four referrals of the unit 2 requested on 02/05/2031 and scheduled on

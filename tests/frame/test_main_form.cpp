@@ -113,6 +113,7 @@ TEST(MainForm, EveryActionHasItsPermissionKeyAndEveryMenuItemItsAction) {
 
 TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
   test::Modulo m;
+  for (const std::string& sql : test::ConcessoesDemo()) test::Executa(m.dbs.main, sql);
   auto c = AbreMainForm(m, 2, 1);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   EXPECT_EQ(c->Text("MainForm"), "Quvo - Módulo Velantrio");
@@ -251,6 +252,7 @@ TEST(MainForm, SideMenuIsBuiltFromTheVisibleActions) {
 
 TEST(MainForm, MenusRunTheirActionsAndUnregisteredScreensSaySo) {
   test::Modulo m;
+  for (const std::string& sql : test::ConcessoesDemo()) test::Executa(m.dbs.main, sql);
   test::Executa(m.dbs.main,
                 "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_SADT', 'VEL', 'S', 'S', 'N')");
   auto c = AbreMainForm(m, 2, 1);

@@ -20,6 +20,7 @@ using namespace vel;
 TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
   test::Modulo m;
   test::PreparaPerfis(m.dbs);
+  for (const std::string& sql : test::ConcessoesDemo()) test::Executa(m.dbs.main, sql);
   for (const char* sql : {
            "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (6, 'ivo', 'IVO', 'N')",
            "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (6, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
@@ -70,6 +71,7 @@ TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
 TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
   test::Modulo m;
   test::PreparaPerfis(m.dbs);
+  for (const std::string& sql : test::ConcessoesDemo()) test::Executa(m.dbs.main, sql);
   struct Caso {
     int usuario;
     std::vector<std::string> visiveis;  // among the ones checked below

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "frame/f_escolhe_unidade.h"
+#include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/component.h"
 #include "platform/text/encoding.h"
@@ -140,4 +141,62 @@ TEST(RegistroTelas, EveryListedFormBuilds) {
   // The forms of the frame and of the report framework are listed.
   for (const char* n : {"FormDialogRunTime", "MainForm", "frmEscolhe_Unidade", "frmImpressao", "frmRelatorios"})
     EXPECT_NE(std::find(nomes.begin(), nomes.end(), n), nomes.end()) << n;
+}
+
+// A screen a menu action shows opens, from the menu or from another screen, only
+// for a user who holds that action: his own row, his profile's, or every action when
+// his permissions hold no row; anyone else is told so and nothing opens. A screen
+// no action shows opens for all.
+TEST(RegistroTelas, AScreenOfAMenuActionOpensOnlyWithItsRight) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> linhas;
+    bool abre;
+  };
+  const auto permissao = [](int codigo, const char* opcao) {
+    return "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (" + std::to_string(codigo) + ", '" + opcao +
+           "', 'VEL', 'S', 'S', 'S')";
+  };
+  const Caso casos[] = {
+      {"sem linhas", {}, true},
+      {"com a ação", {permissao(1, "Ate_Recepcao"), permissao(1, "Age_Agenda_Exame")}, true},
+      {"sem a ação", {permissao(1, "Ate_Recepcao")}, false},
+      {"pelo perfil",
+       {"INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (90, 'AGENDA', 'PERFIL AGENDA', 'S')",
+        "UPDATE USUARIOS SET CD_PERFIL = 90 WHERE CODIGO = 1", permissao(90, "Age_Agenda_Exame")},
+       true},
+      {"perfil sem a ação",
+       {"INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (90, 'RECEPCAO', 'PERFIL RECEP', 'S')",
+        "UPDATE USUARIOS SET CD_PERFIL = 90 WHERE CODIGO = 1", permissao(90, "Ate_Recepcao")},
+       false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    test::Modulo m;
+    for (const std::string& sql : k.linhas) test::Executa(m.dbs.main, sql);
+    auto c = AbreRegistroTelas(m);
+    ASSERT_FALSE(c->Ended()) << c->EndMessage();
+    // As another screen opens it (the reception's "Agendar › Procedimento").
+    TResultadoTela r;
+    bool voltou = false;
+    c->Run([&] {
+      r = AbreTela({"", "frmAgenda_Exames", 0}, "Agenda de Exames/Procedimentos");
+      voltou = true;
+    });
+    if (k.abre) {
+      EXPECT_EQ(c->TopForm(), "frmAgenda_Exames");
+      test::FechaMensagens(*c);
+      if (c->TopForm() == "frmAgenda_Exames") c->Click("frmAgenda_Exames.btnSair");
+    } else {
+      EXPECT_EQ(c->MessageText(), "Você não tem permissão para acessar a tela \"Agendamento de Serviços\"!");
+      test::FechaMensagens(*c);
+      EXPECT_TRUE(voltou);
+      EXPECT_EQ(r.ModalResult, mrNone);
+      EXPECT_NE(c->TopForm(), "frmAgenda_Exames");
+    }
+    // A picker no action shows opens whatever the rows.
+    c->Run([&] { AbreTela({"", "frmEscolhe_Unidade", 0}); });
+    EXPECT_EQ(c->TopForm(), "frmEscolhe_Unidade");
+    c->Click("frmEscolhe_Unidade.btncancel");
+  }
 }

@@ -17,6 +17,7 @@
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/query.h"
 #include "platform/text/format.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -271,11 +272,14 @@ TEST(RegrasCampo, CodeCheckOfPlainEdits) {
     codigo.SetText("1");
     ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", codigo, &descricao, "Unidade não encontrada!");
     EXPECT_EQ(descricao.Text(), "UBS CENTRO");
-    codigo.SetText("1' OR '1'='1");  // a value, never SQL
+    codigo.SetText("1' OR '1'='1");  // a value, never SQL; and no number
     ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", codigo, &descricao, "Unidade não encontrada!");
     EXPECT_EQ(codigo.Text(), "");
     EXPECT_EQ(descricao.Text(), "");
-    EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Unidade não encontrada!"});
+    EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Código inválido: 1' OR '1'='1"});
+    codigo.SetText("1' OR '1'='1");  // on a text key: a text the table lacks
+    ValidaCodigoEdit("CADMEDICO", "CD_MEDICO", "NOME", codigo, &descricao, "Profissional não encontrado!");
+    EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Profissional não encontrado!"});
     codigo.SetText("999");
     ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", codigo, nullptr, " ");
     EXPECT_EQ(codigo.Text(), "");
@@ -283,6 +287,56 @@ TEST(RegrasCampo, CodeCheckOfPlainEdits) {
     descricao.SetText("resto");
     ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", codigo, &descricao, "x");
     EXPECT_EQ(descricao.Text(), "");
+    raiz.Free(&codigo);
+    raiz.Free(&descricao);
+  });
+}
+
+// A numeric key takes decimal digits only (the database would read "0x10" as 16, as
+// the print's range check never does); a character WIN1252 lacks is no code of any
+// key. Either is refused with one message before the lookup, the code cleared.
+TEST(RegrasCampo, ACodeFieldTakesDecimalDigitsOnly) {
+  SessaoRegrasCampo s;
+  Mensagens msgs;
+  struct Caso {
+    const char *tabela, *chave, *nome, *codigo;
+    const char* achado;    // the name found, or nullptr
+    const char* mensagem;  // what the user is told, or nullptr
+  } casos[] = {
+      {"CADSOCIAL", "NMATRICULA", "NOME", "16", "*", nullptr},
+      {"CADSOCIAL", "NMATRICULA", "NOME", "0016", "*", nullptr},
+      {"CADSOCIAL", "NMATRICULA", "NOME", " 16 ", "*", nullptr},
+      {"CADSOCIAL", "NMATRICULA", "NOME", "0x10", nullptr, "Código inválido: 0x10"},
+      {"CADSOCIAL", "NMATRICULA", "NOME", "1.6e1", nullptr, "Código inválido: 1.6e1"},
+      {"CADSOCIAL", "NMATRICULA", "NOME", "+16", nullptr, "Código inválido: +16"},
+      {"CADSOCIAL", "NMATRICULA", "NOME", "\xef\xbc\x91\xef\xbc\x96", nullptr, "Código inválido: \xef\xbc\x91\xef\xbc\x96"},
+      {"CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "1", "UBS CENTRO", nullptr},
+      {"CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "\xef\xbc\x98\xef\xbc\x95", nullptr,
+       "Código inválido: \xef\xbc\x98\xef\xbc\x95"},
+      {"CADMEDICO", "CD_MEDICO", "NOME", "0000040", "MARIA DAS DORES LIMA", nullptr},
+      {"CADMEDICO", "CD_MEDICO", "NOME", "\xef\xbc\x98\xef\xbc\x95", nullptr, "Código inválido: \xef\xbc\x98\xef\xbc\x95"},
+      {"CADMEDICO", "CD_MEDICO", "NOME", "0x28", nullptr, "Não encontrado"},
+  };
+  s.c->Run([&] {
+    TComponent& raiz = Session::Current().Root();
+    TEdit& codigo = raiz.Create<TEdit>("edCodigo");
+    TEdit& descricao = raiz.Create<TEdit>("edDescricao");
+    TSQLQuery q(nullptr, "q16");
+    q.SQLConnection = &dm().Conexao;
+    q.SetSQL("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 16");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    const std::string nome16 = q.Field(0).AsString();
+    q.Close();
+    for (const Caso& k : casos) {
+      codigo.SetText(k.codigo);
+      descricao.SetText("antes");
+      ValidaCodigoEdit(k.tabela, k.chave, k.nome, codigo, &descricao, "Não encontrado");
+      const std::string achado = !k.achado ? "" : std::string(k.achado) == "*" ? nome16 : k.achado;
+      EXPECT_EQ(descricao.Text(), achado) << k.codigo;
+      EXPECT_EQ(codigo.Text(), k.achado ? k.codigo : "") << k.codigo;
+      EXPECT_EQ(msgs.Tira(), k.mensagem ? std::vector<std::string>{k.mensagem} : std::vector<std::string>{}) << k.codigo;
+    }
     raiz.Free(&codigo);
     raiz.Free(&descricao);
   });

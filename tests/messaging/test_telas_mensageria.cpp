@@ -77,6 +77,7 @@ TEST_F(TelasMensageria, SettingsRoundTripEnciphersCredentialsAndNeedsTheRight) {
   c->Click("btnSalvar");
   EXPECT_FALSE(c->IsShown("frmNotificacao"));
   EXPECT_EQ(Pref("SMS", "PLATAFORMA_ENVIOSMS"), "1");
+  l->Executar("DELETE FROM PERMISSAO WHERE CODIGO = 2");
   EXPECT_EQ(Pref("SMS", "CONTA"), "clinica");
   for (auto [secao, opcao, claro] :
        {std::tuple{"SMS", "CODIGO", "senha-antiga"}, std::tuple{"SMS", "CHAVESMS", "chave-nova"},
@@ -96,6 +97,7 @@ TEST_F(TelasMensageria, SettingsRoundTripEnciphersCredentialsAndNeedsTheRight) {
   EXPECT_EQ(LeCredencial(Pref("SMS", "CHAVESMS"), "SMS", "ChaveSMS"), "chave-nova");
 
   // A user without the right to alter the messaging screen saves nothing.
+  for (const std::string& sql : test::ConcessoesDemo()) l->Executar(sql);
   auto c2 = M().Abre(2);
   c2->Run([] { frmNotificacao().ShowModal(); });
   c2->Choose("cmbPlataforma", "Zenvia/Iagente");

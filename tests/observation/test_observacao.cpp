@@ -241,11 +241,13 @@ TEST(Observacao, SaveChecksDischargeTimesAndTheAdmissionRule) {
 }
 
 TEST(Observacao, AUnitThatDoesNotBlockAcceptsAnyBedAndTheDischargeBlockHoldsInTheSave) {
-  Sessao s({"UPDATE CADUNI SET FLG_BLOQUEIA_LEITO_INTER = 'N' WHERE CD_UNIDADE = 1",
-            "UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'S', CD_LEITO = 102 WHERE CD_UNIDADE = 1 AND NFICHA = 50",
-            "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-            "VALUES (2, 'Vel_Bloquear_Alta_Observacao', 'VEL', 'S', 'S', 'S')"},
-           2);
+  Sessao s(
+      {"UPDATE CADUNI SET FLG_BLOQUEIA_LEITO_INTER = 'N' WHERE CD_UNIDADE = 1",
+       "UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'S', CD_LEITO = 102 WHERE CD_UNIDADE = 1 AND NFICHA = 50",
+       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+       "VALUES (2, 'Vel_Bloquear_Alta_Observacao', 'VEL', 'S', 'S', 'S')",
+       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Observacao', 'VEL', 'S', 'S', 'S')"},
+      2);
   TestClient& c = *s.c;
   s.Abre(9, 50);
   ASSERT_EQ(c.TopForm(), "frmObservacao");

@@ -146,7 +146,9 @@ TEST(Observados, TheRefreshGoesOnAfterThePrescriptionEditor) {
 TEST(Observados, ABlockedUserCannotDischarge) {
   SessaoObservados s({FichaObservados(65, "2025-03-12"),
                       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-                      "VALUES (2, 'Vel_Bloquear_Alta_Observacao', 'VEL', 'S', 'S', 'S')"},
+                      "VALUES (2, 'Vel_Bloquear_Alta_Observacao', 'VEL', 'S', 'S', 'S')",
+                      "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+                      "VALUES (2, 'Ate_Monitor_Observacao', 'VEL', 'S', 'S', 'S')"},
                      2);
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmObservados");

@@ -222,7 +222,9 @@ TEST(PacienteTela, TagsOfTheCallers) {
 }
 
 TEST(PacienteTela, ButtonsHiddenByPermissionAreRefusedByTheServerToo) {
-  test::SessaoPacientes s({"UPDATE PERMISSAO SET INC = 'N', ALT = 'N' WHERE CODIGO = 2 AND OPCAO = 'Cad_Pacientes'"});
+  test::SessaoPacientes s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Cad_Pacientes', 'VEL', 'N', "
+       "'N', 'N')"});
   TestClient& c = *s.c;
   // Tag 1 without the insert right stays on the list.
   c.Run([] { AbreTela(TPedidoTela{"", "frmPaciente", 1}); });

@@ -6,6 +6,7 @@
 #include "data/utf8.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
 #include "model/u_classe_tipologr.h"
 #include "data/u_mensagens.h"
 #include "platform/ui/dbcontrols.h"
@@ -226,6 +227,9 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
   EXPECT_NE(Fecha(*c).find("nada foi alterado"), std::string::npos);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), avenidas);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "1");
+  const std::string auditoria =
+      "SELECT COUNT(*) || '|' || COALESCE(LIST(ACAO || ':' || LOG), '') FROM LOG WHERE TABELA = 'TIPOLOGR'";
+  EXPECT_EQ(test::Coluna(m.dbs.log, auditoria).front(), "0|");  // undone with the statements
 
   test::Executa(m.dbs.main, "DROP TRIGGER T_TESTE");
   c->SelectRows("dbgLista", {1, 4});
@@ -238,4 +242,60 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
             std::to_string(StrToInt(avenidas) + StrToInt(ruas)));
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "0");
   EXPECT_EQ(c->RowCount("dbgLista"), 7);
+  // One audit row naming the table, the code that went and the one that stays.
+  EXPECT_EQ(test::Coluna(m.dbs.log, auditoria).front(),
+            "1|EXECUTOU:Unificação de TIPOLOGR: 8 unificado em 81, que fica (Web)");
+}
+
+// Every register with a merge takes the delete right of its option for it: the
+// button hidden and the handler refusing (whatever the browser sent) without it,
+// offered with it and to a user whose permissions hold no row.
+TEST(Cadastro, EveryMergeTakesTheRegistersDeleteRight) {
+  const std::pair<const char*, const char*> telas[] = {
+      {"frmTipo_Encaminhamento", "Cad_Tipo_Encaminhamento"},
+      {"frmVacina", "Ate_Vacinas"},
+      {"frmTipo_Falta_Ficha", "Cad_Motivo_Falta"},
+      {"frmBairros", "acCadBairro"},
+      {"frmLogradouros", "acCadLogradouro"},
+      {"frmRacas_Cores", "Cad_Raca"},
+      {"frmTipos_Atendimento", "Cad_Tipo_Atendimento"},
+      {"frmServicos", "Cad_Servico"},
+      {"frmTiposTeste", "Cad_TiposTeste"},
+  };
+  struct Direito {
+    const char* nome;
+    const char* exc;  // the flag of the option's row (none: no row at all)
+    bool pode;
+  } direitos[] = {{"sem linhas", nullptr, true}, {"com EXC", "S", true}, {"sem EXC", "N", false}};
+  for (const Direito& d : direitos) {
+    SCOPED_TRACE(d.nome);
+    test::Modulo m;
+    if (d.exc)
+      for (const auto& [tela, acao] : telas)
+        test::Executa(m.dbs.main, std::string("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, '") +
+                                      acao + "', 'VEL', 'S', 'S', '" + d.exc + "')");
+    auto c = test::SessaoNaUnidade(m);
+    ASSERT_FALSE(c->Ended()) << c->EndMessage();
+    for (const auto& [tela, acao] : telas) {
+      SCOPED_TRACE(tela);
+      if (std::string(tela) == "frmTiposTeste") Abre(*c, 0);
+      else c->Run([t = tela] { AbreTela(TPedidoTela{"", t, 0}); });
+      test::FechaMensagens(*c);
+      ASSERT_EQ(c->TopForm(), tela);
+      EXPECT_EQ(c->Visible("btnUnificar"), d.pode);
+      if (!d.pode) {
+        TTelaCadastro* cadastro = nullptr;
+        c->Run([&] {
+          for (TComponent* x : Session::Current().Root().Components())
+            if (x->Name() == tela) cadastro = dynamic_cast<TTelaCadastro*>(x);
+        });
+        ASSERT_NE(cadastro, nullptr);
+        // The handler waits on its message: the closure holds nothing it reads after.
+        c->Run([cadastro] { cadastro->btnUnificarClick(); });
+        EXPECT_EQ(Fecha(*c), "Você não tem permissão para unificar registros neste cadastro!");
+      }
+      c->Click("btnSair");
+      test::FechaMensagens(*c);
+    }
+  }
 }

@@ -50,12 +50,26 @@ namespace vel::test {
 Modulo::Modulo(bool seed) : Modulo(FreshDatabases(seed)) {
   // The demo links its administrator to Dr. Marina, so that the side menu's consulting
   // room opens for him; these sessions use him as the administrator without a
-  // professional, and a test that wants him linked links him itself.
+  // professional, and a test that wants him linked links him itself. Dr. Marina's
+  // grants (user 2) are the demo's too: here she holds every action (no row), as the
+  // administrator does, and a test of a right writes the rows it needs.
   if (seed) {
     TSQLConnection c;
     c.DatabaseName = dbs.main;
     c.ExecuteDirect("UPDATE USUARIOS SET CD_MEDICO = NULL WHERE CODIGO = 1");
+    c.ExecuteDirect("DELETE FROM PERMISSAO WHERE CODIGO = 2");
   }
+}
+
+std::vector<std::string> ConcessoesDemo() {
+  std::vector<std::string> r;
+  for (const char* g : {"'acModulo_Vel', 'VEL', 'S', 'S', 'S'", "'Cad_Pacientes', 'VEL', 'S', 'S', 'N'",
+                        "'Ate_Ficha_Atendimento', 'VEL', 'S', 'S', 'N'", "'Ate_Recepcao', 'VEL', 'S', 'S', 'N'",
+                        "'Cad_Consultorio', 'VEL', 'S', 'S', 'N'", "'Ate_Pos_Consulta', 'VEL', 'S', 'S', 'N'",
+                        "'Age_Agenda_Consulta', 'VEL', 'S', 'S', 'S'"})
+    r.push_back(std::string("UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, ") + g +
+                ") MATCHING (CODIGO, OPCAO)");
+  return r;
 }
 
 Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/application.h"
 #include "platform/ui/testclient.h"
@@ -26,5 +27,10 @@ struct Modulo {
   std::unique_ptr<TestClient> Abre(int codigo = 2);
   std::unique_ptr<TestClient> AbreCom(Session::UrlParamMap params);
 };
+
+// Dr. Marina's (user 2) grants as the demo's first script writes them, which the
+// sessions above take out: the statements, for the tests of the menus and buttons
+// they give.
+std::vector<std::string> ConcessoesDemo();
 
 }  // namespace vel::test

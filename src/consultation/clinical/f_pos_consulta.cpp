@@ -962,23 +962,7 @@ void TfrmPos_Consulta::btnLancamentosClick() {
   }
 }
 
-void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
-  if (!Editando()) return;
-  TdmVel& v = dmVel();
-  TClientDataSet& pos = v.cdsPos;
-  TClientDataSet& enf = v.cdsEnf;
-  if (!enf.Active()) return;
-  auto cheio = [&](const char* c) { return !TextoCampo(pos, c).empty(); };
-  TSinaisTriagem s;
-  s.peso = cheio("PESO");
-  s.altura = cheio("ESTATURA");
-  s.temperatura = cheio("TEMPERATURA");
-  s.pressao1 = cheio("PRESSAO1");
-  s.pressao2 = cheio("PRESSAO2");
-  s.glicemia = cheio("GLICEMIA_CAPILAR");
-  s.profissional = TextoCampo(pos, "CD_MEDICO_TRIAGEM");
-  s.especialidade = TextoCampo(pos, "CD_ESPEC_TRIAGEM");
-  s.tipoCih = static_cast<int>(Numero(pos, "TIPO_CIH"));
+TParametrosProducao TfrmPos_Consulta::ParametrosProducao() const {
   TParametrosProducao p;
   p.Sinais = vFat_Sinais;
   p.APS = vFat_APS;
@@ -986,24 +970,13 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   p.EspecPadrao = vEspec_Padrao;
   p.EscutaComNome = !vProc_Escuta.empty();
   p.LancaClassificacao = false;
-  PostaRegistro(enf);
-  std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
-  for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(Gatilho, s, p, existentes)) {
-    // The counter at 2 keeps the defaults out of this row.
-    enf.Tag = 2;
-    enf.Append();
-    enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
-    enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
-    enf.FieldByName("CD_PROCED").SetAsString(l.procedimento);
-    try {
-      enf.Post();
-    } catch (const std::exception&) {
-      enf.Tag = 0;
-      return;  // the refused row stays open with its message
-    }
-    enf.Tag = 0;
-  }
+  return p;
+}
+
+void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
+  if (!Editando()) return;
+  TdmVel& v = dmVel();
+  Lancamento.Lanca(v.cdsEnf, Gatilho, SinaisTriagem(v.cdsPos), ParametrosProducao());
 }
 
 void TfrmPos_Consulta::ProfissionalTriagem() {
@@ -1211,6 +1184,8 @@ void TfrmPos_Consulta::btnSalvarClick() {
   try {
     PostaRegistro(pro);
     PostaRegistro(v.cdsCIDFic);
+    // A refused automatic row takes the triage's professional and specialty first.
+    if (!Lancamento.AntesDeGravar(v.cdsEnf, SinaisTriagem(pos), ParametrosProducao())) return;
     PostaRegistro(v.cdsEnf);
   } catch (const std::exception&) {
     return;  // the row's own check told why

@@ -200,6 +200,8 @@ class TfrmPos_Consulta : public TForm {
   void btnImprimirClick();
   // The automatic production rows that leaving a triage box brings.
   void Automaticos(TGatilhoProducao Gatilho);
+  TParametrosProducao ParametrosProducao() const;
+  TLancamentoAutomatico Lancamento;
 
   // Settings read when the form shows.
   bool Bloquear_CNS = false, Permite_Imprimir = false;

@@ -425,6 +425,8 @@ void TfrmConsulta_Odonto::UniFormShow() {
     Find<TPanel>(std::string("pn") + kSecao[s])->Tag = 0;
   }
   pgcConsulta.SetActivePage(&tsOdontograma);
+  // The form lives for the session: the e-SUS frame of the sheet before is not this one's.
+  TfraConsulta_Clinica_ESUS::Libera(*this, fmeESUS_Consulta);
 
   TClientDataSet& g = LeConsulta(TDadosMunicipios.Get_SQL(1), {});
   auto flag = [&](const char* c) { return !g.IsEmpty() && TextoCampo(g, c) == "S"; };

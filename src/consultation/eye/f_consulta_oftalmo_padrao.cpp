@@ -664,11 +664,7 @@ void TfrmConsulta_Oftalmo_Padrao::UniFormShow() {
   // The form lives for the session: an absence given before is not this sheet's,
   // nor the e-SUS frame and the page buttons of the sheet before.
   chFaltou.SetChecked(false);
-  if (fmeESUS_Consulta) {
-    TfraConsulta_Clinica_ESUS* f = fmeESUS_Consulta;
-    fmeESUS_Consulta = nullptr;
-    Free(f);
-  }
+  TfraConsulta_Clinica_ESUS::Libera(*this, fmeESUS_Consulta);
   for (TButton* b : {&btnHistorico, &btnESUS, &btnImprimir, &btnSalvar}) b->SetEnabled(true);
   btnConsulta.SetEnabled(false);
   d.CarregaPreferencias(UsuarioAtualSessao(), kPreferencias);
@@ -1511,11 +1507,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnHistoricoClick() {
 }
 
 void TfrmConsulta_Oftalmo_Padrao::CriaFrameESUS() {
-  if (fmeESUS_Consulta) {
-    TfraConsulta_Clinica_ESUS* f = fmeESUS_Consulta;
-    fmeESUS_Consulta = nullptr;
-    Free(f);
-  }
+  TfraConsulta_Clinica_ESUS::Libera(*this, fmeESUS_Consulta);
   fmeESUS_Consulta = &TfraConsulta_Clinica_ESUS::Cria(*this, pnESUS, "fmeESUS_Consulta");
   fmeESUS_Consulta->pgcFichas.SetActivePage(&fmeESUS_Consulta->tsIndividual);
 }

@@ -497,11 +497,15 @@ void TfrmMonitor_Prescricao::FormShow() {
     if (!d.cdsGet_Values.IsEmpty()) nome = d.cdsGet_Values.FieldByName("NOME").AsString();
     d.cdsGet_Values.Close();
   }
-  // A professional confirms and suspends in his own name.
+  // A professional confirms and suspends in his own name: neither the fields nor
+  // their searches change it (and the save refuses another, whatever was sent).
+  medicoUsuario_ = nome.empty() ? std::string() : medico;
   pnMedico.SetVisible(!nome.empty());
   lblMEDICO_NOME.SetCaption(medico + " - " + nome);
   dbeCD_MEDICO_OK.SetReadOnly(!nome.empty());
   dbeCD_MEDICO_SUSP.SetEnabled(nome.empty());
+  btnPesqMedicoOk.SetEnabled(nome.empty());
+  btnPesqMedicoSusp.SetEnabled(nome.empty());
   fat_ = LeParametrosFatPrescricao(d.cdsUA.FieldByName("CD_UNIDADE").AsInteger());
   btnDesagrupar.SetVisible(false);
   btnAgrupar.SetVisible(true);
@@ -781,6 +785,20 @@ void TfrmMonitor_Prescricao::btnSuspenderClick() {
   dbmOBSERVACAO_SUSP.SetFocus();
 }
 
+// A professional user's dose carries his own code, or the one it had stored, as the
+// confirming and the suspending professional.
+bool TfrmMonitor_Prescricao::EmNomeProprio(TClientDataSet& Dose) const {
+  if (medicoUsuario_.empty()) return true;
+  for (const char* campo : {"CD_MEDICO_OK", "CD_MEDICO_SUSP"}) {
+    const TField& f = Dose.FieldByName(campo);
+    const std::string valor = Trim(f.AsString());
+    if (valor.empty() || valor == medicoUsuario_) continue;
+    const Variant antes = f.OldValue();
+    if (antes.IsNull() || Trim(antes.AsString()) != valor) return false;
+  }
+  return true;
+}
+
 // The dose, and while grouped every other marked dose with the same answers, in one save.
 void TfrmMonitor_Prescricao::btnSalvarClick() {
   TClientDataSet& c = dmVel().cdsPreCro;
@@ -798,6 +816,10 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
   if (!suspendendo_ && TextoCampo(c, "CD_MEDICO_OK").empty()) {
     MensagemIcone("Informe o profissional responsável pela confirmação!", mtInformation);
     dbeCD_MEDICO_OK.SetFocus();
+    return;
+  }
+  if (!EmNomeProprio(c)) {
+    MensagemIcone("Não é permitido confirmar ou suspender em nome de outro profissional!", mtWarning);
     return;
   }
   // The billing rows are made before the save when the page never made them.

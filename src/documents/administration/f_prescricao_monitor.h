@@ -188,6 +188,9 @@ class TfrmMonitor_Prescricao final : public TForm {
   bool LeDose(TClientDataSet& Lista);
   void MostraPagina(TTabSheet* Pagina);
   void AtualizaDose();
+  bool EmNomeProprio(TClientDataSet& Dose) const;
+  // The session user's professional when he is one: the only one he confirms and suspends as.
+  std::string medicoUsuario_;
   std::string filtroNome_;
   int filtroGrupo_ = -1, filtroPaciente_ = -1;
   bool suspendendo_ = false;

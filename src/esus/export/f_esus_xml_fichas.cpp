@@ -1,5 +1,6 @@
 #include "esus/export/f_esus_xml_fichas.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "data/u_funcoes_data.h"
@@ -273,6 +274,12 @@ void TfrmESUS_XML_Fichas::btnExportarClick() {
         "Não foi informado o código do município no cadastro da Unidade Atual! \rVerifique no cadastro de Unidades "
         "(Módulo Principal).",
         2);
+    return;
+  }
+  // A run of nothing would end in success over nothing exported.
+  if (std::none_of(tipos_.begin(), tipos_.end(), [](const Tipo& x) { return x.cb->Checked() && x.cb->Enabled(); })) {
+    Mensagem("Selecione ao menos um tipo de ficha para exportar!", 2);
+    btnTodasAcoes.SetFocus();
     return;
   }
   Session& s = Session::Current();

@@ -124,8 +124,9 @@ bool TfrmRel_Paciente_Base::ConfereFaixa() {
        {std::pair{&edPacienteDe, "Informe o código inicial!"}, {&edPacienteAte, "Informe o código final!"}}) {
     int64_t n = 0;
     const std::string t = Trim(edit->Text());
-    if (t.empty() || !TryStrToInt64(t, n)) {
-      Mensagem(t.empty() ? msg : "Código inválido: " + t, 2);
+    // Decimal digits only, as the code's lookup takes them.
+    if (t.empty() || !CodigoDecimal(t) || !TryStrToInt64(t, n)) {
+      Mensagem(t.empty() ? msg : MensagemCodigoInvalido(t), 2);
       edit->SetFocus();
       return false;
     }

@@ -19,6 +19,10 @@ class ESenhaCertificado : public Exception {
   using Exception::Exception;
 };
 
+// The kind of a certificate as the stored rows name it (USUARIO_CERTIFICADO.CR_TIPO):
+// A1 keeps its key in a file, A3 on a card or token.
+enum TTipoCertificado : int { tcDesconhecido = 0, tcA1 = 1, tcA3 = 2 };
+
 class TCertificadoDigital {
  public:
   // Throws ESenhaCertificado for a wrong password, Exception for bytes that are no
@@ -35,6 +39,8 @@ class TCertificadoDigital {
   std::string Serial;         // hexadecimal
   TDateTime Validade = 0;     // notAfter, local time
   TDateTime Inicio = 0;       // notBefore, local time
+  // Read from PKCS#12 bytes, so its key was in a file: A1.
+  TTipoCertificado Tipo = tcA1;
 
   // The DER of a detached CMS SignedData over the bytes.
   std::string AssinaDetached(std::string_view Dados) const;

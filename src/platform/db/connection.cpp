@@ -35,7 +35,7 @@ void TSQLConnection::EndTransaction() {
   for (TSQLConnection* c : others) {
     c->explicit_.tr_.reset();
     c->shared_.clear();
-    c->Release();
+    c->ReleaseHold();
   }
   // The last reference rolls back what was not committed.
   tr.reset();
@@ -60,6 +60,7 @@ void TSQLConnection::Open() {
 void TSQLConnection::Disconnect() {
   if (!att_) return;
   EndTransaction();
+  tx_held_ = false;
   reads_.reset();  // nothing to keep: it only read
   fb::ReleaseAttachment(std::move(att_));
   att_.reset();
@@ -75,7 +76,22 @@ void TSQLConnection::Close() {
 
 fb::Attachment& TSQLConnection::Attachment() {
   if (!att_) Open();
+  HoldForTransaction();
   return *att_;
+}
+
+// A connection that joins a transaction over several databases keeps its attachment
+// until the transaction ends (its part runs on it).
+void TSQLConnection::HoldForTransaction() {
+  if (tx_held_ || !explicit_.tr_) return;
+  ++users_;
+  tx_held_ = true;
+}
+
+void TSQLConnection::ReleaseHold() {
+  if (!tx_held_) return;
+  tx_held_ = false;
+  Release();
 }
 
 void TSQLConnection::BeginReads() {
@@ -118,6 +134,7 @@ void TSQLConnection::Acquire() {
       throw;
     }
   }
+  HoldForTransaction();
 }
 
 void TSQLConnection::Release() {
@@ -134,6 +151,7 @@ TTransaction* TSQLConnection::StartTransaction(TIsolation iso) {
     Release();
     throw;
   }
+  tx_held_ = true;  // the use taken above
   return &explicit_;
 }
 
@@ -142,23 +160,19 @@ TTransaction* TSQLConnection::StartTransaction(const std::vector<TSQLConnection*
   if (cons.size() == 1) return cons.front()->StartTransaction(iso);
   for (TSQLConnection* c : cons)
     if (c->InTransaction()) throw EDatabaseError(c->Name() + ": A transaction is already active");
-  std::vector<TSQLConnection*> held;
-  try {
-    std::vector<std::pair<std::string, fb::Attachment*>> parts;
-    for (TSQLConnection* c : cons) {
-      c->Acquire();
-      held.push_back(c);
-      parts.emplace_back(c->Name(), c->att_.get());
-    }
-    auto tr = std::make_shared<fb::Transaction>(parts, iso, cons.front()->LockTimeout);
-    for (TSQLConnection* c : cons) {
-      c->explicit_.tr_ = tr;
-      for (TSQLConnection* o : cons)
-        if (o != c) c->shared_.push_back(o);
-    }
-  } catch (...) {
-    for (TSQLConnection* c : held) c->Release();
-    throw;
+  // Each database takes part when a statement first runs on it: a connection only
+  // needs its location now (its BeforeConnect checks and sets it, without attaching).
+  std::vector<std::pair<std::string, std::string>> parts;
+  for (TSQLConnection* c : cons) {
+    if (c->DatabaseName.empty() && c->BeforeConnect) c->BeforeConnect(*c);
+    if (c->DatabaseName.empty()) throw EDatabaseError(c->Name() + ": Database location is not set");
+    parts.emplace_back(c->Name(), c->DatabaseName);
+  }
+  auto tr = std::make_shared<fb::Transaction>(parts, iso, cons.front()->LockTimeout);
+  for (TSQLConnection* c : cons) {
+    c->explicit_.tr_ = tr;
+    for (TSQLConnection* o : cons)
+      if (o != c) c->shared_.push_back(o);
   }
   return &cons.front()->explicit_;
 }
@@ -183,7 +197,7 @@ void TSQLConnection::Commit() {
   auto tr = explicit_.tr_;
   tr->Commit();
   EndTransaction();
-  Release();
+  ReleaseHold();
 }
 
 void TSQLConnection::Rollback() {
@@ -193,7 +207,7 @@ void TSQLConnection::Rollback() {
     TSQLConnection* c;
     ~Done() {
       c->EndTransaction();
-      c->Release();
+      c->ReleaseHold();
     }
   } done{this};
   tr->Rollback();

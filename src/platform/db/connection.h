@@ -67,7 +67,8 @@ class TSQLConnection : public TComponent {
   // One transaction over several connections (other databases), committed in two
   // phases, so that a crash leaves every database with its part or none of it.
   // Each connection then runs its statements in it; Commit or Rollback on any of
-  // them ends it on all. Returns the transaction of the first.
+  // them ends it on all. A database takes part from its first statement on: one the
+  // work never touches is not attached for it. Returns the transaction of the first.
   static TTransaction* StartTransaction(const std::vector<TSQLConnection*>& cons,
                                         TIsolation iso = TIsolation::ReadCommitted);
   // What a crash inside a two-phase commit left prepared in these databases: each
@@ -139,12 +140,15 @@ class TSQLConnection : public TComponent {
 
   void Disconnect();
   void EndTransaction();  // clears the transaction here and on the other connections sharing it
+  void HoldForTransaction();
+  void ReleaseHold();
   std::shared_ptr<fb::Attachment> att_;
   TTransaction explicit_;
   std::shared_ptr<fb::Transaction> reads_;
   int read_batches_ = 0;
   std::vector<TSQLConnection*> shared_;  // the other connections of a distributed transaction
   int users_ = 0;
+  bool tx_held_ = false;  // a use of users_ taken for the running transaction
 };
 
 // BeginReads in a scope.

@@ -334,7 +334,7 @@ std::shared_ptr<Statement> Attachment::Prepare(Transaction& tr, const std::strin
     return it->second->st;
   }
   St st;
-  IStatement* s = api_->prepare(&st, tr.api(), 0, EngineText(sql).c_str(), static_cast<unsigned>(params_.dialect),
+  IStatement* s = api_->prepare(&st, tr.api(*this), 0, EngineText(sql).c_str(), static_cast<unsigned>(params_.dialect),
                                 IStatement::PREPARE_PREFETCH_METADATA);
   st.check();
   auto stmt = std::make_shared<Statement>(*this, s, sql);
@@ -363,7 +363,7 @@ std::shared_ptr<Statement> Attachment::PrepareSpare(Transaction& tr, const std::
     return st;
   }
   St st;
-  IStatement* s = api_->prepare(&st, tr.api(), 0, EngineText(sql).c_str(), static_cast<unsigned>(params_.dialect),
+  IStatement* s = api_->prepare(&st, tr.api(*this), 0, EngineText(sql).c_str(), static_cast<unsigned>(params_.dialect),
                                 IStatement::PREPARE_PREFETCH_METADATA);
   st.check();
   return std::make_shared<Statement>(*this, s, sql);
@@ -441,7 +441,82 @@ std::vector<uint8_t> Tpb(bool readOnly, TIsolation iso, int lockTimeout) {
   return tpb;
 }
 
+// The prepare message of a distributed transaction made before the parts recorded
+// themselves in GRAVACAO_PARTES: still read, for what such a crash left.
 constexpr const char* kLimboMark = "VEL2PC";
+
+// Statements this layer runs for itself (the record of a transaction's parts): not
+// steps of the fault switch, nor writes a benchmark sees.
+thread_local bool t_own_statements = false;
+struct OwnStatements {
+  bool prev = t_own_statements;
+  OwnStatements() { t_own_statements = true; }
+  ~OwnStatements() { t_own_statements = prev; }
+};
+
+// The record of the parts of a two-phase commit, in every database that takes part:
+// a part's own row (its transaction's number, "<part>@<coordinator>") and, in the
+// coordinator's database, one row for each other part. A row of a part in limbo is
+// read as "stuck in limbo", which marks the transaction as one of this layer's; a
+// committed row in the coordinator's database tells that the coordinator committed.
+constexpr const char* kParts = "GRAVACAO_PARTES";
+constexpr const char* kPartsDdl =
+    "CREATE TABLE GRAVACAO_PARTES (TX BIGINT NOT NULL, PARTE VARCHAR(63) NOT NULL, "
+    "CONSTRAINT PK_GRAVACAO_PARTES PRIMARY KEY (TX, PARTE))";
+
+std::string PartKey(const std::string& part, const std::string& coordinator) { return part + "@" + coordinator; }
+
+// The table in the database of `att`, made when an older database lacks it (once per
+// location and process).
+void EnsurePartsTable(Attachment& att) {
+  static std::mutex mu;
+  static std::set<std::string> known;
+  {
+    std::lock_guard lock(mu);
+    if (known.count(att.params().location)) return;
+  }
+  OwnStatements own;
+  bool there = false;
+  {
+    Transaction tr(att, true, TIsolation::ReadCommitted, -1);
+    auto st = att.Prepare(tr, std::string("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + kParts + "'");
+    TRecord r;
+    there = st->Open(tr, {})->Fetch(r);
+    tr.Commit();
+  }
+  if (!there) {
+    try {
+      Transaction tr(att, false, TIsolation::ReadCommitted, -1);
+      att.Prepare(tr, kPartsDdl)->Execute(tr, {});
+      tr.Commit();
+    } catch (const EFirebirdError&) {
+      // Another process made it meanwhile: seen below.
+      Transaction tr(att, true, TIsolation::ReadCommitted, -1);
+      auto st = att.Prepare(tr, std::string("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + kParts + "'");
+      TRecord r;
+      if (!st->Open(tr, {})->Fetch(r)) throw;
+      tr.Commit();
+    }
+  }
+  std::lock_guard lock(mu);
+  known.insert(att.params().location);
+}
+
+// The rows of parts whose transaction ended whole, to delete in a later transaction
+// of the same database, by location.
+std::mutex garbage_mu;
+std::map<std::string, std::vector<std::pair<int64_t, std::string>>> garbage;
+
+int64_t TransactionId(ITransaction* tr) {
+  const uint8_t items[] = {isc_info_tra_id};
+  uint8_t res[32] = {};
+  St st;
+  tr->getInfo(&st, sizeof items, items, sizeof res, res);
+  st.check();
+  if (res[0] != isc_info_tra_id) throw EDatabaseError("The transaction's number is unknown");
+  int len = isc_portable_integer(res + 1, 2);
+  return isc_portable_integer(res + 3, static_cast<short>(len));
+}
 
 }  // namespace
 
@@ -452,56 +527,23 @@ Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int loc
   st.check();
 }
 
-Transaction::Transaction(const std::vector<std::pair<std::string, Attachment*>>& parts, TIsolation iso, int lockTimeout)
-    : att_(parts.at(0).second) {
-  std::vector<uint8_t> tpb = Tpb(false, iso, lockTimeout);
-  St st;
-  IDtcStart* b = Master()->getDtc()->startBuilder(&st);
-  st.check();
-  for (const auto& [name, att] : parts) {
-    b->addWithTpb(&st, att->api(), static_cast<unsigned>(tpb.size()), tpb.data());
-    if (st.w.getState() & IStatus::STATE_ERRORS) {
-      b->dispose();
-      Check(&st.w);
-    }
-  }
-  api_ = b->start(&st);  // the builder is gone once it started
-  if (st.w.getState() & IStatus::STATE_ERRORS) {
-    b->dispose();
-    api_ = nullptr;
-    Check(&st.w);
-  }
-  // The number of each part's transaction, in the order the parts were added: the
-  // prepare message names them, for the recovery after a crash.
-  const uint8_t items[] = {isc_info_tra_id};
-  uint8_t res[256] = {};
-  api_->getInfo(&st, sizeof items, items, sizeof res, res);
-  if (st.w.getState() & IStatus::STATE_ERRORS) {
-    St st2;
-    api_->rollback(&st2);
-    api_ = nullptr;
-    Check(&st.w);
-  }
-  std::vector<int64_t> ids;
-  for (const uint8_t* p = res; p < res + sizeof res - 3 && *p == isc_info_tra_id;) {
-    int len = isc_portable_integer(p + 1, 2);
-    ids.push_back(isc_portable_integer(p + 3, static_cast<short>(len)));
-    p += 3 + len;
-  }
-  if (ids.size() != parts.size()) {
-    St st2;
-    api_->rollback(&st2);
-    api_ = nullptr;
-    throw EDatabaseError("Distributed transaction: the parts' numbers are unknown");
-  }
-  message_ = kLimboMark;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    message_ += ";" + parts[i].first + "=" + std::to_string(ids[i]);
-    parts_.push_back(parts[i].first);
-  }
+Transaction::Transaction(const std::vector<std::pair<std::string, std::string>>& partsByLocation, TIsolation iso,
+                         int lockTimeout)
+    : tpb_(Tpb(false, iso, lockTimeout)) {
+  if (partsByLocation.empty()) throw EDatabaseError("No database for the transaction");
+  for (const auto& [name, location] : partsByLocation) parts_.push_back(Part{name, location});
 }
 
 Transaction::~Transaction() {
+  if (Distributed()) {
+    if (!ended_) {
+      try {
+        EndParts(false);
+      } catch (...) {
+      }
+    }
+    return;
+  }
   if (api_) {
     St st;
     api_->rollback(&st);
@@ -510,21 +552,192 @@ Transaction::~Transaction() {
   }
 }
 
-void Transaction::Commit() {
-  if (!api_) return;
+void Transaction::Start(Part& p, Attachment& att) {
+  EnsurePartsTable(att);
   St st;
-  if (Distributed()) {
-    CountStep(*att_);
-    api_->prepare(&st, static_cast<unsigned>(message_.size()), reinterpret_cast<const unsigned char*>(message_.data()));
-    st.check();
-  }
-  CountStep(*att_);
-  api_->commit(&st);
+  ITransaction* tr = att.api()->startTransaction(&st, static_cast<unsigned>(tpb_.size()), tpb_.data());
   st.check();
-  api_ = nullptr;
+  try {
+    p.id = TransactionId(tr);
+  } catch (...) {
+    St st2;
+    tr->rollback(&st2);
+    throw;
+  }
+  p.att = &att;
+  p.tr = tr;
+}
+
+ITransaction* Transaction::api(Attachment& att) {
+  if (!Distributed()) return api_;
+  if (ended_) throw EDatabaseError("The transaction has ended");
+  for (Part& p : parts_)
+    if (p.att == &att) return p.tr;
+  for (Part& p : parts_)
+    if (!p.tr && p.location == att.params().location) {
+      Start(p, att);
+      return p.tr;
+    }
+  throw EDatabaseError("Database " + att.params().location + " is not part of the transaction");
+}
+
+size_t Transaction::PartsTaken() const {
+  return static_cast<size_t>(std::count_if(parts_.begin(), parts_.end(), [](const Part& p) { return p.tr != nullptr; }));
+}
+
+void Transaction::EndParts(bool commit) {
+  ended_ = true;
+  std::optional<EFirebirdError> first;
+  for (Part& p : parts_) {
+    if (!p.tr) continue;
+    St st;
+    if (commit) p.tr->commit(&st);
+    else p.tr->rollback(&st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+      p.tr->release();
+      try {
+        Check(&st.w);
+      } catch (const EFirebirdError& e) {
+        if (!first) first = e;
+      }
+    }
+    p.tr = nullptr;
+  }
+  if (first) throw *first;
+}
+
+void Transaction::Commit() {
+  if (!Distributed()) {
+    if (!api_) return;
+    St st;
+    CountStep(*att_);
+    api_->commit(&st);
+    st.check();
+    api_ = nullptr;
+    return;
+  }
+  if (ended_) return;
+  std::vector<Part*> taken;
+  for (Part& p : parts_)
+    if (p.tr) taken.push_back(&p);
+  if (taken.size() <= 1) {
+    // One database: one phase.
+    if (!taken.empty()) CountStep(*taken.front()->att);
+    EndParts(true);
+    return;
+  }
+  Part& c = *taken.front();
+  // Every part records itself, the coordinator every part; rows of earlier ones that
+  // ended whole go in the same transactions.
+  std::vector<std::pair<Part*, std::vector<std::pair<int64_t, std::string>>>> cleaned;
+  auto giveBack = [&cleaned] {
+    std::lock_guard lock(garbage_mu);
+    for (auto& [p, rows] : cleaned)
+      for (auto& r : rows) garbage[p->location].push_back(std::move(r));
+    cleaned.clear();
+  };
+  try {
+    OwnStatements own;
+    const std::string insert = std::string("INSERT INTO ") + kParts + " (TX, PARTE) VALUES (?, ?)";
+    const std::string remove = std::string("DELETE FROM ") + kParts + " WHERE TX = ? AND PARTE = ?";
+    for (Part* p : taken) {
+      std::vector<std::pair<int64_t, std::string>> old;
+      {
+        std::lock_guard lock(garbage_mu);
+        auto& g = garbage[p->location];
+        size_t n = std::min<size_t>(g.size(), 16);
+        old.assign(std::make_move_iterator(g.end() - static_cast<long>(n)), std::make_move_iterator(g.end()));
+        g.resize(g.size() - n);
+      }
+      cleaned.emplace_back(p, old);
+      for (auto& [tx, key] : old)
+        p->att->Prepare(*this, remove)->Execute(*this, {Variant(static_cast<long long>(tx)), Variant(key)});
+      auto row = [&](Part& in, const Part& of) {
+        in.att->Prepare(*this, insert)
+            ->Execute(*this, {Variant(static_cast<long long>(of.id)), Variant(PartKey(of.name, c.name))});
+      };
+      row(*p, *p);
+      if (p != &c) row(c, *p);
+    }
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  try {
+    CountStep(*c.att);
+    for (Part* p : taken) {
+      St st;
+      p->tr->prepare(&st, 0, nullptr);
+      st.check();
+    }
+    // The coordinator's commit decides: before it a crash leaves nothing committed.
+    CountStep(*c.att);
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  {
+    St st;
+    c.tr->commit(&st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+      // Whether it committed is not known here: every part stays prepared, for the
+      // recovery to decide by the coordinator's record.
+      for (Part* p : taken) {
+        St st2;
+        p->tr->disconnect(&st2);
+        if (st2.w.getState() & IStatus::STATE_ERRORS) p->tr->release();
+        p->tr = nullptr;
+      }
+      ended_ = true;
+      giveBack();
+      Check(&st.w);
+    }
+    c.tr = nullptr;
+  }
+  std::vector<std::pair<int64_t, std::string>> done{{c.id, PartKey(c.name, c.name)}};
+  for (Part* p : taken) {
+    if (p == &c) continue;
+    try {
+      CountStep(*p->att);
+    } catch (const EFirebirdError&) {
+      // A fault at this step: the coordinator decided, the part commits all the same.
+    }
+    St st;
+    p->tr->commit(&st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+      St again;
+      p->tr->commit(&again);
+      if (again.w.getState() & IStatus::STATE_ERRORS) {
+        // Left prepared: the recovery commits it, as its coordinator committed.
+        std::fprintf(stderr, "velantrio: a parte %s da gravação não foi confirmada agora: %s\n", p->name.c_str(),
+                     StatusText(&again.w).c_str());
+        St st2;
+        p->tr->disconnect(&st2);
+        if (st2.w.getState() & IStatus::STATE_ERRORS) p->tr->release();
+        p->tr = nullptr;
+        continue;
+      }
+    }
+    p->tr = nullptr;
+    done.emplace_back(p->id, PartKey(p->name, c.name));
+  }
+  ended_ = true;
+  std::lock_guard lock(garbage_mu);
+  // The parts' own rows, and the coordinator's rows of them.
+  for (size_t i = 0; i < done.size(); ++i) {
+    Part* p = taken[0];
+    for (Part* q : taken)
+      if (PartKey(q->name, c.name) == done[i].second) p = q;
+    garbage[p->location].push_back(done[i]);
+    if (p != &c) garbage[c.location].push_back(done[i]);
+  }
 }
 
 void Transaction::Rollback() {
+  if (Distributed()) {
+    if (!ended_) EndParts(false);
+    return;
+  }
   if (!api_) return;
   St st;
   api_->rollback(&st);
@@ -559,11 +772,29 @@ PartState Reconnect(Attachment& att, int64_t id, ITransaction*& tr) {
 
 struct Limbo {
   int64_t id = 0;
-  std::map<std::string, int64_t> parts;  // from the prepare message
+  std::map<std::string, int64_t> parts;  // of an older prepare message; empty for the others
 };
 
+// The transactions in limbo of the database (the engine's own list), but those
+// still owned by a live attachment.
 std::vector<Limbo> ListLimbo(Attachment& att) {
   std::vector<Limbo> out;
+  {
+    const uint8_t items[] = {isc_info_limbo, isc_info_end};
+    std::vector<uint8_t> res(64 * 1024);
+    St st;
+    att.api()->getInfo(&st, sizeof items, items, static_cast<unsigned>(res.size()), res.data());
+    st.check();
+    for (const uint8_t* p = res.data(); p < res.data() + res.size() - 3 && *p == isc_info_limbo;) {
+      int len = isc_portable_integer(p + 1, 2);
+      Limbo l;
+      l.id = isc_portable_integer(p + 3, static_cast<short>(len));
+      out.push_back(l);
+      p += 3 + len;
+    }
+  }
+  if (out.empty()) return out;
+  OwnStatements own;
   Transaction tr(att, true, TIsolation::ReadCommitted, -1);
   std::set<int64_t> live;
   {
@@ -572,15 +803,16 @@ std::vector<Limbo> ListLimbo(Attachment& att) {
     TRecord r;
     while (cur->Fetch(r)) live.insert(r.v[0].AsInt64());
   }
+  std::erase_if(out, [&live](const Limbo& l) { return live.count(l.id) > 0; });
   auto st = att.Prepare(tr,
                         "SELECT RDB$TRANSACTION_ID, RDB$TRANSACTION_DESCRIPTION FROM RDB$TRANSACTIONS "
                         "WHERE RDB$TRANSACTION_STATE = 1");
   auto cur = st->Open(tr, {});
   TRecord r;
   while (cur->Fetch(r)) {
-    Limbo l;
-    l.id = r.v[0].AsInt64();
-    if (live.count(l.id)) continue;  // its owner is still working on it
+    const int64_t id = r.v[0].AsInt64();
+    auto l = std::find_if(out.begin(), out.end(), [id](const Limbo& x) { return x.id == id; });
+    if (l == out.end()) continue;
     std::string msg = r.v[1].IsNull() ? std::string() : r.v[1].AsString();
     if (msg.rfind(kLimboMark, 0) != 0) continue;
     size_t p = std::strlen(kLimboMark);
@@ -589,14 +821,32 @@ std::vector<Limbo> ListLimbo(Attachment& att) {
       if (eq == std::string::npos || (end != std::string::npos && eq > end)) break;
       std::string name = msg.substr(p + 1, eq - p - 1);
       std::string num = msg.substr(eq + 1, end == std::string::npos ? std::string::npos : end - eq - 1);
-      l.parts[name] = std::strtoll(num.c_str(), nullptr, 10);
+      l->parts[name] = std::strtoll(num.c_str(), nullptr, 10);
       p = end == std::string::npos ? msg.size() : end;
     }
-    out.push_back(std::move(l));
   }
   cur->Close();
   tr.Commit();
   return out;
+}
+
+// A row of the parts' record as a reader finds it.
+enum class Recorded { None, Committed, Limbo };
+
+Recorded Lookup(Attachment& att, int64_t tx, const std::string& key) {
+  OwnStatements own;
+  try {
+    Transaction tr(att, true, TIsolation::ReadCommitted, -1);
+    auto st = att.Prepare(tr, std::string("SELECT 1 FROM ") + kParts + " WHERE TX = ? AND PARTE = ?");
+    TRecord r;
+    bool found = st->Open(tr, {Variant(static_cast<long long>(tx)), Variant(key)})->Fetch(r);
+    tr.Commit();
+    return found ? Recorded::Committed : Recorded::None;
+  } catch (const EFirebirdError& e) {
+    if (e.ErrorCode == isc_rec_in_limbo) return Recorded::Limbo;
+    if (e.SQLCode == -204) return Recorded::None;  // a database without the record: none of ours
+    throw;
+  }
 }
 
 void Finish(ITransaction* tr, bool commit) {
@@ -618,7 +868,28 @@ int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts) 
   for (const auto& [name, att] : parts) {
     for (const Limbo& l : ListLimbo(*att)) {
       if (done.count({name, l.id})) continue;
-      // Every part must be reachable here to decide; its own entry must name it.
+      if (l.parts.empty()) {
+        // Which coordinator recorded it: its own row reads as stuck in limbo.
+        std::string coordinator;
+        for (const auto& [c, a] : byName)
+          if (Lookup(*att, l.id, PartKey(name, c)) == Recorded::Limbo) {
+            coordinator = c;
+            break;
+          }
+        if (coordinator.empty()) continue;
+        // A coordinator in limbo never committed, so nothing of its work did: each of
+        // its parts rolls back; another part commits when its coordinator did.
+        const bool commit =
+            coordinator != name && Lookup(*byName[coordinator], l.id, PartKey(name, coordinator)) == Recorded::Committed;
+        ITransaction* tr = nullptr;
+        if (Reconnect(*att, l.id, tr) != PartState::Limbo) continue;
+        Finish(tr, commit);
+        done.insert({name, l.id});
+        ++resolved;
+        continue;
+      }
+      // An older prepare message: every part must be reachable here to decide; its own
+      // entry must name it.
       auto self = l.parts.find(name);
       if (self == l.parts.end() || self->second != l.id) continue;
       bool known = true;
@@ -673,6 +944,7 @@ Faults& TheFaults() {
 }  // namespace
 
 void CountStep(const Attachment& att) {
+  if (t_own_statements) return;
   Faults& f = TheFaults();
   if (!f.armed.load(std::memory_order_relaxed)) return;
   std::lock_guard lock(f.mu);
@@ -845,8 +1117,8 @@ ISC_QUAD WriteBlob(Attachment& att, Transaction& tr, std::string_view bytes, boo
                              isc_bpb_target_type,
                              1,
                              1};
-  IBlob* b = text ? att.api()->createBlob(&st, tr.api(), &id, sizeof bpbText, bpbText)
-                  : att.api()->createBlob(&st, tr.api(), &id, 0, nullptr);
+  IBlob* b = text ? att.api()->createBlob(&st, tr.api(att), &id, sizeof bpbText, bpbText)
+                  : att.api()->createBlob(&st, tr.api(att), &id, 0, nullptr);
   st.check();
   size_t pos = 0;
   while (pos < bytes.size()) {
@@ -867,7 +1139,7 @@ std::string ReadBlob(Attachment& att, Transaction& tr, const ISC_QUAD& id, bool 
   St st;
   // Text blobs come in the connection's character set by themselves: UTF-8, or the
   // WIN1252 bytes this layer converts (`text` only for a WIN1252 blob).
-  IBlob* b = att.api()->openBlob(&st, tr.api(), const_cast<ISC_QUAD*>(&id), 0, nullptr);
+  IBlob* b = att.api()->openBlob(&st, tr.api(att), const_cast<ISC_QUAD*>(&id), 0, nullptr);
   st.check();
   std::string out;
   char buf[32768];
@@ -1089,12 +1361,12 @@ namespace vel::fb {
 uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values) {
   CountStep(att_);
   if (stmtType_ == isc_info_sql_stmt_ddl) ForgetStructures();
-  if (TCursorWatcher& w = WriteWatcher()) w(att_.params().location, sql_, values);
+  if (TCursorWatcher& w = WriteWatcher(); w && !t_own_statements) w(att_.params().location, sql_, values);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
   St st;
   std::vector<uint8_t> out(outLength_ ? outLength_ : 1);
-  api_->execute(&st, tr.api(), meta, in.empty() ? nullptr : in.data(), cols_.empty() ? nullptr : out_,
+  api_->execute(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), cols_.empty() ? nullptr : out_,
                 cols_.empty() ? nullptr : out.data());
   st.check();
   uint64_t n = api_->getAffectedRecords(&st);
@@ -1104,12 +1376,12 @@ uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values)
 
 uint64_t Statement::ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out) {
   CountStep(att_);
-  if (TCursorWatcher& w = WriteWatcher()) w(att_.params().location, sql_, values);
+  if (TCursorWatcher& w = WriteWatcher(); w && !t_own_statements) w(att_.params().location, sql_, values);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
   St st;
   std::vector<uint8_t> buf(outLength_ ? outLength_ : 1);
-  api_->execute(&st, tr.api(), meta, in.empty() ? nullptr : in.data(), out_, buf.data());
+  api_->execute(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), out_, buf.data());
   st.check();
   uint64_t n = api_->getAffectedRecords(&st);
   st.check();
@@ -1122,7 +1394,7 @@ std::unique_ptr<Cursor> Statement::Open(Transaction& tr, const std::vector<Varia
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
   St st;
-  IResultSet* rs = api_->openCursor(&st, tr.api(), meta, in.empty() ? nullptr : in.data(), out_, 0);
+  IResultSet* rs = api_->openCursor(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), out_, 0);
   st.check();
   return std::make_unique<Cursor>(shared_from_this(), tr, rs);
 }

@@ -91,30 +91,45 @@ class Attachment {
 class Transaction {
  public:
   Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout);
-  // One transaction over several attachments, each named (the names go into the
-  // prepare message, so that ResolveLimbo can find the other halves after a crash).
-  // Commit prepares every part, then commits them.
-  Transaction(const std::vector<std::pair<std::string, Attachment*>>& parts, TIsolation iso, int lockTimeout);
+  // One transaction over several databases, each part named and located (the names
+  // identify the parts after a crash). A part's own transaction starts when a
+  // statement first runs on its database, so a database the work never touches
+  // takes no part. Commit commits the parts in two phases when more than one took
+  // part: every part records it in GRAVACAO_PARTES, then each is prepared, the first
+  // one that took part (the coordinator) commits, which decides, and then the others.
+  Transaction(const std::vector<std::pair<std::string, std::string>>& partsByLocation, TIsolation iso, int lockTimeout);
   ~Transaction();
   void Commit();
   void Rollback();
-  bool Active() const { return api_ != nullptr; }
+  bool Active() const { return Distributed() ? !ended_ : api_ != nullptr; }
   bool Distributed() const { return !parts_.empty(); }
-  Firebird::ITransaction* api() const { return api_; }
-  Attachment& attachment() const { return *att_; }
+  // The transaction's handle on `att` (a part's, started on its first use).
+  Firebird::ITransaction* api(Attachment& att);
+  // How many databases took part so far.
+  size_t PartsTaken() const;
 
  private:
-  Attachment* att_;
+  struct Part {
+    std::string name, location;
+    Attachment* att = nullptr;
+    Firebird::ITransaction* tr = nullptr;
+    int64_t id = 0;
+  };
+  void Start(Part& p, Attachment& att);
+  void EndParts(bool commit);
+  Attachment* att_ = nullptr;
   Firebird::ITransaction* api_ = nullptr;
-  std::string message_;  // the prepare message of a distributed transaction
-  std::vector<std::string> parts_;
+  std::vector<Part> parts_;
+  std::vector<uint8_t> tpb_;
+  bool ended_ = false;
 };
 
 // Transactions a process left prepared and uncommitted when it died inside a
-// two-phase commit: each is committed when its other half committed (or is
-// prepared too), else rolled back. Transactions still owned by a live attachment
-// and those whose other half is in none of the given databases are left alone.
-// Returns how many were resolved.
+// two-phase commit: a part whose coordinator committed is committed, any other
+// rolled back (nothing of it was committed anywhere). Transactions still owned by a
+// live attachment, those no save of this layer prepared, and those whose
+// coordinator is in none of the given databases are left alone. Returns how many
+// were resolved.
 int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts);
 
 // The structure of a statement's answer, known for the process by the database's

@@ -81,6 +81,33 @@ bool TFileUpload::AcceptsName(std::string_view fileName) const {
   return !any;
 }
 
+namespace {
+// The extension of a browser's file name as the stored file keeps it (".pdf"), for
+// the programs that go by it; none when it is long or not plain letters and digits.
+std::string StoredExtension(const std::string& name) {
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0 || name.size() - dot > 9) return {};
+  for (size_t i = dot + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return {};
+  return name.substr(dot);
+}
+
+// The name an upload is stored under: the server's own prefix, then the browser's
+// name cut (at a character, keeping its extension) to what a file system takes in
+// one name, 255 bytes; the browser's name goes to the handler whole.
+std::string StoredName(const std::string& name) {
+  constexpr size_t kNameMax = 255;
+  std::string prefix = "up_" + RandomHex(8) + "_";
+  if (prefix.size() + name.size() <= kNameMax) return prefix + name;
+  const std::string ext = StoredExtension(name);
+  std::string stem = name.substr(0, name.size() - ext.size());
+  size_t room = kNameMax - prefix.size() - ext.size();
+  size_t cut = std::min(room, stem.size());
+  while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return prefix + stem.substr(0, cut) + ext;
+}
+}  // namespace
+
 UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, std::string_view data) {
   auto* up = dynamic_cast<TFileUpload*>(SessionAccess::FindControl(s, id));
   if (s.Ended() || !up || !up->Showing() || !up->EnabledChain()) return {403, "Componente inexistente ou desabilitado."};
@@ -95,11 +122,21 @@ UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, s
     });
     return a;
   }
-  std::string path = s.CacheFolder() + "up_" + RandomHex(6) + "_" + name;
+  std::string path = s.CacheFolder() + StoredName(name);
+  bool written = false;
   {
     std::ofstream out(path, std::ios::binary);
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!out.flush()) return {500, "Não foi possível gravar o arquivo."};
+    written = static_cast<bool>(out.flush());
+  }
+  if (!written) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    a = {500, "Não foi possível gravar o arquivo."};
+    s.Execute([up, text = a.text] {
+      if (up->OnError) up->OnError(*up, text);
+    });
+    return a;
   }
   s.Execute([up, name, path] {
     if (up->OnCompleted) up->OnCompleted(*up, name, path);

@@ -404,6 +404,14 @@ std::optional<EventMessage> ParseEventTree(std::string_view text, std::string& e
   return m;
 }
 
+uint64_t RefusedSeq(std::string_view text) {
+  if (text.size() > kMaxEventMessage) return 0;
+  Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_object()) return 0;
+  auto seq = j.find("seq");
+  return seq != j.end() && seq->is_number_unsigned() ? seq->get<uint64_t>() : 0;
+}
+
 std::string ArgString(const Json& args, const char* key, std::string_view def) {
   auto it = args.find(key);
   if (it != args.end() && it->is_string()) return it->get<std::string>();

@@ -35,6 +35,9 @@ std::optional<EventMessage> ParseEvent(std::string_view text, std::string& error
 // The same through the JSON library's tree of the whole message: what
 // ParseEvent gives for every text (it reads the usual ones without the tree).
 std::optional<EventMessage> ParseEventTree(std::string_view text, std::string& error);
+// The seq of a message ParseEvent refused, so that its refusal answers that event
+// (the browser waits for the answer of each seq); 0 when it has none to read.
+uint64_t RefusedSeq(std::string_view text);
 
 // Reading arguments: the value of key when it has the type asked, else the default.
 std::string ArgString(const Json& args, const char* key, std::string_view def = {});

@@ -171,14 +171,33 @@ void ChannelMessage(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, c
   // The browser's probe after its request time-out: answered here, beside a
   // handler that may still be running on the session's strand.
   if (msg == R"({"t":"ping"})") return ws->Send(R"({"t":"pong"})");
+  // The session's own bound first: a session flooding behind a slow handler is
+  // refused alone, and the others keep the places of the process's bound.
+  if (++e->queued > srv.settings.MaxEventsPerSession) {
+    --e->queued;
+    ws->Send(R"({"t":"busy"})");
+    return;
+  }
   if (++srv.requests > srv.settings.MaxRequests) {
     --srv.requests;
+    --e->queued;
     ws->Send(R"({"t":"busy"})");
     return;
   }
   asio::post(e->strand, [&srv, e, ws, msg = std::move(msg)] {
+    --e->queued;
     e->session->Deliver(msg);
     --srv.requests;
+  });
+}
+
+void ChannelOverflowed(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, size_t pending) {
+  std::cerr << "velantrio: canal de eventos fechado com " << pending
+            << " bytes por enviar (acima de MaxSaidaCanalMB): o cliente não lê o que recebe; a sessão do endereço "
+            << (e->client.empty() ? "desconhecido" : e->client) << " foi encerrada" << std::endl;
+  asio::post(e->strand, [&srv, e] {
+    e->session->End(srv.app.SessionExpiredText);
+    if (auto ws = e->ws.lock()) ws->CloseWith({});
   });
 }
 

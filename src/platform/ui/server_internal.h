@@ -96,6 +96,8 @@ struct SessionEntry {
   // there as a page whose channel is not open yet (both under Impl::mu).
   std::string client;
   bool waiting = false;
+  // Events read from the channel and not yet run on the strand.
+  std::atomic<int> queued{0};
 };
 
 struct WsConnection : std::enable_shared_from_this<WsConnection> {
@@ -115,6 +117,9 @@ void ChannelMessage(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, c
                     std::string msg);
 // The channel closed: the session is detached from it, on its strand.
 void ChannelGone(const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<WsConnection>& ws);
+// The channel was closed holding `pending` bytes unsent past MaxSaidaCanalMB: its
+// session ends as an abandoned one does, on its strand, with a line in the log.
+void ChannelOverflowed(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, size_t pending);
 
 // The answer to the key of an upgrade request (Sec-WebSocket-Accept).
 std::string WebSocketAccept(std::string_view key);

@@ -14,6 +14,9 @@ ServerSettings ServerSettings::Load(const Settings& s) {
   r.SessionTimeoutMinutes = s.GetInt(sec, "TempoSessao", r.SessionTimeoutMinutes);
   r.MaxRequests = s.GetInt(sec, "MaxRequisicoes", r.MaxRequests);
   r.MaxConnections = s.GetInt(sec, "MaxConexoes", r.MaxConnections);
+  if (int n = s.GetInt(sec, "MaxEventosSessao", r.MaxEventsPerSession); n > 0) r.MaxEventsPerSession = n;
+  if (int mb = s.GetInt(sec, "MaxSaidaCanalMB", static_cast<int>(r.MaxChannelOutputBytes >> 20)); mb > 0)
+    r.MaxChannelOutputBytes = mb * 1024LL * 1024;
   r.Threads = s.GetInt(sec, "Threads", r.Threads);
   r.MaxUploadBytes = s.GetInt(sec, "MaxUploadMB", static_cast<int>(r.MaxUploadBytes >> 20)) * 1024LL * 1024;
   r.MaxSessions = s.GetInt(sec, "MaxSessoes", r.MaxSessions);

@@ -174,12 +174,14 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
   void Raw(std::string bytes) {
     Out o;
     o.body = std::move(bytes);
+    pending_ += o.Size();
     out_.push_back(std::move(o));
     Flush();
   }
 
   // A whole frame of opcode `op` (FIN set, unmasked, as a server sends).
   void Frame(unsigned op, std::string body) {
+    if (done_) return;  // ended: nothing goes out any more, so nothing is kept
     Out o;
     o.head[0] = static_cast<unsigned char>(0x80 | op);
     size_t n = body.size();
@@ -197,8 +199,22 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
       o.head_len = 10;
     }
     o.body = std::move(body);
+    pending_ += o.Size();
     out_.push_back(std::move(o));
     Flush();
+    Bounded();
+  }
+
+  // What waits behind the message being written stays under the bound; a client
+  // that sends and never reads would have it grow without end.
+  void Bounded() {
+    if (done_ || out_.empty() || !entry_) return;
+    const size_t writing = out_.front().Size() - out_.front().sent;
+    if (pending_ - writing <= static_cast<size_t>(srv_.settings.MaxChannelOutputBytes)) return;
+    const size_t pending = pending_;
+    auto entry = entry_;
+    Drop();
+    ChannelOverflowed(srv_, entry, pending);
   }
 
   void Flush() {
@@ -225,6 +241,7 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
           return;
         }
         o.sent += static_cast<size_t>(n);
+        pending_ -= static_cast<size_t>(n);
         if (o.sent == o.Size()) out_.pop_front();
       }
     } else {
@@ -236,6 +253,7 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
           self->writing_ = false;
           // Ended meanwhile: what was queued is gone, but for this frame.
           if (ec || self->done_) return self->Drop();
+          self->pending_ -= self->out_.front().Size();
           self->out_.pop_front();
           self->Flush();
         });
@@ -284,6 +302,7 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
     // channel goes.
     if (!kPlain && writing_ && !out_.empty()) out_.erase(out_.begin() + 1, out_.end());
     else out_.clear();
+    pending_ = out_.empty() ? 0 : out_.front().Size();
     beast::error_code ignored;
     idle_.cancel();
     if constexpr (kPlain) {
@@ -462,6 +481,7 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
   std::string message_;  // a message in several frames, so far
   bool in_message_ = false;
   std::deque<Out> out_;
+  size_t pending_ = 0;  // bytes of out_ not sent yet
   std::chrono::steady_clock::time_point last_read_;
   bool writing_ = false;          // a write waits (for room in the socket, or TLS's)
   bool closing_ = false;          // our close frame is queued: nothing more is written

@@ -290,7 +290,7 @@ void Session::Deliver(std::string_view message) {
   std::string error;
   auto m = ParseEvent(message, error);
   if (!m) {
-    Refuse(0, error);
+    Refuse(RefusedSeq(message), error);
     return;
   }
   TControl* c = FindControl(m->control);

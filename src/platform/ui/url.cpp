@@ -13,8 +13,9 @@ namespace vel {
 
 namespace {
 
-// A textual IPv4 or IPv6 address in its plain form ("::ffff:10.0.0.1" -> "10.0.0.1"),
-// and whether it is on loopback; nothing when it is no address.
+// A textual IPv4 address in its plain form ("::ffff:10.0.0.1" -> "10.0.0.1"), an IPv6
+// one as its /64 ("2001:db8:1:2::5" -> "2001:db8:1:2::/64"), and whether it is on
+// loopback; nothing when it is no address.
 std::optional<std::pair<std::string, bool>> PlainAddress(std::string_view text) {
   if (text.size() >= 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
   if (text.empty() || text.size() > 64) return std::nullopt;
@@ -33,8 +34,11 @@ std::optional<std::pair<std::string, bool>> PlainAddress(std::string_view text) 
     inet_ntop(AF_INET, &v4, out, sizeof out);
     return std::pair{std::string(out), (ntohl(v4.s_addr) >> 24) == 127};
   }
+  const bool loopback = IN6_IS_ADDR_LOOPBACK(&v6) != 0;
+  // One subscriber gets a whole /64 and picks any address of it: the network is the client.
+  std::memset(v6.s6_addr + 8, 0, 8);
   inet_ntop(AF_INET6, &v6, out, sizeof out);
-  return std::pair{std::string(out), IN6_IS_ADDR_LOOPBACK(&v6) != 0};
+  return std::pair{std::string(out) + "/64", loopback};
 }
 
 std::string_view TrimSpaces(std::string_view s) {

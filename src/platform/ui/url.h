@@ -17,7 +17,8 @@ std::map<std::string, std::string> ParseQuery(std::string_view query);
 // no backslash, NUL or control character, not absolute.
 bool IsSafeRelativePath(std::string_view path);
 // The address a client is counted by: the peer's (an IPv4 address mapped into IPv6
-// as plain IPv4), or, when `trustForwarded` and the peer is on loopback (a proxy on
+// as plain IPv4; an IPv6 address as its /64, "2001:db8:1:2::/64", which one
+// subscriber holds whole), or, when `trustForwarded` and the peer is on loopback (a proxy on
 // this machine), the last address of its X-Forwarded-For (the one that proxy
 // added; those before it are the client's own word). A forwarded value that is no
 // address leaves the peer's.

@@ -802,6 +802,7 @@ void TfrmConsulta_Triagem::UniFormShow() {
   Parametros.ProcRisco = pref("Proc_Risco", "0301060118");
   Parametros.EspecPadrao = pref("Espec_Padrao", "090");
   d.FechaPreferencias();
+  Parametros.EspecPadraoCadastrada = EspecialidadeCadastrada(Parametros.EspecPadrao);
   // The risk levels offered.
   TClientDataSet& ris = dmLista().cdsLisRis;
   ris.Close();
@@ -1104,39 +1105,18 @@ void TfrmConsulta_Triagem::AutomaticosDe(TGatilhoProducao gatilho) {
   if (!Editando()) return;
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
-  TClientDataSet& enf = v.cdsEnf;
-  if (!enf.Active()) return;
-  TSinaisTriagem s;
-  s.peso = Preenchido(t, "PESO");
-  s.altura = Preenchido(t, "ESTATURA");
-  s.temperatura = Preenchido(t, "TEMPERATURA");
-  s.pressao1 = Preenchido(t, "PRESSAO1");
-  s.pressao2 = Preenchido(t, "PRESSAO2");
-  s.glicemia = Preenchido(t, "GLICEMIA_CAPILAR");
-  s.risco = Preenchido(t, "CD_RISCO");
-  s.profissional = TextoCampo(t, "CD_MEDICO_TRIAGEM");
-  s.especialidade = TextoCampo(t, "CD_ESPEC_TRIAGEM");
-  s.tipoCih = t.FieldByName("TIPO_CIH").IsNull() ? 0 : t.FieldByName("TIPO_CIH").AsInteger();
-  if (EmEdicao(enf)) enf.Post();
-  std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
-  for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilho, s, Parametros, existentes)) {
-    // The counter at 2 keeps the professional's default procedures out of this row.
-    enf.Tag = 2;
-    enf.Append();
-    enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
-    enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
-    enf.FieldByName("CD_PROCED").SetAsString(l.procedimento);
-    try {
-      enf.Post();
-    } catch (const Exception&) {
-      enf.Tag = 0;
-      return;  // the refused row stays open with its message
-    }
-    enf.Tag = 0;
-  }
+  if (!Automaticos.Lanca(v.cdsEnf, gatilho, SinaisTriagem(t), Parametros)) return;
   if (gatilho == TGatilhoProducao::Medidas && Preenchido(t, "PESO"))
     t.FieldByName("PESO").SetAsString(t.FieldByName("PESO").AsString());  // the BMI again
+}
+
+// The production row on screen posted for a save: a refused automatic one first
+// takes the triage's professional and specialty as they are now, and brings the
+// rows of the boxes left while it waited.
+void TfrmConsulta_Triagem::PostaProducao() {
+  TdmVel& v = dmVel();
+  if (!Automaticos.AntesDeGravar(v.cdsEnf, SinaisTriagem(v.cdsTri), Parametros)) throw EAbort();  // told by its post
+  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Post();
 }
 
 // ---------------------------------------------------------------- pages
@@ -1222,6 +1202,7 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
   std::vector<TClientDataSet*> lista;
   // The complement always goes in the same transaction; the frame's list with it.
   TClientDataSet* procESUS = fmeESUS_Consulta_Triagem ? &fmeESUS_Consulta_Triagem->cdsProcESUS : nullptr;
+  if (!Automaticos.AntesDeGravar(v.cdsEnf, SinaisTriagem(t), Parametros)) return false;
   for (TClientDataSet* c : {&v.cdsPos, &t, &v.cdsESUS, procESUS, &v.cdsFAVac, &v.cdsProFic, &v.cdsEnf})
     if (c && c->Active()) {
       if (EmEdicao(*c)) c->Post();
@@ -1315,7 +1296,7 @@ void TfrmConsulta_Triagem::Salvar() {
   RegraGenerico();
   t.Post();  // the required fields of "TRIAGEM" may stop here with their message
   NFICHA = t.FieldByName("NFICHA").AsInteger();
-  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Post();
+  PostaProducao();
   if (t.ChangeCount() > 0 || v.cdsEnf.ChangeCount() > 0) {
     if (!GravaAcolhimento()) {
       t.Edit();
@@ -1350,12 +1331,10 @@ void TfrmConsulta_Triagem::Concluir() {
       return;  // a required field: its message was shown, the screen stays
     }
     NFICHA = t.FieldByName("NFICHA").AsInteger();
-    if (EmEdicao(v.cdsEnf)) {
-      try {
-        v.cdsEnf.Post();
-      } catch (const std::exception&) {
-        return;
-      }
+    try {
+      PostaProducao();
+    } catch (const std::exception&) {
+      return;
     }
     if (t.ChangeCount() > 0 || v.cdsPos.ChangeCount() > 0 || v.cdsEnf.ChangeCount() > 0 ||
         (v.cdsESUS.Active() && (v.cdsESUS.ChangeCount() > 0 || v.cdsESUS.Modified()))) {
@@ -1398,7 +1377,7 @@ void TfrmConsulta_Triagem::Imprimir() {
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
   t.Post();
   NFICHA = t.FieldByName("NFICHA").AsInteger();
-  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Post();
+  PostaProducao();
   if (!GravaAcolhimento()) {
     t.Edit();
     return;

@@ -231,6 +231,7 @@ class TfrmConsulta_Triagem : public TForm {
   void LimpaBloco(int bloco);
   void HabilitaBloco(int bloco, bool habilita);
   void AutomaticosDe(TGatilhoProducao gatilho);
+  void PostaProducao();
   void CarregaQuestionarios();
   void ResumoQuestionarios();
   void ResponderQuestionario();
@@ -240,6 +241,7 @@ class TfrmConsulta_Triagem : public TForm {
   void GerarFA();
   void ExcluirFA();
   TParametrosProducao Parametros;
+  TLancamentoAutomatico Automaticos;
 
  private:
   struct TEditMedida {

@@ -263,18 +263,6 @@ bool ProcedimentoExiste(const std::string& codigo, bool comNome) {
   return r;
 }
 
-bool EspecialidadeExiste(const std::string& codigo) {
-  if (Trim(codigo).empty()) return false;
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText("SELECT 1 FROM ESPECIALIDADES WHERE CD_ESPEC = :CD_ESPEC");
-  g.Params.ParamByName("CD_ESPEC").SetAsString(Trim(codigo));
-  g.Open();
-  const bool r = !g.IsEmpty();
-  g.Close();
-  return r;
-}
-
 }  // namespace
 
 TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
@@ -651,7 +639,7 @@ void TfrmTriagem::UniFormShow() {
   Parametros.APS = aps && ProcedimentoExiste("0301100250", false);
   Parametros.LancaClassificacao = ProcedimentoExiste("0301060118", false);
   Parametros.EscutaComNome = ProcedimentoExiste(Parametros.ProcEscuta, true);
-  Parametros.EspecPadraoCadastrada = EspecialidadeExiste(Parametros.EspecPadrao);
+  Parametros.EspecPadraoCadastrada = EspecialidadeCadastrada(Parametros.EspecPadrao);
   Parametros.ProcAutomatico = procAutomatico_;
   Parametros.ProcClassificacao = procClassificacao_;
   dbkPOSCONSULTA.SetVisible(chPosConsulta.Checked());
@@ -932,59 +920,7 @@ void TfrmTriagem::Lancamentos() {
 void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
   if (!Editando()) return;
   TdmVel& v = dmVel();
-  TClientDataSet& t = v.cdsTri;
-  TClientDataSet& enf = v.cdsEnf;
-  if (!enf.Active()) return;
-  TSinaisTriagem s;
-  s.peso = Preenchido(t, "PESO");
-  s.altura = Preenchido(t, "ESTATURA");
-  s.temperatura = Preenchido(t, "TEMPERATURA");
-  s.pressao1 = Preenchido(t, "PRESSAO1");
-  s.pressao2 = Preenchido(t, "PRESSAO2");
-  s.glicemia = Preenchido(t, "GLICEMIA_CAPILAR");
-  s.risco = Preenchido(t, "CD_RISCO");
-  s.profissional = TextoCampo(t, "CD_MEDICO_TRIAGEM");
-  s.especialidade = TextoCampo(t, "CD_ESPEC_TRIAGEM");
-  s.tipoCih = t.FindField("TIPO_CIH") ? static_cast<int>(Numero(t, "TIPO_CIH")) : 0;
-  const bool aberta = enf.State() == dsEdit || enf.State() == dsInsert;
-  if (!aberta) automaticaAberta_ = false;
-  if (aberta && automaticaAberta_) {
-    // A refused automatic row follows the triage's professional and specialty: it
-    // is posted again once either changes (and by the save, which shows why it
-    // stops), and waits quietly meanwhile instead of repeating its refusal.
-    const bool mudou =
-        s.profissional != recusada_.profissional || (!s.especialidade.empty() && s.especialidade != recusada_.especialidade);
-    if (!mudou && gatilho != TGatilhoProducao::Salvar) return;
-    recusada_ = {s.profissional, s.especialidade};
-    if (TextoCampo(enf, "CD_MEDICO") != s.profissional) enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
-    if (!s.especialidade.empty() && TextoCampo(enf, "CD_ESPEC") != s.especialidade)
-      enf.FieldByName("CD_ESPEC").SetAsString(s.especialidade);
-  }
-  if (aberta) enf.Post();
-  automaticaAberta_ = false;
-  std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
-  for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilho, s, Parametros, existentes)) {
-    // The counter at 2 keeps the professional's default procedures out of this row.
-    enf.Tag = 2;
-    enf.Append();
-    enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
-    // A default specialty missing from the register leaves the row without one: its
-    // post then says what is missing, once.
-    if (l.especialidade == Parametros.EspecPadrao && !Parametros.EspecPadraoCadastrada) enf.FieldByName("CD_ESPEC").Clear();
-    else enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
-    enf.FieldByName("CD_PROCED").SetAsString(l.procedimento);
-    try {
-      enf.Post();
-    } catch (const Exception&) {
-      // A refused row stays open with its message; the others wait for it.
-      enf.Tag = 0;
-      automaticaAberta_ = true;
-      recusada_ = {s.profissional, s.especialidade};
-      return;
-    }
-    enf.Tag = 0;
-  }
+  Automaticos.Lanca(v.cdsEnf, gatilho, SinaisTriagem(v.cdsTri), Parametros);
 }
 
 void TfrmTriagem::Salvar() {

@@ -207,6 +207,7 @@ class TfrmTriagem : public TForm {
   // The rows a left box brings (the table of automatic procedures).
   void AutomaticosDe(TGatilhoProducao gatilho);
   TParametrosProducao Parametros;
+  TLancamentoAutomatico Automaticos;
 
  private:
   void UniFormShow();
@@ -225,10 +226,6 @@ class TfrmTriagem : public TForm {
   void NFichaSaiu();
   std::string profTriagem_;
   bool procAutomatico_ = true, procClassificacao_ = true, procEscuta_ = true;
-  bool automaticaAberta_ = false;  // the open production row is an automatic one its post refused
-  struct {
-    std::string profissional, especialidade;  // the triage's when it was refused
-  } recusada_;
   bool permiteAbrirConfirmada_ = false, permiteImprimir_ = false;
 };
 

@@ -1,13 +1,17 @@
 // The automatic production rows of a triage entry, built once for the screens that
 // record vital signs (the triage screen, the embracement screen): which procedures
 // a left box brings, each once, by the unit's billing defaults (FAT_ACOLHIMENTO)
-// and the screen's options. What differs between the screens is a parameter.
+// and the screen's options, and how they are appended to the entry's production
+// dataset. What differs between the screens is a parameter.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace vel {
+
+class TClientDataSet;
+class TDataSet;
 
 // The unit's billing defaults and the existence checks made when the screen opens.
 struct TParametrosProducao {
@@ -46,6 +50,36 @@ struct TLinhaAutomatica {
 std::vector<TLinhaAutomatica> ProcedimentosAutomaticos(TGatilhoProducao gatilho, const TSinaisTriagem& s,
                                                        const TParametrosProducao& p,
                                                        const std::vector<std::string>& existentes);
+
+// What the triage's sheet row (cdsTri) shows.
+TSinaisTriagem SinaisTriagem(TDataSet& t);
+
+// Whether the specialty is in the register (ESPECIALIDADES).
+bool EspecialidadeCadastrada(const std::string& codigo);
+
+// Appends the automatic rows to an entry's production dataset, each posted at once.
+// A refused row stays open with its message and follows the triage's professional
+// and specialty: it is posted again once either changes, or by a save, and waits
+// quietly meanwhile instead of repeating its refusal on every box; the boxes left
+// meanwhile bring their rows once it goes through.
+class TLancamentoAutomatico {
+ public:
+  // The rows the box brings; false while a refused row waits or was refused again.
+  // The save's trigger posts the open row whatever changed (its refusal throws).
+  bool Lanca(TClientDataSet& enf, TGatilhoProducao gatilho, const TSinaisTriagem& s, const TParametrosProducao& p);
+  // Before a save posts the open row: a refused automatic one takes the triage's
+  // professional and specialty and is posted (its refusal throws), with the rows of
+  // the boxes that waited; false when one of those is refused.
+  bool AntesDeGravar(TClientDataSet& enf, const TSinaisTriagem& s, const TParametrosProducao& p);
+
+ private:
+  void Acompanha(TClientDataSet& enf, const TSinaisTriagem& s);
+  bool Segue(TClientDataSet& enf, std::vector<TGatilhoProducao> gatilhos, const TSinaisTriagem& s,
+             const TParametrosProducao& p);
+  bool recusada_ = false;                     // the open row is an automatic one its post refused
+  std::string profissional_, especialidade_;  // the triage's when it was refused
+  std::vector<TGatilhoProducao> adiados_;     // boxes left while it waited
+};
 
 // The HIPERDIA question after a save: the systolic pressure typed in cmHg (above 14
 // and below 100) or in mmHg (above 140 and below 999), or capillary glycaemia above 100.

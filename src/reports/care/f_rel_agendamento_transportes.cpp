@@ -190,6 +190,7 @@ TfrmRel_Agendamento_Transportes::TfrmRel_Agendamento_Transportes(TComponent* own
     btnImprimir.SetFocus();
   };
   Periodo = &periodo_;
+  Escopo = &escopo_;
   LayoutComDados = true;
   const std::pair<TReport*, report::DataSetPipeline*> reps[] = {{&ppReport1, &ppDBPipeline1}, {&ppReport2, &ppDBPipeline2},
                                                                 {&ppReport3, &ppDBPipeline3}, {&repMotorista, &ppMotorista},
@@ -278,6 +279,7 @@ bool TfrmRel_Agendamento_Transportes::MontaSQL(std::string& sql, TCondicoesRel& 
   } else {
     periodo_.Aplica(c, {"A.DATASAIDA"});
   }
+  escopo_.Aplica(c, {"A.CD_UNIDADE"});
   if (const std::string u = Trim(pCdUnidade); !u.empty()) c.Igual({"A.CD_UNIDADE"}, inteiro(u));
   if (const std::string h = TextoFiltro(edHora); !h.empty()) {
     TDateTime t = 0;

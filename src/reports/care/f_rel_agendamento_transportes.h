@@ -95,6 +95,8 @@ class TfrmRel_Agendamento_Transportes final : public TfrmRel_Base {
 
  private:
   TFiltroPeriodo periodo_;
+  // Every unit's, or the current one's for a user blocked from consolidated reports.
+  TEscopoUnidade escopo_;
   // One pipeline per template, under the names its stored layouts use.
   report::DataSetPipeline ppDBPipeline1{"DBPipeline1", cdsRel}, ppDBPipeline2{"DBPipeline2", cdsRel},
       ppDBPipeline3{"DBPipeline3", cdsRel}, ppDBPipeline4{"DBPipeline4", cdsRel}, ppDBPipeline5{"DBPipeline5", cdsRel},

@@ -304,6 +304,7 @@ TfrmRel_Encaminhamentos_Solicitacoes::TfrmRel_Encaminhamentos_Solicitacoes(TComp
   chConfirmadas.OnClick = [this](TComponent&) { chConfirmadasClick(); };
   dsHisto.SetDataSet(&cdsHisto);
   Periodo = &periodo_;
+  Escopo = &escopo_;
   PreparaRelatorio(repRetrato, rel_guias_retrato_template());
   PreparaRelatorio(repPaisagem, rel_guias_paisagem_template());
   PreparaRelatorio(repHistorico, rel_guias_historico_template());
@@ -476,6 +477,7 @@ bool TfrmRel_Encaminhamentos_Solicitacoes::MontaSQL(std::string& sql, TCondicoes
     c.Igual({"E.CD_CBO"}, Variant(t));
     l.push_back("CBO: " + com(t, lblCBO));
   }
+  escopo_.Aplica(c, {"E.CD_UNIDADE"});
   if (const std::string t = TextoGuias(edUNID_SOLIC); !t.empty()) {
     c.Igual({"E.CD_UNIDADE"}, InteiroGuias(t));
     l.push_back("Unidade Solicitante: " + com(t, lblUNID_SOLIC));

@@ -151,6 +151,8 @@ class TfrmRel_Encaminhamentos_Solicitacoes final : public TfrmRel_Base {
   void PesquisaExecutante();
 
   TFiltroPeriodo periodo_;
+  // Every unit's, or the current one's for a user blocked from consolidated reports.
+  TEscopoUnidade escopo_;
   TVariosCodigos tipos_;
   TVariosCodigos status_;
   std::vector<std::string> linhas_;

@@ -87,6 +87,7 @@ TfrmRel_Hiperdia_Paciente::TfrmRel_Hiperdia_Paciente(TComponent* owner)
   LigaFiltrosCodigo(*this, kCodigosHiperdia);
   LigaFiltrosTerritorio(*this, kTerritorioHiperdia);
   Periodo = &periodo_;
+  Escopo = &escopo_;
   PreparaRelatorio(repRel, rel_hiperdia_paciente_template());
   repRel.AddPipeline(ppMed);
   repRel.AddPipeline(ppExa);
@@ -110,6 +111,7 @@ bool TfrmRel_Hiperdia_Paciente::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const std::optional<int64_t> paciente = CodigoFiltro(edPaciente);
   c.Texto("F.FLG_HIPERDIA = 'S'");
   periodo_.Aplica(c, {"F.DATA"});
+  escopo_.Aplica(c, {"F.CD_UNIDADE"});
   if (paciente) c.Igual({"F.NMATRICULA"}, Variant(*paciente));
   if (const std::string s = Trim(edSegmento.Text()); !s.empty()) c.Igual({"P.SEGMENTO"}, Variant(s));
   if (const std::string a = Trim(edArea.Text()); !a.empty()) c.Igual({"P.AREA"}, Variant(a));

@@ -1,8 +1,9 @@
 // TfrmRel_Hiperdia_Paciente: patient by patient, the HIPERDIA follow-up sheets (of
-// every unit) with their measurements, the complications referred, the medicines in
-// use and the exams done; the period may be left empty, the risk class of the
-// patient's register narrows the choice. Medicines and exams are read once for all
-// the sheets and joined by the sub-reports.
+// every unit, or the current one's for a user blocked from consolidated reports)
+// with their measurements, the complications referred, the medicines in use and the
+// exams done; the period may be left empty, the risk class of the patient's register
+// narrows the choice. Medicines and exams are read once for all the sheets and
+// joined by the sub-reports.
 #pragma once
 
 #include "platform/db/clientdataset.h"
@@ -51,6 +52,7 @@ class TfrmRel_Hiperdia_Paciente final : public TfrmRel_Base {
 
  private:
   TFiltroPeriodo periodo_;
+  TEscopoUnidade escopo_;
   TCondicoesRel condicoes_;
   report::DataSetPipeline ppMed{"Med", cdsMed}, ppExa{"Exa", cdsExa};
 };

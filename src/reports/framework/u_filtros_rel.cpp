@@ -95,7 +95,8 @@ void TEscopoUnidade::Mostra() {
 
 bool TEscopoUnidade::Consolidado() const {
   if (bloqueado_) return false;
-  return combo_ ? combo_->ItemIndex() != atual_ : caixa_ && !caixa_->Checked();
+  if (combo_) return combo_->ItemIndex() != atual_;
+  return !caixa_ || !caixa_->Checked();
 }
 
 void TEscopoUnidade::Aplica(TCondicoesRel& c, TCondicoesRel::TColunas colunas) const {
@@ -139,6 +140,12 @@ void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
   const std::string codigo = TextoFiltro(e);
   if (codigo.empty()) {
     if (d) d->SetText({});
+    return;
+  }
+  if (CodigoImpossivel(std::string(l.Tabela), std::string(l.Chave), codigo)) {
+    if (d) d->SetText({});
+    Mensagem(MensagemCodigoInvalido(codigo), 2);
+    e.SetFocus();
     return;
   }
   // Table and columns are the row's own constants; the code is a parameter.

@@ -77,6 +77,9 @@ class TEscopoUnidade {
   // The combo's items are the form's: `atual` is the index of the current unit's.
   TEscopoUnidade(TComboBox& combo, std::initializer_list<std::string> itens, int atual);
   explicit TEscopoUnidade(TCheckBox& caixa);
+  // A report without a control of its own: every unit, unless the user is held to
+  // the current one.
+  TEscopoUnidade() = default;
   void Mostra();
   bool Bloqueado() const { return bloqueado_; }
   bool Consolidado() const;

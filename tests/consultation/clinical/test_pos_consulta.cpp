@@ -169,6 +169,38 @@ TEST(PosConsulta, EntryBringsDefaultsVitalRowsOnceAndSavesInOneTransaction) {
   EXPECT_NE(test::Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'HISTORICO_ESUS'"), "0");
 }
 
+// A blood-pressure row refused for the triage's specialty (one the professional is
+// not posted to) is told once: later boxes wait quietly, the next valid specialty
+// takes the row at the next box left, and the sheet saves with it.
+TEST(PosConsulta, ARefusedAutomaticRowWaitsForTheNextValidSpecialty) {
+  SessaoPos s;
+  TestClient& c = *s.c;
+  s.Abre(970);
+  ASSERT_TRUE(c.Enabled("btnSalvar"));
+  s.Msg();
+  const size_t antes = c.Messages().size();
+  c.Type("dbeCD_MEDICO_TRIAGEM", "0000001");
+  c.Type("dbeCD_ESPEC_TRIAGEM", "002");  // ENFERMAGEM: Dr. Marina is posted as a general practitioner
+  c.Type("dbePRESSAO1", "150");
+  c.Type("dbePRESSAO2", "95");
+  s.Sai("dbePRESSAO1");
+  ASSERT_EQ(c.Messages().size(), antes + 1);
+  EXPECT_EQ(s.Msg().rfind("Profissional não está habilitado para esta ESPECIALIDADE!", 0), 0u);
+  s.Sai("dbePESO");
+  s.Sai("dbeGLICEMIA_CAPILAR");
+  EXPECT_EQ(c.Messages().size(), antes + 1) << c.Messages().back();
+  c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+  s.Sai("dbePRESSAO1");  // the next box left posts it again
+  EXPECT_EQ(c.Messages().size(), antes + 1) << c.Messages().back();
+  s.Cid();
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmPos_Consulta"));
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 970 AND CD_PROCED = '0301100039' AND "
+                 "CD_ESPEC = '001'"),
+            "1");
+}
+
 TEST(PosConsulta, AFailedSaveLeavesEverythingAndTheMarks) {
   SessaoPos s({"CREATE EXCEPTION E_RECUSA 'Produção bloqueada'",
                "CREATE TRIGGER T_RECUSA FOR PRODUCAO BEFORE INSERT AS BEGIN EXCEPTION E_RECUSA; END"});

@@ -443,3 +443,26 @@ TEST(ConsultaOdonto, TheSaveMarksTheComplementSilently) {
   EXPECT_FALSE(c.HasMessage());
   EXPECT_EQ(s.Ficha("FLG_ESUS"), "S");
 }
+
+// The screen lives for the session: a later sheet starts without the e-SUS frame of
+// the one before, and its save, its e-SUS tab never opened, keeps the sheet's mark.
+TEST(ConsultaOdonto, ALaterSheetSavedWithoutItsESUSTabKeepsItsMark) {
+  SessaoOdonto s({"UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S' WHERE CD_UNIDADE = 1 AND NFICHA = 3403"});
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  c.Click("btnESUS");
+  c.Click("btnConsulta");  // leaving the tab stores the mark of what is there
+  EXPECT_EQ(s.Ficha("FLG_ESUS"), "N");
+  c.Click("btnSair");
+  s.Msg();
+  ASSERT_FALSE(c.IsShown("frmConsulta_Odonto"));
+  s.Abre(3403);
+  s.Msg();
+  EXPECT_EQ(c.Find("fmeESUS_Consulta"), nullptr);
+  EXPECT_TRUE(c.Enabled("btnESUS"));
+  c.Type("dbmPLANO", "Orientação de higiene bucal.");
+  c.Click("btnSalvar");
+  EXPECT_FALSE(c.HasMessage()) << c.Messages().back();
+  EXPECT_EQ(s.Um("SELECT CONDUTA || '|' || FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = 3403"),
+            "Orientação de higiene bucal.|S");
+}

@@ -481,3 +481,49 @@ TEST(MonitorPrescricao, TheConfirmationAndSuspensionPagesShowTheDoseAndSearchThe
   FechaMensagens(c);
   c.Click("btnCancelar");
 }
+
+// A professional confirms and suspends only in his own name: the professional
+// searches are off for him and the save refuses another professional on the dose,
+// whatever the page sent; a user who is no professional names whom he likes.
+TEST(MonitorPrescricao, AProfessionalConfirmsAndSuspendsOnlyInHisOwnName) {
+  struct Caso {
+    const char* usuario;
+    bool suspende;
+    const char* medico;
+    bool grava;
+  };
+  const Caso casos[] = {
+      {"0000001", false, "0000002", false}, {"0000001", true, "0000002", false}, {"0000001", false, "0000001", true},
+      {"0000001", true, "0000001", true},   {"", false, "0000002", true},        {"", true, "0000002", true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.usuario) + (k.suspende ? " suspende " : " confirma ") + k.medico);
+    Monitor m;
+    m.Fat("Medicamentos", "FALSE");
+    m.Fat("Servicos", "FALSE");
+    m.c->Run([&] { uMM().Us_Usuario_medico = k.usuario; });
+    m.Abre();
+    TestClient& c = *m.c;
+    c.Type("mcData", "05/08/2026");
+    c.SelectRow("dbgPRESCRICAO", m.Linha("dbgPRESCRICAO", "08:00"));
+    c.Click(k.suspende ? "btnSuspender" : "btnConfirmar");
+    const char* busca = k.suspende ? "btnPesqMedicoSusp" : "btnPesqMedicoOk";
+    const bool profissional = *k.usuario != '\0';
+    EXPECT_EQ(c.Enabled(busca), !profissional);
+    if (profissional) {
+      EXPECT_THROW(c.Click(busca), TestClientError);
+    }
+    const char* campo = k.suspende ? "CD_MEDICO_SUSP" : "CD_MEDICO_OK";
+    c.Run([&] { dmVel().cdsPreCro.FieldByName(campo).SetAsString(k.medico); });
+    if (k.suspende) c.Type("dbmOBSERVACAO_SUSP", "Paciente recusou");
+    c.Click("btnSalvar");
+    if (!k.grava) {
+      EXPECT_EQ(c.MessageText(), "Não é permitido confirmar ou suspender em nome de outro profissional!");
+      EXPECT_TRUE(c.Visible(k.suspende ? "dbmOBSERVACAO_SUSP" : "dbmOBSERVACAO_OK"));
+    }
+    FechaMensagens(c);
+    EXPECT_EQ(test::Um(m.m.dbs, std::string("SELECT COALESCE(FLG_OK, '-') || '|' || COALESCE(") + campo +
+                                    ", '') FROM FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA = 3101"),
+              k.grava ? std::string(k.suspende ? "X|" : "S|") + k.medico : std::string("-|"));
+  }
+}

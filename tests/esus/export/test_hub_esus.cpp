@@ -319,6 +319,26 @@ TEST_F(Hub, BadInputStopsTheRunWithNothingWritten) {
   EXPECT_EQ(c->Text("mmLog"), "Selecione os tipos de Fichas e Clique em \"Gerar Lotes\" para iniciar Exportação...");
 }
 
+// No type ticked: the run says so and does nothing, not even take a batch number.
+TEST_F(Hub, NoTypeTickedExportsNothingAndSaysSo) {
+  Abre();
+  c->Choose("cbLote", "Lote Único ");
+  c->Click("btnNenhumaAcao");
+  c->AnswerNext(mrOk);
+  c->Click("btnExportar");
+  EXPECT_EQ(c->Messages().back(), "Selecione ao menos um tipo de ficha para exportar!");
+  EXPECT_TRUE(c->Downloads().empty());
+  EXPECT_TRUE(TStubFAO::vistos.empty());
+  EXPECT_FALSE(c->Visible("pbProgresso"));
+  EXPECT_EQ(c->Text("mmLog"), "Selecione os tipos de Fichas e Clique em \"Gerar Lotes\" para iniciar Exportação...");
+  c->Check("cbFAO", true);
+  c->AnswerNext(mrOk);
+  Gera();
+  EXPECT_EQ(c->Messages().back(), "Exportação realizada com sucesso!");
+  ASSERT_EQ(c->Downloads().size(), 1u);
+  EXPECT_EQ(c->Downloads()[0].name, "LOTE_000001_UNIDADE_0000001_GERAL.zip");
+}
+
 // Per type: each window numbers, packs and offers its own batch; the hub hands
 // over its choices and packs nothing.
 TEST_F(Hub, PerTypeEachWindowOffersItsBatch) {
@@ -382,17 +402,20 @@ TEST_F(Hub, SingleBatchPacksEveryTypeIntoOneZip) {
   EXPECT_EQ(c->Downloads()[1].name, "LOTE_000002_UNIDADE_0000001_ATIVIDADE_COLETIVA.zip");
 }
 
-// Nothing ticked: the header, no zip, the number consumed, the success message.
+// Types ticked whose windows find nothing: their lines, no zip, the number consumed.
 TEST_F(Hub, SingleBatchWithNothingWritten) {
+  con.ExecuteDirect("UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S' WHERE CD_UNIDADE = 1 AND NFICHA > 9000");
   Abre();
   c->Choose("cbLote", "Lote Único ");
-  c->Click("btnNenhumaAcao");
   c->AnswerNext(mrOk);
   Gera();
   EXPECT_EQ(c->Messages().back(), "Exportação realizada com sucesso!");
   EXPECT_TRUE(c->Downloads().empty());
-  EXPECT_EQ(c->Text("mmLog").find("Compactando"), std::string::npos);
-  EXPECT_TRUE(c->Text("mmLog").ends_with("Criando lote 1...\r\n\r\nExportação concluída..."));
+  const std::string log = c->Text("mmLog");
+  EXPECT_EQ(log.find("Compactando"), std::string::npos) << log;
+  for (const char* linha : {"Criando lote 1...", "Nenhuma ficha odontológica.", "Nenhuma atividade."})
+    EXPECT_NE(log.find(linha), std::string::npos) << linha << "\n" << log;
+  EXPECT_TRUE(log.ends_with("...\r\nExportação concluída...")) << log;
   EXPECT_EQ(test::Um(m.dbs, "SELECT ID FROM PK WHERE TABELA = 'ESUS_LOTE'"), "1");
 }
 

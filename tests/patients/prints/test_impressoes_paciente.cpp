@@ -152,6 +152,15 @@ TEST(ImpressoesPaciente, RegistrationSheetChecksItsRangeAndPrintsEachPatientsOwn
   s.Sai("edPacienteAte");
   EXPECT_EQ(s.Msg(), "Paciente não encontrado");
   EXPECT_EQ(c.Text("edPacienteAte"), "");
+  // Decimal digits only: the field's lookup and the print say the same of a code.
+  c.Type("edPacienteAte", "0x10");
+  s.Sai("edPacienteAte");
+  EXPECT_EQ(s.Msg(), "Código inválido: 0x10");
+  EXPECT_EQ(c.Text("edPacienteAte"), "");
+  EXPECT_EQ(c.Text("dePacienteAte"), "");
+  c.Type("edPacienteAte", "+2");
+  c.Click("btnImprimir");
+  EXPECT_EQ(s.Msg(), "Código inválido: +2");
   c.Type("edPacienteDe", "900000");
   c.Type("edPacienteAte", "900001");
   c.Click("btnImprimir");

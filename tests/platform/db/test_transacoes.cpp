@@ -80,10 +80,12 @@ TEST_F(DuasBases, OneTransactionCommitsOrRollsBackInBoth) {
   EXPECT_EQ(TSQLConnection::ResolveLimbo({&a, &b}), 0);
 }
 
-// Every statement and commit step fails in its turn; after each failure neither
-// database holds a part of the work; past the last step the work commits.
+// Every statement and commit step fails in its turn; after each failure before the
+// coordinator's commit neither database holds a part of the work; a fault after it
+// (at the other part's commit, which the decision made) leaves the work whole in
+// both; past the last step the work commits.
 TEST_F(DuasBases, TheNthStepFailsAndNothingIsLeftHalfDone) {
-  int n = 1;
+  int n = 1, depoisDaDecisao = 0;
   for (;; ++n) {
     ASSERT_LT(n, 20) << "the fault never stopped firing";
     TFaultInjection::FailNth(n);
@@ -100,17 +102,29 @@ TEST_F(DuasBases, TheNthStepFailsAndNothingIsLeftHalfDone) {
     }
     bool disparou = TFaultInjection::Fired();
     TFaultInjection::Off();
-    EXPECT_EQ(falhou, disparou) << "step " << n;
     EXPECT_FALSE(a.InTransaction());
     EXPECT_FALSE(b.InTransaction());
-    if (!falhou) break;
-    EXPECT_EQ(Notas(), 0) << "step " << n;
-    EXPECT_EQ(Logs(), 0) << "step " << n;
+    if (!disparou) {
+      EXPECT_FALSE(falhou);
+      break;
+    }
+    if (falhou) {
+      EXPECT_EQ(Notas(), 0) << "step " << n;
+      EXPECT_EQ(Logs(), 0) << "step " << n;
+      continue;
+    }
+    ++depoisDaDecisao;
+    EXPECT_EQ(Notas(), 2) << "step " << n;
+    EXPECT_EQ(Logs(), 2) << "step " << n;
+    a.ExecuteDirect("DELETE FROM NOTA");
+    b.ExecuteDirect("DELETE FROM LOG");
   }
-  // Four statements, then prepare and commit.
-  EXPECT_EQ(n, 7);
+  // Four statements, the prepare, the coordinator's commit, then the other part's.
+  EXPECT_EQ(n, 8);
+  EXPECT_EQ(depoisDaDecisao, 1);
   EXPECT_EQ(Notas(), 2);
   EXPECT_EQ(Logs(), 2);
+  EXPECT_EQ(TSQLConnection::ResolveLimbo({&a, &b}), 0);
 
   // Only the database named counts; off, nothing fails.
   TFaultInjection::FailNth(1, dbs.log);

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -55,6 +56,7 @@ TfrmPrincipal::TfrmPrincipal(TComponent* owner) : TForm(owner, "frmPrincipal") {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     log.push_back("anexo " + name + " " + bytes);
+    log.push_back("guardado " + std::filesystem::path(path).filename().string());
     lblResultado.SetCaption(name + ": " + bytes);
   };
 }

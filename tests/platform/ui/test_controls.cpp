@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "fixture.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
@@ -383,6 +386,34 @@ TEST(Controls, TabOrderTabStopMenuButtonsProgressBarsAndPagingGrids) {
   EXPECT_EQ(c.Get("dbgPaciente").props["pbar"], false);
   c.Run([] { frmPrincipal().dbgPaciente.SetPaging(false); });
   EXPECT_TRUE(c.TryPost("dbgPaciente", "refresh", Json::object()).refused);
+}
+
+// Whatever the length of the browser's name, the file is stored under a name the
+// server makes within a file system's 255 bytes (the browser's cut at a character,
+// keeping a plain extension), and the handler gets the browser's name whole.
+TEST(Controls, AnUploadIsStoredUnderTheServersNameAndKeepsTheUsersForDisplay) {
+  std::string cedilhas;
+  for (int i = 0; i < 150; ++i) cedilhas += "\xc3\xa7";  // 300 bytes, 150 characters
+  struct Caso {
+    std::string nome;
+    std::string fim;  // of the stored name
+  } casos[] = {{"exame.pdf", "_exame.pdf"},
+               {std::string(240, 'a') + ".pdf", "aaaa.pdf"},
+               {std::string(400, 'b'), "bbbb"},
+               {cedilhas + ".jpeg", "\xc3\xa7.jpeg"},
+               {"laudo." + std::string(300, 'x'), "xxxx"}};
+  TestClient c(TestApp());
+  for (const Caso& k : casos) {
+    UploadAnswer a = c.Upload("upAnexo", k.nome, "conteudo");
+    ASSERT_EQ(a.status, 200) << k.nome.size() << " " << a.text;
+    EXPECT_EQ(c.Text("lblResultado"), k.nome + ": conteudo");
+    std::string guardado = Log(c).back();
+    ASSERT_EQ(guardado.rfind("guardado up_", 0), 0u) << guardado;
+    guardado.erase(0, 9);
+    EXPECT_LE(guardado.size(), 255u) << guardado;
+    EXPECT_TRUE(guardado.ends_with(k.fim)) << guardado;
+    EXPECT_TRUE(IsValidUtf8(guardado)) << guardado;
+  }
 }
 
 TEST(Controls, FocusGoesToTheControlAsked) {

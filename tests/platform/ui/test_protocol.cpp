@@ -181,8 +181,14 @@ TEST(Url, ClientAddressBelievesAForwardedOneOnlyFromALoopbackProxy) {
       {"127.0.0.1", "", true, "127.0.0.1"},
       {"::ffff:127.0.0.1", "::ffff:10.0.0.5", true, "10.0.0.5"},
       {"::ffff:10.0.0.1", "10.0.0.2", true, "10.0.0.1"},
-      {"::1", "[2001:db8::1]", true, "2001:db8::1"},
-      {"2001:db8::5", "10.0.0.2", true, "2001:db8::5"},
+      {"::1", "[2001:db8::1]", true, "2001:db8::/64"},
+      {"2001:db8::5", "10.0.0.2", true, "2001:db8::/64"},
+      // An IPv6 client is its /64: every address of one network is one client.
+      {"2001:db8:1:2::5", "", false, "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "", false, "2001:db8:1:2::/64"},
+      {"2001:db8:1:3::5", "", false, "2001:db8:1:3::/64"},
+      {"::1", "2001:DB8:0:0:1::9", true, "2001:db8::/64"},
+      {"::1", "", true, "::/64"},
   };
   for (auto& k : cases) EXPECT_EQ(ClientAddress(k.peer, k.forwarded, k.proxy), k.counted) << k.peer << " / " << k.forwarded;
 }

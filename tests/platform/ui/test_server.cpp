@@ -14,7 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "fixture.h"
@@ -42,6 +44,24 @@ struct Reply {
   int status = 0;
   std::string body, cookie;
 };
+
+// The process's resident memory, in bytes.
+long long Residente() {
+  std::ifstream in("/proc/self/statm");
+  long long total = 0, residente = 0;
+  in >> total >> residente;
+  return residente * sysconf(_SC_PAGESIZE);
+}
+
+uint32_t IdDe(const Json& primeira, const std::string& nome) {
+  for (auto& op : primeira["ops"])
+    if (op["props"].value("n", "") == nome) return op["id"];
+  return 0;
+}
+
+std::string Mudanca(uint64_t seq, uint32_t id, const std::string& v) {
+  return Json({{"t", "ev"}, {"seq", seq}, {"c", id}, {"e", "change"}, {"a", {{"v", v}}}}).dump();
+}
 
 class ServerTest : public ::testing::Test {
  protected:
@@ -180,6 +200,51 @@ class ServerTest : public ::testing::Test {
     return w;
   }
 
+  // A client sends events and never reads what comes back (its socket takes 4 KiB):
+  // past the channel's bound of unsent output the server closes the channel and
+  // ends that session alone; the process's memory grows by less than
+  // `crescimentoMaximo` over the flood, and another session and the static files
+  // are served. `resposta`: bytes of a toast each event of the flooding session is
+  // answered with (0: the plain answers); `maximo`: events sent at most.
+  void InundaSemLer(ServerSettings st, size_t resposta, int maximo, long long crescimentoMaximo) {
+    Session* sessao = nullptr;
+    TestApp().OnSessionStart = [&](Session& s) { sessao = &s; };
+    Start(st);
+    auto [ca, ta] = Page("?user=A");
+    auto a = Connect(ca, ta, "c1", "", 4096);
+    ASSERT_EQ(a->status, 101);
+    const uint32_t edit = IdDe(Json::parse(a->Read()), "edNome");
+    TestApp().OnSessionStart = nullptr;
+    ASSERT_NE(sessao, nullptr);
+    ASSERT_NE(edit, 0u);
+    if (resposta > 0)
+      sessao->Post([resposta] {
+        frmPrincipal().edNome.OnChange = [resposta](TComponent&) { Session::Current().Toast(std::string(resposta, 't')); };
+      });
+    auto [cb, tb] = Page("?user=B");
+    auto b = Connect(cb, tb);
+    ASSERT_EQ(b->status, 101);
+    const uint32_t editB = IdDe(Json::parse(b->Read()), "edNome");
+    ASSERT_EQ(server_->SessionCount(), 2u);
+
+    const long long antes = Residente();
+    int enviados = 0;
+    while (enviados < maximo && a->ws.Envia(Mudanca(static_cast<uint64_t>(enviados) + 1, edit, "x"))) ++enviados;
+    const long long depois = Residente();
+    ASSERT_LT(enviados, maximo) << "the channel of a client that never reads was never closed";
+    EXPECT_LT(depois - antes, crescimentoMaximo) << enviados << " events";
+    // What the kernel held is read, then the end of the connection.
+    std::string resto;
+    for (int i = 0; i < 10000 && a->ws.Socket().Le(resto, 20000);) resto.clear();
+    EXPECT_FALSE(a->ws.Socket().Expirou());
+    for (int i = 0; i < 2000 && server_->SessionCount() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(server_->SessionCount(), 1u);
+    b->Write(Mudanca(1, editB, "bia"));
+    Json ans = Json::parse(b->Read());
+    EXPECT_EQ(ans["ack"], 1);
+    EXPECT_EQ(Get("/css/a.css").body, "body{}");
+  }
+
   static inline fs::path root_;
   std::unique_ptr<Server> server_;
   std::string last_set_cookie_;
@@ -286,7 +351,9 @@ TEST_F(ServerTest, JobsPostedToASessionRunOnItsStrandAndReachTheBrowser) {
 TEST_F(ServerTest, ASlowReaderGetsEveryMessageInOrder) {
   Session* sessao = nullptr;
   TestApp().OnSessionStart = [&](Session& s) { sessao = &s; };
-  Start();
+  ServerSettings st;
+  st.MaxChannelOutputBytes = 64LL << 20;  // a reader that reads, with more in flight than the default bound
+  Start(st);
   auto [cookie, tag] = Page("?user=A");
   auto w = Connect(cookie, tag, "c1", "", 64 * 1024);
   ASSERT_EQ(w->status, 101);
@@ -560,6 +627,11 @@ TEST_F(ServerTest, BehindALoopbackProxyTheForwardedAddressIsCounted) {
   EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 10.0.0.2\r\n").status, 200);
   // The proxy's own requests without the header are its own address's.
   EXPECT_EQ(GetFrom("127.0.0.1", "/").status, 200);
+  // IPv6 clients by their /64: three addresses of one network fill its place.
+  for (const char* a : {"2001:db8:1:2::1", "2001:db8:1:2::2", "2001:db8:1:2:ffff::3"})
+    EXPECT_EQ(GetFrom("127.0.0.1", "/", std::string("X-Forwarded-For: ") + a + "\r\n").status, 200) << a;
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 2001:db8:1:2::99\r\n").status, 503);
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 2001:db8:1:3::1\r\n").status, 200);
 }
 
 TEST_F(ServerTest, ChannelOnlyFromThePublicAddressWhenOneIsSet) {
@@ -653,6 +725,91 @@ TEST_F(ServerTest, PagesOfTheApplicationForRefusedSessionsAndTheTimeOut) {
   app.RequestTimeoutMs = 30000;
   EXPECT_EQ(TApplication::FillPage("<p>[###message###]</p><a href=\"[###url###]\">", "<b>[###url###]</b>", "/?a=1&b=2"),
             "<p>&lt;b&gt;[###url###]&lt;/b&gt;</p><a href=\"/?a=1&amp;b=2\">");
+}
+
+// A page whose answers pile up unread loses its channel past the bound (256 KiB
+// here), and its session ends; the others go on.
+TEST_F(ServerTest, AChannelThatNeverReadsIsClosedPastItsBoundAndItsSessionEnds) {
+  ServerSettings st;
+  st.MaxChannelOutputBytes = 256 * 1024;
+  InundaSemLer(st, 16 * 1024, 20000, 64LL << 20);
+}
+
+// The same at the default bound (8 MiB), with the plain answers of a script that
+// sends events as fast as it can: run by hand (label longo).
+TEST_F(ServerTest, AChannelThatNeverReadsIsClosedPastItsBoundAndItsSessionEnds_Longo) {
+  InundaSemLer(ServerSettings{}, 0, 4000000, 96LL << 20);
+}
+
+// One session's events waiting behind its slow handler are bounded by the
+// session's own limit: past it they are refused to it alone, while another
+// session's events and the static files are served (the process's bound,
+// MaxRequisicoes, is left to the others).
+TEST_F(ServerTest, ASessionFloodingBehindASlowHandlerIsRefusedAlone) {
+  Session* sessao = nullptr;
+  TestApp().OnSessionStart = [&](Session& s) { sessao = &s; };
+  Start();
+  auto [ca, ta] = Page("?user=A");
+  auto a = Connect(ca, ta);
+  Json primeira = Json::parse(a->Read());
+  TestApp().OnSessionStart = nullptr;
+  ASSERT_NE(sessao, nullptr);
+  const uint32_t edit = IdDe(primeira, "edNome"), botao = IdDe(primeira, "btnAbrir");
+  ASSERT_NE(edit, 0u);
+  ASSERT_NE(botao, 0u);
+  auto [cb, tb] = Page("?user=B");
+  auto b = Connect(cb, tb);
+  const uint32_t editB = IdDe(Json::parse(b->Read()), "edNome");
+  // A handler that holds its session's strand until the test lets it go.
+  std::mutex mu;
+  std::condition_variable cv;
+  bool esperando = false, solto = false;
+  sessao->Post([&] {
+    frmPrincipal().btnAbrir.OnClick = [&](TComponent&) {
+      std::unique_lock lock(mu);
+      esperando = true;
+      cv.notify_all();
+      cv.wait_for(lock, std::chrono::seconds(30), [&] { return solto; });
+    };
+  });
+  a->Write(Json({{"t", "ev"}, {"seq", 1}, {"c", botao}, {"e", "click"}}).dump());
+  {
+    std::unique_lock lock(mu);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return esperando; }));
+  }
+  const int n = 600;
+  for (int i = 0; i < n; ++i) a->Write(Mudanca(static_cast<uint64_t>(i) + 2, edit, "x" + std::to_string(i)));
+  a->Write(R"({"t":"ping"})");  // answered after the refusals of every event before it
+  int recusados = 0;
+  for (std::string m = a->Read(); m != R"({"t":"pong"})"; m = a->Read()) {
+    ASSERT_NE(m.substr(0, 1), "<") << m;
+    if (m == R"({"t":"busy"})") ++recusados;
+  }
+  const int naFila = ServerSettings{}.MaxEventsPerSession;
+  EXPECT_EQ(recusados, n - naFila);
+  // The other session and the static files are answered meanwhile.
+  b->Write(Mudanca(1, editB, "bia"));
+  Json ans = Json::parse(b->Read());
+  EXPECT_EQ(ans["ack"], 1);
+  EXPECT_EQ(ans["ops"][0]["props"]["v"], "BIA");
+  Reply css = Get("/css/a.css");
+  EXPECT_EQ(css.status, 200);
+  EXPECT_EQ(css.body, "body{}");
+  // Let go, the session answers its click and the events it kept, in order.
+  {
+    std::lock_guard lock(mu);
+    solto = true;
+    cv.notify_all();
+  }
+  uint64_t ultimo = 0;
+  while (ultimo < static_cast<uint64_t>(naFila) + 1) {
+    std::string m = a->Read();
+    ASSERT_NE(m.substr(0, 1), "<") << m << " after " << ultimo;
+    Json u = Json::parse(m);
+    if (!u.contains("ack")) continue;
+    EXPECT_EQ(u["ack"].get<uint64_t>(), ultimo + 1);
+    ultimo = u["ack"].get<uint64_t>();
+  }
 }
 
 TEST_F(ServerTest, ChannelAnswersTheBrowsersProbe) {
@@ -836,6 +993,17 @@ TEST(ServerSettings, ReadFromTheIniAndTheEnvironment) {
   ServerSettings def = ServerSettings::Load(Settings());
   EXPECT_EQ(def.Address, "127.0.0.1");
   EXPECT_EQ(def.Port, 8080);
+  EXPECT_EQ(def.MaxEventsPerSession, 32);
+  EXPECT_EQ(def.MaxChannelOutputBytes, 8LL << 20);
+  // The bounds of a session's events and of its channel's unsent output; none is
+  // taken away by a value that is not one.
+  Settings b;
+  b.LoadIniText("[Servidor]\nMaxEventosSessao=8\nMaxSaidaCanalMB=2\n");
+  EXPECT_EQ(ServerSettings::Load(b).MaxEventsPerSession, 8);
+  EXPECT_EQ(ServerSettings::Load(b).MaxChannelOutputBytes, 2LL << 20);
+  b.LoadIniText("[Servidor]\nMaxEventosSessao=0\nMaxSaidaCanalMB=-1\n");
+  EXPECT_EQ(ServerSettings::Load(b).MaxEventsPerSession, 32);
+  EXPECT_EQ(ServerSettings::Load(b).MaxChannelOutputBytes, 8LL << 20);
 }
 
 // A self-signed certificate for 127.0.0.1 (its alternative name, which the

@@ -206,6 +206,34 @@ TEST(Session, ReconnectDrawsEverythingAgainWithTheSameIds) {
   EXPECT_TRUE(found);
 }
 
+// A refused event is answered with its own seq (the browser waits for that one);
+// a message whose seq cannot be read is answered with 0.
+TEST(Session, ARefusedEventIsAcknowledgedWithItsOwnSeq) {
+  std::vector<std::string> got;
+  TestClient c(TestApp());
+  c.session().Attach([&](std::string m) { got.push_back(std::move(m)); });
+  struct Caso {
+    const char* mensagem;
+    uint64_t ack;
+    const char* motivo;
+  } casos[] = {
+      {R"({"t":"ev","seq":7,"c":0,"e":"click"})", 7, "Componente inexistente."},
+      {R"({"t":"ev","seq":8,"c":4294967296,"e":"click"})", 8, "Componente inexistente."},
+      {R"({"t":"ev","seq":9,"c":1,"e":"a/b"})", 9, "Evento inválido."},
+      {R"({"t":"ev","seq":10,"c":"1","e":"click"})", 10, "Mensagem inválida."},
+      {R"({"t":"ev","seq":11,"c":999999,"e":"click"})", 11, "Componente inexistente."},
+      {R"({"t":"ev","seq":-1,"c":0,"e":"click"})", 0, "Mensagem inválida."},
+      {"nada", 0, "Mensagem inválida."},
+  };
+  for (const Caso& k : casos) {
+    got.clear();
+    c.session().Deliver(k.mensagem);
+    ASSERT_EQ(got.size(), 1u) << k.mensagem;
+    Json a = Json::parse(got[0]);
+    EXPECT_EQ(a["ack"], k.ack) << k.mensagem;
+    EXPECT_EQ(a["refused"], k.motivo) << k.mensagem;
+  }
+}
 TEST(Session, PostedJobsRunLaterAsEventsOfTheirSession) {
   TestClient c(TestApp());
   std::vector<std::string> feito;

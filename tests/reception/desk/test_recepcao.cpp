@@ -68,7 +68,9 @@ struct SessaoRecepcao : test::SessaoCadastros {
     c->Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); });
   }
   static std::vector<std::string> Junta(std::vector<std::string> mais) {
-    std::vector<std::string> r = kDia;
+    // Dr. Marina at the desk with her demo grants.
+    std::vector<std::string> r = test::ConcessoesDemo();
+    r.insert(r.end(), kDia.begin(), kDia.end());
     r.insert(r.end(), mais.begin(), mais.end());
     return r;
   }

@@ -253,6 +253,62 @@ TEST(AcolhimentoTela, SaveThenConcludeStoresTheTriage) {
             "37.0|10:00:00.0000");
 }
 
+// An automatic row refused for the triage's specialty (one the professional is not
+// posted to, or none at all while the unit's default is not in the register) is told
+// once; later boxes wait quietly, a save says why it stops, the next valid specialty
+// takes the row, the boxes left meanwhile bring theirs, and the sheet saves with them.
+TEST(AcolhimentoTela, ARefusedAutomaticRowWaitsForTheNextValidSpecialty) {
+  struct Caso {
+    const char* especialidade;  // typed before the blood pressure
+    const char* recusa;         // how the one message starts
+  };
+  const Caso casos[] = {
+      {"002", "Profissional não está habilitado para esta ESPECIALIDADE!"},  // ENFERMAGEM
+      {"", "Informe a especialidade do responsável!"},
+  };
+  for (const Caso& k : casos) {
+    SessaoAcolhimento s;
+    TestClient& c = *s.c;
+    s.Abre();
+    s.Msg();
+    const size_t antes = c.Messages().size();
+    c.Type("dbeCD_ESPEC_TRIAGEM", k.especialidade);
+    s.Sai("dbeCD_ESPEC_TRIAGEM");
+    c.Type("dbePRESSAO1", "130");
+    c.Type("dbePRESSAO2", "85");
+    s.Sai("dbePRESSAO2");
+    ASSERT_EQ(c.Messages().size(), antes + 1) << k.especialidade << ": " << c.Messages().back();
+    EXPECT_EQ(s.Msg().rfind(k.recusa, 0), 0u) << k.especialidade;
+    c.Type("dbePESO", "70");
+    s.Sai("dbePESO");
+    c.Type("dbeESTATURA", "165");
+    s.Sai("dbeESTATURA");
+    EXPECT_EQ(c.Messages().size(), antes + 1) << k.especialidade << ": " << c.Messages().back();
+    // A save meanwhile says why it stops, once, and the entry goes on.
+    c.Click("btnSalvar");
+    ASSERT_EQ(c.Messages().size(), antes + 2) << k.especialidade;
+    EXPECT_EQ(s.Msg().rfind(k.recusa, 0), 0u) << k.especialidade;
+    EXPECT_EQ(s.Db("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_PROCED = '0301100039'"), "0");
+    c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+    s.Sai("dbeCD_ESPEC_TRIAGEM");
+    s.Sai("dbePRESSAO2");
+    c.Click("btnSalvar");
+    EXPECT_EQ(c.Messages().size(), antes + 2) << k.especialidade << ": " << c.Messages().back();
+    EXPECT_EQ(s.Db("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_ESPEC <> '001'"), "0");
+    // The weight and height left while it waited bring their row too.
+    for (const char* proc : {"0301100039", "0101040024"})
+      EXPECT_EQ(s.Db(std::string("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_PROCED = '") +
+                     proc + "'"),
+                "1")
+          << k.especialidade << " " << proc;
+    EXPECT_EQ(s.Db("SELECT CD_ESPEC_TRIAGEM || '|' || PESO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+              "001|70.000")
+        << k.especialidade;
+    c.Click("btnSair");
+    s.Msg();
+  }
+}
+
 // The patient's alert refused by the database fails the embracement's save: the
 // sheet keeps nothing and the screen everything typed.
 TEST(AcolhimentoTela, ARefusedAlertFailsTheSave) {

@@ -24,6 +24,11 @@ namespace {
 const std::vector<std::string> kDiaFilaTriagem = {
     "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S'",
     "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Acolhimento', 'VEL', 'S', 'S', 'S')",
+    // The screens the queue opens, which their menu entries' rights open.
+    "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Triagem', 'VEL', 'S', 'S', 'S')",
+    "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Faltas', 'VEL', 'S', 'S', 'S')",
+    "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Extensao', 'VEL', 'S', 'S', 'S')",
+    "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'ESUS_Atendimentos', 'VEL', 'S', 'S', 'S')",
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_MOSTRAR_TRIAGEM, FLG_FICHA_ESUS) VALUES ('991', 'SÓ RECEPÇÃO', "
     "'N', 'X')",
     "UPDATE TIPOFICHA SET FLG_FICHA_ESUS = 'X' WHERE CD_TIPOFICHA = '002'",

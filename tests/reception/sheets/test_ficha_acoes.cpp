@@ -129,16 +129,17 @@ TEST(FichaAcoes, AFailedDeleteLeavesEverythingAsItWas) {
 
 TEST(FichaAcoes, AbsenceSavedWithTheAppointmentByTheSwitchAndBothUndoPaths) {
   for (const char* exclui : {"S", "N"}) {
-    SessaoFichas s({std::string("UPDATE DADOSMUNICIPIOS SET FLG_EXCLUIR_AGENDA_FALTA_FICHA = '") + exclui + "'",
-                    "UPDATE PERMISSAO SET INC = 'S', ALT = 'S', EXC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Faltas'",
-                    "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-                    "SELECT 2, 'Ate_Faltas', 'VEL', 'S', 'S', 'S' FROM RDB$DATABASE WHERE NOT EXISTS "
-                    "(SELECT 1 FROM PERMISSAO WHERE CODIGO = 2 AND OPCAO = 'Ate_Faltas')",
-                    "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, NFICHA, "
-                    "FLG_REALIZOU) VALUES (9002, 2, '2025-03-11', '08:00', 6, '0000001', '001', 4, 'S')",
-                    "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) "
-                    "VALUES (2, 9002, '2025-03-12', 14, '0301010064', 1, 7)",
-                    "UPDATE FICHAATENDIMENTO SET CD_MOTIVO_FALTA = 2 WHERE CD_UNIDADE = 2 AND NFICHA = 7"});
+    SessaoFichas s(
+        {std::string("UPDATE DADOSMUNICIPIOS SET FLG_EXCLUIR_AGENDA_FALTA_FICHA = '") + exclui + "'",
+         // The sheets' screen, and the absences' with every right.
+         "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+         "VALUES (2, 'Ate_Ficha_Atendimento', 'VEL', 'S', 'S', 'N')",
+         "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Faltas', 'VEL', 'S', 'S', 'S')",
+         "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, NFICHA, "
+         "FLG_REALIZOU) VALUES (9002, 2, '2025-03-11', '08:00', 6, '0000001', '001', 4, 'S')",
+         "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) "
+         "VALUES (2, 9002, '2025-03-12', 14, '0301010064', 1, 7)",
+         "UPDATE FICHAATENDIMENTO SET CD_MOTIVO_FALTA = 2 WHERE CD_UNIDADE = 2 AND NFICHA = 7"});
     TestClient& c = *s.c;
     // From the register, for one sheet: it opens in edit and closes after saving.
     s.AbreTela();

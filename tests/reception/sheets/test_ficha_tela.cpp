@@ -376,11 +376,13 @@ TEST(FichaTela, FollowUpAndAlterationModesOfOtherScreens) {
 }
 
 TEST(FichaTela, HistoryOnLeavingThePatientAndTheMenusByPermission) {
-  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
-                  "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-                  "VALUES (2, 'VEL_BLOQUEAR_RECEITA', 'VEL', 'S', 'S', 'S')",
-                  "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) "
-                  "VALUES (2, 'FICHA_ATENDIMENTO', 'MOSTRAR_HISTORICO', 'TRUE')"});
+  SessaoFichas s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+       "VALUES (2, 'Ate_Ficha_Atendimento', 'VEL', 'S', 'S', 'N')",
+       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+       "VALUES (2, 'VEL_BLOQUEAR_RECEITA', 'VEL', 'S', 'S', 'S')",
+       "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) "
+       "VALUES (2, 'FICHA_ATENDIMENTO', 'MOSTRAR_HISTORICO', 'TRUE')"});
   TestClient& c = *s.c;
   s.AbreTela();
   // A blocked prescription and no right on the referrals; the post-consultation by its right.

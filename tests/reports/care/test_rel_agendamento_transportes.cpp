@@ -64,8 +64,10 @@ struct SessaoTransp {
   std::unique_ptr<TestClient> c;
   TfrmRel_Agendamento_Transportes* f = nullptr;
   const std::string p = "frmRel_Agendamento_Transportes.";
-  explicit SessaoTransp(TPedidoTela pedido = {"", "frmRel_Agendamento_Transportes", 0}) {
+  explicit SessaoTransp(TPedidoTela pedido = {"", "frmRel_Agendamento_Transportes", 0},
+                        std::initializer_list<const char*> antes = {}) {
     for (const char* sql : kTransportes) test::Executa(m.dbs.main, sql);
+    for (const char* sql : antes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([&] { AbreTela(std::move(pedido)); });
     c->Run([&] { f = &frmRel_Agendamento_Transportes(); });
@@ -278,4 +280,45 @@ TEST(RelAgendamentoTransportes, TheScreensOpenerALayoutEntryAndTheDriversList) {
   c.Type(s.p + "edData2", "2018-01-31");
   c.Click(s.p + "btnImprimir");
   EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir");
+}
+
+// Opened from the menu, the report lists every unit's bookings, in the lists and the
+// summary, except for a user blocked from consolidated reports: his unit's only
+// (99805 is of unit 2; 99804, without driver nor vehicle, is never listed).
+TEST(RelAgendamentoTransportes, ABlockedUserListsOnlyTheCurrentUnit) {
+  struct Caso {
+    const char* nome;
+    std::initializer_list<const char*> permissoes;
+    const char* agendas;
+    const char* policlinica;  // the summary's count of the destination of unit 2's booking
+  } casos[] = {
+      {"sem linhas", {}, "99801 99802 99803 99805", "2"},
+      {"com o relatório",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Agendamento_Transporte', 'VEL', "
+        "'N', 'N', 'N')"},
+       "99801 99802 99803 99805",
+       "2"},
+      {"bloqueado",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Agendamento_Transporte', 'VEL', "
+        "'N', 'N', 'N')",
+        "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', "
+        "'N', 'N', 'N')"},
+       "99801 99802 99803",
+       "1"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    SessaoTransp s({"", "frmRel_Agendamento_Transportes", 0}, k.permissoes);
+    TestClient& c = *s.c;
+    s.Periodo("2019-04-01", "2019-04-30");
+    c.Choose(s.p + "cbFiltro", "Data Saída");
+    EXPECT_EQ(s.Agendas(), k.agendas);
+    c.Choose(s.p + "cbFiltro", "Resumo");
+    EXPECT_EQ(test::LinhasRel(c, *s.f,
+                              [](TClientDataSet& d) {
+                                if (d.FieldByName("LUGAR").AsString() != "POLICLÍNICA DA SERRA") return std::string();
+                                return d.FieldByName("TOTAL").AsString();
+                              }),
+              k.policlinica);
+  }
 }

@@ -143,7 +143,9 @@ TEST(RelAnaliseProfissional, ABlockedUserStaysOnTheCurrentUnitAndAFailingQueryIs
   {
     SessaoAnalise s(
         {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-         "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')"});
+         "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')",
+         "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+         "VALUES (1, 'Rel_Analise_Atendimento', 'VEL', 'N', 'N', 'N')"});
     EXPECT_FALSE(s.c->Enabled(FA + "chUnidadeAtual"));
     s.c->Check(FA + "chDia", false);
     s.c->Run([&] { s.f->chUnidadeAtual.SetChecked(false); });

@@ -320,10 +320,11 @@ struct SessaoHiperdia {
   std::unique_ptr<TestClient> c;
   TfrmRel_Hiperdia_Paciente* f = nullptr;
   const std::string p = "frmRel_Hiperdia_Paciente.";
-  SessaoHiperdia() {
+  explicit SessaoHiperdia(std::initializer_list<const char*> antes = {}) {
     // Only the test's sheets are HIPERDIA ones.
     test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET FLG_HIPERDIA = 'N' WHERE FLG_HIPERDIA = 'S'");
     for (const char* sql : kFichasHiperdia) test::Executa(m.dbs.main, sql);
+    for (const char* sql : antes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([] { AbreTela({"", "frmRel_Hiperdia_Paciente", 0}); });
     c->Run([&] { f = &frmRel_Hiperdia_Paciente(); });
@@ -377,6 +378,33 @@ TEST(RelHiperdiaPaciente, RiskClassesAndTheOptionalPeriod) {
   c.Type(s.p + "edCD_MEDICO", "");
   c.Type(s.p + "edArea", "0001");
   EXPECT_EQ(s.Fichas(), "9712 9711");
+}
+
+// Every unit's sheets, except for a user blocked from consolidated reports: his
+// unit's only (9712 is of unit 2).
+TEST(RelHiperdiaPaciente, ABlockedUserListsOnlyTheCurrentUnit) {
+  struct Caso {
+    const char* nome;
+    std::initializer_list<const char*> permissoes;
+    const char* fichas;
+  } casos[] = {
+      {"sem linhas", {}, "9712 9711 9713 9715 9716 9717"},
+      {"com o relatório",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Hiperdia_Paciente', 'VEL', 'N', "
+        "'N', 'N')"},
+       "9712 9711 9713 9715 9716 9717"},
+      {"bloqueado",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Hiperdia_Paciente', 'VEL', 'N', "
+        "'N', 'N')",
+        "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', "
+        "'N', 'N', 'N')"},
+       "9711 9713 9715 9716 9717"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    SessaoHiperdia s(k.permissoes);
+    EXPECT_EQ(s.Fichas(), k.fichas);
+  }
 }
 
 // The print: the age at the latest sheet (born 1960-03-20: 65 on 03-25, 64 on 03-02),

@@ -62,8 +62,9 @@ struct SessaoGuias {
   std::unique_ptr<TestClient> c;
   TfrmRel_Encaminhamentos_Solicitacoes* f = nullptr;
   const std::string p = "frmRel_Encaminhamentos_Solicitacoes.";
-  SessaoGuias() {
+  explicit SessaoGuias(std::initializer_list<const char*> antes = {}) {
     for (const char* sql : kGuias) test::Executa(m.dbs.main, sql);
+    for (const char* sql : antes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([] { AbreTela({"", "frmRel_Encaminhamentos_Solicitacoes", 0}); });
     c->Run([&] { f = &frmRel_Encaminhamentos_Solicitacoes(); });
@@ -374,5 +375,32 @@ TEST(RelEncaminhamentos, EveryKindPrintsItsTitleAndFilterLines) {
     EXPECT_TRUE(test::Procura(pdf, titulos[k])) << k << pdf;
     EXPECT_TRUE(test::Procura(pdf, "Paciente: 6 - MARIA DA CONCEIÇÃO SOUZA")) << k << pdf;
     EXPECT_TRUE(test::Procura(pdf, "(9951|HEMOGRAMA COMPLETO|14/05/1975)")) << k << pdf;
+  }
+}
+
+// A user blocked from consolidated reports lists only his unit's guides; anyone else
+// every unit's (a user whose permissions hold no row included).
+TEST(RelEncaminhamentos, ABlockedUserListsOnlyTheCurrentUnit) {
+  struct Caso {
+    const char* nome;
+    std::initializer_list<const char*> permissoes;
+    const char* guias;
+  } casos[] = {
+      {"sem linhas", {}, "9951 9951 9951 9952 9953"},
+      {"com o relatório",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Guias_Encaminhamento', 'VEL', "
+        "'N', 'N', 'N')"},
+       "9951 9951 9951 9952 9953"},
+      {"bloqueado",
+       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Rel_Guias_Encaminhamento', 'VEL', "
+        "'N', 'N', 'N')",
+        "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', "
+        "'N', 'N', 'N')"},
+       "9951 9951 9951 9953"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    SessaoGuias s(k.permissoes);
+    EXPECT_EQ(s.Guias(), k.guias);
   }
 }

@@ -398,7 +398,9 @@ TEST(RelEstatisticaAtendimento, TheTwoStepsAsATableOfActions) {
 TEST(RelEstatisticaAtendimento, ABlockedUserStaysOnTheCurrentUnit) {
   SessaoEstat s(
       {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-       "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')"});
+       "VALUES (1, 'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N')",
+       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+       "VALUES (1, 'Rel_Estatistica_Atendimentos', 'VEL', 'N', 'N', 'N')"});
   TestClient& c = *s.c;
   EXPECT_FALSE(c.Enabled(F + "cbUnidade"));
   EXPECT_EQ(c.Text(F + "cbUnidade"), "Unidade Atual");

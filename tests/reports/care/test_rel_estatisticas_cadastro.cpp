@@ -384,6 +384,10 @@ TEST(RelEstatisticasCadastros, BothPrintsTheLayoutButtonAndTheBlockedUnit) {
   test::Executa(m.dbs.main,
                 "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) SELECT CODIGO, "
                 "'Vel_Bloquear_Rel_Consolidado', 'VEL', 'N', 'N', 'N' FROM USUARIOS");
+  // The report's own action, without which it does not open for users with rows.
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) SELECT CODIGO, "
+                "'Rel_ESUS_Est_Cadastros', 'VEL', 'N', 'N', 'N' FROM USUARIOS");
   auto c = test::SessaoNaUnidade(m, "1");
   c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Cadastros", 0}); });
   EXPECT_TRUE(c->Checked(std::string(kForm) + "cbUnidadeAtual"));

@@ -362,7 +362,8 @@ TEST(Gerenciador, EachChangeNeedsItsRightOnTheReportsMenuAction) {
       {"Padrão", "alterar"}, {"Original", "alterar"}, {"Renomear", "alterar"}, {"Substituir", "alterar"},
       {"Novo", "incluir"},   {"Copiar", "incluir"},   {"Carregar", "incluir"}, {"Excluir", "excluir"}};
   for (const Caso& k : casos) {
-    std::vector<std::string> antes;
+    // Her demo grants: rows of other options, so that one without this option's row has none of its rights.
+    std::vector<std::string> antes = test::ConcessoesDemo();
     if (k.direitos) {
       const std::string d = k.direitos;
       antes.push_back("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Rel_Pacientes', 'VEL', '" +
