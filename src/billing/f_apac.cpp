@@ -402,10 +402,7 @@ TfrmAPAC::TfrmAPAC(TComponent* owner) : TForm(owner, "frmAPAC") {
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   SetKeyPreview(true);
   OnKeyDown = [this](TComponent&, int& Key, TShiftState Shift) { FormKeyDown(Key, Shift); };
   OnShow = Handler(this, &TfrmAPAC::UniFormShow);

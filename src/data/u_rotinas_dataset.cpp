@@ -8,6 +8,7 @@
 #include "data/u_sessao_dados.h"
 #include "data/u_classe_turno.h"
 #include "platform/text/format.h"
+#include "platform/ui/button.h"
 #include "platform/ui/misc_controls.h"
 
 namespace vel {
@@ -89,6 +90,12 @@ void NavegaRegistro(TDataSet& DataSet, int Para) {
     case 2: DataSet.Next(); break;
     default: DataSet.Last();
   }
+}
+
+void LigaNavegacao(TButton& Primeiro, TButton& Anterior, TButton& Proximo, TButton& Ultimo,
+                   std::function<void(int)> Navega) {
+  int para = 0;
+  for (TButton* b : {&Primeiro, &Anterior, &Proximo, &Ultimo}) b->OnClick = [Navega, p = para++](TComponent&) { Navega(p); };
 }
 
 void EditaRegistro(TDataSet& DataSet) {

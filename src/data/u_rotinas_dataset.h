@@ -1,6 +1,7 @@
 // Small routines around client datasets, grids and combo boxes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 
 namespace vel {
 
+class TButton;
 class TTimer;
 
 // The few questions every screen asks of a dataset. Before writing one of these again
@@ -47,6 +49,8 @@ void ContadorPorPacotes(TDataSet& DataSet, TLabel& Rotulo, TTimer& Leitura);
 // A list moved by its navigation buttons: 0 to the first record, 1 to the previous,
 // 2 to the next, any other to the last; nothing when it holds no record.
 void NavegaRegistro(TDataSet& DataSet, int Para);
+// The navigation buttons bound to Navega with 0 (first), 1, 2 and 3 (last).
+void LigaNavegacao(TButton& Primeiro, TButton& Anterior, TButton& Proximo, TButton& Ultimo, std::function<void(int)> Navega);
 void EditaRegistro(TDataSet& DataSet);
 void PostaRegistro(TDataSet& DataSet);
 void EditaOuIncluiRegistro(TDataSet& DataSet);

@@ -268,10 +268,7 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
   btnSalvar.OnClick = Handler(this, &TfrmESUS_Atendimentos::btnSalvarClick);
   btnCancelar.OnClick = Handler(this, &TfrmESUS_Atendimentos::btnCancelarClick);
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
 
   OnShow = Handler(this, &TfrmESUS_Atendimentos::UniFormShow);
   // Each opening starts afresh (Tag 0, empty filters).

@@ -410,10 +410,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   btnSuspender.OnClick = [this](TComponent&) { btnSuspenderClick(); };
   btnAltas.OnClick = [this](TComponent&) { CarregarAltas(); };
   btnAtivas.OnClick = [this](TComponent&) { pgcPacientes.SetActivePage(&tsObservados); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   btnSair.OnClick = [this](TComponent&) {
     dmVel().cdsPos.Close();
     cdsCrono.Close();

@@ -199,10 +199,7 @@ TfrmPaciente_Flutuante::TfrmPaciente_Flutuante(TComponent* owner) : TForm(owner,
   btnAnexos.OnClick = [this](TComponent&) { AbreMenu("Anexos"); };
   btnImprimir.AddItem("Listagem", [this](TComponent&) { AbreMenu("Listagem"); });
   btnImprimir.AddItem("Etiqueta", [this](TComponent&) { AbreMenu("Etiqueta"); });
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   OnShow = [this](TForm&) { UniFormShow(); };
   OnDestroy = [](TForm&) { dm().cdsFlutuante.Close(); };
 }

@@ -604,10 +604,7 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   btnImprimir.AddItem("Listagem", [this](TComponent&) { AbreMenu("Listagem"); });
   btnImprimir.AddItem("Ficha Cadastral", [this](TComponent&) { AbreMenu("Ficha Cadastral"); });
   btnImprimir.AddItem("Ficha Familiar", [this](TComponent&) { AbreMenu("Ficha Familiar"); });

@@ -193,10 +193,7 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
   btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   OnShow = Handler(this, &TfrmExtensao::UniFormShow);
   OnClose = [this](TForm&, TCloseAction& a) {
     FechaFicha();

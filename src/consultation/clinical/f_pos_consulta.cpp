@@ -659,10 +659,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     if (::vel::EmEdicao(dmVel().cdsPos)) dmVel().cdsPos.Cancel();
   });
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   OnShow = Handler(this, &TfrmPos_Consulta::UniFormShow);
   OnClose = [](TForm&, TCloseAction& a) {
     TdmVel& v = dmVel();

@@ -40,13 +40,8 @@ bool LeNumeroOuPeriodo(TEdit& Ficha, TEdit& Data1, TEdit& Data2, TFiltroPosConsu
 }
 
 void CopiaPesquisaFichas(const TPesquisaFichas& Pesquisa, TClientDataSet& Lista) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(Pesquisa.SQL);
-  for (const auto& [nome, valor] : Pesquisa.Parametros) g.Params.ParamByName(nome).SetValue(valor);
   Lista.Close();
-  g.OpenSetDataTo(Lista);
-  g.Close();
+  dm().cdsGet_Data.OpenSetDataTo(Pesquisa.SQL, Pesquisa.Parametros, Lista);
 }
 
 void ImprimeFichaListada(const TDataSet& Lista, bool PermiteImprimir, bool DiretoImpressora) {

@@ -74,10 +74,7 @@ TfrmQuestionario_obs::TfrmQuestionario_obs(TComponent* owner) : TForm(owner, "fr
   btnIncluir.OnClick = [this](TComponent&) { Responder(); };
   btnImprimir.OnClick = [this](TComponent&) { Imprimir(); };
   btnExcluir.OnClick = [this](TComponent&) { ExcluirRespostas(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   btnSair.OnClick = [this](TComponent&) { Close(); };
   OnShow = [this](TForm&) { UniFormShow(); };
   OnClose = [this](TForm&, TCloseAction& a) {

@@ -611,12 +611,7 @@ void TfrmRecepcao::mnpPreenchidaClick() {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
-  Session& s = Session::Current();
-  s.ShowMask("Aguarde...");
-  struct Tira {
-    Session& s;
-    ~Tira() { s.HideMask(); }
-  } tira{s};
+  TMascaraSessao mascara;
   TPedidoTela p{"", "dmiFAPreenchida", 0};
   p.Com("Ficha", Variant(cdsEspera.FieldByName("NFICHA").AsString())).Com("DiretoImpressora", Variant(true));
   AbreTela(p, "FA Preenchida");

@@ -11,6 +11,7 @@
 #include "frame/u_cores_ficha.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
 #include "model/u_classe_usuario_certificado.h"
@@ -22,18 +23,8 @@
 namespace vel {
 
 void CopiaListaSala(const TConsultaRecepcao& Consulta, TClientDataSet& Lista) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
   Lista.Close();
-  g.Close();
-  g.SetCommandText(Consulta.Sql);
-  for (auto& [nome, valor] : Consulta.Params) g.Params.ParamByName(nome).SetValue(valor);
-  try {
-    g.OpenSetDataTo(Lista);
-  } catch (...) {
-    g.Close();
-    throw;
-  }
-  g.Close();
+  dm().cdsGet_Data.OpenSetDataTo(Consulta.Sql, Consulta.Params, Lista);
 }
 
 void MostraPosicaoSala(TDataSet& Lista, TLabel& Rotulo) {
@@ -196,12 +187,7 @@ void TfrmSala_Espera::AbreHistoricoChamadas() {
 }
 
 void TfrmSala_Espera::ImprimeFicha() {
-  Session& s = Session::Current();
-  s.ShowMask("Aguarde...");
-  struct Tira {
-    Session& s;
-    ~Tira() { s.HideMask(); }
-  } tira{s};
+  TMascaraSessao mascara;
   TPedidoTela p{"", "dmiFichaAtendimento", 0};
   p.Com("Fichas", Variant(cdsEspera.FieldByName("NFICHA").AsString())).Com("DiretoImpressora", Variant(true));
   AbreTela(p, "Impressão da Ficha de Atendimento");

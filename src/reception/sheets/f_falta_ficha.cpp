@@ -217,10 +217,7 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
     AbreGerenciadorLayout(*this, "FA_FALTOSOS", "Pacientes Faltosos", repFaltas, repFaltas);
   };
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
-  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
-  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
-  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   OnShow = Handler(this, &TfrmFalta_Ficha::UniFormShow);
   OnClose = [](TForm&, TCloseAction& a) {
     TdmVel& v = dmVel();

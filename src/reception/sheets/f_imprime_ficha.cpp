@@ -3,6 +3,7 @@
 #include "data/u_funcoes_data.h"
 #include "frame/f_pesquisa_base.h"
 #include "frame/u_dm.h"
+#include "frame/u_funcoes_js.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -53,12 +54,7 @@ TfrmImprime_Ficha::TfrmImprime_Ficha(TComponent* owner) : TForm(owner, "frmImpri
 }
 
 void TfrmImprime_Ficha::btnImprimirClick() {
-  Session& s = Session::Current();
-  s.ShowMask("Aguarde...");
-  struct Mascara {
-    Session& s;
-    ~Mascara() { s.HideMask(); }
-  } mascara{s};
+  TMascaraSessao mascara;
   TdmiFichaAtendimento dmi(nullptr);
   dmi.Fichas = lbFicha;
   dmi.DiretoImpressora = chDireto.Checked();

@@ -6,24 +6,20 @@ namespace vel {
 
 void LigaCabecalhoFicha(TDataSource& Ficha, TDBEdit& NFicha, TDBEdit& Data, TDBEdit& Hora, TDBEdit& Tipo, TDBEdit& Paciente,
                         TDBEdit& Idade, TDBEdit& Medico, TDBEdit& Especialidade) {
-  struct Campo {
-    TDBEdit* e;
-    const char* campo;
-    const char* rotulo;
+  auto liga = [&Ficha](TDBEdit& e, const char* campo, const char* rotulo) {
+    e.SetDataSource(&Ficha);
+    e.SetDataField(campo);
+    e.SetFieldLabel(rotulo);
+    e.SetTabStop(false);
   };
-  for (auto [e, campo, rotulo] : {Campo{&NFicha, "NFICHA", "Ficha: "},
-                                  {&Data, "DATA", "Data:"},
-                                  {&Hora, "HORA", "Hora:"},
-                                  {&Tipo, "TIPOFICHA", "Tipo de Ficha:"},
-                                  {&Paciente, "PACIENTE", "Paciente:"},
-                                  {&Idade, "IDADE", "Idade:"},
-                                  {&Medico, "MEDICO", "Profissional:"},
-                                  {&Especialidade, "ESPECIFICACAO", "Especialidade:"}}) {
-    e->SetDataSource(&Ficha);
-    e->SetDataField(campo);
-    e->SetFieldLabel(rotulo);
-    e->SetTabStop(false);
-  }
+  liga(NFicha, "NFICHA", "Ficha: ");
+  liga(Data, "DATA", "Data:");
+  liga(Hora, "HORA", "Hora:");
+  liga(Tipo, "TIPOFICHA", "Tipo de Ficha:");
+  liga(Paciente, "PACIENTE", "Paciente:");
+  liga(Idade, "IDADE", "Idade:");
+  liga(Medico, "MEDICO", "Profissional:");
+  liga(Especialidade, "ESPECIFICACAO", "Especialidade:");
 }
 
 }  // namespace vel
