@@ -67,10 +67,17 @@ void MensagemAlerta(const std::string& titulo, const std::string& texto, int tim
   s->Alert(titulo, texto, k, timer, largura);
 }
 
-std::string InputMemo(const std::string& caption, const std::string& prompt) {
+namespace {
+
+// A prompt over its text control (Tela and Campo name the dialog and the control;
+// Altura is the control's height, Botoes the buttons' top, Fundo the dialog's
+// height): the text on "OK", empty on "Cancelar". OkPadrao makes Enter press "OK".
+template <class TCampo>
+std::string PedeTexto(const char* Tela, const char* Campo, int Altura, int Botoes, int Fundo, bool OkPadrao,
+                      const std::string& caption, const std::string& prompt) {
   if (!Session::CurrentOrNull()) return {};
   TComponent& root = Session::Current().Root();
-  TForm& f = root.Create<TForm>("frmInputMemo");
+  TForm& f = root.Create<TForm>(Tela);
   struct Free {
     TComponent& root;
     TForm& f;
@@ -79,23 +86,34 @@ std::string InputMemo(const std::string& caption, const std::string& prompt) {
   f.SetCaption(caption);
   f.SetBorderStyle(bsDialog);
   f.SetPosition(poScreenCenter);
-  f.SetBounds(0, 0, 360, 190);
+  f.SetBounds(0, 0, 360, Fundo);
   TLabel& lbl = f.Create<TLabel>("lblPrompt");
   lbl.SetParent(&f);
   lbl.SetCaption(prompt);
   lbl.SetBounds(16, 8, 328, 16);
-  TMemo& memo = f.Create<TMemo>("mmTexto");
-  memo.SetParent(&f);
-  memo.SetBounds(16, 29, 328, 60);
+  TCampo& campo = f.Create<TCampo>(Campo);
+  campo.SetParent(&f);
+  campo.SetBounds(16, 29, 328, Altura);
   TButton& ok = f.Create<TButton>("btnOK", "OK");
   ok.SetParent(&f);
-  ok.SetBounds(76, 104, 100, 30);
+  ok.SetBounds(76, Botoes, 100, 30);
   ok.SetModalResult(mrOk);
+  if (OkPadrao) ok.SetDefault(true);
   TButton& cancel = f.Create<TButton>("btnCancelar", "Cancelar");
   cancel.SetParent(&f);
-  cancel.SetBounds(184, 104, 100, 30);
+  cancel.SetBounds(184, Botoes, 100, 30);
   cancel.SetModalResult(mrCancel);
-  return f.ShowModal() == mrOk ? memo.Text() : std::string();
+  return f.ShowModal() == mrOk ? campo.Text() : std::string();
+}
+
+}  // namespace
+
+std::string InputMemo(const std::string& caption, const std::string& prompt) {
+  return PedeTexto<TMemo>("frmInputMemo", "mmTexto", 60, 104, 190, false, caption, prompt);
+}
+
+std::string InputTexto(const std::string& caption, const std::string& prompt) {
+  return PedeTexto<TEdit>("frmInputTexto", "edTexto", 28, 70, 150, true, caption, prompt);
 }
 
 }  // namespace vel

@@ -21,6 +21,8 @@ int MensagemConfirmacao(const std::string& texto, TMsgDlgType tipo, TMsgDlgButto
 void MensagemAlerta(const std::string& titulo, const std::string& texto, int timer, int tipo, int largura);
 // A dialog with a multi-line text; the text on "OK", empty on "Cancelar".
 std::string InputMemo(const std::string& caption, const std::string& prompt);
+// The same with a one-line text, Enter pressing "OK".
+std::string InputTexto(const std::string& caption, const std::string& prompt);
 
 // Tests of rules without a browser see the messages through a hook instead of the
 // box (an empty hook restores the box).

@@ -192,39 +192,6 @@ int Executa(TSQLConnection& c, const std::string& sql, std::initializer_list<std
   return c.Execute(sql, p);
 }
 
-// A plain one-line input dialog: the text on "OK", empty on "Cancelar".
-std::string InputTexto(const std::string& caption, const std::string& prompt) {
-  if (!Session::CurrentOrNull()) return {};
-  TComponent& root = Session::Current().Root();
-  TForm& f = root.Create<TForm>("frmInputTexto");
-  struct Free {
-    TComponent& root;
-    TForm& f;
-    ~Free() { root.Free(&f); }
-  } free{root, f};
-  f.SetCaption(caption);
-  f.SetBorderStyle(bsDialog);
-  f.SetPosition(poScreenCenter);
-  f.SetBounds(0, 0, 360, 150);
-  TLabel& lbl = f.Create<TLabel>("lblPrompt");
-  lbl.SetParent(&f);
-  lbl.SetCaption(prompt);
-  lbl.SetBounds(16, 8, 328, 16);
-  TEdit& ed = f.Create<TEdit>("edTexto");
-  ed.SetParent(&f);
-  ed.SetBounds(16, 29, 328, 28);
-  TButton& ok = f.Create<TButton>("btnOK", "OK");
-  ok.SetParent(&f);
-  ok.SetBounds(76, 70, 100, 30);
-  ok.SetModalResult(mrOk);
-  ok.SetDefault(true);
-  TButton& cancel = f.Create<TButton>("btnCancelar", "Cancelar");
-  cancel.SetParent(&f);
-  cancel.SetBounds(184, 70, 100, 30);
-  cancel.SetModalResult(mrCancel);
-  return f.ShowModal() == mrOk ? ed.Text() : std::string();
-}
-
 }  // namespace
 
 TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TfrmSala_Espera(owner, "frmRecepcao", "ajRecepcao") {
