@@ -1,5 +1,7 @@
 #include "indicators/u_dm_indicadores.h"
 
+#include <vector>
+
 #include "data/u_classe_base.h"
 #include "frame/u_dm.h"
 #include "indicators/u_classe_previne_brasil.h"
@@ -75,6 +77,16 @@ void TdmInd::LigaIndicador(int n, const char* Denominador) {
     auto& c = static_cast<TClientDataSet&>(ds);
     TClasse_Base::AddFieldsAggregates(c, "NUMERADOR", "SUM(QTD_CONTAR)", "0", false, 0);
     TClasse_Base::AddFieldsAggregates(c, "DENOMINADOR", denominador, "0", false, 0);
+  };
+  // A closed master forgets the columns of the result it held: the next one (a stored
+  // result of an older computation, one with more columns) opens with its own, and
+  // the grid shows empty what it lacks. Only the totals stay.
+  m.AfterClose = [](TDataSet& ds) {
+    std::vector<TField*> dados;
+    for (TField* f : ds.Fields())
+      if (f->FieldKind() == fkData) dados.push_back(f);
+    for (TField* f : dados) ds.DestroyField(*f);
+    ds.FieldDefs.clear();
   };
   m.AfterScroll = [this, n](TDataSet& ds) {
     if (!ds.Active() || ds.IsEmpty()) return;

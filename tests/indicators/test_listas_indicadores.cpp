@@ -324,6 +324,41 @@ TEST(ListasIndicadores, EachKindShowsItsValueListAndColumnAndClearsTheFilter) {
       (std::vector<std::string>{" Independente", "JOSÉ ROBERTO NUNES", "PAULO HENRIQUE CASTRO", "SIMONE APARECIDA ROCHA"}));
 }
 
+// Indicator 1 computed, then the panel opened again on its stored result: the agent
+// and professional lists, and the rows, totals and tile each of their values leaves,
+// as on the computed list.
+TEST(ListasIndicadores, AStoredResultOpenedAgainFiltersByAgentAndProfessionalAsTheComputedOne) {
+  Listas s;
+  auto junta = [](const std::vector<std::string>& v) {
+    std::string r;
+    for (const std::string& t : v) r += t + ";";
+    return r;
+  };
+  auto colhe = [&] {
+    std::map<std::string, std::string> r;
+    for (auto [tipo, lista] : {std::pair{"Agente Responsável (ACS)", "cbI1_Filtro_Agente"},
+                               std::pair{"Profissional Último Pré Natal", "cbI1_Filtro_Medico_FA"}}) {
+      s.c->Choose("cbI1_Filtro", tipo);
+      const std::vector<std::string> itens = s.c->Items(lista);
+      r[lista] = junta(itens);
+      for (size_t i = 1; i < itens.size(); ++i) {
+        s.c->Choose(lista, itens[i]);
+        std::string filtro;
+        s.c->Run([&] { filtro = dmInd().cdsI1.Filter(); });
+        r[lista + (":" + itens[i])] = filtro + " | " + junta(s.Nomes()) + " | " + s.Quadro();
+      }
+    }
+    s.c->Choose("cbI1_Filtro", "Nenhum");
+    return r;
+  };
+  const std::map<std::string, std::string> calculado = colhe();
+  ASSERT_GE(calculado.size(), 6u);  // two agents and three professionals at least
+  s.c->CloseForm("frmESUS_Painel_Indicadores");
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  EXPECT_TRUE(s.c->Visible("pnI1_Cache"));
+  EXPECT_EQ(colhe(), calculado);
+}
+
 TEST(ListasIndicadores, AValueNarrowsTheListTotalsAndTileAndIndependentRestoresThem) {
   Listas s;
   EXPECT_EQ(s.Cor(), clGreen);

@@ -15,6 +15,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "indicators/f_painel_indicadores.h"
+#include "indicators/f_painel_indicadores_listas.h"
 #include "indicators/u_dm_indicadores.h"
 #include "platform/core/clock.h"
 #include "platform/ui/session.h"
@@ -26,7 +27,7 @@ namespace {
 // Rows of the demo's patients 6201 ... 6205 with the territory and team columns of a
 // computed master: agents 10 and 11 repeat, 6205's agent code has no digit (its
 // "AGENTE 11 X" is left out, its INE is not).
-void CarregaMestreComEquipes(TClientDataSet& m) {
+void CarregaMestreComEquipes(TClientDataSet& m, const std::string& Mais = "") {
   dm().cdsGet_Data.Close();
   dm().cdsGet_Data.SetCommandText(
       "SELECT NMATRICULA, NOME, CAST(1 AS INTEGER) AS QTD_GESTANTES, CAST(1 AS INTEGER) AS QTD_CRIANCAS, "
@@ -37,8 +38,8 @@ void CarregaMestreComEquipes(TClientDataSet& m) {
       "CAST(2 AS INTEGER) AS CD_UNIDADE, CAST('ESF VILA NOVA' AS VARCHAR(60)) AS NM_UNIDADE, "
       "CAST(NULL AS INTEGER) AS CD_UNIDADE_FA, CAST(NULL AS VARCHAR(60)) AS NM_UNIDADE_FA, "
       "CAST('55' AS VARCHAR(10)) AS CD_MEDICO_FA, CAST('DRA. ANA' AS VARCHAR(60)) AS NM_MEDICO_FA, "
-      "CAST('0009' AS VARCHAR(10)) AS INE_MEDICO_FA, CAST('0009' AS VARCHAR(10)) AS INE_PREDOMINANTE "
-      "FROM CADSOCIAL WHERE NMATRICULA BETWEEN 6201 AND 6205");
+      "CAST('0009' AS VARCHAR(10)) AS INE_MEDICO_FA, CAST('0009' AS VARCHAR(10)) AS INE_PREDOMINANTE " +
+      Mais + " FROM CADSOCIAL WHERE NMATRICULA BETWEEN 6201 AND 6205");
   dm().cdsGet_Data.OpenSetDataTo(m);
 }
 
@@ -103,19 +104,23 @@ TEST(PreviasIndicadores, OnlyStoredResultsLoadADamagedOneClosesAloneAndTab2EndsI
   // Each name once after " Independente"; a code without digits adds nothing; only
   // the loaded indicator's own lists.
   EXPECT_EQ(s.c->Items("cbI2_Filtro_Agente"), (std::vector<std::string>{" Independente", "AGENTE 10", "AGENTE 11"}));
-  EXPECT_EQ(s.c->Items("cbI2_Filtro_INE"), (std::vector<std::string>{" Independente", "0008", "0007"}));
+  EXPECT_EQ(s.c->Items("cbI2_Filtro_INE"), (std::vector<std::string>{" Independente", "0007", "0008"}));
   EXPECT_EQ(s.c->Items("cbI2_Filtro_Medico_FA"), (std::vector<std::string>{" Independente", "DRA. ANA"}));
   EXPECT_EQ(s.c->Items("cbI2_Filtro_INE_Pred"), (std::vector<std::string>{" Independente", "0009"}));
   EXPECT_EQ(s.c->Items("cbI2_Filtro_Unidade_FA"), (std::vector<std::string>{" Independente"}));
   EXPECT_EQ(s.c->Items("cbI5_Filtro_Unidade"), (std::vector<std::string>{" Independente", "ESF VILA NOVA"}));
   EXPECT_EQ(s.c->Items("cbI1_Filtro_Agente"), (std::vector<std::string>{" Independente"}));
   EXPECT_EQ(s.c->Items("cbI3_Filtro_Agente"), (std::vector<std::string>{" Independente"}));
+  // A unit's code rides on its item as a number, an agent's is kept as text.
   int64_t valor = -1;
+  std::string agente;
   s.c->Run([&] {
-    TComboBox& c = frmESUS_Painel_Indicadores().Aba(2).cbAgente;
-    valor = c.ItemObject(1);
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    valor = f.Aba(5).cbUnidade.ItemObject(1);
+    agente = f.Listas->Lista(2).Codigos[TTipoFiltro::Agente]["AGENTE 10"];
   });
-  EXPECT_EQ(valor, 10);
+  EXPECT_EQ(valor, 2);
+  EXPECT_EQ(agente, "10");
   s.c->Post("tmCache", "timer", Json::object());
   std::string frente;
   bool ts5 = false, ts3 = true, painel = true;
@@ -130,6 +135,52 @@ TEST(PreviasIndicadores, OnlyStoredResultsLoadADamagedOneClosesAloneAndTab2EndsI
   EXPECT_TRUE(ts5);
   EXPECT_FALSE(ts3);
   EXPECT_FALSE(painel);
+}
+
+// A master that held a result with more columns (one computed now, say) takes a
+// stored result of an older shape with its own columns: no error box, the rows, the
+// lists and the tile as for any stored result; and the wider one loads again after.
+TEST(PreviasIndicadores, AResultOfAnOlderShapeLoadsAfterAWiderOne) {
+  test::SessaoUnidade s;
+  TestClock relogio(EncodeDate(2024, 6, 10) + EncodeTime(8, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  const std::string largo = ", CPF, CAST(NULL AS DATE) AS DUM, CAST('Denominador Ok' AS VARCHAR(200)) AS DE_PLANO_DENOMINADOR";
+  s.c->Run([&] {
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    TClientDataSet& m = dmInd().cdsI2;
+    f.cbQuadrimestre.SetItemIndex(0);
+    CarregaMestreComEquipes(m);
+    f.GravaCache(f.NomeArquivoCache("I2"), m);
+    f.cbQuadrimestre.SetItemIndex(1);
+    CarregaMestreComEquipes(m, largo);
+    f.GravaCache(f.NomeArquivoCache("I2"), m);
+    // A query of fewer columns into the wider master, as a benchmark's fixture writes.
+    EXPECT_NO_THROW(CarregaMestreComEquipes(m));
+    EXPECT_NO_THROW(CarregaMestreComEquipes(m, largo));
+  });
+  struct Caso {
+    const char* periodo;
+    bool cpf;
+  } casos[] = {{"Q1 - 01/01 até 30/04", false}, {"Q2 - 01/05 até 31/08", true}};
+  for (const Caso& k : casos) {
+    s.c->Choose("cbQuadrimestre", k.periodo);
+    EXPECT_FALSE(s.c->HasMessage()) << k.periodo << ": " << s.c->MessageText();
+    bool cache = false, cpf = !k.cpf;
+    int linhas = -1;
+    s.c->Run([&] {
+      TClientDataSet& m = dmInd().cdsI2;
+      linhas = m.Active() ? m.RecordCount() : -1;
+      cpf = m.FindField("CPF") != nullptr;
+      cache = frmESUS_Painel_Indicadores().Aba(2).pnCache.Visible();
+    });
+    EXPECT_EQ(linhas, 5) << k.periodo;
+    EXPECT_EQ(cpf, k.cpf) << k.periodo;
+    EXPECT_TRUE(cache) << k.periodo;
+    EXPECT_EQ(s.c->Text("pnl2"), "60,00") << k.periodo;
+    EXPECT_EQ(s.c->Items("cbI2_Filtro_Agente"), (std::vector<std::string>{" Independente", "AGENTE 10", "AGENTE 11"}))
+        << k.periodo;
+  }
 }
 
 }  // namespace
