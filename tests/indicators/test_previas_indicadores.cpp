@@ -145,7 +145,8 @@ TEST(PreviasIndicadores, AResultOfAnOlderShapeLoadsAfterAWiderOne) {
   TestClock relogio(EncodeDate(2024, 6, 10) + EncodeTime(8, 0, 0));
   s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
   s.c->Check("chSomenteExportados", false);
-  const std::string largo = ", CPF, CAST(NULL AS DATE) AS DUM, CAST('Denominador Ok' AS VARCHAR(200)) AS DE_PLANO_DENOMINADOR";
+  const std::string largo =
+      ", CPF, CAST(NULL AS DATE) AS DUM, CAST('Denominador Ok' AS VARCHAR(200)) AS DE_PLANO_DENOMINADOR";
   s.c->Run([&] {
     TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
     TClientDataSet& m = dmInd().cdsI2;
