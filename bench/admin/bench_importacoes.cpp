@@ -18,6 +18,7 @@
 #include "support/laco_simples.h"
 #include "support/outra_sessao.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -34,7 +35,7 @@ struct Importacao {
     c = test::SessaoNaUnidade(m);
     outra = test::SessaoNaUnidade(m);
     test::Executa(m.dbs.main,
-                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(2000)) + ") DO BEGIN "
                   "INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR) VALUES ('02' || (9000000 + :I) || '0', "
                   "'PROCEDIMENTO DIAGNÓSTICO ' || :I, 1.5); I = I + 1; END END");
     test::Executa(m.dbs.main,
@@ -131,6 +132,6 @@ void BM_ImportaExamesLaboratorio(benchmark::State& st) { Compara(st, false, st.r
 
 }  // namespace
 
-BENCHMARK(BM_ImportaProcedimentos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_ImportaExamesLaboratorio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_ImportaProcedimentos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2))->UseManualTime();
+BENCHMARK(BM_ImportaExamesLaboratorio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2))->UseManualTime();
+VEL_BENCH_MAIN();

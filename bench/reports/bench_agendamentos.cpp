@@ -14,6 +14,7 @@
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_lista_espera.h"
 #include "support/leitura.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -55,7 +56,7 @@ void BM_ListaEsperaAno(benchmark::State& state) {
       },
       "20,000 waiting entries of 2025 at every unit: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_ListaEsperaAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListaEsperaAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The year's bookings on the demo's drivers, vans and destinations; three in eight
 // with a companion.
@@ -94,8 +95,8 @@ void BM_TransportesAno(benchmark::State& state) {
       "40,000 transport bookings of 2025 with 15,000 companions by departure, counted: target razao <= 1.3, under 3 s",
       [](TfrmRel_Agendamento_Transportes& f) { f.ContaPessoas(); });
 }
-BENCHMARK(BM_TransportesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TransportesAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

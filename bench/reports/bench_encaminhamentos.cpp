@@ -11,6 +11,7 @@
 #include "reports/care/f_rel_agendamento_consulta.h"
 #include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
 #include "support/leitura.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -69,7 +70,7 @@ void BM_GuiasAnoLista(benchmark::State& state) {
       [](TfrmRel_Encaminhamentos_Solicitacoes& f) { AnoGuias(f, 0); },
       "60,000 guides of 2025, a row per service: target razao <= 1.3, under 5 s");
 }
-BENCHMARK(BM_GuiasAnoLista)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GuiasAnoLista)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_GuiasAnoResumo(benchmark::State& state) {
   Acrescenta();
@@ -78,7 +79,7 @@ void BM_GuiasAnoResumo(benchmark::State& state) {
       [](TfrmRel_Encaminhamentos_Solicitacoes& f) { AnoGuias(f, 8); },
       "the count of 2025 by type and procedure: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_GuiasAnoResumo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GuiasAnoResumo)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_AgendamentosMesProfissional(benchmark::State& state) {
   Acrescenta();
@@ -91,8 +92,8 @@ void BM_AgendamentosMesProfissional(benchmark::State& state) {
       },
       "March's 25,000 bookings of the unit by professional: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_AgendamentosMesProfissional)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AgendamentosMesProfissional)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -12,6 +12,7 @@
 #include "frame/u_dm.h"
 #include "reports/care/f_rel_analise_atendimento_profissional.h"
 #include "reports/care/f_rel_ranking_atendimentos.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -51,7 +52,7 @@ void AtendimentosPorTipo(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("REL_ATENDIMENTOS '0' by sheet type, the year: target under 3 s, razao <= 1.3");
 }
-BENCHMARK(AtendimentosPorTipo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AtendimentosPorTipo)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void RankingCid(benchmark::State& state) {
   test::Executa(bench::SessaoAno().m.dbs.main,
@@ -70,7 +71,7 @@ void RankingCid(benchmark::State& state) {
       },
       "the diagnoses of the year, every unit, 300,000 diagnoses: target under 3 s, razao <= 1.3");
 }
-BENCHMARK(RankingCid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RankingCid)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void AnalisePorDia(benchmark::State& state) {
   bench::AnoRel& a = bench::SessaoAno();
@@ -95,8 +96,8 @@ void AnalisePorDia(benchmark::State& state) {
       },
       "R_PROF_DIAS_TRAB_2 with its five counts, 40 professionals, every unit, the year: target under 5 s, razao <= 1.3");
 }
-BENCHMARK(AnalisePorDia)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AnalisePorDia)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

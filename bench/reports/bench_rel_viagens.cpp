@@ -9,6 +9,7 @@
 #include "reports/care/f_rel_pacientes_samu.h"
 #include "reports/care/f_rel_viagens.h"
 #include "support/leitura.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -62,7 +63,7 @@ void BM_ViagensAno(benchmark::State& state) {
       "a report of the nine for 5,000 trips of 2025 (40,000 passengers, 15,000 entries): target razao <= 1.3, "
       "under 3 s");
 }
-BENCHMARK(BM_ViagensAno)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ViagensAno)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_SamuAno(benchmark::State& state) {
   ComparaRel(
@@ -74,8 +75,8 @@ void BM_SamuAno(benchmark::State& state) {
       },
       "the SAMU sheets of the year at unit 1: target razao <= 1.3, under 3 s");
 }
-BENCHMARK(BM_SamuAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SamuAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

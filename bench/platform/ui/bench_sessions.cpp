@@ -40,6 +40,7 @@
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
 #include "platform/report/report_bench_data.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -138,7 +139,7 @@ void BM_IdleSessionMemory(benchmark::State& state) {
     sessions.clear();
   }
 }
-BENCHMARK(BM_IdleSessionMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleSessionMemory)->Arg(1000)->Iterations(vel::bench::Vezes(1))->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- round trips through the server
 
@@ -534,7 +535,7 @@ void BM_EventRoundTrip(benchmark::State& state) {
     Report(state, what.c_str(), f);
   }
 }
-BENCHMARK(BM_EventRoundTrip)->Args({200, 50})->Args({200, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EventRoundTrip)->Args({200, 50})->Args({200, 0})->Iterations(vel::bench::Vezes(1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same 200 sessions (an event every 50 ms) while two other sessions print the
 // 177-page report in a loop: a report must not delay anyone else's events.
@@ -551,8 +552,8 @@ void BM_MixedLoad(benchmark::State& state) {
     state.counters["reports"] = static_cast<double>(reports.events);
   }
 }
-BENCHMARK(BM_MixedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MixedLoad)->Iterations(vel::bench::Vezes(1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();
