@@ -83,7 +83,7 @@ void AnalisePorDia(benchmark::State& state) {
                 "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC) "
                 "SELECT 3000000 + X.I, 1 + MOD(X.I, 2), DATE '2025-01-01' + MOD(X.I, 365), TIME '07:00', "
                 "100000 + X.I, LPAD(CAST(1 + MOD(X.I * 7, 40) AS VARCHAR(7)), 7, '0'), '001' FROM " +
-                    std::string(bench::kNumerosAno) + " WHERE X.I < 100000");
+                    std::string(bench::kNumerosAno) + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(100000)));
   test::Executa(a.m.dbs.main, "SET STATISTICS INDEX IX_FICHAATENDIMENTO_MEDICO_DATA");
   bench::ComparaRel(
       state, "frmRel_Analise_Atendimento_Profissional", &frmRel_Analise_Atendimento_Profissional,
