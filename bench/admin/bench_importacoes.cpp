@@ -39,7 +39,7 @@ struct Importacao {
                   "INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR) VALUES ('02' || (9000000 + :I) || '0', "
                   "'PROCEDIMENTO DIAGNÓSTICO ' || :I, 1.5); I = I + 1; END END");
     test::Executa(m.dbs.main,
-                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; BEGIN WHILE (I < 1000) DO BEGIN "
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(1000)) + ") DO BEGIN "
                   "INSERT INTO EXAMES (CD_EXAME, EXAME, VALOR, DIAS_VIGENCIA, FLAG_ATIVO) VALUES (300000 + :I, "
                   "'EXAME ' || :I, 2.5, 90, 'S'); J = 0; WHILE (J < 4) DO BEGIN "
                   "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (310000 + 4 * :I + :J, 'item ' || :J, 'S'); "

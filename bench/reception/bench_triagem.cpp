@@ -21,7 +21,7 @@ using namespace vel;
 
 namespace {
 
-constexpr int kFichas = 10000;
+const int kFichas = vel::bench::Tamanho(10000);
 
 test::Databases& Bancos() {
   static test::Databases dbs = [] {

@@ -23,7 +23,7 @@ using namespace vel;
 
 namespace {
 
-constexpr int kFichas = 10000;
+const int kFichas = vel::bench::Tamanho(10000);
 
 struct Fila {
   int fichas;
