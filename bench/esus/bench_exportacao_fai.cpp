@@ -47,12 +47,13 @@ struct Mes {
   Mes() {
     Settings::Process().Set("ESUS", "HostNamespace", "http://bench.invalid");
     test::Executa(m.dbs.main,
-                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(2000)) + ") DO BEGIN "
-                  "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, "
-                  "MICROAREA, FAMILIA) VALUES (600000 + :I, 'PACIENTE TESTE ' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
-                  "DATEADD(-MOD(:I * 37, 30000) DAY TO DATE '2024-03-01'), '7000000' || LPAD(:I, 8, '0'), "
-                  "IIF(MOD(:I, 5) = 0, '123.456.789-09', NULL), '96', '0096', LPAD(1 + MOD(:I, 10), 2, '0'), "
-                  "LPAD(:I / 4, 4, '0')); I = I + 1; END END");
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(2000)) +
+                      ") DO BEGIN "
+                      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, "
+                      "MICROAREA, FAMILIA) VALUES (600000 + :I, 'PACIENTE TESTE ' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
+                      "DATEADD(-MOD(:I * 37, 30000) DAY TO DATE '2024-03-01'), '7000000' || LPAD(:I, 8, '0'), "
+                      "IIF(MOD(:I, 5) = 0, '123.456.789-09', NULL), '96', '0096', LPAD(1 + MOD(:I, 10), 2, '0'), "
+                      "LPAD(:I / 4, 4, '0')); I = I + 1; END END");
     test::Executa(m.dbs.main,
                   "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kFichas) +
                       ") DO BEGIN "

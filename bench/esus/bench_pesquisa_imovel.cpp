@@ -34,7 +34,8 @@ test::Databases& Bancos() {
         "LPAD(900 + :I, 7, '0'), '004', '0000005000', '5000', LPAD(:I + 1, 2, '0')); I = I + 1; END END");
     // Unit 50's 5,000 properties, then 195,000 of the other units' areas.
     l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(200000)) + ") DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(200000)) +
+        ") DO BEGIN "
         "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO) VALUES "
         "(IIF(:I < 5000, '50', '60'), IIF(:I < 5000, '5000', LPAD(MOD(:I, 900), 4, '0')), LPAD(1 + MOD(:I, 20), 2, '0'), "
         "LPAD(IIF(:I < 5000, :I / 20, :I / 900), 4, '0'), IIF(MOD(:I, 10) = 0, 'Comércio', 'Domicílio'), 'RUA ' || MOD(:I, 250), "

@@ -56,7 +56,8 @@ struct Gravacao {
                   "100) * 375 / 10000, 160 + MOD(X.I, 3), 1 + MOD(X.I, 3), LPAD(1 + MOD(X.I / 100, " +
                       std::to_string(tiposVaga) +
                       "), 2, '0'), 101 + MOD(X.I, 40), '0000001', 2, 'HIPERTENSÃO' FROM (SELECT A.N * 1000 + B.N AS I "
-                      "FROM " + bench::Milhao() + ") X");
+                      "FROM " +
+                      bench::Milhao() + ") X");
     test::Executa(m.dbs.main,
                   "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT ID_GUIA_ENCA, 1, (SELECT FIRST 1 "
                   "CD_SERVICO FROM CADSERVICO ORDER BY CD_SERVICO) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA >= 1000000");

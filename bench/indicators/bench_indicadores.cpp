@@ -68,7 +68,8 @@ void CriaMunicipio(const std::string& banco) {
       "LPAD(100 + :I, 10, '0')); I = I + 1; END END");
   // Patients: half women, ages 0 to 82, a fifth hypertensive and a tenth diabetic by registration.
   l.Executa(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kPacientes) + ") DO BEGIN "
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kPacientes) +
+      ") DO BEGIN "
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, AREA, MICROAREA, ATIVO, ESUS_SITUACAO, "
       "ESUS_DT_ENVIO, ESUS_HIPERTENSO_ENVIO, ESUS_DIABETICO_ENVIO) VALUES (300000 + :I, 'PACIENTE ' || :I, "
       "IIF(MOD(:I, 2) = 0, 'F', 'M'), DATEADD(-MOD(:I * 7, 30000) DAY TO DATE '2024-08-31'), '7000000' || LPAD(:I, 8, "
@@ -89,13 +90,16 @@ void CriaMunicipio(const std::string& banco) {
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, "
         "FLG_ESUS, PRESSAO1, PRESSAO2) VALUES (100 + MOD(:I, 20), 100000 + :I, 300000 + MOD(:I * 7, " +
         std::to_string(kPacientes) + "), DATEADD(-MOD(:I, 1095) DAY TO DATE '2024-08-31'), MOD(:I * 7, " +
-        std::to_string(kPacientes) + ") / 730, :T, IIF(:T = '006', '005', '003'), '0000003', 'S', "
+        std::to_string(kPacientes) +
+        ") / 730, :T, IIF(:T = '006', '005', '003'), '0000003', 'S', "
         "IIF(:C = 2, 140, NULL), IIF(:C = 2, 90, NULL)); "
         "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CIAP1, ESUS_DUM, ESUS_SEM_GESTACAO, CD_PROCED1, "
         "FAI_P_EXAMCOLO, ESUS_S_HEMOGLOB) VALUES (100 + MOD(:I, 20), 100000 + :I, :C, IIF(:C = 5, DATEADD(-MOD(:I, 1095) - "
         "70 DAY TO DATE '2024-08-31'), NULL), IIF(:C = 5, 10, NULL), IIF(:C = 2, '0301100039', NULL), IIF(MOD(:I, 97) = 0, "
         "'S', NULL), IIF(:C = 3 AND MOD(:I, 3) = 0, 'S', NULL)); "
-        "IF (MOD(:I, 25) = 0 AND :I < " + std::to_string(kLote * 15 / 2) + ") THEN INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, "
+        "IF (MOD(:I, 25) = 0 AND :I < " +
+        std::to_string(kLote * 15 / 2) +
+        ") THEN INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, "
         "CD_ESTRATEGIA, CD_DOSE) VALUES (100 + MOD(:I, 20), 100000 + :I, IIF(MOD(:I, 2) = 0, 42, 22), 1, 3); "
         "I = I + 1; END END");
 }

@@ -136,8 +136,7 @@ struct Env {
         "CREATE TABLE BENCH_X (I INTEGER NOT NULL PRIMARY KEY, H0 INTEGER, H1 INTEGER, H2 INTEGER, "
         "H3 INTEGER, D INTEGER)");
     c.ExecuteDirect("INSERT INTO BENCH_X SELECT I, " + Sorteio(0) + ", " + Sorteio(1) + ", " + Sorteio(2) + ", " +
-                    Sorteio(3) +
-                    ", MOD(I * 7919, 30000) FROM (SELECT A.N * 1000 + B.N AS I FROM " + bench::Milhao() + ")");
+                    Sorteio(3) + ", MOD(I * 7919, 30000) FROM (SELECT A.N * 1000 + B.N AS I FROM " + bench::Milhao() + ")");
     auto parte = [](int p, const char* h, const char* col) {
       return std::string("(SELECT ") + col + " FROM BENCH_SLOT S WHERE S.PARTE = " + std::to_string(p) + " AND S.SLOT = X." +
              h + ")";
@@ -230,7 +229,10 @@ void BM_PesquisaFonetica(benchmark::State& state, const std::string& sql) {
 }
 
 void BM_Variante13(benchmark::State& state) { BM_PesquisaFonetica(state, TCadsocial.Get_SQL(13)); }
-BENCHMARK(BM_Variante13)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
+BENCHMARK(BM_Variante13)
+    ->ArgsProduct({{0, 1, 2}, {kPacote, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 // The same search with the pattern compared by LIKE alone: no index serves a
 // pattern that arrives as a parameter.
@@ -275,7 +277,10 @@ void BM_ListaPacientes(benchmark::State& state) {
   const char* nome = kNomesTela[state.range(0)];
   MedeLista(state, ConsultaRegistro(nome), nome);
 }
-BENCHMARK(BM_ListaPacientes)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
+BENCHMARK(BM_ListaPacientes)
+    ->ArgsProduct({{0, 1, 2}, {kPacote, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 // Information: the same list ordered by walking the index of NOME instead of
 // sorting the matches (ORDER BY C.NOME): the first rows come without the sort of
@@ -288,7 +293,10 @@ void BM_ListaPorIndice(benchmark::State& state) {
   if (at != std::string::npos) q.SQL.replace(at, ordem.size(), " ORDER BY C.NOME");
   MedeLista(state, q, std::string(nome) + " (information: by the index of NOME)");
 }
-BENCHMARK(BM_ListaPorIndice)->ArgsProduct({{0, 1, 2}, {kPacote}})->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>);
+BENCHMARK(BM_ListaPorIndice)
+    ->ArgsProduct({{0, 1, 2}, {kPacote}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<1000>);
 
 // The patient search dialog's "Nome" with "Começando", every column of its list,
 // over the same million patients.
@@ -296,7 +304,10 @@ void BM_PesquisaPaciente(benchmark::State& state) {
   const char* nome = kNomesTela[state.range(0)];
   MedeLista(state, MontaPesquisaPaciente(cpNome, 0, nome, 2).Consulta, nome);
 }
-BENCHMARK(BM_PesquisaPaciente)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
+BENCHMARK(BM_PesquisaPaciente)
+    ->ArgsProduct({{0, 1, 2}, {kPacote, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 

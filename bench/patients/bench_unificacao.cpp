@@ -35,12 +35,16 @@ struct Base {
         "    VALUES (:I, 'RUA ' || :I, 81, LPAD(100 + MOD(:I, 40), 5, '0'), '3199999', '39990-100'); I = I + 1; END "
         "END^"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 2000000; BEGIN "
-        "  WHILE (I < " + std::to_string(2000000 + kPacientes) + ") DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(2000000 + kPacientes) +
+        ") DO BEGIN "
         "    INSERT INTO CADSOCIAL (NMATRICULA, NOME, CD_BAIRRO, CD_LOGRADOURO, ENDERECO) "
         "    VALUES (:I, 'PACIENTE ' || :I, LPAD(100 + MOD(:I, 40), 5, '0'), 1000 + MOD(:I, 400), 'RUA'); I = I + 1; END "
         "END^"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "  WHILE (I < " + std::to_string(kDomicilios) + ") DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(kDomicilios) +
+        ") DO BEGIN "
         "    INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, CD_BAIRRO, CD_LOGRADOURO, ENDERECO) "
         "    VALUES (LPAD(MOD(:I, 100), 2, '0'), LPAD(MOD(:I / 100, 10000), 4, '0'), '99', LPAD(:I / 100, 4, '0'), "
         "            LPAD(100 + MOD(:I, 40), 5, '0'), 1000 + MOD(:I, 400), 'RUA'); I = I + 1; END "

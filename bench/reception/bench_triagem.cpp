@@ -89,7 +89,10 @@ void BM_ListaTriagemPorRisco(benchmark::State& state) {
   cmp.Conta(state, pacote > 0 ? primeiras_ms / static_cast<double>(state.iterations()) : -1);
   state.SetLabel(fichas == kFichas ? "10,000 sheets: target razao <= 1.3" : "600 sheets: target under 20 ms, razao <= 1.3");
 }
-BENCHMARK(BM_ListaTriagemPorRisco)->ArgsProduct({{kFichas, 600}, {-1, 100}})->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
+BENCHMARK(BM_ListaTriagemPorRisco)
+    ->ArgsProduct({{kFichas, 600}, {-1, 100}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 // The same query read into the generic dataset alone, and counted by the server: what
 // the fetch and the copy into the screen's list each take.

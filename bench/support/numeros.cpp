@@ -13,7 +13,8 @@ void CriaNumeros(TSQLConnection& c) {
 }
 
 std::string Milhao() {
-  return Pequeno() ? "(SELECT N FROM BENCH_NUM WHERE N < 10) A CROSS JOIN BENCH_NUM B" : "BENCH_NUM A CROSS JOIN BENCH_NUM B";
+  return Pequeno() ? "(SELECT N FROM BENCH_NUM WHERE N < 10) A CROSS JOIN BENCH_NUM B"
+                   : "BENCH_NUM A CROSS JOIN BENCH_NUM B";
 }
 
 }  // namespace vel::bench

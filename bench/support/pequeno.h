@@ -35,10 +35,8 @@ inline int Vezes(int n) { return Pequeno() ? 1 : n; }
 // A line's minimum time (milliseconds), or one iteration in the small run.
 template <int ms>
 void TempoMinimo(benchmark::internal::Benchmark* b) {
-  if (Pequeno())
-    b->Iterations(1);
-  else
-    b->MinTime(ms / 1000.0);
+  if (Pequeno()) b->Iterations(1);
+  else b->MinTime(ms / 1000.0);
 }
 
 // The console's report that remembers whether a line reported an error
@@ -80,10 +78,10 @@ inline int Executa() {
 
 }  // namespace vel::bench
 
-#define VEL_BENCH_MAIN()                                                     \
-  int main(int argc, char** argv) {                                          \
-    ::vel::bench::Inicializa(&argc, argv);                                   \
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;      \
-    return ::vel::bench::Executa();                                          \
-  }                                                                          \
+#define VEL_BENCH_MAIN()                                                \
+  int main(int argc, char** argv) {                                     \
+    ::vel::bench::Inicializa(&argc, argv);                              \
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
+    return ::vel::bench::Executa();                                     \
+  }                                                                     \
   int main(int, char**)

@@ -36,11 +36,13 @@ void Cria(const std::string& banco) {
       "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, LOTE, FLG_OK) "
       "SELECT 100000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), 1 + MOD(B.N, 20), "
       "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 20, 1000), 1 + MOD(A.N, 10), 1, 'L' || B.N, "
-      "IIF(MOD(A.N, 10) = 0, 'N', 'S') FROM " + bench::Milhao());
+      "IIF(MOD(A.N, 10) = 0, 'N', 'S') FROM " +
+      bench::Milhao());
   con.ExecuteDirect(
       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) "
       "SELECT 1 + MOD(B.N, 15), 500000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), "
-      "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 15, 1000) FROM " + bench::Milhao() + " WHERE A.N < 250");
+      "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 15, 1000) FROM " +
+      bench::Milhao() + " WHERE A.N < 250");
   for (const char* vacina : {"42", "22"})
     con.ExecuteDirect(
         std::string("INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, "

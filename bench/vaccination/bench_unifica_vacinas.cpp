@@ -48,8 +48,7 @@ struct Base {
           std::to_string(parte * 1000000 + 10000) +
           " + A.N * 1000 + B.N, MOD(A.N * 1000 + B.N, 100000) + 1000, 2, DATE '2025-01-01' + MOD(B.N, 365), "
           "100 + MOD(A.N * 1000 + B.N + " +
-          std::to_string(parte) + ", " + std::to_string(kVacinas) +
-          "), 1 + MOD(B.N, 3), 'S' FROM " + bench::Milhao());
+          std::to_string(parte) + ", " + std::to_string(kVacinas) + "), 1 + MOD(B.N, 3), 'S' FROM " + bench::Milhao());
     con.ExecuteDirect("SET STATISTICS INDEX IX_VACINA_VACINA");
     Varre();
   }

@@ -33,7 +33,9 @@ struct Base {
     con.ExecuteScript(
         "SET TERM ^ ;"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 2000000; BEGIN "
-        "  WHILE (I < " + std::to_string(2000000 + kPacientes) + ") DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(2000000 + kPacientes) +
+        ") DO BEGIN "
         "    INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, SEGMENTO, AREA, MICROAREA, FAMILIA, ESUS_SITUACAO, "
         "      HIPERTENSO, FUMANTE, ENDERECO, NUMERO) "
         "    VALUES (:I, 'PACIENTE ' || :I, DATEADD(-MOD(:I, 30000) DAY TO DATE '2026-12-17'), '02', "

@@ -139,7 +139,10 @@ void BM_IdleSessionMemory(benchmark::State& state) {
     sessions.clear();
   }
 }
-BENCHMARK(BM_IdleSessionMemory)->Arg(vel::bench::Tamanho(1000))->Iterations(vel::bench::Vezes(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleSessionMemory)
+    ->Arg(vel::bench::Tamanho(1000))
+    ->Iterations(vel::bench::Vezes(1))
+    ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- round trips through the server
 
@@ -535,7 +538,12 @@ void BM_EventRoundTrip(benchmark::State& state) {
     Report(state, what.c_str(), f);
   }
 }
-BENCHMARK(BM_EventRoundTrip)->Args({vel::bench::Tamanho(200), 50})->Args({vel::bench::Tamanho(200), 0})->Iterations(vel::bench::Vezes(1))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EventRoundTrip)
+    ->Args({vel::bench::Tamanho(200), 50})
+    ->Args({vel::bench::Tamanho(200), 0})
+    ->Iterations(vel::bench::Vezes(1))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same 200 sessions (an event every 50 ms) while two other sessions print the
 // 177-page report in a loop: a report must not delay anyone else's events.
@@ -544,7 +552,8 @@ void BM_MixedLoad(benchmark::State& state) {
     Figures alone = RoundTrips(vel::bench::Tamanho(200), vel::bench::Tamanho(160), std::chrono::milliseconds(50), 0);
     Report(state, ("200 sessions without reports" + OnCores()).c_str(), alone);
     Figures reports;
-    Figures mixed = RoundTrips(vel::bench::Tamanho(200), vel::bench::Tamanho(160), std::chrono::milliseconds(50), 2, &reports);
+    Figures mixed =
+        RoundTrips(vel::bench::Tamanho(200), vel::bench::Tamanho(160), std::chrono::milliseconds(50), 2, &reports);
     Report(state, ("200 sessions while 2 sessions print the report" + OnCores()).c_str(), mixed);
     std::printf("reports printed meanwhile: %zu of %d pages, %.0f ms each (median)\n", reports.events, gPaginas.load(),
                 reports.p50);

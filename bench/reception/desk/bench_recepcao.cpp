@@ -147,8 +147,28 @@ void BM_AtualizaRecepcao(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_AbreRecepcao)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(10))->UseRealTime();
-BENCHMARK(BM_AtualizaRecepcao)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(20))->UseRealTime();
-BENCHMARK(BM_AbreAcolhimento)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(10))->UseRealTime();
-BENCHMARK(BM_AtualizaAcolhimento)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(20))->UseRealTime();
+BENCHMARK(BM_AbreRecepcao)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_AtualizaRecepcao)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(20))
+    ->UseRealTime();
+BENCHMARK(BM_AbreAcolhimento)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_AtualizaAcolhimento)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(20))
+    ->UseRealTime();
 VEL_BENCH_MAIN();
