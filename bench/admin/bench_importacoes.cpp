@@ -18,6 +18,7 @@
 #include "support/laco_simples.h"
 #include "support/outra_sessao.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -33,17 +34,21 @@ struct Importacao {
   Importacao() {
     c = test::SessaoNaUnidade(m);
     outra = test::SessaoNaUnidade(m);
-    test::Executa(m.dbs.main,
-                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
-                  "INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR) VALUES ('02' || (9000000 + :I) || '0', "
-                  "'PROCEDIMENTO DIAGNÓSTICO ' || :I, 1.5); I = I + 1; END END");
-    test::Executa(m.dbs.main,
-                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; BEGIN WHILE (I < 1000) DO BEGIN "
-                  "INSERT INTO EXAMES (CD_EXAME, EXAME, VALOR, DIAS_VIGENCIA, FLAG_ATIVO) VALUES (300000 + :I, "
-                  "'EXAME ' || :I, 2.5, 90, 'S'); J = 0; WHILE (J < 4) DO BEGIN "
-                  "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (310000 + 4 * :I + :J, 'item ' || :J, 'S'); "
-                  "INSERT INTO EX_ITENS (CD_EXAME, CD_ITEM_EXAME, FLAG_ORDIMP) VALUES (300000 + :I, 310000 + 4 * :I + :J, "
-                  ":J); J = J + 1; END I = I + 1; END END");
+    test::Executa(m.dbs.main, "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " +
+                                  std::to_string(vel::bench::Tamanho(2000)) +
+                                  ") DO BEGIN "
+                                  "INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR) VALUES ('02' || (9000000 + :I) || '0', "
+                                  "'PROCEDIMENTO DIAGNÓSTICO ' || :I, 1.5); I = I + 1; END END");
+    test::Executa(
+        m.dbs.main,
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; BEGIN WHILE (I < " +
+            std::to_string(vel::bench::Tamanho(1000)) +
+            ") DO BEGIN "
+            "INSERT INTO EXAMES (CD_EXAME, EXAME, VALOR, DIAS_VIGENCIA, FLAG_ATIVO) VALUES (300000 + :I, "
+            "'EXAME ' || :I, 2.5, 90, 'S'); J = 0; WHILE (J < 4) DO BEGIN "
+            "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (310000 + 4 * :I + :J, 'item ' || :J, 'S'); "
+            "INSERT INTO EX_ITENS (CD_EXAME, CD_ITEM_EXAME, FLAG_ORDIMP) VALUES (300000 + :I, 310000 + 4 * :I + :J, "
+            ":J); J = J + 1; END I = I + 1; END END");
     // The services' counter in use already (its first use inserts its row, which a
     // replay would insert again).
     test::Executa(m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSERVICO', 1000) MATCHING (TABELA)");
@@ -131,6 +136,16 @@ void BM_ImportaExamesLaboratorio(benchmark::State& st) { Compara(st, false, st.r
 
 }  // namespace
 
-BENCHMARK(BM_ImportaProcedimentos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_ImportaExamesLaboratorio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_ImportaProcedimentos)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(2))
+    ->UseManualTime();
+BENCHMARK(BM_ImportaExamesLaboratorio)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(2))
+    ->UseManualTime();
+VEL_BENCH_MAIN();

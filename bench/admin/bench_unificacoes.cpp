@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "support/laco_simples.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -48,12 +49,16 @@ struct Base {
         "    INSERT INTO PT (CD_PROCED, CD_TIPO_ATEND) VALUES ('B' || :I, '9' || (80 + MOD(:I, 10))); I = I + 1; END "
         "END^"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 5000000; BEGIN "
-        "  WHILE (I < 6000000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(5000000 + vel::bench::Tamanho(1000000)) +
+        ") DO BEGIN "
         "    INSERT INTO CADSOCIAL (NMATRICULA, NOME, CD_RACA) VALUES (:I, 'PACIENTE ' || :I, 80 + MOD(:I, 10)); "
         "    I = I + 1; END "
         "END^"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "  WHILE (I < 1000000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(1000000)) +
+        ") DO BEGIN "
         "    INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, CD_TIPO_ATEND) "
         "    VALUES (1 + MOD(:I, 2), 5000000 + :I, 5000000 + :I, DATE '2025-01-01' + MOD(:I, 365), '9' || (80 + MOD(:I, 10))); "
         "    I = I + 1; END "
@@ -92,7 +97,9 @@ Base& DadosServicos() {
         "    I = I + 1; END "
         "END^"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "  WHILE (I < 1000000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(1000000)) +
+        ") DO BEGIN "
         "    INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (5000000 + :I / 4, MOD(:I, 4), 9000 + MOD(:I, 10)); "
         "    INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA, CD_SERVICO) "
         "    VALUES (5000000 + :I, 1 + MOD(:I, 2), 5000000 + :I / 3, 9000 + MOD(:I, 10)); "
@@ -140,7 +147,7 @@ void BM_UnificaServico(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_UnificaRaca)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_UnificaTipoAtendimento)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_UnificaServico)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_UnificaRaca)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3))->UseManualTime();
+BENCHMARK(BM_UnificaTipoAtendimento)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3))->UseManualTime();
+BENCHMARK(BM_UnificaServico)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3))->UseManualTime();
+VEL_BENCH_MAIN();

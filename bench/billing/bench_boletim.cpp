@@ -10,6 +10,7 @@
 //            10 s; the summary's seven queries under 2 s together; the procedure
 //            reports' queries at most 1.3x the plain loop, the general one under 3 s,
 //            the analytic PDF by professional under 10 s; the age bands folded under 5 s.
+#include <string>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,6 +27,7 @@
 #include "support/dados_rel.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -33,37 +35,45 @@ namespace {
 
 // Row n of a range of n rows: the numbers of a sequence made by a recursive CTE
 // would be slower than a loop in a block.
-const char* const kMes[] = {
+const std::string kMes[] = {
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 3000) DO BEGIN "
-    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, NCARTAO, CD_MUNICIPIO) VALUES "
-    "(500000 + :I, 'PACIENTE BOLETIM ' || :I, 'PASIENTEBOLETIM' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
-    "DATEADD(-(:I * 7) DAY TO DATE '2020-01-01'), '898' || LPAD(:I, 12, '0'), IIF(MOD(:I, 3) = 0, '3106200', '3199999')); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(3000)) +
+        ") DO BEGIN "
+        "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, NCARTAO, CD_MUNICIPIO) VALUES "
+        "(500000 + :I, 'PACIENTE BOLETIM ' || :I, 'PASIENTEBOLETIM' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
+        "DATEADD(-(:I * 7) DAY TO DATE '2020-01-01'), '898' || LPAD(:I, 12, '0'), IIF(MOD(:I, 3) = 0, '3106200', '3199999')); "
+        "I = I + 1; END END",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 10000) DO BEGIN "
-    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_CONVENIO, IDADE, "
-    "FLG_TRIAGEM, CD_ENCAM) VALUES (1, 600000 + :I, DATE '2025-03-01' + MOD(:I, 31), TIME '07:00:00' + MOD(:I, 720) * 60, "
-    "500000 + MOD(:I, 3000), '0000001', '001', 1, 20 + MOD(:I, 50), IIF(MOD(:I, 4) = 0, 'S', NULL), IIF(MOD(:I, 9) = 0, 160, NULL)); "
-    "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (1, 600000 + :I, 1, '0301010064', 'I10'); "
-    "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (1, 600000 + :I, 2, "
-    "IIF(MOD(:I, 2) = 0, '0301100039', '0214010015'), IIF(MOD(:I, 5) = 0, 'A90', 'I10')); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(10000)) +
+        ") DO BEGIN "
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_CONVENIO, IDADE, "
+        "FLG_TRIAGEM, CD_ENCAM) VALUES (1, 600000 + :I, DATE '2025-03-01' + MOD(:I, 31), TIME '07:00:00' + MOD(:I, 720) * 60, "
+        "500000 + MOD(:I, 3000), '0000001', '001', 1, 20 + MOD(:I, 50), IIF(MOD(:I, 4) = 0, 'S', NULL), IIF(MOD(:I, 9) = 0, 160, NULL)); "
+        "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (1, 600000 + :I, 1, '0301010064', 'I10'); "
+        "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (1, 600000 + :I, 2, "
+        "IIF(MOD(:I, 2) = 0, '0301100039', '0214010015'), IIF(MOD(:I, 5) = 0, 'A90', 'I10')); "
+        "I = I + 1; END END",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 2500) DO BEGIN "
-    "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_CONVENIO, IDADE) VALUES "
-    "(1, 700000 + :I, DATE '2025-03-01' + MOD(:I, 31), TIME '08:00:00', 500000 + MOD(:I * 7, 3000), '0000001', '001', 1, 30); "
-    "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, CD_CID, QTD) VALUES (800000 + 2 * :I, 1, 700000 + :I, "
-    "'0202020380', 'I10', 1 + MOD(:I, 3)); "
-    "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, CD_CID, QTD) VALUES (800001 + 2 * :I, 1, 700000 + :I, "
-    "'0214010015', 'I10', 1); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(2500)) +
+        ") DO BEGIN "
+        "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_CONVENIO, IDADE) VALUES "
+        "(1, 700000 + :I, DATE '2025-03-01' + MOD(:I, 31), TIME '08:00:00', 500000 + MOD(:I * 7, 3000), '0000001', '001', 1, 30); "
+        "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, CD_CID, QTD) VALUES (800000 + 2 * :I, 1, 700000 + :I, "
+        "'0202020380', 'I10', 1 + MOD(:I, 3)); "
+        "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, CD_CID, QTD) VALUES (800001 + 2 * :I, 1, 700000 + :I, "
+        "'0214010015', 'I10', 1); "
+        "I = I + 1; END END",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 5000) DO BEGIN "
-    "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, IDADE, CD_ESPEC, CD_MEDICO, CD_CID, NFICHA) "
-    "VALUES (1, 900000 + :I, DATE '2025-03-01' + MOD(:I, 31), 500000 + MOD(:I * 11, 3000), '0301100039', 1 + MOD(:I, 4), "
-    "25, '001', '0000001', 'I10', IIF(MOD(:I, 2) = 0, 600000 + :I, NULL)); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(5000)) +
+        ") DO BEGIN "
+        "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, IDADE, CD_ESPEC, CD_MEDICO, CD_CID, NFICHA) "
+        "VALUES (1, 900000 + :I, DATE '2025-03-01' + MOD(:I, 31), 500000 + MOD(:I * 11, 3000), '0301100039', 1 + MOD(:I, 4), "
+        "25, '001', '0000001', 'I10', IIF(MOD(:I, 2) = 0, 600000 + :I, NULL)); "
+        "I = I + 1; END END",
 };
 
 struct Mes {
@@ -71,7 +81,7 @@ struct Mes {
   test::Modulo m;
   std::unique_ptr<TestClient> c;
   Mes() {
-    for (const char* sql : kMes) test::Executa(m.dbs.main, sql);
+    for (const std::string& sql : kMes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([] { AbreTela({"", "frmRel_BPA", 0}); });
     c->Type("frmRel_BPA.edData1", "2025-03-01");
@@ -99,7 +109,7 @@ void BM_BoletimEmCdsRel(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("the bulletin's month into cdsRel: target razao <= 1.3");
 }
-BENCHMARK(BM_BoletimEmCdsRel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoletimEmCdsRel)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_BoletimPdf(benchmark::State& state) {
   Mes& m = Sessao();
@@ -111,7 +121,7 @@ void BM_BoletimPdf(benchmark::State& state) {
   }
   state.SetLabel("the bulletin's PDF of the month: target under 10 s");
 }
-BENCHMARK(BM_BoletimPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoletimPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 void BM_ResumoSeteConsultas(benchmark::State& state) {
   Mes& m = Sessao();
@@ -129,7 +139,7 @@ void BM_ResumoSeteConsultas(benchmark::State& state) {
   }
   state.SetLabel("the summary's seven queries over the month: target under 2 s");
 }
-BENCHMARK(BM_ResumoSeteConsultas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResumoSeteConsultas)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // A procedure report over March: its print run with cdsRel.Tag 1, timed.
 template <typename F>
@@ -162,13 +172,13 @@ void BM_ProcedimentosGeralMes(benchmark::State& state) {
   ComparaProcedimentos(state, "frmRel_Procedimentos_Geral", &frmRel_Procedimentos_Geral,
                        "the month's 30,000 records counted: target razao <= 1.3, under 3 s");
 }
-BENCHMARK(BM_ProcedimentosGeralMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProcedimentosGeralMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_ProcedimentosProfissionalMes(benchmark::State& state) {
   ComparaProcedimentos(state, "frmRel_Procedimentos_Profissional", &frmRel_Procedimentos_Profissional,
                        "the month's records one per line by professional: target razao <= 1.3");
 }
-BENCHMARK(BM_ProcedimentosProfissionalMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProcedimentosProfissionalMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_ProcedimentosProfissionalPdf(benchmark::State& state) {
   Mes& m = Sessao();
@@ -187,14 +197,14 @@ void BM_ProcedimentosProfissionalPdf(benchmark::State& state) {
   m.c->Run([] { frmRel_Procedimentos_Profissional().Close(); });
   state.SetLabel("the analytic month by professional to PDF: target under 10 s");
 }
-BENCHMARK(BM_ProcedimentosProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcedimentosProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 void BM_ProcedimentosFaixaMes(benchmark::State& state) {
   ComparaProcedimentos(state, "frmRel_Procedimentos_Faixa", &frmRel_Procedimentos_Faixa,
                        "the month's records read and folded into age bands: target razao <= 1.3, under 5 s");
 }
-BENCHMARK(BM_ProcedimentosFaixaMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProcedimentosFaixaMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

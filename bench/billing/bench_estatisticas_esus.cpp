@@ -8,6 +8,7 @@
 // session is answered.
 //
 //   targets: counted and printed under 20 s; the statements at most 1.3x the plain loop.
+#include <string>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,12 +22,13 @@
 #include "support/laco_simples.h"
 #include "support/outra_sessao.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-const char* const kMes[] = {
+const std::string kMes[] = {
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('S90', 'INDIVIDUAL S', 'AI')",
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('S91', 'INDIVIDUAL SS', 'AIS')",
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('S92', 'ODONTO S', 'AOI')",
@@ -40,35 +42,41 @@ const char* const kMes[] = {
     "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (4, 'UNIDADE 4', 3000004)",
     "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (5, 'UNIDADE 5', 3000005)",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 5000) DO BEGIN "
-    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO) VALUES "
-    "(500000 + :I, 'PACIENTE ESUS ' || :I, 'PASIENTEESUS' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
-    "DATEADD(-(:I * 5) DAY TO DATE '2020-01-01')); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(5000)) +
+        ") DO BEGIN "
+        "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO) VALUES "
+        "(500000 + :I, 'PACIENTE ESUS ' || :I, 'PASIENTEESUS' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
+        "DATEADD(-(:I * 5) DAY TO DATE '2020-01-01')); "
+        "I = I + 1; END END",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE U INTEGER; DECLARE T VARCHAR(3); BEGIN "
-    "WHILE (I < 50000) DO BEGIN "
-    "U = 1 + MOD(:I, 5); T = 'S9' || MOD(:I, 9); "
-    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
-    "FLG_ESUS) VALUES (:U, 600000 + :I, DATE '2025-03-01' + MOD(:I, 31), TIME '00:00:00' + MOD(:I * 97, 86400), "
-    "500000 + MOD(:I, 5000), '0000001', '001', :T, 'S'); "
-    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, CD_CIAP1, CD_CIAP2, FLG_PROB_HIPERTENSAO, "
-    "FLG_PROB_DIABETES, ESUS_S_GLICEMIA, ESUS_PAC_GESTANTE, FAE_FLG_SOCIAL, FLG_VD_TIPO_IMOVEL, ESUS_VD_DESFECHO, "
-    "ESUS_MODALIDADE_AD) VALUES (:U, 600000 + :I, 1 + MOD(:I, 15), 1 + MOD(:I, 3), IIF(MOD(:I, 4) = 0, 2, NULL), "
-    "IIF(MOD(:I, 3) = 0, 'S', 'N'), IIF(MOD(:I, 5) = 0, 'S', NULL), IIF(MOD(:I, 7) = 0, 'S', NULL), "
-    "IIF(MOD(:I, 6) = 0, 'S', NULL), IIF(MOD(:I, 8) = 0, 'S', NULL), '0' || (1 + MOD(:I, 9)), 1 + MOD(:I, 3), "
-    "'0' || (1 + MOD(:I, 3))); "
-    "IF (MOD(:I, 10) = 0) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO, "
-    "FLG_AVALIADO) VALUES (:U, 600000 + :I, '0214010015', 1, 'S', IIF(MOD(:I, 20) = 0, 'S', NULL)); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(50000)) +
+        ") DO BEGIN "
+        "U = 1 + MOD(:I, 5); T = 'S9' || MOD(:I, 9); "
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA, "
+        "FLG_ESUS) VALUES (:U, 600000 + :I, DATE '2025-03-01' + MOD(:I, 31), TIME '00:00:00' + MOD(:I * 97, 86400), "
+        "500000 + MOD(:I, 5000), '0000001', '001', :T, 'S'); "
+        "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, CD_CIAP1, CD_CIAP2, FLG_PROB_HIPERTENSAO, "
+        "FLG_PROB_DIABETES, ESUS_S_GLICEMIA, ESUS_PAC_GESTANTE, FAE_FLG_SOCIAL, FLG_VD_TIPO_IMOVEL, ESUS_VD_DESFECHO, "
+        "ESUS_MODALIDADE_AD) VALUES (:U, 600000 + :I, 1 + MOD(:I, 15), 1 + MOD(:I, 3), IIF(MOD(:I, 4) = 0, 2, NULL), "
+        "IIF(MOD(:I, 3) = 0, 'S', 'N'), IIF(MOD(:I, 5) = 0, 'S', NULL), IIF(MOD(:I, 7) = 0, 'S', NULL), "
+        "IIF(MOD(:I, 6) = 0, 'S', NULL), IIF(MOD(:I, 8) = 0, 'S', NULL), '0' || (1 + MOD(:I, 9)), 1 + MOD(:I, 3), "
+        "'0' || (1 + MOD(:I, 3))); "
+        "IF (MOD(:I, 10) = 0) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED, FLG_SOLICITADO, "
+        "FLG_AVALIADO) VALUES (:U, 600000 + :I, '0214010015', 1, 'S', IIF(MOD(:I, 20) = 0, 'S', NULL)); "
+        "I = I + 1; END END",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 2000) DO BEGIN "
-    "INSERT INTO COLETIVA (CD_UNIDADE, NCOLETIVA, DATA, CD_MEDICO, FLG_ATIVIDADE, FLG_PA_GESTANTE, FLG_PA_IDOSO) "
-    "VALUES (1 + MOD(:I, 5), 800000 + :I, DATE '2025-03-01' + MOD(:I, 31), '0000001', '0' || (1 + MOD(:I, 7)), "
-    "IIF(MOD(:I, 2) = 0, 'S', NULL), IIF(MOD(:I, 3) = 0, 'S', NULL)); "
-    "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_DESFECHO, FLG_TIPO_IMOVEL, "
-    "FLG_PERIODICA) VALUES (1 + MOD(:I, 5), 800000 + :I, DATE '2025-03-01' + MOD(:I, 31), '0000001', '001', "
-    "IIF(MOD(:I, 10) = 0, NULL, 1 + MOD(:I, 3)), '0' || (1 + MOD(:I, 9)), IIF(MOD(:I, 2) = 0, 'S', NULL)); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(2000)) +
+        ") DO BEGIN "
+        "INSERT INTO COLETIVA (CD_UNIDADE, NCOLETIVA, DATA, CD_MEDICO, FLG_ATIVIDADE, FLG_PA_GESTANTE, FLG_PA_IDOSO) "
+        "VALUES (1 + MOD(:I, 5), 800000 + :I, DATE '2025-03-01' + MOD(:I, 31), '0000001', '0' || (1 + MOD(:I, 7)), "
+        "IIF(MOD(:I, 2) = 0, 'S', NULL), IIF(MOD(:I, 3) = 0, 'S', NULL)); "
+        "INSERT INTO VISITA_ESUS (CD_UNIDADE, NFICHA, DATA, CD_MEDICO, CD_ESPEC, FLG_DESFECHO, FLG_TIPO_IMOVEL, "
+        "FLG_PERIODICA) VALUES (1 + MOD(:I, 5), 800000 + :I, DATE '2025-03-01' + MOD(:I, 31), '0000001', '001', "
+        "IIF(MOD(:I, 10) = 0, NULL, 1 + MOD(:I, 3)), '0' || (1 + MOD(:I, 9)), IIF(MOD(:I, 2) = 0, 'S', NULL)); "
+        "I = I + 1; END END",
     "SET STATISTICS INDEX IX_FICHAATENDIMENTO_UNID_DATA",
     "SET STATISTICS INDEX IX_FICHAATENDIMENTO_DATA",
 };
@@ -78,7 +86,7 @@ struct Mes {
   test::Modulo m;
   std::unique_ptr<TestClient> c, outra;
   Mes() {
-    for (const char* sql : kMes) test::Executa(m.dbs.main, sql);
+    for (const std::string& sql : kMes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
     outra = test::SessaoNaUnidade(m, "2");
     c->Run([] { AbreTela({"", "frmRel_ESUS_Estatisticas_Atendimentos", 0}); });
@@ -111,7 +119,7 @@ void BM_EstatisticasESUSMes(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("the month's statistics of every unit counted: target razao <= 1.3");
 }
-BENCHMARK(BM_EstatisticasESUSMes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EstatisticasESUSMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2));
 
 void BM_EstatisticasESUSPdf(benchmark::State& state) {
   Mes& m = Sessao();
@@ -126,8 +134,8 @@ void BM_EstatisticasESUSPdf(benchmark::State& state) {
   outra.Conta(state);
   state.SetLabel("the month's statistics counted and printed (synthetic, by unit): target under 20 s");
 }
-BENCHMARK(BM_EstatisticasESUSPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EstatisticasESUSPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -8,6 +8,7 @@
 //
 //   targets: the procedures report printed under 5 s, the exported records under 2 s;
 //            each statement at most 1.3x the plain loop.
+#include <string>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,12 +22,13 @@
 #include "support/dados_rel.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-const char* const kMes[] = {
+const std::string kMes[] = {
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('B91', 'INDIVIDUAL B', 'AI')",
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('B92', 'ODONTO B', 'AOI')",
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_FICHA_ESUS) VALUES ('B93', 'PROCEDIMENTOS B', 'PRC')",
@@ -34,33 +36,39 @@ const char* const kMes[] = {
     "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (4, 'UNIDADE 4', 3000004)",
     "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES) VALUES (5, 'UNIDADE 5', 3000005)",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 3000) DO BEGIN "
-    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO) VALUES "
-    "(500000 + :I, 'PACIENTE ESUS ' || :I, 'PASIENTEESUS' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
-    "DATEADD(-(:I * 7) DAY TO DATE '2020-01-01')); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(3000)) +
+        ") DO BEGIN "
+        "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO) VALUES "
+        "(500000 + :I, 'PACIENTE ESUS ' || :I, 'PASIENTEESUS' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
+        "DATEADD(-(:I * 7) DAY TO DATE '2020-01-01')); "
+        "I = I + 1; END END",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE U INTEGER; DECLARE T VARCHAR(3); BEGIN "
-    "WHILE (I < 20000) DO BEGIN "
-    "U = 1 + MOD(:I, 5); T = IIF(MOD(:I, 3) = 0, 'B91', IIF(MOD(:I, 3) = 1, 'B92', 'B93')); "
-    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_MEDICO_POS, CD_ESPEC, "
-    "CD_TIPOFICHA) VALUES (:U, 600000 + :I, DATE '2025-03-01' + MOD(:I, 31), 500000 + MOD(:I, 3000), '0000001', "
-    "IIF(:T = 'B91', '0000002', NULL), '001', :T); "
-    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_PROCED1, CD_PROCED2, FLG_FP_ESCUTA, FAI_P_CURAESPE, "
-    "FAI_P_TRGRAVID, FAO_Q_FLUOR, FAO_Q_RESTPOST, FLG_AD_PROC_COLETA) VALUES (:U, 600000 + :I, '0301100039', "
-    "IIF(MOD(:I, 2) = 0, '0214010015', NULL), IIF(MOD(:I, 4) = 0, 'S', 'N'), IIF(MOD(:I, 7) = 0, 'S', NULL), "
-    "IIF(MOD(:I, 11) = 0, 'S', 'N'), IIF(:T = 'B92', 1 + MOD(:I, 3), 0), IIF(:T = 'B92', MOD(:I, 2), NULL), "
-    "IIF(MOD(:I, 13) = 0, 'S', NULL)); "
-    "IF (MOD(:I, 10) = 2) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED) "
-    "VALUES (:U, 600000 + :I, '0101040024', 1); "
-    "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, DATA2) VALUES (:U, 600000 + :I, DATE '2025-04-01' + "
-    "MOD(:I, 20), IIF(MOD(:I, 2) = 0, DATE '2025-04-02' + MOD(:I, 20), NULL)); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(20000)) +
+        ") DO BEGIN "
+        "U = 1 + MOD(:I, 5); T = IIF(MOD(:I, 3) = 0, 'B91', IIF(MOD(:I, 3) = 1, 'B92', 'B93')); "
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_MEDICO_POS, CD_ESPEC, "
+        "CD_TIPOFICHA) VALUES (:U, 600000 + :I, DATE '2025-03-01' + MOD(:I, 31), 500000 + MOD(:I, 3000), '0000001', "
+        "IIF(:T = 'B91', '0000002', NULL), '001', :T); "
+        "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_PROCED1, CD_PROCED2, FLG_FP_ESCUTA, FAI_P_CURAESPE, "
+        "FAI_P_TRGRAVID, FAO_Q_FLUOR, FAO_Q_RESTPOST, FLG_AD_PROC_COLETA) VALUES (:U, 600000 + :I, '0301100039', "
+        "IIF(MOD(:I, 2) = 0, '0214010015', NULL), IIF(MOD(:I, 4) = 0, 'S', 'N'), IIF(MOD(:I, 7) = 0, 'S', NULL), "
+        "IIF(MOD(:I, 11) = 0, 'S', 'N'), IIF(:T = 'B92', 1 + MOD(:I, 3), 0), IIF(:T = 'B92', MOD(:I, 2), NULL), "
+        "IIF(MOD(:I, 13) = 0, 'S', NULL)); "
+        "IF (MOD(:I, 10) = 2) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, QTD_PROCED) "
+        "VALUES (:U, 600000 + :I, '0101040024', 1); "
+        "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, DATA2) VALUES (:U, 600000 + :I, DATE '2025-04-01' + "
+        "MOD(:I, 20), IIF(MOD(:I, 2) = 0, DATE '2025-04-02' + MOD(:I, 20), NULL)); "
+        "I = I + 1; END END",
     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-    "WHILE (I < 2000) DO BEGIN "
-    "INSERT INTO PRODUCAO_ESUS (CD_UNIDADE, NPRODUCAO, DATA, CD_MEDICO, CD_ESPEC, FP_Q_AFPA, FP_Q_AFPESO, FP_Q_GLICEMIA, "
-    "DATA_ENVIO) VALUES (1 + MOD(:I, 5), 700000 + :I, DATE '2025-03-01' + MOD(:I, 31), '0000002', '002', 1 + MOD(:I, 9), "
-    "MOD(:I, 4), MOD(:I, 3), DATE '2025-04-05' + MOD(:I, 10)); "
-    "I = I + 1; END END",
+    "WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(2000)) +
+        ") DO BEGIN "
+        "INSERT INTO PRODUCAO_ESUS (CD_UNIDADE, NPRODUCAO, DATA, CD_MEDICO, CD_ESPEC, FP_Q_AFPA, FP_Q_AFPESO, FP_Q_GLICEMIA, "
+        "DATA_ENVIO) VALUES (1 + MOD(:I, 5), 700000 + :I, DATE '2025-03-01' + MOD(:I, 31), '0000002', '002', 1 + MOD(:I, 9), "
+        "MOD(:I, 4), MOD(:I, 3), DATE '2025-04-05' + MOD(:I, 10)); "
+        "I = I + 1; END END",
     "SET STATISTICS INDEX IX_FICHAATENDIMENTO_UNID_DATA",
 };
 
@@ -69,7 +77,7 @@ struct Mes {
   test::Modulo m;
   std::unique_ptr<TestClient> c;
   Mes() {
-    for (const char* sql : kMes) test::Executa(m.dbs.main, sql);
+    for (const std::string& sql : kMes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
   }
   // The report form alone on the screen, with the month's filters.
@@ -132,7 +140,7 @@ void BM_ProcedimentosESUSMes(benchmark::State& state) {
   Sessao().Procedimentos();
   Compara(state, &frmRel_ESUS_Procedimentos, "the month's procedures of every unit: target razao <= 1.3");
 }
-BENCHMARK(BM_ProcedimentosESUSMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProcedimentosESUSMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_ProcedimentosESUSPdf(benchmark::State& state) {
   Mes& m = Sessao();
@@ -145,13 +153,13 @@ void BM_ProcedimentosESUSPdf(benchmark::State& state) {
   }
   state.SetLabel("the procedures report of the month printed (synthetic, by procedure): target under 5 s");
 }
-BENCHMARK(BM_ProcedimentosESUSPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcedimentosESUSPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 void BM_FichasExportadasMes(benchmark::State& state) {
   Sessao().Fichas();
   Compara(state, &frmRel_ESUS_Fichas, "April's exported records of every unit: target razao <= 1.3");
 }
-BENCHMARK(BM_FichasExportadasMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FichasExportadasMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_FichasExportadasPdf(benchmark::State& state) {
   Mes& m = Sessao();
@@ -164,8 +172,8 @@ void BM_FichasExportadasPdf(benchmark::State& state) {
   }
   state.SetLabel("the exported records report printed: target under 2 s");
 }
-BENCHMARK(BM_FichasExportadasPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FichasExportadasPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -24,6 +24,7 @@
 #include "platform/core/datetime.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -164,6 +165,6 @@ void BM_OdontogramaPaciente(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_AbreConsultaOdonto)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
-BENCHMARK(BM_OdontogramaPaciente)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_AbreConsultaOdonto)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(40))->UseRealTime();
+BENCHMARK(BM_OdontogramaPaciente)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(40))->UseRealTime();
+VEL_BENCH_MAIN();

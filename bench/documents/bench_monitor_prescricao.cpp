@@ -13,6 +13,7 @@
 #include "model/model_teste.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "support/laco_simples.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -29,7 +30,9 @@ struct Base {
         "DECLARE N INTEGER = 0; BEGIN "
         "  U = 1000; WHILE (U < 1020) DO BEGIN "
         "    INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (:U, 'UNIDADE ' || :U); U = U + 1; END "
-        "  WHILE (P < 20000) DO BEGIN "
+        "  WHILE (P < " +
+        std::to_string(vel::bench::Tamanho(20000)) +
+        ") DO BEGIN "
         "    U = 1000 + MOD(P, 20); DIA = DATEADD(DAY, MOD(P / 20, 10), DATE '2026-03-01'); "
         "    INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, FLG_OBSERVACAO) "
         "      VALUES (:U, 500000 + :P, :DIA, '07:00', 1, CASE WHEN MOD(:P, 7) = 0 THEN 'S' ELSE 'N' END);"
@@ -114,10 +117,40 @@ void BM_ObservacaoTipo25(benchmark::State& st) { Dia(st, 25, false); }
 
 }  // namespace
 
-BENCHMARK(BM_MonitorTipo7)->Arg(1000)->Arg(1020)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_MonitorTipo26)->Arg(1000)->Arg(1020)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_MonitorTipo7OrdemNoMotor)->Arg(1000)->Arg(1020)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_MonitorTipo26OrdemNoMotor)->Arg(1000)->Arg(1020)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_ObservacaoTipo23)->Arg(1000)->Arg(1020)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_ObservacaoTipo25)->Arg(1000)->Arg(1020)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_MonitorTipo7)
+    ->Arg(1000)
+    ->Arg(1020)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_MonitorTipo26)
+    ->Arg(1000)
+    ->Arg(1020)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_MonitorTipo7OrdemNoMotor)
+    ->Arg(1000)
+    ->Arg(1020)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_MonitorTipo26OrdemNoMotor)
+    ->Arg(1000)
+    ->Arg(1020)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_ObservacaoTipo23)
+    ->Arg(1000)
+    ->Arg(1020)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_ObservacaoTipo25)
+    ->Arg(1000)
+    ->Arg(1020)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+VEL_BENCH_MAIN();

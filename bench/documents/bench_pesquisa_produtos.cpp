@@ -7,6 +7,7 @@
 
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "model/model_teste.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -20,14 +21,18 @@ struct Base {
     dm->Executar(
         "SET TERM ^ ;"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE U INTEGER; DECLARE C VARCHAR(11); BEGIN "
-        "  WHILE (I < 20000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(20000)) +
+        ") DO BEGIN "
         "    C = LPAD(500 + I / 1000000, 3, '0') || '.' || LPAD(MOD(I / 1000, 1000), 3, '0') || '.' || LPAD(MOD(I, 1000), 3, '0');"
         "    INSERT INTO CADEST (CADPRO, ID, DISC1, UNID1, TIPOPRO, APDOS, FLG_ATIVO, FLG_RECEITA) VALUES (:C, 500000 + :I, "
         "      CASE WHEN MOD(:I, 100) = 7 THEN 'LOSARTANA ' || :I ELSE 'PRODUTO ' || :I END, 'CP', 'P', 'CAIXA', 'T', 'S');"
         "    U = 1; WHILE (U <= 50) DO BEGIN "
         "      INSERT INTO ESTOQUE (CD_UNIDADE, CADPRO, QUAN3) VALUES (1000 + :U, :C, MOD(:I + :U, 97)); U = U + 1; END "
         "    I = I + 1; END "
-        "  I = 0; WHILE (I < 5000) DO BEGIN "
+        "  I = 0; WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(5000)) +
+        ") DO BEGIN "
         "    INSERT INTO CADEST_OUTROS (CD_MEDICAMENTO, DISC1, UNID1, FLG_ATIVO) VALUES (100000 + :I, "
         "      CASE WHEN MOD(:I, 100) = 7 THEN 'LOSARTANA OUTRA ' || :I ELSE 'OUTRO ' || :I END, 'CP', 'S'); I = I + 1; END "
         "END^"
@@ -61,5 +66,5 @@ void BM_PesquisaContendoModoG(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_PesquisaContendoModoG)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_PesquisaContendoModoG)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(20))->UseRealTime();
+VEL_BENCH_MAIN();

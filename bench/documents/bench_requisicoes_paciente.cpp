@@ -8,6 +8,7 @@
 
 #include "model/model_teste.h"
 #include "model/u_classe_ex_requisicao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -21,7 +22,9 @@ struct Base {
     dm->Executar(
         "SET TERM ^ ;"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N VARCHAR(12); DECLARE T INTEGER; DECLARE R INTEGER; BEGIN "
-        "  WHILE (I < 100000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(100000)) +
+        ") DO BEGIN "
         "    N = LPAD(I, 12, '0');"
         "    INSERT INTO EX_REQUISICAO (CD_UNIDADE, NR_REQUI, DT_REQUER, NMATRICULA, FLAG_SITUACAO) VALUES (1, :N, "
         "      DATEADD(-MOD(:I, 900) DAY TO DATE '2025-03-10'), CASE WHEN :I < 300 THEN 1 ELSE 1000 + MOD(:I, 5000) END, 'P');"
@@ -63,5 +66,5 @@ void BM_ResultadosDoPaciente(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_ResultadosDoPaciente)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_ResultadosDoPaciente)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(20))->UseRealTime();
+VEL_BENCH_MAIN();

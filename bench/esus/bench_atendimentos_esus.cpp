@@ -23,12 +23,14 @@
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-constexpr int kFichas = 2000000, kUnidades = 100, kDias = 100;
+const int kFichas = vel::bench::Tamanho(2000000);
+constexpr int kUnidades = 100, kDias = 100;
 
 test::Databases& Bancos() {
   static test::Databases dbs = [] {
@@ -110,7 +112,7 @@ BENCHMARK(BM_ListaAtendimentosESUS)
     ->Args({20, 100})
     ->Args({20, -1})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 // The seven datasets of a list row, by the sheet's key, in one attachment and one
 // read-only transaction as the form reads them (CarregaFicha).
@@ -136,8 +138,8 @@ void BM_SeteLeiturasDaFicha(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("seven keyed reads: target under 5 ms, razao <= 1.3");
 }
-BENCHMARK(BM_SeteLeiturasDaFicha)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SeteLeiturasDaFicha)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

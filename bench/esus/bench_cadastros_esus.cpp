@@ -13,6 +13,7 @@
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -32,23 +33,24 @@ test::Databases& Bancos() {
         "INSERT INTO CADMEDICO (CD_MEDICO, NOME, FLG_ATIVO) VALUES (LPAD(900 + :I, 7, '0'), 'AGENTE ' || :I, 'T'); "
         "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES (50, "
         "LPAD(900 + :I, 7, '0'), '004', '0000005000', '5000', LPAD(:I + 1, 2, '0')); I = I + 1; END END");
-    l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 28000) DO BEGIN "
-        "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO, "
-        "CD_RESPONSAVEL) VALUES (IIF(:I < 3000, '50', '60'), IIF(:I < 3000, '5000', LPAD(MOD(:I, 90), 4, '0')), "
-        "LPAD(1 + MOD(:I, 15), 2, '0'), LPAD(1 + :I / 15, 4, '0'), 'Domicílio', 'RUA ' || MOD(:I, 400), MOD(:I, 900), "
-        "'00001', 200000 + :I * 3); I = I + 1; END END");
+    l.Executa("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(28000)) +
+              ") DO BEGIN "
+              "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO, "
+              "CD_RESPONSAVEL) VALUES (IIF(:I < 3000, '50', '60'), IIF(:I < 3000, '5000', LPAD(MOD(:I, 90), 4, '0')), "
+              "LPAD(1 + MOD(:I, 15), 2, '0'), LPAD(1 + :I / 15, 4, '0'), 'Domicílio', 'RUA ' || MOD(:I, 400), MOD(:I, 900), "
+              "'00001', 200000 + :I * 3); I = I + 1; END END");
     // Three or four patients a household (the first its head), and 5,500 more without one.
-    l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE H INTEGER; BEGIN WHILE (I < 100000) DO BEGIN "
-        "H = IIF(:I < 94500, :I / 3, -1); "
-        "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, SEGMENTO, AREA, MICROAREA, FAMILIA, "
-        "ESUS_RESP_FAMILIA, ESUS_SITUACAO, FLG_FLUTUANTE) VALUES (200000 + :I, 'PACIENTE ' || :I, IIF(MOD(:I, 2) = 0, "
-        "'F', 'M'), DATEADD(-MOD(:I, 30000) DAY TO DATE '2031-01-01'), '7000000' || LPAD(:I, 8, '0'), "
-        "IIF(:H < 0, NULL, IIF(:H < 3500, '50', '60')), IIF(:H < 0, NULL, IIF(:H < 3500, '5000', "
-        "LPAD(MOD(:H, 90), 4, '0'))), IIF(:H < 0, NULL, LPAD(1 + MOD(MINVALUE(:H, 27999), 15), 2, '0')), "
-        "IIF(:H < 0, NULL, LPAD(1 + MINVALUE(:H, 27999) / 15, 4, '0')), IIF(MOD(:I, 3) = 0, 'S', 'N'), 'S', 'F'); "
-        "I = I + 1; END END");
+    l.Executa("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE H INTEGER; BEGIN WHILE (I < " +
+              std::to_string(vel::bench::Tamanho(100000)) +
+              ") DO BEGIN "
+              "H = IIF(:I < 94500, :I / 3, -1); "
+              "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, SEGMENTO, AREA, MICROAREA, FAMILIA, "
+              "ESUS_RESP_FAMILIA, ESUS_SITUACAO, FLG_FLUTUANTE) VALUES (200000 + :I, 'PACIENTE ' || :I, IIF(MOD(:I, 2) = 0, "
+              "'F', 'M'), DATEADD(-MOD(:I, 30000) DAY TO DATE '2031-01-01'), '7000000' || LPAD(:I, 8, '0'), "
+              "IIF(:H < 0, NULL, IIF(:H < 3500, '50', '60')), IIF(:H < 0, NULL, IIF(:H < 3500, '5000', "
+              "LPAD(MOD(:H, 90), 4, '0'))), IIF(:H < 0, NULL, LPAD(1 + MOD(MINVALUE(:H, 27999), 15), 2, '0')), "
+              "IIF(:H < 0, NULL, LPAD(1 + MINVALUE(:H, 27999) / 15, 4, '0')), IIF(MOD(:I, 3) = 0, 'S', 'N'), 'S', 'F'); "
+              "I = I + 1; END END");
     l.Executar("SET STATISTICS INDEX PK_DOMICILIO; SET STATISTICS INDEX PK_CADSOCIAL;");
     return d;
   }();
@@ -88,8 +90,8 @@ void BM_ListasCadastros(benchmark::State& state) {
   state.SetLabel(agente ? "one agent, 200 households + 700 patients: target under 20 ms, razao <= 1.3"
                         : "every agent, 3,000 households + 10,500 patients: razao <= 1.3");
 }
-BENCHMARK(BM_ListasCadastros)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ListasCadastros)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -23,13 +23,14 @@
 #include "exportacao_bench_esus.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using namespace vel::esus;
 
 namespace {
 
-constexpr int kPacientes = 10000;
+const int kPacientes = vel::bench::Tamanho(10000);
 
 struct Territorio {
   test::Modulo m;
@@ -97,7 +98,7 @@ void BM_ExportaTerritorio(benchmark::State& st) {
   st.counters["lotes"] = static_cast<double>(arquivos);
   st.SetLabel("10,000 patients: search, lookups, files, zip and marks, target under 15 s of server time");
 }
-BENCHMARK(BM_ExportaTerritorio)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ExportaTerritorio)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(vel::bench::Vezes(3));
 
 // The run's statements: the search into the list, the family lookup of every
 // patient and the marks of all in one transaction.
@@ -129,8 +130,8 @@ void BM_BancoDaExportacao(benchmark::State& st) {
   cmp.Conta(st);
   st.SetLabel("the search, 10,000 family lookups and 10,000 marks: razao <= 1.3");
 }
-BENCHMARK(BM_BancoDaExportacao)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BancoDaExportacao)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

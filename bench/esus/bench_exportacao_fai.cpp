@@ -30,13 +30,14 @@
 #include "exportacao_bench_esus.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using namespace vel::esus;
 
 namespace {
 
-constexpr int kFichas = 20000;
+const int kFichas = vel::bench::Tamanho(20000);
 
 struct Mes {
   test::Modulo m;
@@ -46,12 +47,13 @@ struct Mes {
   Mes() {
     Settings::Process().Set("ESUS", "HostNamespace", "http://bench.invalid");
     test::Executa(m.dbs.main,
-                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
-                  "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, "
-                  "MICROAREA, FAMILIA) VALUES (600000 + :I, 'PACIENTE TESTE ' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
-                  "DATEADD(-MOD(:I * 37, 30000) DAY TO DATE '2024-03-01'), '7000000' || LPAD(:I, 8, '0'), "
-                  "IIF(MOD(:I, 5) = 0, '123.456.789-09', NULL), '96', '0096', LPAD(1 + MOD(:I, 10), 2, '0'), "
-                  "LPAD(:I / 4, 4, '0')); I = I + 1; END END");
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(2000)) +
+                      ") DO BEGIN "
+                      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, "
+                      "MICROAREA, FAMILIA) VALUES (600000 + :I, 'PACIENTE TESTE ' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
+                      "DATEADD(-MOD(:I * 37, 30000) DAY TO DATE '2024-03-01'), '7000000' || LPAD(:I, 8, '0'), "
+                      "IIF(MOD(:I, 5) = 0, '123.456.789-09', NULL), '96', '0096', LPAD(1 + MOD(:I, 10), 2, '0'), "
+                      "LPAD(:I / 4, 4, '0')); I = I + 1; END END");
     test::Executa(m.dbs.main,
                   "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kFichas) +
                       ") DO BEGIN "
@@ -118,7 +120,7 @@ void BM_ExportaMes(benchmark::State& st) {
   ExportaMes(st, &frmESUS_XML_FA_Individual);
   st.SetLabel("20,000 sheets: search, procedures, files, zip and marks, target under 30 s of server time");
 }
-BENCHMARK(BM_ExportaMes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ExportaMes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(vel::bench::Vezes(3));
 
 // The same run in the complete layout.
 void BM_ExportaMesCompleta(benchmark::State& st) {
@@ -127,7 +129,7 @@ void BM_ExportaMesCompleta(benchmark::State& st) {
       "complete layout, 20,000 sheets: search, procedures, medicines, referrals, files, zip and marks, target "
       "under 45 s of server time");
 }
-BENCHMARK(BM_ExportaMesCompleta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ExportaMesCompleta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(vel::bench::Vezes(3));
 
 // The run's reads through the session (the search into the list and the
 // procedures of every sheet; complete, the month's procedures, prescription items
@@ -192,14 +194,14 @@ void BM_BancoDaExportacaoFAI(benchmark::State& st) {
   BancoDaExportacao(st, false);
   st.SetLabel("the search, 20,000 procedure reads and 40,000 marks: razao <= 1.3");
 }
-BENCHMARK(BM_BancoDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BancoDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The complete layout: the month's procedures, prescription items and referrals, one read each.
 void BM_BancoDaExportacaoFAIC(benchmark::State& st) {
   BancoDaExportacao(st, true);
   st.SetLabel("complete layout: the search, three reads of the month and 40,000 marks: razao <= 1.3");
 }
-BENCHMARK(BM_BancoDaExportacaoFAIC)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BancoDaExportacaoFAIC)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The reads alone, beside the plain loop's reads.
 void BM_LeituraDaExportacaoFAI(benchmark::State& st) {
@@ -211,8 +213,8 @@ void BM_LeituraDaExportacaoFAI(benchmark::State& st) {
   cmp.Conta(st);
   st.SetLabel("the search and 20,000 procedure reads: razao <= 1.3");
 }
-BENCHMARK(BM_LeituraDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LeituraDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

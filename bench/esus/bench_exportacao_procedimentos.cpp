@@ -32,14 +32,15 @@
 #include "support/laco_simples.h"
 #include "support/outra_sessao.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using namespace vel::esus;
 
 namespace {
 
-constexpr int kFichas = 5000;
-constexpr int kFichasFPI = 20000;
+const int kFichas = vel::bench::Tamanho(5000);
+const int kFichasFPI = vel::bench::Tamanho(20000);
 
 struct MesFAD {
   test::Modulo m;
@@ -119,14 +120,14 @@ void BM_ExportaMesFAD(benchmark::State& st) {
              "IS NOT NULL");
   st.SetLabel("5,000 sheets: search, procedures, files, zip and marks, target under 10 s of server time");
 }
-BENCHMARK(BM_ExportaMesFAD)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ExportaMesFAD)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(vel::bench::Vezes(3));
 
 void BM_ExportaMesFPI(benchmark::State& st) {
   ExportaMes(st, &frmESUS_XML_FA_Procedimentos,
              "SELECT COUNT(*) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA >= 730000 AND DATA2 IS NOT NULL");
   st.SetLabel("20,000 procedure sheets: search, files, zip and marks, target under 30 s of server time");
 }
-BENCHMARK(BM_ExportaMesFPI)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ExportaMesFPI)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(vel::bench::Vezes(3));
 
 // The run's reads through the session (the search into the list and the
 // procedures of every sheet) and the marks of every sheet in one transaction.
@@ -177,7 +178,7 @@ void BM_BancoDaExportacaoFAD(benchmark::State& st) {
   ComparaBanco(st, t, [&] { LeMesFAD(t, true); });
   st.SetLabel("the search, 5,000 procedure reads and 10,000 marks: razao <= 1.3");
 }
-BENCHMARK(BM_BancoDaExportacaoFAD)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BancoDaExportacaoFAD)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The procedure run's search (one query: the sheets carry their procedures) into
 // the list, and with marca the marks of every sheet.
@@ -206,7 +207,7 @@ void BM_BancoDaExportacaoFPI(benchmark::State& st) {
   ComparaBanco(st, t, [&] { LeMesFPI(t, true); });
   st.SetLabel("the search of 20,000 procedure sheets and 40,000 marks: razao <= 1.3");
 }
-BENCHMARK(BM_BancoDaExportacaoFPI)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BancoDaExportacaoFPI)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The search alone, where the run's reading is: the same query through the plain loop.
 void BM_PesquisaFPI(benchmark::State& st) {
@@ -217,8 +218,8 @@ void BM_PesquisaFPI(benchmark::State& st) {
   cmp.Conta(st);
   st.SetLabel("the search of 20,000 procedure sheets into the list: razao <= 1.3");
 }
-BENCHMARK(BM_PesquisaFPI)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PesquisaFPI)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(5));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

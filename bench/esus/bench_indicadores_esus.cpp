@@ -13,12 +13,14 @@
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-constexpr int kFichas = 1000000, kPacientes = 2500;
+const int kFichas = vel::bench::Tamanho(1000000);
+constexpr int kPacientes = 2500;
 
 test::Databases& Bancos() {
   static test::Databases dbs = [] {
@@ -63,9 +65,11 @@ test::Databases& Bancos() {
 void BM_IndicadoresDoPaciente(benchmark::State& state) {
   test::Leitura l(Bancos().main);
   const int paciente = 7;
-  // Row I is patient 1 + I mod 2,500 on 2030-01-01 + I / 2,500: the 400th is the last.
-  const int nficha = 1000000 + 399 * kPacientes + (paciente - 1);
-  const TDateTime data = EncodeDate(2030, 1, 1) + 399;
+  // Row I is patient 1 + I mod 2,500 on 2030-01-01 + I / 2,500: the 400th is the last
+  // (the 4th in the small run).
+  const int ultima = kFichas / kPacientes - 1;
+  const int nficha = 1000000 + ultima * kPacientes + (paciente - 1);
+  const TDateTime data = EncodeDate(2030, 1, 1) + ultima;
   const TDateTime dum = data - 280;
   int total = 0;
   auto indicadores = [&] {
@@ -92,8 +96,8 @@ void BM_IndicadoresDoPaciente(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("400 of 1,000,000 encounters: target under 20 ms, razao <= 1.3");
 }
-BENCHMARK(BM_IndicadoresDoPaciente)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_IndicadoresDoPaciente)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -14,6 +14,7 @@
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -33,7 +34,8 @@ test::Databases& Bancos() {
         "LPAD(900 + :I, 7, '0'), '004', '0000005000', '5000', LPAD(:I + 1, 2, '0')); I = I + 1; END END");
     // Unit 50's 5,000 properties, then 195,000 of the other units' areas.
     l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 200000) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(200000)) +
+        ") DO BEGIN "
         "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO) VALUES "
         "(IIF(:I < 5000, '50', '60'), IIF(:I < 5000, '5000', LPAD(MOD(:I, 900), 4, '0')), LPAD(1 + MOD(:I, 20), 2, '0'), "
         "LPAD(IIF(:I < 5000, :I / 20, :I / 900), 4, '0'), IIF(MOD(:I, 10) = 0, 'Comércio', 'Domicílio'), 'RUA ' || MOD(:I, 250), "
@@ -68,7 +70,7 @@ void BM_PesquisaImovel(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("a unit's 5,000 properties among 200,000: target under 15 ms, razao <= 1.3");
 }
-BENCHMARK(BM_PesquisaImovel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PesquisaImovel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 // What the engine alone takes for the unit's 5,000 rows, through the plain loop, with
 // no join, filter or order: 0 only counted, 1 one column each, 2 every column of
@@ -85,8 +87,8 @@ void BM_PisoDomicilios(benchmark::State& state) {
   for (auto _ : state) linhas = laco.Executa().linhas;
   state.counters["linhas"] = static_cast<double>(linhas);
 }
-BENCHMARK(BM_PisoDomicilios)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PisoDomicilios)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -24,6 +24,8 @@
 #include "platform/core/datetime.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/numeros.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -54,7 +56,8 @@ struct Gravacao {
                   "100) * 375 / 10000, 160 + MOD(X.I, 3), 1 + MOD(X.I, 3), LPAD(1 + MOD(X.I / 100, " +
                       std::to_string(tiposVaga) +
                       "), 2, '0'), 101 + MOD(X.I, 40), '0000001', 2, 'HIPERTENSÃO' FROM (SELECT A.N * 1000 + B.N AS I "
-                      "FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X");
+                      "FROM " +
+                      bench::Milhao() + ") X");
     test::Executa(m.dbs.main,
                   "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT ID_GUIA_ENCA, 1, (SELECT FIRST 1 "
                   "CD_SERVICO FROM CADSERVICO ORDER BY CD_SERVICO) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA >= 1000000");
@@ -152,8 +155,8 @@ void BM_GravaGuia(benchmark::State& st) {
               std::to_string(static_cast<int>(kAlvoMs)) + " ms, razao <= 1.3 (the save's statements replayed)");
 }
 // The argument: how many vacancy types the referrals spread over.
-BENCHMARK(BM_GravaGuia)->Arg(30)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_GravaGuia)->Arg(30)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -14,7 +14,8 @@
 //           busy machine does not disturb, beside the resident figure
 //
 // The server runs in a child process, so the clients' sockets and buffers are not
-// counted in its memory. Usage: bench_sessao [sessions] (1000 unless given).
+// counted in its memory. Usage: bench_sessao [sessions] (1000 unless given; 10 in the
+// small run, VEL_BENCH_PEQUENO=1, with 4 timed starts).
 // VEL_BENCH_PREFIXO runs the server under a profiler, e.g.
 //   VEL_BENCH_PREFIXO="heaptrack -o /tmp/ht" bench_sessao 200
 // and VEL_BENCH_PERFIL=/tmp/p.data records a perf profile of the timed starts only
@@ -46,6 +47,7 @@
 #include "frame/u_server_module.h"
 #include "platform/ui/server_settings.h"
 #include "support/soquete.h"
+#include "support/pequeno.h"
 #include "support_sessao/sessao.h"
 
 using Clock = std::chrono::steady_clock;
@@ -209,10 +211,10 @@ void Linha(const char* nome, double valor, const char* unidade, const char* alvo
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--servidor") Servidor(std::atoi(argv[2]), std::atoi(argv[3]));
-  const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : vel::bench::Tamanho(1000);
   // The timed starts: the kernel counts CPU time in ticks, so enough of them.
   const char* inicios = std::getenv("VEL_BENCH_INICIOS");
-  const int extra = inicios && std::atoi(inicios) > 0 ? std::atoi(inicios) : 400;
+  const int extra = inicios && std::atoi(inicios) > 0 ? std::atoi(inicios) : vel::bench::Tamanho(400);
   const bool escolhe = !std::getenv("VEL_BENCH_SEM_ESCOLHA");
   int to_child[2], from_child[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0) return 1;

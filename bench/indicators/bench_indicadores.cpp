@@ -30,6 +30,7 @@
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -41,6 +42,9 @@ const char* kDesde = "01/09/2023";
 
 // The fixture's rows (a new shape needs a new version: the kept database is built again).
 constexpr int kVersaoFixture = 3;
+
+// A hundredth of the patients and sheets in the small run.
+const int kPacientes = vel::bench::Tamanho(60000), kLote = vel::bench::Tamanho(100000);
 
 void CriaMunicipio(const std::string& banco) {
   // The sheets' and patients' own indexes are built once after the load.
@@ -64,7 +68,8 @@ void CriaMunicipio(const std::string& banco) {
       "LPAD(100 + :I, 10, '0')); I = I + 1; END END");
   // Patients: half women, ages 0 to 82, a fifth hypertensive and a tenth diabetic by registration.
   l.Executa(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 60000) DO BEGIN "
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kPacientes) +
+      ") DO BEGIN "
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, AREA, MICROAREA, ATIVO, ESUS_SITUACAO, "
       "ESUS_DT_ENVIO, ESUS_HIPERTENSO_ENVIO, ESUS_DIABETICO_ENVIO) VALUES (300000 + :I, 'PACIENTE ' || :I, "
       "IIF(MOD(:I, 2) = 0, 'F', 'M'), DATEADD(-MOD(:I * 7, 30000) DAY TO DATE '2024-08-31'), '7000000' || LPAD(:I, 8, "
@@ -75,22 +80,26 @@ void CriaMunicipio(const std::string& banco) {
   // A transaction for each 100,000 sheets.
   for (int lote = 0; lote < 12; ++lote)
     l.Executa(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = " + std::to_string(lote * 100000) +
+        "EXECUTE BLOCK AS DECLARE I INTEGER = " + std::to_string(lote * kLote) +
         "; DECLARE T VARCHAR(3); DECLARE C INTEGER; BEGIN "
         "WHILE (I < " +
-        std::to_string((lote + 1) * 100000) +
+        std::to_string((lote + 1) * kLote) +
         ") DO BEGIN "
         "T = IIF(MOD(:I, 25) = 0, '011', IIF(MOD(:I, 17) = 0, '006', '003')); "
         "C = IIF(MOD(:I, 50) = 8, 5, IIF(MOD(:I, 10) = 1, 2, IIF(MOD(:I, 20) = 3, 3, 1))); "
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, "
-        "FLG_ESUS, PRESSAO1, PRESSAO2) VALUES (100 + MOD(:I, 20), 100000 + :I, 300000 + MOD(:I * 7, 60000), DATEADD(-MOD(:I, "
-        "1095) DAY TO DATE '2024-08-31'), MOD(:I * 7, 60000) / 730, :T, IIF(:T = '006', '005', '003'), '0000003', 'S', "
+        "FLG_ESUS, PRESSAO1, PRESSAO2) VALUES (100 + MOD(:I, 20), 100000 + :I, 300000 + MOD(:I * 7, " +
+        std::to_string(kPacientes) + "), DATEADD(-MOD(:I, 1095) DAY TO DATE '2024-08-31'), MOD(:I * 7, " +
+        std::to_string(kPacientes) +
+        ") / 730, :T, IIF(:T = '006', '005', '003'), '0000003', 'S', "
         "IIF(:C = 2, 140, NULL), IIF(:C = 2, 90, NULL)); "
         "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CIAP1, ESUS_DUM, ESUS_SEM_GESTACAO, CD_PROCED1, "
         "FAI_P_EXAMCOLO, ESUS_S_HEMOGLOB) VALUES (100 + MOD(:I, 20), 100000 + :I, :C, IIF(:C = 5, DATEADD(-MOD(:I, 1095) - "
         "70 DAY TO DATE '2024-08-31'), NULL), IIF(:C = 5, 10, NULL), IIF(:C = 2, '0301100039', NULL), IIF(MOD(:I, 97) = 0, "
         "'S', NULL), IIF(:C = 3 AND MOD(:I, 3) = 0, 'S', NULL)); "
-        "IF (MOD(:I, 25) = 0 AND :I < 750000) THEN INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, "
+        "IF (MOD(:I, 25) = 0 AND :I < " +
+        std::to_string(kLote * 15 / 2) +
+        ") THEN INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, "
         "CD_ESTRATEGIA, CD_DOSE) VALUES (100 + MOD(:I, 20), 100000 + :I, IIF(MOD(:I, 2) = 0, 42, 22), 1, 3); "
         "I = I + 1; END END");
 }
@@ -173,7 +182,7 @@ void BM_Instrucao(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel(std::string(i.nome) + ": razao <= 1.3");
 }
-BENCHMARK(BM_Instrucao)->DenseRange(0, 28)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Instrucao)->DenseRange(0, 28)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The pregnancy population with indicator 1's two counts and both filter sources.
 void BM_Gestantes(benchmark::State& state) {
@@ -191,7 +200,7 @@ void BM_Gestantes(benchmark::State& state) {
   state.counters["linhas"] = linhas;
   state.SetLabel("pregnancy population, counts and filters: target under 6 s");
 }
-BENCHMARK(BM_Gestantes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Gestantes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2));
 
 // The panel on the fixture in the second period of 2024, with nothing computed.
 struct Painel {
@@ -225,7 +234,7 @@ void BM_Indicador1(benchmark::State& state) {
   state.counters["gestantes"] = linhas;
   state.SetLabel("indicator 1 from its tile: target under 8 s");
 }
-BENCHMARK(BM_Indicador1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Indicador1)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2));
 
 // The walk over the rows of indicator 1 with its lists loaded: lookups by key only.
 void BM_Indicador1_Avaliacao(benchmark::State& state) {
@@ -249,7 +258,7 @@ void BM_Indicador1_Avaliacao(benchmark::State& state) {
   state.counters["gestantes"] = linhas;
   state.SetLabel("walk over the rows: target under 0.5 s");
 }
-BENCHMARK(BM_Indicador1_Avaliacao)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Indicador1_Avaliacao)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // Seven stored results of 15,000 rows, loaded with their filter lists by a period change.
 // Each holds every column its grid shows, as a computed result does: a panel opened on
@@ -295,7 +304,7 @@ void BM_UltimasPrevias(benchmark::State& state) {
   state.counters["linhas"] = linhas;
   state.SetLabel("seven stored results with their lists: target under 3 s");
 }
-BENCHMARK(BM_UltimasPrevias)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UltimasPrevias)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // One patient of indicator 1 evaluated again after a sheet was edited: its own counts
 // read for that patient, the team and filter lists as the computation left them.
@@ -312,7 +321,7 @@ void BM_RecalculaPaciente(benchmark::State& state) {
   state.counters["erros"] = erros;
   state.SetLabel("one patient evaluated again: target under 1 s");
 }
-BENCHMARK(BM_RecalculaPaciente)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RecalculaPaciente)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(5));
 
 // Tiles 4 and 6 end to end: both population parts, their merge, the count lists, the
 // walk, the copy into the master, the stored result and the tile.
@@ -334,8 +343,8 @@ void Tile(benchmark::State& state, int n, const char* alvo) {
 }
 void BM_Indicador4(benchmark::State& state) { Tile(state, 4, "indicator 4 from its tile: target under 12 s"); }
 void BM_Indicador6(benchmark::State& state) { Tile(state, 6, "indicator 6 from its tile: target under 8 s"); }
-BENCHMARK(BM_Indicador4)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Indicador6)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Indicador4)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2));
+BENCHMARK(BM_Indicador6)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2));
 
 // The merge of 15,000 rows into 15,000, half of them patients the target holds.
 void BM_UneListas(benchmark::State& state) {
@@ -362,7 +371,7 @@ void BM_UneListas(benchmark::State& state) {
   state.counters["linhas"] = linhas;
   state.SetLabel("15,000 rows into 15,000: target under 1 s");
 }
-BENCHMARK(BM_UneListas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UneListas)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
@@ -375,9 +384,7 @@ int main(int argc, char** argv) {
                 TIndicadores::Filtro(2, 2024, kDe, kAte, kDesde).c_str());
     return 0;
   }
-  benchmark::Initialize(&argc, argv);
+  vel::bench::Inicializa(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return vel::bench::Executa();
 }

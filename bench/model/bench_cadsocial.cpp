@@ -24,6 +24,7 @@
 #include "support/numeros.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -135,9 +136,7 @@ struct Env {
         "CREATE TABLE BENCH_X (I INTEGER NOT NULL PRIMARY KEY, H0 INTEGER, H1 INTEGER, H2 INTEGER, "
         "H3 INTEGER, D INTEGER)");
     c.ExecuteDirect("INSERT INTO BENCH_X SELECT I, " + Sorteio(0) + ", " + Sorteio(1) + ", " + Sorteio(2) + ", " +
-                    Sorteio(3) +
-                    ", MOD(I * 7919, 30000) FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A "
-                    "CROSS JOIN BENCH_NUM B)");
+                    Sorteio(3) + ", MOD(I * 7919, 30000) FROM (SELECT A.N * 1000 + B.N AS I FROM " + bench::Milhao() + ")");
     auto parte = [](int p, const char* h, const char* col) {
       return std::string("(SELECT ") + col + " FROM BENCH_SLOT S WHERE S.PARTE = " + std::to_string(p) + " AND S.SLOT = X." +
              h + ")";
@@ -153,7 +152,7 @@ struct Env {
         " || COALESCE(" + parte(1, "H1", "FON") + ", '') || " + parte(2, "H2", "FON") + " || " + parte(2, "H3", "FON") +
         ", " + parte(0, "H0", "SEXO") + ", DATE '1940-01-01' + X.D, '3199999', 'T' FROM BENCH_X X CROSS JOIN BENCH_BASE BB");
     c.ExecuteDirect("SET STATISTICS INDEX IX_CADSOCIAL_NOME_FONETICO");
-    static_assert(kPacientes == 1000 * 1000);
+    static_assert(kPacientes == 1000 * 1000);  // 10,000 in the small run
   }
 };
 std::unique_ptr<Env> g_env;
@@ -230,14 +229,17 @@ void BM_PesquisaFonetica(benchmark::State& state, const std::string& sql) {
 }
 
 void BM_Variante13(benchmark::State& state) { BM_PesquisaFonetica(state, TCadsocial.Get_SQL(13)); }
-BENCHMARK(BM_Variante13)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Variante13)
+    ->ArgsProduct({{0, 1, 2}, {kPacote, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 // The same search with the pattern compared by LIKE alone: no index serves a
 // pattern that arrives as a parameter.
 void BM_SoLike(benchmark::State& state) {
   BM_PesquisaFonetica(state, TCadsocial.Get_SQL(0) + "WHERE P.NOME_FONETICO LIKE :NOME_FONETICO");
 }
-BENCHMARK(BM_SoLike)->Args({1, kPacote})->Args({1, -1})->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SoLike)->Args({1, kPacote})->Args({1, -1})->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 // What the screens' lists are searched by.
 const char* kNomesTela[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
@@ -275,7 +277,10 @@ void BM_ListaPacientes(benchmark::State& state) {
   const char* nome = kNomesTela[state.range(0)];
   MedeLista(state, ConsultaRegistro(nome), nome);
 }
-BENCHMARK(BM_ListaPacientes)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ListaPacientes)
+    ->ArgsProduct({{0, 1, 2}, {kPacote, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 // Information: the same list ordered by walking the index of NOME instead of
 // sorting the matches (ORDER BY C.NOME): the first rows come without the sort of
@@ -288,7 +293,10 @@ void BM_ListaPorIndice(benchmark::State& state) {
   if (at != std::string::npos) q.SQL.replace(at, ordem.size(), " ORDER BY C.NOME");
   MedeLista(state, q, std::string(nome) + " (information: by the index of NOME)");
 }
-BENCHMARK(BM_ListaPorIndice)->ArgsProduct({{0, 1, 2}, {kPacote}})->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_ListaPorIndice)
+    ->ArgsProduct({{0, 1, 2}, {kPacote}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<1000>);
 
 // The patient search dialog's "Nome" with "Começando", every column of its list,
 // over the same million patients.
@@ -296,15 +304,18 @@ void BM_PesquisaPaciente(benchmark::State& state) {
   const char* nome = kNomesTela[state.range(0)];
   MedeLista(state, MontaPesquisaPaciente(cpNome, 0, nome, 2).Consulta, nome);
 }
-BENCHMARK(BM_PesquisaPaciente)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PesquisaPaciente)
+    ->ArgsProduct({{0, 1, 2}, {kPacote, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  vel::bench::Inicializa(&argc, argv);
   int rc = 0;
   try {
-    benchmark::RunSpecifiedBenchmarks();
+    rc = vel::bench::Executa();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_model: %s\n", e.what());
     rc = 1;

@@ -13,6 +13,7 @@
 #include "support/guias_milhao.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -50,8 +51,8 @@ void BM_ListaDoMes(benchmark::State& state) {
   state.SetLabel("one unit's month of 1,000,000 referrals, target < " + std::to_string(static_cast<int>(kAlvoMs)) +
                  " ms and razao <= 1.3");
 }
-BENCHMARK(BM_ListaDoMes)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ListaDoMes)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

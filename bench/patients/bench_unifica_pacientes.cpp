@@ -7,6 +7,7 @@
 #include "patients/unification/u_unificacao.h"
 #include "platform/db/connection.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -22,14 +23,18 @@ struct Base {
     con.ExecuteScript(
         "SET TERM ^ ;"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "  WHILE (I < 100000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(100000)) +
+        ") DO BEGIN "
         "    INSERT INTO CADSOCIAL (NMATRICULA, NOME, ATIVO) VALUES (:I + 1000, 'PACIENTE ' || :I, 'T'); "
         "    INSERT INTO CADSOCIAL_CADUNI (NMATRICULA, CD_UNIDADE, USOMUN) VALUES (:I + 1000, MOD(:I, 2) + 1, :I); "
         "    I = I + 1; END "
         "END^"
         // Ten sheets a patient, two production rows a sheet.
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "  WHILE (I < 1000000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(vel::bench::Tamanho(1000000)) +
+        ") DO BEGIN "
         "    INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA) VALUES (2, :I + 10000001, MOD(:I, 100000) + 1000); "
         "    INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, NMATRICULA) VALUES (2, 2 * :I + 20000001, MOD(:I, 100000) + 1000); "
         "    INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, NMATRICULA) VALUES (2, 2 * :I + 20000002, MOD(:I, 100000) + 1000); "
@@ -59,5 +64,5 @@ void BM_UnificaPacientes(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_UnificaPacientes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_UnificaPacientes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(5))->UseRealTime();
+VEL_BENCH_MAIN();

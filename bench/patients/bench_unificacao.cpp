@@ -11,12 +11,14 @@
 #include "patients/address/f_logradouros.h"
 #include "platform/db/connection.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-constexpr int kPacientes = 1000000, kDomicilios = 100000;
+// The patients' codes from 2,000,000, above the demo's floating patients (1,000,001 on).
+const int kPacientes = vel::bench::Tamanho(1000000), kDomicilios = vel::bench::Tamanho(100000);
 
 struct Base {
   test::Databases dbs = test::FreshDatabases(true);
@@ -32,13 +34,17 @@ struct Base {
         "  I = 1000; WHILE (I < 1400) DO BEGIN INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CD_BAIRRO, CD_MUNICIPIO, CEP) "
         "    VALUES (:I, 'RUA ' || :I, 81, LPAD(100 + MOD(:I, 40), 5, '0'), '3199999', '39990-100'); I = I + 1; END "
         "END^"
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1000000; BEGIN "
-        "  WHILE (I < 2000000) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 2000000; BEGIN "
+        "  WHILE (I < " +
+        std::to_string(2000000 + kPacientes) +
+        ") DO BEGIN "
         "    INSERT INTO CADSOCIAL (NMATRICULA, NOME, CD_BAIRRO, CD_LOGRADOURO, ENDERECO) "
         "    VALUES (:I, 'PACIENTE ' || :I, LPAD(100 + MOD(:I, 40), 5, '0'), 1000 + MOD(:I, 400), 'RUA'); I = I + 1; END "
         "END^"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "  WHILE (I < 100000) DO BEGIN "
+        "  WHILE (I < " +
+        std::to_string(kDomicilios) +
+        ") DO BEGIN "
         "    INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, CD_BAIRRO, CD_LOGRADOURO, ENDERECO) "
         "    VALUES (LPAD(MOD(:I, 100), 2, '0'), LPAD(MOD(:I / 100, 10000), 4, '0'), '99', LPAD(:I / 100, 4, '0'), "
         "            LPAD(100 + MOD(:I, 40), 5, '0'), 1000 + MOD(:I, 400), 'RUA'); I = I + 1; END "
@@ -79,6 +85,6 @@ void BM_UnificaLogradouro(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_UnificaBairro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_UnificaLogradouro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_UnificaBairro)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3))->UseRealTime();
+BENCHMARK(BM_UnificaLogradouro)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3))->UseRealTime();
+VEL_BENCH_MAIN();

@@ -15,12 +15,13 @@
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-constexpr int kFichas = 10000;
+const int kFichas = vel::bench::Tamanho(10000);
 
 test::Databases& Bancos() {
   static test::Databases dbs = [] {
@@ -88,7 +89,10 @@ void BM_ListaTriagemPorRisco(benchmark::State& state) {
   cmp.Conta(state, pacote > 0 ? primeiras_ms / static_cast<double>(state.iterations()) : -1);
   state.SetLabel(fichas == kFichas ? "10,000 sheets: target razao <= 1.3" : "600 sheets: target under 20 ms, razao <= 1.3");
 }
-BENCHMARK(BM_ListaTriagemPorRisco)->ArgsProduct({{kFichas, 600}, {-1, 100}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ListaTriagemPorRisco)
+    ->ArgsProduct({{kFichas, 600}, {-1, 100}})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(vel::bench::TempoMinimo<2000>);
 
 // The same query read into the generic dataset alone, and counted by the server: what
 // the fetch and the copy into the screen's list each take.
@@ -108,8 +112,8 @@ void BM_SoConsulta(benchmark::State& state) {
   }
   state.SetLabel(state.range(0) ? "counted by the server" : "fetched into cdsGet_Data");
 }
-BENCHMARK(BM_SoConsulta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SoConsulta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -15,6 +15,7 @@
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -52,8 +53,8 @@ void BM_PesquisaDoMes(benchmark::State& state) {
   state.SetLabel("the list screen's search of one unit's month of 1,000,000, sorted by name, target < " +
                  std::to_string(static_cast<int>(kAlvoMs)) + " ms and razao <= 1.3");
 }
-BENCHMARK(BM_PesquisaDoMes)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PesquisaDoMes)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

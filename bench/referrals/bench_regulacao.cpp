@@ -22,6 +22,7 @@
 #include "support/guias_milhao.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -113,7 +114,7 @@ void BM_FilaDoMes(benchmark::State& st) {
       "target < " +
       std::to_string(static_cast<int>(kAlvoFilaMs)) + " ms; razao and razao_1os <= 1.3");
 }
-BENCHMARK(BM_FilaDoMes)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FilaDoMes)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 void BM_ReparoDoMes(benchmark::State& st) {
   Regulacao& r = Banco();
@@ -139,7 +140,7 @@ void BM_ReparoDoMes(benchmark::State& st) {
   st.SetLabel("the repair of December 2025's 1,000 booked referrals among 1,000,000, one save: target < " +
               std::to_string(static_cast<int>(kAlvoReparoMs)) + " ms and razao <= 1.3");
 }
-BENCHMARK(BM_ReparoDoMes)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ReparoDoMes)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 // The read the queue runs when it closes (every referral since 2017, those without a
 // status too), with nothing left to repair: what each closing costs.
@@ -159,8 +160,8 @@ void BM_ConsultaAoFechar(benchmark::State& st) {
   st.counters["guias"] = static_cast<double>(achadas);
   st.SetLabel("the closing's read over 1,000,000 referrals, nothing to repair: razao <= 1.3");
 }
-BENCHMARK(BM_ConsultaAoFechar)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ConsultaAoFechar)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -12,16 +12,21 @@
 // indexes' statistics as a database in use has them.
 #pragma once
 
+#include <string>
+
+#include "support/numeros.h"
+#include "support/pequeno.h"
 #include "support/test_databases.h"
 
 namespace vel::bench {
 
-inline constexpr int kPacientesAno = 60000, kFichasAno = 300000, kProducaoAno = 100000, kSadtAno = 30000,
-                     kVacinasAno = 100000, kGuiasAno = 30000, kPrescricoesAno = 12500, kCronogramaAno = 40000,
-                     kDomiciliosAno = 20000;
+// A hundredth of each in the small run (support/pequeno.h).
+inline const int kPacientesAno = Tamanho(60000), kFichasAno = Tamanho(300000), kProducaoAno = Tamanho(100000),
+                 kSadtAno = Tamanho(30000), kVacinasAno = Tamanho(100000), kGuiasAno = Tamanho(30000),
+                 kPrescricoesAno = Tamanho(12500), kCronogramaAno = Tamanho(40000), kDomiciliosAno = Tamanho(20000);
 
 // The numbers 0 to 999,999 as X.I, for the statements that add rows to the year.
-inline constexpr char kNumerosAno[] = "(SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X";
+inline const std::string kNumerosAno = "(SELECT A.N * 1000 + B.N AS I FROM " + Milhao() + ") X";
 
 // New databases holding the year (a minute or so to make).
 test::Databases AnoMunicipio();

@@ -9,6 +9,7 @@
 #include "compara_rel.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_esus_gestante.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -25,7 +26,7 @@ void BM_AcompanhamentoPressaoAno(benchmark::State& state) {
       state, "frmRel_Acomp_Pressao", &frmRel_Acomp_Pressao, [](TfrmRel_Acomp_Pressao& f) { Ano2025(f.edData1, f.edData2); },
       "the current unit's year, pressure ticked: target razao <= 1.3");
 }
-BENCHMARK(BM_AcompanhamentoPressaoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AcompanhamentoPressaoAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The whole print: checks, query, layout, a page per patient, the viewer.
 void BM_AcompanhamentoPressaoPdf(benchmark::State& state) {
@@ -44,7 +45,7 @@ void BM_AcompanhamentoPressaoPdf(benchmark::State& state) {
   a.c->Run([] { frmRel_Acomp_Pressao().Close(); });
   state.SetLabel("the current unit's year to PDF: target under 8 s");
 }
-BENCHMARK(BM_AcompanhamentoPressaoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AcompanhamentoPressaoPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 void BM_GestantesAno(benchmark::State& state) {
   ComparaRel(
@@ -55,8 +56,8 @@ void BM_GestantesAno(benchmark::State& state) {
       },
       "the year, every criterion: target under 2 s");
 }
-BENCHMARK(BM_GestantesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GestantesAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

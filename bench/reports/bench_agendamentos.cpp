@@ -14,6 +14,7 @@
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_lista_espera.h"
 #include "support/leitura.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -30,13 +31,13 @@ void Acrescenta() {
         "FLG_PRIORIDADE, FLG_CONSULTA) SELECT 4000000 + X.I, 100000 + MOD(X.I * 7, 60000), 1 + MOD(X.I, 2), '001', "
         "IIF(MOD(X.I, 2) = 0, '0000001', '0000002'), 1 + MOD(X.I, 2), DATE '2025-01-01' + MOD(X.I, 365), "
         "DECODE(MOD(X.I, 5), 0, 'Urgente', 1, 'Alta', 2, 'Normal', 3, 'Baixa', 'Eletiva'), 'Primeira Consulta' FROM " +
-        numeros + " WHERE X.I < 20000");
+        numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(20000)));
     l.Executa(
         "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATAAGEND, "
         "DATARETORNO, HORA, ID_ESPERA) SELECT 4000000 + X.I, 1 + MOD(X.I, 2), 100000 + MOD(X.I * 7, 60000), "
         "IIF(MOD(X.I, 2) = 0, '0000001', '0000002'), '001', 1, DATE '2025-01-10' + MOD(X.I, 350), "
         "DATE '2025-01-20' + MOD(X.I, 340), TIME '08:00', 4000000 + X.I FROM " +
-        numeros + " WHERE X.I < 20000 AND MOD(X.I, 4) = 0");
+        numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(20000)) + " AND MOD(X.I, 4) = 0");
     l.Executar("SET STATISTICS INDEX IX_AGENDA_ESPERA; SET STATISTICS INDEX IX_ESPERA_UNIDADE_DATA;");
     return true;
   }();
@@ -55,7 +56,7 @@ void BM_ListaEsperaAno(benchmark::State& state) {
       },
       "20,000 waiting entries of 2025 at every unit: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_ListaEsperaAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListaEsperaAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The year's bookings on the demo's drivers, vans and destinations; three in eight
 // with a companion.
@@ -71,11 +72,11 @@ void AcrescentaTransportes() {
         "IIF(MOD(X.I, 2) = 0, TIME '05:00', TIME '06:00'), DECODE(MOD(X.I, 4), 0, 2, 1, 3, 2, 31, 32), "
         "IIF(MOD(X.I, 2) = 0, '1', '2'), IIF(MOD(X.I, 2) = 0, '101', '102'), IIF(MOD(X.I, 3) = 0, 'T', 'F'), "
         "'PRAÇA DA MATRIZ', 'LEVAR DOCUMENTOS', IIF(MOD(X.I, 5) = 0, 'S', 'N'), IIF(MOD(X.I, 9) = 0, 'N', NULL) FROM " +
-        numeros + " WHERE X.I < 40000");
+        numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(40000)));
     l.Executa(
         "INSERT INTO TRANSACOMP (CD_AGENDATRANSP, CD_TRANSACOMP, NMATRICULA_ACOMP, NM_ACOMPANHANTE) SELECT "
         "5000000 + X.I, 1, 100000 + MOD(X.I * 11, 60000), 'ACOMPANHANTE ' || X.I FROM " +
-        numeros + " WHERE X.I < 40000 AND MOD(X.I, 8) < 3");
+        numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(40000)) + " AND MOD(X.I, 8) < 3");
     l.Executar("SET STATISTICS INDEX IX_AGENDATRANSP_DATASAIDA;");
     return true;
   }();
@@ -94,8 +95,8 @@ void BM_TransportesAno(benchmark::State& state) {
       "40,000 transport bookings of 2025 with 15,000 companions by departure, counted: target razao <= 1.3, under 3 s",
       [](TfrmRel_Agendamento_Transportes& f) { f.ContaPessoas(); });
 }
-BENCHMARK(BM_TransportesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TransportesAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -25,6 +25,7 @@
 #include "reports/care/f_rel_resumo_mensal_hora.h"
 #include "reports/care/f_rel_resumo_solicitacoes.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -47,7 +48,7 @@ void BM_PacientesPorMotivoAno(benchmark::State& state) {
       },
       "the year at every unit: target razao <= 1.3, under 6 s");
 }
-BENCHMARK(BM_PacientesPorMotivoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PacientesPorMotivoAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_ResumoConvenioEspecialidadeAno(benchmark::State& state) {
   ComparaRel(
@@ -55,7 +56,7 @@ void BM_ResumoConvenioEspecialidadeAno(benchmark::State& state) {
       [](TfrmRel_Resumo_Convenio_Especialidade& f) { Ano2025(f); },
       "the current unit's year: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_ResumoConvenioEspecialidadeAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResumoConvenioEspecialidadeAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_MunicipioBairroMes(benchmark::State& state) {
   ComparaRel(
@@ -68,7 +69,7 @@ void BM_MunicipioBairroMes(benchmark::State& state) {
       },
       "a month at every unit, sheets, production and SADT: target razao <= 1.3, under 5 s");
 }
-BENCHMARK(BM_MunicipioBairroMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MunicipioBairroMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_MensalHora(benchmark::State& state) {
   ComparaRel(
@@ -79,7 +80,7 @@ void BM_MensalHora(benchmark::State& state) {
       },
       "the current unit's month by hour: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_MensalHora)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MensalHora)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_ResumoSolicitacoesAno(benchmark::State& state) {
   ComparaRel(
@@ -90,7 +91,7 @@ void BM_ResumoSolicitacoesAno(benchmark::State& state) {
       },
       "the guides of 2025 by status: target razao <= 1.3, under 5 s");
 }
-BENCHMARK(BM_ResumoSolicitacoesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResumoSolicitacoesAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_EscalaMes(benchmark::State& state) {
   ComparaRel(
@@ -102,7 +103,7 @@ void BM_EscalaMes(benchmark::State& state) {
       },
       "March's vacancies at both units: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_EscalaMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EscalaMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void QuinzenaProfissional(TfrmRel_Pacientes_Profissional& f) {
   f.edData1.SetDate(EncodeDate(2025, 3, 1));
@@ -115,7 +116,7 @@ void BM_PacientesProfissionalQuinzena(benchmark::State& state) {
   ComparaRel(state, "frmRel_Pacientes_Profissional", &frmRel_Pacientes_Profissional, QuinzenaProfissional,
              "one professional's half month, every line: target razao <= 1.3");
 }
-BENCHMARK(BM_PacientesProfissionalQuinzena)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PacientesProfissionalQuinzena)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The whole print: checks, query, layout, the persons, the viewer.
 void BM_PacientesProfissionalPdf(benchmark::State& state) {
@@ -131,7 +132,7 @@ void BM_PacientesProfissionalPdf(benchmark::State& state) {
   a.c->Run([] { frmRel_Pacientes_Profissional().Close(); });
   state.SetLabel("one professional's half month to PDF: target under 10 s");
 }
-BENCHMARK(BM_PacientesProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PacientesProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 void BM_AtendimentosAnaliticoMes(benchmark::State& state) {
   ComparaRel(
@@ -142,8 +143,8 @@ void BM_AtendimentosAnaliticoMes(benchmark::State& state) {
       },
       "March of the current unit, the three sources: target razao <= 1.3, under 3 s");
 }
-BENCHMARK(BM_AtendimentosAnaliticoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AtendimentosAnaliticoMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -11,6 +11,7 @@
 #include "compara_rel.h"
 #include "reports/care/f_rel_atendimentos_detalhes.h"
 #include "reports/care/f_rel_doencas.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -101,7 +102,7 @@ void BM_AtendimentosDetalhesPdf(benchmark::State& state) {
   state.counters["impresso"] = static_cast<double>(folhas);
   state.SetLabel("a patient's 200 sheets with every detail to PDF: target under 5 s");
 }
-BENCHMARK(BM_AtendimentosDetalhesPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AtendimentosDetalhesPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2));
 
 void BM_DoencasAno(benchmark::State& state) {
   Acrescenta();
@@ -113,8 +114,8 @@ void BM_DoencasAno(benchmark::State& state) {
       },
       "the current unit's year of diagnoses: target under 5 s, razao <= 1.3");
 }
-BENCHMARK(BM_DoencasAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DoencasAno)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

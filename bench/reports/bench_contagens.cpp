@@ -14,6 +14,7 @@
 #include "reports/care/f_rel_indicadores_atendimentos.h"
 #include "reports/care/f_rel_morbidade_sexo_fxeta.h"
 #include "support/outra_sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -84,7 +85,7 @@ void FaixaSexo(benchmark::State& state) {
   state.SetLabel(
       "grouping 9, every unit, the year, another session answering: target under 5 s, razao <= 1.3 for the query");
 }
-BENCHMARK(FaixaSexo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FaixaSexo)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void Morbidade(benchmark::State& state) {
   // One diagnosis per sheet of the current unit, spread over the chapters.
@@ -101,7 +102,7 @@ void Morbidade(benchmark::State& state) {
       });
   state.SetLabel("the current unit's year, 150,000 diagnoses: target under 5 s");
 }
-BENCHMARK(Morbidade)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Morbidade)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The whole print: checks, query, the cross table's pages, the viewer.
 void Indicadores(benchmark::State& state) {
@@ -126,8 +127,8 @@ void Indicadores(benchmark::State& state) {
   a.c->Run([] { frmRel_Indicadores_Atendimentos().Close(); });
   state.SetLabel("Profissional, every unit, the year (365 lines by 40 columns) to PDF: target under 10 s");
 }
-BENCHMARK(Indicadores)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Indicadores)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -11,6 +11,7 @@
 #include "reports/care/f_rel_agendamento_consulta.h"
 #include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
 #include "support/leitura.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -30,13 +31,13 @@ void Acrescenta() {
         "IIF(MOD(X.I, 9) = 0, NULL, 1 + MOD(X.I, 3)), 1 + MOD(X.I, 2), IIF(MOD(X.I, 3) = 0, '0000001', '0000002'), "
         "IIF(MOD(X.I, 4) = 0, NULL, '02'), 1 + MOD(X.I, 2), IIF(MOD(X.I, 2) = 0, DATE '2025-01-15' + MOD(X.I, 350), "
         "NULL), IIF(MOD(X.I, 2) = 0, 'RICARDO TAVARES LOPES', NULL) FROM " +
-        numeros + " WHERE X.I < 30000");
+        numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(30000)));
     l.Executa("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT 2000000 + X.I, 1, 1 + MOD(X.I, 3) FROM " +
-              numeros + " WHERE X.I < 30000");
+              numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(30000)));
     l.Executa(
         "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT 2000000 + X.I, 2, 1 + MOD(X.I + 1, 3) "
         "FROM " +
-        numeros + " WHERE X.I < 30000 AND MOD(X.I, 4) < 3");
+        numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(30000)) + " AND MOD(X.I, 4) < 3");
     l.Executa(
         "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATAAGEND, "
         "DATARETORNO, HORA, FLG_REALIZOU, FLG_SMS, ENTREGA_SMS, FONE, OBS) "
@@ -45,7 +46,7 @@ void Acrescenta() {
         "MOD(X.I / 31, 40) * 900, IIF(MOD(X.I, 5) = 0, 'N', 'S'), IIF(MOD(X.I, 3) = 0, NULL, 'S'), "
         "IIF(MOD(X.I, 3) = 0, NULL, 'ENTREGUE'), '(38)99999-' || LPAD(MOD(X.I, 10000), 4, '0'), "
         "IIF(MOD(X.I, 7) = 0, 'RETORNO COM EXAMES', NULL) FROM " +
-        numeros + " WHERE X.I < 25000");
+        numeros + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(25000)));
     l.Executar(
         "SET STATISTICS INDEX IX_ENCAMINHAMENTO_DATA; SET STATISTICS INDEX PK_ENCA_PROCED; "
         "SET STATISTICS INDEX IX_AGENDA_UNID_DATA; SET STATISTICS INDEX IX_AGENDA_GUIA; "
@@ -69,7 +70,7 @@ void BM_GuiasAnoLista(benchmark::State& state) {
       [](TfrmRel_Encaminhamentos_Solicitacoes& f) { AnoGuias(f, 0); },
       "60,000 guides of 2025, a row per service: target razao <= 1.3, under 5 s");
 }
-BENCHMARK(BM_GuiasAnoLista)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GuiasAnoLista)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_GuiasAnoResumo(benchmark::State& state) {
   Acrescenta();
@@ -78,7 +79,7 @@ void BM_GuiasAnoResumo(benchmark::State& state) {
       [](TfrmRel_Encaminhamentos_Solicitacoes& f) { AnoGuias(f, 8); },
       "the count of 2025 by type and procedure: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_GuiasAnoResumo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GuiasAnoResumo)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_AgendamentosMesProfissional(benchmark::State& state) {
   Acrescenta();
@@ -91,8 +92,8 @@ void BM_AgendamentosMesProfissional(benchmark::State& state) {
       },
       "March's 25,000 bookings of the unit by professional: target razao <= 1.3, under 2 s");
 }
-BENCHMARK(BM_AgendamentosMesProfissional)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AgendamentosMesProfissional)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

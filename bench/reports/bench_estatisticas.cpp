@@ -7,6 +7,7 @@
 //   targets: each grouping under 3 s, at most 1.3x the plain loop; the print 0 queries.
 #include "compara_rel.h"
 #include "reports/care/f_rel_estatistica_atendimento.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -66,8 +67,8 @@ BENCHMARK(Estatistica)
     ->Arg(13)
     ->Arg(14)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

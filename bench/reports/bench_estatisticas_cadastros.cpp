@@ -13,6 +13,7 @@
 #include "compara_rel.h"
 #include "reports/care/f_rel_estatisticas_esus_cadastro.h"
 #include "support/outra_sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -52,7 +53,7 @@ void BM_CadastrosAmbos(benchmark::State& state) {
   ComparaRel(state, "frmRel_ESUS_Estatisticas_Cadastros", &frmRel_ESUS_Estatisticas_Cadastros, Todas,
              "both kinds of every unit counted: target razao <= 1.3, under 15 s");
 }
-BENCHMARK(BM_CadastrosAmbos)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CadastrosAmbos)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(2));
 
 void BM_CadastrosProfissionalPdf(benchmark::State& state) {
   Postos();
@@ -76,8 +77,8 @@ void BM_CadastrosProfissionalPdf(benchmark::State& state) {
   o.Conta(state);
   state.SetLabel("both kinds of every unit by professional counted and printed: target under 15 s");
 }
-BENCHMARK(BM_CadastrosProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CadastrosProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -22,6 +22,7 @@
 #include "reports/care/f_rel_pacientes.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using Clock = std::chrono::steady_clock;
@@ -84,7 +85,7 @@ void BM_ListagemEmCdsRel(benchmark::State& state) {
   state.SetLabel(modelo == 0 ? "model 0, the whole register: target razao <= 1.3, under 5 s"
                              : "model 3, possible duplicates: target razao <= 1.3, under 5 s");
 }
-BENCHMARK(BM_ListagemEmCdsRel)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListagemEmCdsRel)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The whole print of model 0: question answered, query, layout, PDF, the viewer.
 void BM_PdfModelo0(benchmark::State& state) {
@@ -106,8 +107,8 @@ void BM_PdfModelo0(benchmark::State& state) {
   state.counters["pico_MiB"] = PicoMiB();
   state.SetLabel("model 0's PDF of 60,000 patients: target under 60 s");
 }
-BENCHMARK(BM_PdfModelo0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PdfModelo0)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -11,6 +11,7 @@
 #include "reports/care/f_rel_atendimentos_consultorio.h"
 #include "reports/care/f_rel_planilha_atendimento.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -28,7 +29,7 @@ void BM_PlanilhaAtendimentoMes(benchmark::State& state) {
   ComparaRel(state, "frmRel_Planilha_Atendimento", &frmRel_Planilha_Atendimento, MarcoPlanilha,
              "March of the current unit: target razao <= 1.3");
 }
-BENCHMARK(BM_PlanilhaAtendimentoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanilhaAtendimentoMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The whole print: checks, query, ages, the patients' count, layout, the viewer.
 void BM_PlanilhaAtendimentoPdf(benchmark::State& state) {
@@ -44,7 +45,7 @@ void BM_PlanilhaAtendimentoPdf(benchmark::State& state) {
   a.c->Run([] { frmRel_Planilha_Atendimento().Close(); });
   state.SetLabel("March of the current unit to PDF: target under 10 s");
 }
-BENCHMARK(BM_PlanilhaAtendimentoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanilhaAtendimentoPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 void BM_ConsultorioMes(benchmark::State& state) {
   bench::AnoRel& a = bench::SessaoAno();
@@ -67,8 +68,8 @@ void BM_ConsultorioMes(benchmark::State& state) {
       },
       "March of the current unit, three tables' columns a row: target razao <= 1.3");
 }
-BENCHMARK(BM_ConsultorioMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ConsultorioMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

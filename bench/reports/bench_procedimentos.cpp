@@ -12,6 +12,7 @@
 #include "frame/u_dm.h"
 #include "reports/care/f_rel_analise_atendimento_profissional.h"
 #include "reports/care/f_rel_ranking_atendimentos.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -51,7 +52,7 @@ void AtendimentosPorTipo(benchmark::State& state) {
   cmp.Conta(state);
   state.SetLabel("REL_ATENDIMENTOS '0' by sheet type, the year: target under 3 s, razao <= 1.3");
 }
-BENCHMARK(AtendimentosPorTipo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AtendimentosPorTipo)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void RankingCid(benchmark::State& state) {
   test::Executa(bench::SessaoAno().m.dbs.main,
@@ -70,7 +71,7 @@ void RankingCid(benchmark::State& state) {
       },
       "the diagnoses of the year, every unit, 300,000 diagnoses: target under 3 s, razao <= 1.3");
 }
-BENCHMARK(RankingCid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RankingCid)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void AnalisePorDia(benchmark::State& state) {
   bench::AnoRel& a = bench::SessaoAno();
@@ -82,7 +83,7 @@ void AnalisePorDia(benchmark::State& state) {
                 "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC) "
                 "SELECT 3000000 + X.I, 1 + MOD(X.I, 2), DATE '2025-01-01' + MOD(X.I, 365), TIME '07:00', "
                 "100000 + X.I, LPAD(CAST(1 + MOD(X.I * 7, 40) AS VARCHAR(7)), 7, '0'), '001' FROM " +
-                    std::string(bench::kNumerosAno) + " WHERE X.I < 100000");
+                    std::string(bench::kNumerosAno) + " WHERE X.I < " + std::to_string(vel::bench::Tamanho(100000)));
   test::Executa(a.m.dbs.main, "SET STATISTICS INDEX IX_FICHAATENDIMENTO_MEDICO_DATA");
   bench::ComparaRel(
       state, "frmRel_Analise_Atendimento_Profissional", &frmRel_Analise_Atendimento_Profissional,
@@ -95,8 +96,8 @@ void AnalisePorDia(benchmark::State& state) {
       },
       "R_PROF_DIAS_TRAB_2 with its five counts, 40 professionals, every unit, the year: target under 5 s, razao <= 1.3");
 }
-BENCHMARK(AnalisePorDia)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AnalisePorDia)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -7,6 +7,7 @@
 #include "compara_rel.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -18,7 +19,7 @@ void BM_FamiliasComMembros(benchmark::State& state) {
       state, "frmRel_Familias", &frmRel_Familias, [](TfrmRel_Familias& f) { f.cbMODELO.SetItemIndex(1); },
       "every household with its members: target razao <= 1.3, under 10 s");
 }
-BENCHMARK(BM_FamiliasComMembros)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FamiliasComMembros)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_FaixaMicroarea(benchmark::State& state) {
   ComparaRel(
@@ -26,8 +27,8 @@ void BM_FaixaMicroarea(benchmark::State& state) {
       [](TfrmRel_Faixa_Microarea& f) { f.chSexo.SetChecked(true); },
       "60,000 patients counted by micro-area, sex and band: target razao <= 1.3, under 5 s");
 }
-BENCHMARK(BM_FaixaMicroarea)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FaixaMicroarea)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

@@ -14,6 +14,7 @@
 #include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_vacinacao.h"
 #include "reports/care/f_rel_vacinacao_anual.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using bench::ComparaRel;
@@ -29,7 +30,7 @@ void BM_VacinacaoAnual(benchmark::State& state) {
       },
       "2025 at every unit, both sources: target razao <= 1.3, under 3 s");
 }
-BENCHMARK(BM_VacinacaoAnual)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VacinacaoAnual)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void BM_BuscaAtivaFaixaAnos(benchmark::State& state) {
   ComparaRel(
@@ -42,7 +43,7 @@ void BM_BuscaAtivaFaixaAnos(benchmark::State& state) {
       },
       "the band of 1 to 4 years among 60,000 patients: target razao <= 1.3, under 8 s");
 }
-BENCHMARK(BM_BuscaAtivaFaixaAnos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuscaAtivaFaixaAnos)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 void Ano2025Vacinas(TfrmRel_Vacinacao& f) {
   f.edData1.SetDate(EncodeDate(2025, 1, 1));
@@ -59,7 +60,7 @@ void BM_VacinasAplicadasAnalitico(benchmark::State& state) {
       },
       "2025 at every unit, both sources, analytic: target razao <= 1.3, under 3 s");
 }
-BENCHMARK(BM_VacinasAplicadasAnalitico)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VacinasAplicadasAnalitico)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 // The whole synthetic print: query, layout, a group per vaccine, the viewer.
 void BM_VacinasAplicadasSinteticoPdf(benchmark::State& state) {
@@ -79,7 +80,7 @@ void BM_VacinasAplicadasSinteticoPdf(benchmark::State& state) {
   a.c->Run([] { frmRel_Vacinacao().Close(); });
   state.SetLabel("2025 at every unit to PDF, synthetic: target under 3 s");
 }
-BENCHMARK(BM_VacinasAplicadasSinteticoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VacinasAplicadasSinteticoPdf)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(1));
 
 void BM_PrescricoesMes(benchmark::State& state) {
   ComparaRel(
@@ -90,8 +91,8 @@ void BM_PrescricoesMes(benchmark::State& state) {
       },
       "March 2025 at unit 1, 20,000 administrations: target under 2 s");
 }
-BENCHMARK(BM_PrescricoesMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrescricoesMes)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

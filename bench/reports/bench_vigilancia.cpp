@@ -7,12 +7,13 @@
 //   targets: each statistic under 2 s, at most 1.3x the plain loop; the age band under 0.5 s.
 #include "compara_rel.h"
 #include "reports/care/f_rel_estatistica_epidemia.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-constexpr int kRegistrosVig = 20000;
+const int kRegistrosVig = vel::bench::Tamanho(20000);
 
 bench::AnoRel& AnoVigilancia() {
   static bench::AnoRel& a = []() -> bench::AnoRel& {
@@ -74,8 +75,8 @@ void EstatisticaEpidemia(benchmark::State& state) {
   state.SetLabel(std::string(nomes[e]) + ", two types, the year: target razao <= 1.3, under " +
                  (e == TfrmRel_Estatistica_Epidemia::eFaixa ? "0.5 s" : "2 s"));
 }
-BENCHMARK(EstatisticaEpidemia)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EstatisticaEpidemia)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

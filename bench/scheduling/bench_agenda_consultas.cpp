@@ -16,6 +16,7 @@
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -103,6 +104,6 @@ void BM_VagasLivres(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_MesDeConsultas20000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_VagasLivres)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_MAIN();
+BENCHMARK(BM_MesDeConsultas20000)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>);
+BENCHMARK(BM_VagasLivres)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>);
+VEL_BENCH_MAIN();

@@ -16,6 +16,7 @@
 #include "platform/ui/actions.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -31,10 +32,11 @@ void BM_ListaDoDia2000(benchmark::State& st) {
   test::Modulo m;
   // 2,000 appointments of 100 patients on the 15th, in four blocks.
   test::Executa(m.dbs.main,
-                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
-                "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, "
-                "HORA, FONE, CD_USUARIO_INC) VALUES (100000 + :I, 2, '0000001', '001', 1, 1 + MOD(:I, 100), "
-                "'2027-02-15', DATEADD(MOD(:I, 480) MINUTE TO TIME '07:00'), '(38)3521-7788', 1); I = I + 1; END END");
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(vel::bench::Tamanho(2000)) +
+                    ") DO BEGIN "
+                    "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, "
+                    "HORA, FONE, CD_USUARIO_INC) VALUES (100000 + :I, 2, '0000001', '001', 1, 1 + MOD(:I, 100), "
+                    "'2027-02-15', DATEADD(MOD(:I, 480) MINUTE TO TIME '07:00'), '(38)3521-7788', 1); I = I + 1; END END");
   for (const char* b : {"'07:00', '09:00'", "'09:00', '11:00'", "'11:00', '13:00'", "'13:00', '15:00'"})
     test::Executa(m.dbs.main,
                   std::string("INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
@@ -86,13 +88,15 @@ void BM_MesDeServicos20000(benchmark::State& st) {
                 "QTD_AGENDADA) VALUES (2, '0000003', :S, :D, '07:00', '17:00', 200, 0); S = S + 1; END END "
                 "D = D + 1; END END");
   test::Executa(m.dbs.main,
-                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER = 0; DECLARE D DATE; BEGIN WHILE (N < 20000) DO "
-                "BEGIN D = DATEADD(MOD(:I, 31) DAY TO DATE '2027-03-01'); "
-                "IF (EXTRACT(WEEKDAY FROM D) BETWEEN 1 AND 5) THEN BEGIN "
-                "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, HORA, NMATRICULA, CD_SERVICO, CD_MEDICO, "
-                "FLG_REALIZOU) VALUES (200000 + :N, 2, :D, DATEADD(MOD(:N, 600) MINUTE TO TIME '07:00'), "
-                "1 + MOD(:N, 100), 1 + MOD(:N, 4), IIF(MOD(:N, 2) = 0, '0000002', '0000003'), 'N'); N = N + 1; END "
-                "I = I + 1; END END");
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER = 0; DECLARE D DATE; BEGIN WHILE (N < " +
+                    std::to_string(vel::bench::Tamanho(20000)) +
+                    ") DO "
+                    "BEGIN D = DATEADD(MOD(:I, 31) DAY TO DATE '2027-03-01'); "
+                    "IF (EXTRACT(WEEKDAY FROM D) BETWEEN 1 AND 5) THEN BEGIN "
+                    "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, HORA, NMATRICULA, CD_SERVICO, CD_MEDICO, "
+                    "FLG_REALIZOU) VALUES (200000 + :N, 2, :D, DATEADD(MOD(:N, 600) MINUTE TO TIME '07:00'), "
+                    "1 + MOD(:N, 100), 1 + MOD(:N, 4), IIF(MOD(:N, 2) = 0, '0000002', '0000003'), 'N'); N = N + 1; END "
+                    "I = I + 1; END END");
   test::Executa(m.dbs.main,
                 "UPDATE AGENDASERV_VAGAS V SET QTD_AGENDADA = (SELECT COUNT(*) FROM AGENDASERV A WHERE A.CD_UNIDADE = "
                 "V.CD_UNIDADE AND A.CD_MEDICO = V.CD_MEDICO AND A.CD_SERVICO = V.CD_SERVICO AND A.DATAEXAME = V.DATA) "
@@ -111,6 +115,6 @@ void BM_MesDeServicos20000(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_ListaDoDia2000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_MesDeServicos20000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_MAIN();
+BENCHMARK(BM_ListaDoDia2000)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>);
+BENCHMARK(BM_MesDeServicos20000)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>);
+VEL_BENCH_MAIN();

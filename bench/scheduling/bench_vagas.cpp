@@ -10,6 +10,7 @@
 #include "frame/sessao_main.h"
 #include "platform/ui/actions.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -58,5 +59,5 @@ void BM_AnoDeVagas(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_AnoDeVagas)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_AnoDeVagas)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(3))->UseRealTime();
+VEL_BENCH_MAIN();

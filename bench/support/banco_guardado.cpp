@@ -12,6 +12,7 @@
 
 #include "platform/db/connection.h"
 #include "support/leitura.h"
+#include "support/pequeno.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +43,8 @@ test::Databases BancoGuardado(const std::string& nome, int versao, const std::fu
   test::Databases d = test::FreshDatabases(true);
   const fs::path pasta = fs::path(VEL_SOURCE_DIR) / "var" / "bench";
   fs::create_directories(pasta);
-  const std::string prefixo = nome + "-";
+  // The small run's fixture is kept apart from the full one.
+  const std::string prefixo = nome + (Pequeno() ? "-pequeno-" : "-");
   const fs::path guardado = pasta / (prefixo + "v" + std::to_string(versao) + "-" + DigestoEsquema() + ".fdb");
   // One process builds it; another started meanwhile waits and copies it.
   const int fd = ::open((pasta / (nome + ".lock")).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);

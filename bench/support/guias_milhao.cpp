@@ -5,6 +5,7 @@
 
 #include "platform/db/connection.h"
 #include "support/numeros.h"
+#include "support/pequeno.h"
 #include "support/test_databases.h"
 
 namespace vel::bench {
@@ -20,7 +21,9 @@ void CriaGuiasMilhao(TSQLConnection& c) {
       "SELECT 1000000 + X.I, 1 + MOD(X.I, 100), DATE '2025-01-01' + (X.I / 100) * 375 / 10000, "
       "160 + MOD(X.I, 3), 1 + MOD(X.I, 3), '0' || (1 + MOD(X.I, 3)), 101 + MOD(X.I, 40), '0000001', 2, '225120', "
       "'HIPERTENSÃO ARTERIAL DE DIFÍCIL CONTROLE' "
-      "FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X");
+      "FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X" +
+      // The small run: every hundredth request of each unit, over the same days.
+      std::string(Pequeno() ? " WHERE MOD(X.I / 100, 100) = 0" : ""));
   c.ExecuteDirect(
       "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, ID_GUIA_ENCA) SELECT CD_UNIDADE, ID_GUIA_ENCA, DT_GUIA_ENCA + 5, "
       "ID_GUIA_ENCA FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA >= 1000000 AND MOD(ID_GUIA_ENCA, 10) = 3");

@@ -19,6 +19,7 @@
 #include "support/numeros.h"
 #include "support_sessao/sessao.h"
 #include "vaccination/f_carteira_nacional.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -35,11 +36,13 @@ struct Base {
         "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, LOTE, FLG_OK) "
         "SELECT 100000 + A.N * 1000 + B.N, 10000 + MOD(A.N * 1000 + B.N, 50000), 1 + MOD(B.N, 2), "
         "DATE '2023-01-01' + MOD(A.N * 1000 + B.N, 900), 4 + MOD(A.N, 3), 1 + MOD(B.N, 3), 'L', 'S' "
-        "FROM BENCH_NUM A CROSS JOIN BENCH_NUM B WHERE A.N < 200");
+        "FROM " +
+        bench::Milhao() + " WHERE A.N < 200");
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) SELECT 2, 500000 + A.N * 1000 + B.N, "
         "10000 + MOD(A.N * 1000 + B.N, 50000), DATE '2023-01-01' + MOD(A.N * 1000 + B.N, 900) "
-        "FROM BENCH_NUM A CROSS JOIN BENCH_NUM B WHERE A.N < 100");
+        "FROM " +
+        bench::Milhao() + " WHERE A.N < 100");
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DE_LOTE) "
         "SELECT CD_UNIDADE, NFICHA, 42, 1, 1, 'L' FROM FICHAATENDIMENTO WHERE NFICHA >= 500000");
@@ -120,7 +123,7 @@ void BM_CarteiraDesenhada(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_CarteiraNacional)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_LeiturasDaCarteira)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_CarteiraDesenhada)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_CarteiraNacional)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>)->UseRealTime();
+BENCHMARK(BM_LeiturasDaCarteira)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>)->UseRealTime();
+BENCHMARK(BM_CarteiraDesenhada)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>)->UseRealTime();
+VEL_BENCH_MAIN();

@@ -18,6 +18,7 @@
 #include "support/tempo_servidor.h"
 #include "support/numeros.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -35,11 +36,13 @@ void Cria(const std::string& banco) {
       "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, LOTE, FLG_OK) "
       "SELECT 100000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), 1 + MOD(B.N, 20), "
       "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 20, 1000), 1 + MOD(A.N, 10), 1, 'L' || B.N, "
-      "IIF(MOD(A.N, 10) = 0, 'N', 'S') FROM BENCH_NUM A CROSS JOIN BENCH_NUM B");
+      "IIF(MOD(A.N, 10) = 0, 'N', 'S') FROM " +
+      bench::Milhao());
   con.ExecuteDirect(
       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) "
       "SELECT 1 + MOD(B.N, 15), 500000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), "
-      "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 15, 1000) FROM BENCH_NUM A CROSS JOIN BENCH_NUM B WHERE A.N < 250");
+      "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 15, 1000) FROM " +
+      bench::Milhao() + " WHERE A.N < 250");
   for (const char* vacina : {"42", "22"})
     con.ExecuteDirect(
         std::string("INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, "
@@ -91,6 +94,6 @@ void BM_UmPaciente(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_MesDaUnidade)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_UmPaciente)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_MesDaUnidade)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>)->UseRealTime();
+BENCHMARK(BM_UmPaciente)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<1000>)->UseRealTime();
+VEL_BENCH_MAIN();

@@ -13,6 +13,7 @@
 #include "support/numeros.h"
 #include "support/test_databases.h"
 #include "vaccination/f_vacina.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -39,15 +40,15 @@ struct Base {
         "    I = I + 1; END "
         "END^"
         "SET TERM ; ^");
+    // The doses' control numbers from 10,000, above the demo's own.
     for (int parte = 0; parte < 2; ++parte)
       con.ExecuteDirect(
           "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK) "
           "SELECT " +
-          std::to_string(parte * 1000000 + 1000) +
+          std::to_string(parte * 1000000 + 10000) +
           " + A.N * 1000 + B.N, MOD(A.N * 1000 + B.N, 100000) + 1000, 2, DATE '2025-01-01' + MOD(B.N, 365), "
           "100 + MOD(A.N * 1000 + B.N + " +
-          std::to_string(parte) + ", " + std::to_string(kVacinas) +
-          "), 1 + MOD(B.N, 3), 'S' FROM BENCH_NUM A CROSS JOIN BENCH_NUM B");
+          std::to_string(parte) + ", " + std::to_string(kVacinas) + "), 1 + MOD(B.N, 3), 'S' FROM " + bench::Milhao());
     con.ExecuteDirect("SET STATISTICS INDEX IX_VACINA_VACINA");
     Varre();
   }
@@ -93,5 +94,5 @@ void BM_UnificaVacinas(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_UnificaVacinas)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_UnificaVacinas)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(5))->UseRealTime();
+VEL_BENCH_MAIN();

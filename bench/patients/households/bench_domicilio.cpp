@@ -15,26 +15,32 @@
 #include "platform/db/connection.h"
 #include "support/leitura.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
+
+const int kPacientes = vel::bench::Tamanho(1000000);
 
 struct Base {
   test::Databases dbs = test::FreshDatabases(true);
   Base() {
     TSQLConnection con;
     con.DatabaseName = dbs.main;
-    // Households of segment 02, five members each.
+    // Households of segment 02, five members each; the patients' codes above the
+    // demo's floating patients (1,000,001 on).
     con.ExecuteScript(
         "SET TERM ^ ;"
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1000000; BEGIN "
-        "  WHILE (I < 2000000) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 2000000; BEGIN "
+        "  WHILE (I < " +
+        std::to_string(2000000 + kPacientes) +
+        ") DO BEGIN "
         "    INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, SEGMENTO, AREA, MICROAREA, FAMILIA, ESUS_SITUACAO, "
         "      HIPERTENSO, FUMANTE, ENDERECO, NUMERO) "
         "    VALUES (:I, 'PACIENTE ' || :I, DATEADD(-MOD(:I, 30000) DAY TO DATE '2026-12-17'), '02', "
-        "      LPAD(MOD((:I - 1000000) / 5, 10000), 4, '0'), LPAD(MOD((:I - 1000000) / 50000, 20), 2, '0'), "
-        "      LPAD(MOD((:I - 1000000) / 5 / 10000, 10000), 4, '0'), 'S', "
+        "      LPAD(MOD((:I - 2000000) / 5, 10000), 4, '0'), LPAD(MOD((:I - 2000000) / 50000, 20), 2, '0'), "
+        "      LPAD(MOD((:I - 2000000) / 5 / 10000, 10000), 4, '0'), 'S', "
         "      IIF(MOD(:I, 3) = 0, 'T', 'F'), IIF(MOD(:I, 7) = 0, 'T', 'F'), 'RUA', '1'); I = I + 1; END "
         "END^"
         "SET TERM ; ^");
@@ -70,7 +76,7 @@ void BM_ContagensDomicilio(benchmark::State& st) {
   const std::string sql = SQLContagens();
   for (auto _ : st) {
     // A different household each time: no cache of one key helps.
-    const int k = (n * 7919) % 200000;
+    const int k = (n * 7919) % (kPacientes / 5);
     char area[8], micro[8], fam[8];
     std::snprintf(area, sizeof area, "%04d", k % 10000);
     std::snprintf(micro, sizeof micro, "%02d", k / 10000);
@@ -114,6 +120,6 @@ void BM_SalvaDomicilio20Membros(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_ContagensDomicilio)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_SalvaDomicilio20Membros)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK_MAIN();
+BENCHMARK(BM_ContagensDomicilio)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
+BENCHMARK(BM_SalvaDomicilio20Membros)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(vel::bench::Vezes(20));
+VEL_BENCH_MAIN();

@@ -12,6 +12,7 @@
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
 #include "support/test_databases.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using namespace Firebird;
@@ -75,7 +76,7 @@ void BM_PlainFetchLoop(benchmark::State& state) {
   dpb->dispose();
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_PlainFetchLoop)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_PlainFetchLoop)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<3000>);
 
 // The system's read road: a provider-fed dataset whose result is handed to the
 // form's own client dataset.
@@ -111,7 +112,7 @@ void BM_CopyIntoClientDataSet(benchmark::State& state) {
   state.counters["close_ms"] = tClose / state.iterations();
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_CopyIntoClientDataSet)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_CopyIntoClientDataSet)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<3000>);
 
 std::string ResetInserts(TSQLConnection& c) {
   c.ExecuteDirect("DELETE FROM PACIENTE WHERE NMATRICULA > 1000000");
@@ -160,7 +161,7 @@ void BM_PlainInsertLoop(benchmark::State& state) {
   dpb->dispose();
   state.SetItemsProcessed(state.iterations() * kInserts);
 }
-BENCHMARK(BM_PlainInsertLoop)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_PlainInsertLoop)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<3000>);
 
 // The system's save road: records appended to a client dataset, applied by a
 // provider that sets the key flags on the delta.
@@ -199,15 +200,15 @@ void BM_ApplyInsertsThroughProvider(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kInserts);
 }
-BENCHMARK(BM_ApplyInsertsThroughProvider)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ApplyInsertsThroughProvider)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<3000>);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  vel::bench::Inicializa(&argc, argv);
   int rc = 0;
   try {
-    benchmark::RunSpecifiedBenchmarks();
+    rc = vel::bench::Executa();
   } catch (const FbException& e) {
     char buf[1024];
     fb_get_master_interface()->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());

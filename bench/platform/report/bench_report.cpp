@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "report_bench_data.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 using namespace vel::report;
@@ -35,7 +36,7 @@ void BM_GroupedListToPdf(benchmark::State& state) {
   state.counters["peak_MiB"] = PeakMiB();
   std::filesystem::remove(out);
 }
-BENCHMARK(BM_GroupedListToPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(BM_GroupedListToPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<5000>);
 
 // The pagination alone, without writing the PDF.
 void BM_GroupedListLayout(benchmark::State& state) {
@@ -48,8 +49,8 @@ void BM_GroupedListLayout(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rep.Render());
   state.counters["peak_MiB"] = PeakMiB();
 }
-BENCHMARK(BM_GroupedListLayout)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_GroupedListLayout)->Arg(10000)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<3000>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

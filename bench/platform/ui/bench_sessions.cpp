@@ -40,6 +40,7 @@
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
 #include "platform/report/report_bench_data.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
@@ -138,7 +139,10 @@ void BM_IdleSessionMemory(benchmark::State& state) {
     sessions.clear();
   }
 }
-BENCHMARK(BM_IdleSessionMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleSessionMemory)
+    ->Arg(vel::bench::Tamanho(1000))
+    ->Iterations(vel::bench::Vezes(1))
+    ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- round trips through the server
 
@@ -184,7 +188,7 @@ class TfrmRelatorio : public TForm {
   explicit TfrmRelatorio(TComponent* owner) : TForm(owner, "frmRelatorio") {
     btnImprimir.SetParent(this);
     btnImprimir.OnClick = [this](TComponent&) {
-      if (!dados) dados = std::make_unique<vel::bench::Data>(10000);
+      if (!dados) dados = std::make_unique<vel::bench::Data>(vel::bench::Tamanho(10000));
       report::Report rep;
       rep.LoadTemplate(vel::bench::kTemplate);
       report::DataSetPipeline pl("Lista", dados->lista), pu("CabUnidade", dados->unidade);
@@ -527,23 +531,29 @@ void BM_EventRoundTrip(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
   const auto pause = std::chrono::milliseconds(state.range(1));
   for (auto _ : state) {
-    Figures f = RoundTrips(sessions, EventsPerSession(50), pause, 0);
+    Figures f = RoundTrips(sessions, EventsPerSession(vel::bench::Tamanho(50)), pause, 0);
     std::string what =
         std::to_string(sessions) + " sessions, " +
         (pause.count() ? "an event every " + std::to_string(pause.count()) + " ms" : std::string("closed loop")) + OnCores();
     Report(state, what.c_str(), f);
   }
 }
-BENCHMARK(BM_EventRoundTrip)->Args({200, 50})->Args({200, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EventRoundTrip)
+    ->Args({vel::bench::Tamanho(200), 50})
+    ->Args({vel::bench::Tamanho(200), 0})
+    ->Iterations(vel::bench::Vezes(1))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same 200 sessions (an event every 50 ms) while two other sessions print the
 // 177-page report in a loop: a report must not delay anyone else's events.
 void BM_MixedLoad(benchmark::State& state) {
   for (auto _ : state) {
-    Figures alone = RoundTrips(200, 160, std::chrono::milliseconds(50), 0);
+    Figures alone = RoundTrips(vel::bench::Tamanho(200), vel::bench::Tamanho(160), std::chrono::milliseconds(50), 0);
     Report(state, ("200 sessions without reports" + OnCores()).c_str(), alone);
     Figures reports;
-    Figures mixed = RoundTrips(200, 160, std::chrono::milliseconds(50), 2, &reports);
+    Figures mixed =
+        RoundTrips(vel::bench::Tamanho(200), vel::bench::Tamanho(160), std::chrono::milliseconds(50), 2, &reports);
     Report(state, ("200 sessions while 2 sessions print the report" + OnCores()).c_str(), mixed);
     std::printf("reports printed meanwhile: %zu of %d pages, %.0f ms each (median)\n", reports.events, gPaginas.load(),
                 reports.p50);
@@ -551,8 +561,8 @@ void BM_MixedLoad(benchmark::State& state) {
     state.counters["reports"] = static_cast<double>(reports.events);
   }
 }
-BENCHMARK(BM_MixedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MixedLoad)->Iterations(vel::bench::Vezes(1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VEL_BENCH_MAIN();

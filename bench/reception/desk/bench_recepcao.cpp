@@ -17,12 +17,13 @@
 #include "platform/ui/actions.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
+#include "support/pequeno.h"
 
 using namespace vel;
 
 namespace {
 
-constexpr int kFichas = 10000;
+const int kFichas = vel::bench::Tamanho(10000);
 
 struct Fila {
   int fichas;
@@ -146,8 +147,28 @@ void BM_AtualizaRecepcao(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(BM_AbreRecepcao)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_AtualizaRecepcao)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK(BM_AbreAcolhimento)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_AtualizaAcolhimento)->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_AbreRecepcao)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_AtualizaRecepcao)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(20))
+    ->UseRealTime();
+BENCHMARK(BM_AbreAcolhimento)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(10))
+    ->UseRealTime();
+BENCHMARK(BM_AtualizaAcolhimento)
+    ->Arg(kFichas)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(vel::bench::Vezes(20))
+    ->UseRealTime();
+VEL_BENCH_MAIN();
