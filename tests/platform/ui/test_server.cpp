@@ -728,11 +728,14 @@ TEST_F(ServerTest, PagesOfTheApplicationForRefusedSessionsAndTheTimeOut) {
 }
 
 // A page whose answers pile up unread loses its channel past the bound (256 KiB
-// here), and its session ends; the others go on.
+// here), and its session ends; the others go on. On a loaded machine the handler
+// falls behind and most events are answered "busy" (14 bytes each), which the
+// kernel's buffers of the connection (up to 4 MiB each way) take before the
+// channel's own queue grows: the flood goes on long enough to pass both.
 TEST_F(ServerTest, AChannelThatNeverReadsIsClosedPastItsBoundAndItsSessionEnds) {
   ServerSettings st;
   st.MaxChannelOutputBytes = 256 * 1024;
-  InundaSemLer(st, 16 * 1024, 20000, 64LL << 20);
+  InundaSemLer(st, 16 * 1024, 1000000, 64LL << 20);
 }
 
 // The same at the default bound (8 MiB), with the plain answers of a script that
