@@ -113,9 +113,9 @@ using VS = std::vector<std::string>;
 
 // A list's rows by key (the columns of `chave` joined by "|"): each column's text,
 // "<null>" for a null.
-using Linhas = std::map<std::string, std::map<std::string, std::string>>;
-Linhas LeLinhas(TestClient& c, const TConsultaPesquisa& q, const std::string& sql, const VS& chave) {
-  Linhas r;
+using TLinhasCadastro = std::map<std::string, std::map<std::string, std::string>>;
+TLinhasCadastro LeLinhasCadastro(TestClient& c, const TConsultaPesquisa& q, const std::string& sql, const VS& chave) {
+  TLinhasCadastro r;
   c.Run([&] {
     TUniClientDataSet& g = dm().cdsGet_Data;
     g.Close();
@@ -353,7 +353,8 @@ TEST(CadastrosESUS, TheListsHoldTheirGridsColumnsWithTheWholeRowsValues) {
   };
   auto confere = [&](const TConsultaPesquisa& q, const char* tabelas, const VS& chave, const VS& grade) {
     EXPECT_EQ(q.SQL.rfind("SELECT ", 0), 0u);
-    const Linhas nossas = LeLinhas(*s.c, q, q.SQL, chave), inteiras = LeLinhas(*s.c, q, todas(q, tabelas), chave);
+    const TLinhasCadastro nossas = LeLinhasCadastro(*s.c, q, q.SQL, chave),
+                          inteiras = LeLinhasCadastro(*s.c, q, todas(q, tabelas), chave);
     EXPECT_EQ(nossas.size(), inteiras.size());
     for (const auto& [k, linha] : nossas) {
       SCOPED_TRACE(k);
@@ -392,7 +393,8 @@ TEST(CadastrosESUS, TheListsHoldTheirGridsColumnsWithTheWholeRowsValues) {
   EXPECT_GT(membros, 4u);
   // What the comparison stands on: the household's address over the patient's own,
   // and none for a patient without a household; the district and the head.
-  const Linhas p = LeLinhas(*s.c, cadastros_esus::Pacientes(todos), cadastros_esus::Pacientes(todos).SQL, chavePaciente);
+  const TLinhasCadastro p =
+      LeLinhasCadastro(*s.c, cadastros_esus::Pacientes(todos), cadastros_esus::Pacientes(todos).SQL, chavePaciente);
   EXPECT_EQ(p.at("9702").at("ENDERECO"), "RUA QUIXABA DE QUIXABAMBRO");
   EXPECT_EQ(p.at("9702").at("BAIRRO"), "JARDIM AMÉRICA");
   EXPECT_EQ(p.at("9702").at("NOME_RESPONSAVEL"), "QUIXABA UM");
