@@ -2,8 +2,8 @@
 // patients and 28,000 households: one agent's micro-area (200 households, 700
 // patients) and every agent of a unit (3,000 households, 10,000 patients), through
 // the session's read road (cdsGet_Data and OpenSetDataTo into the screen's lists);
-// beside each the same statements through the plain client loop
-// (support/laco_simples.h).
+// beside each the same statements, captured from that run, through the plain client
+// loop (support/laco_simples.h).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -88,7 +88,7 @@ void BM_ListasCadastros(benchmark::State& state) {
   state.counters["linhas"] = linhas;
   cmp.Conta(state);
   state.SetLabel(agente ? "one agent, 200 households + 700 patients: target under 20 ms, razao <= 1.3"
-                        : "every agent, 3,000 households + 10,500 patients: razao <= 1.3");
+                        : "every agent, 3,000 households + 10,500 patients: target under 500 ms, razao <= 1.3");
 }
 BENCHMARK(BM_ListasCadastros)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(vel::bench::TempoMinimo<2000>);
 

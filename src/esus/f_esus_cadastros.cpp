@@ -426,7 +426,7 @@ void TfrmESUS_Cadastros::FamiliaMudou() {
     cdsFamDet.Close();
     return;
   }
-  CopiaCadastros(cdsFamDet, Membros(Filtro(), TextoCampo(cdsFamilias, "SEGMENTO"), TextoCampo(cdsFamilias, "AREA"),
+  CopiaCadastros(cdsFamDet, Membros(TextoCampo(cdsFamilias, "SEGMENTO"), TextoCampo(cdsFamilias, "AREA"),
                                     TextoCampo(cdsFamilias, "MICROAREA"), TextoCampo(cdsFamilias, "FAMILIA")));
 }
 

@@ -21,12 +21,6 @@ std::string Agente(const std::string& microareas, const std::string& areas) {
          "ORDER BY CASE WHEN UPE.CD_MEDICO = :MEDICO_AGENTE THEN 0 ELSE 1 END, UPE.CD_MEDICO)";
 }
 
-// The agent's code and name; the name comes from the join of JuncaoAgente.
-std::string ColunasAgente(const std::string& agente) {
-  return agente + " AS CD_AGENTE, COALESCE(AG.NOME, 'NÃO CONFIGURADO') AS NM_AGENTE";
-}
-std::string JuncaoAgente(const std::string& agente) { return " LEFT JOIN CADMEDICO AG ON AG.CD_MEDICO = " + agente; }
-
 void ParametrosAgente(TConsultaPesquisa& q, const TFiltro& f) {
   q.Param("UNIDADE_AGENTE", Variant(f.Unidade));
   q.Param("MEDICO_AGENTE", Variant(Trim(f.Medico)));
@@ -47,10 +41,13 @@ void Territorio(TCondicoes& c, TConsultaPesquisa& q, const TFiltro& f, const cha
   }
 }
 
-std::string Cobertura(const char* t) {
+// The rows of the unit's territory: a join on the unit's segments and areas (one
+// row each: they are its key), so that the engine reads only their rows through
+// the territory's index instead of testing every row of the table.
+std::string Cobertura(TConsultaPesquisa& q, const TFiltro& f, const char* t) {
   const std::string a(t);
-  return "EXISTS (SELECT 1 FROM CADUNI_PSF U WHERE U.CD_UNIDADE = :CD_UNIDADE AND U.SEGMENTO = " + a +
-         ".SEGMENTO AND U.AREA = " + a + ".AREA)";
+  q.Param("CD_UNIDADE", Variant(f.Unidade));
+  return " JOIN CADUNI_PSF U ON U.CD_UNIDADE = :CD_UNIDADE AND U.SEGMENTO = " + a + ".SEGMENTO AND U.AREA = " + a + ".AREA";
 }
 
 bool AgenteEscolhido(const TFiltro& f) { return !Trim(f.MicroArea).empty(); }
@@ -61,21 +58,17 @@ TConsultaPesquisa Domicilios(const TFiltro& Filtro) {
   const TFiltro& f = Filtro;
   TConsultaPesquisa q;
   const std::string agente = Agente("D.MICROAREA", "D.AREA");
-  q.SQL = "SELECT D.*, B.DESCRICAO AS BAIRRO, R.NOME AS NOME_RESPONSAVEL, R.NCARTAO AS CNS_RESPONSAVEL, " +
-          ColunasAgente(agente) +
-          " FROM DOMICILIO D LEFT JOIN REGIAO B ON B.CD_BAIRRO = D.CD_BAIRRO "
-          "LEFT JOIN CADSOCIAL R ON R.NMATRICULA = D.CD_RESPONSAVEL AND R.SEGMENTO = D.SEGMENTO AND R.AREA = D.AREA "
-          "AND R.MICROAREA = D.MICROAREA AND R.FAMILIA = D.FAMILIA" +
-          JuncaoAgente(agente);
+  q.SQL =
+      "SELECT D.SEGMENTO, D.AREA, D.MICROAREA, D.FAMILIA, D.CD_DOMICILIO, D.TP_IMOVEL, D.ENDERECO, D.COMPLEMENTO, "
+      "D.NUMERO, D.DT_ATUALIZACAO, B.DESCRICAO AS BAIRRO, R.NOME AS NOME_RESPONSAVEL, R.NCARTAO AS CNS_RESPONSAVEL, " +
+      agente + " AS CD_AGENTE FROM DOMICILIO D" + (AgenteEscolhido(f) ? std::string() : Cobertura(q, f, "D")) +
+      " LEFT JOIN REGIAO B ON B.CD_BAIRRO = D.CD_BAIRRO "
+      "LEFT JOIN CADSOCIAL R ON R.NMATRICULA = D.CD_RESPONSAVEL AND R.SEGMENTO = D.SEGMENTO AND R.AREA = D.AREA "
+      "AND R.MICROAREA = D.MICROAREA AND R.FAMILIA = D.FAMILIA";
   ParametrosAgente(q, f);
   TCondicoes c;
   c.Add("D.FAMILIA <> '0000'");
-  if (AgenteEscolhido(f)) {
-    Territorio(c, q, f, "D");
-  } else {
-    c.Add(Cobertura("D"));
-    q.Param("CD_UNIDADE", Variant(f.Unidade));
-  }
+  if (AgenteEscolhido(f)) Territorio(c, q, f, "D");
   if (!Trim(f.Familia).empty()) {
     c.Add("D.FAMILIA = :FAMILIA");
     q.Param("FAMILIA", Variant(Trim(f.Familia)));
@@ -106,19 +99,19 @@ TConsultaPesquisa Pacientes(const TFiltro& Filtro) {
   const TFiltro& f = Filtro;
   TConsultaPesquisa q;
   const std::string agente = Agente("P.MICROAREA, P.MICROAREA_EXC", "P.AREA, P.AREA_EXC");
-  // The household's columns come first: where both have a column (territory and
-  // address), the household's value is the one shown.
-  q.SQL = "SELECT D.*, P.*, B.DESCRICAO AS BAIRRO, R.NOME AS NOME_RESPONSAVEL, R.NCARTAO AS CNS_RESPONSAVEL, " +
-          ColunasAgente(agente) +
-          " FROM CADSOCIAL P LEFT JOIN DOMICILIO D ON D.SEGMENTO = P.SEGMENTO AND D.AREA = P.AREA "
-          "AND D.MICROAREA = P.MICROAREA AND D.FAMILIA = P.FAMILIA "
-          "LEFT JOIN REGIAO B ON B.CD_BAIRRO = D.CD_BAIRRO "
-          "LEFT JOIN CADSOCIAL R ON R.NMATRICULA = D.CD_RESPONSAVEL" +
-          JuncaoAgente(agente);
+  // Where both tables have a column (territory and address), the household's value
+  // is the one shown: none for a patient without a household.
+  q.SQL =
+      "SELECT D.SEGMENTO, D.AREA, D.MICROAREA, D.FAMILIA, P.NMATRICULA, P.NOME, P.SEXO, P.DATANASCIMENTO, P.NCARTAO, "
+      "P.DT_ALTEROU, D.TP_IMOVEL, D.ENDERECO, D.NUMERO, D.COMPLEMENTO, B.DESCRICAO AS BAIRRO, "
+      "R.NOME AS NOME_RESPONSAVEL, R.NCARTAO AS CNS_RESPONSAVEL, " +
+      agente + " AS CD_AGENTE FROM CADSOCIAL P" + Cobertura(q, f, "P") +
+      " LEFT JOIN DOMICILIO D ON D.SEGMENTO = P.SEGMENTO AND D.AREA = P.AREA "
+      "AND D.MICROAREA = P.MICROAREA AND D.FAMILIA = P.FAMILIA "
+      "LEFT JOIN REGIAO B ON B.CD_BAIRRO = D.CD_BAIRRO "
+      "LEFT JOIN CADSOCIAL R ON R.NMATRICULA = D.CD_RESPONSAVEL";
   ParametrosAgente(q, f);
   TCondicoes c;
-  c.Add(Cobertura("P"));
-  q.Param("CD_UNIDADE", Variant(f.Unidade));
   c.Add("COALESCE(P.FLG_FLUTUANTE, 'F') = 'F'");
   c.Add("COALESCE(P.ESUS_SITUACAO, 'S') = 'S'");
   if (AgenteEscolhido(f)) Territorio(c, q, f, "P");
@@ -149,15 +142,14 @@ TConsultaPesquisa Pacientes(const TFiltro& Filtro) {
   return q;
 }
 
-TConsultaPesquisa Membros(const TFiltro& Filtro, const std::string& Segmento, const std::string& Area,
-                          const std::string& MicroArea, const std::string& Familia) {
+TConsultaPesquisa Membros(const std::string& Segmento, const std::string& Area, const std::string& MicroArea,
+                          const std::string& Familia) {
   TConsultaPesquisa q;
-  const std::string agente = Agente("P.MICROAREA, P.MICROAREA_EXC", "P.AREA, P.AREA_EXC");
-  q.SQL = "SELECT P.*, " + ColunasAgente(agente) + " FROM CADSOCIAL P" + JuncaoAgente(agente) +
-          " WHERE P.SEGMENTO = :SEGMENTO AND P.AREA = :AREA AND P.MICROAREA = :MICROAREA "
-          "AND P.FAMILIA = :FAMILIA";
+  q.SQL =
+      "SELECT P.NMATRICULA, P.NOME, P.SEXO, P.DATANASCIMENTO, P.ESUS_RESP_FAMILIA, P.NCARTAO, P.CPF, P.DT_ALTEROU "
+      "FROM CADSOCIAL P WHERE P.SEGMENTO = :SEGMENTO AND P.AREA = :AREA AND P.MICROAREA = :MICROAREA "
+      "AND P.FAMILIA = :FAMILIA";
   q.Indice = "NOME";
-  ParametrosAgente(q, Filtro);
   q.Param("SEGMENTO", Variant(Trim(Segmento)));
   q.Param("AREA", Variant(Trim(Area)));
   q.Param("MICROAREA", Variant(Trim(MicroArea)));

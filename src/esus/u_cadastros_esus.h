@@ -25,16 +25,22 @@ struct TFiltro {
   std::optional<TDateTime> Nascimento;
 };
 
-// Households (never a family "0000"), one row each, with BAIRRO, NOME_RESPONSAVEL,
-// CNS_RESPONSAVEL, CD_AGENTE and NM_AGENTE.
+// Each list reads only the columns its grid shows, colours by or hands to the sheets
+// the browser opens (their keys); a sheet reads the rest of its record itself.
+//
+// Households (never a family "0000"), one row each: the territory key, CD_DOMICILIO,
+// TP_IMOVEL, the address, DT_ATUALIZACAO, BAIRRO, NOME_RESPONSAVEL, CNS_RESPONSAVEL
+// and CD_AGENTE (empty: no posting serves the micro-area).
 TConsultaPesquisa Domicilios(const TFiltro& Filtro);
-// Active patients that are not floating, one row each, with their household's
-// columns before their own, BAIRRO, NOME_RESPONSAVEL, CNS_RESPONSAVEL, CD_AGENTE and
-// NM_AGENTE. A Matrícula that is not a whole number finds no patient.
+// Active patients that are not floating, one row each: the territory key and the
+// address of their household (empty without one), NMATRICULA, NOME, SEXO,
+// DATANASCIMENTO, NCARTAO, DT_ALTEROU, BAIRRO, NOME_RESPONSAVEL, CNS_RESPONSAVEL and
+// CD_AGENTE. A Matrícula that is not a whole number finds no patient.
 TConsultaPesquisa Pacientes(const TFiltro& Filtro);
-// The members of the household of the key parameters, with their agent.
-TConsultaPesquisa Membros(const TFiltro& Filtro, const std::string& Segmento, const std::string& Area,
-                          const std::string& MicroArea, const std::string& Familia);
+// The members of the household of the key: NMATRICULA, NOME, SEXO, DATANASCIMENTO,
+// ESUS_RESP_FAMILIA, NCARTAO, CPF and DT_ALTEROU.
+TConsultaPesquisa Membros(const std::string& Segmento, const std::string& Area, const std::string& MicroArea,
+                          const std::string& Familia);
 
 // A household code filter as typed: its integer value in four digits ("12" ->
 // "0012"); text that is not a number becomes "0000".

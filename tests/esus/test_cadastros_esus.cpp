@@ -2,9 +2,11 @@
 // whole unit, "FA", each filter, the family "0000", floating and moved patients, one
 // row each where two agents serve a micro-area), the agent bar or list, including a
 // patient (refusals, include mode), removing one and deleting a household in one
-// transaction.
+// transaction; the lists holding their grids' columns with the values of the whole
+// rows, and the actions handing on the keys of the grid's row.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,43 @@ struct SessaoNavegador : test::SessaoUnidade {
 };
 
 using VS = std::vector<std::string>;
+
+// A list's rows by key (the columns of `chave` joined by "|"): each column's text,
+// "<null>" for a null.
+using TLinhasCadastro = std::map<std::string, std::map<std::string, std::string>>;
+TLinhasCadastro LeLinhasCadastro(TestClient& c, const TConsultaPesquisa& q, const std::string& sql, const VS& chave) {
+  TLinhasCadastro r;
+  c.Run([&] {
+    TUniClientDataSet& g = dm().cdsGet_Data;
+    g.Close();
+    g.SetCommandText(sql);
+    for (const auto& [n, v] : q.Parametros) g.Params.ParamByName(n).SetValue(v);
+    TClientDataSet lista(nullptr, "lista");
+    g.OpenSetDataTo(lista);
+    g.Close();
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+      std::string k;
+      for (const std::string& n : chave) k += (k.empty() ? "" : "|") + lista.FieldByName(n).AsString();
+      auto& linha = r[k];
+      EXPECT_TRUE(linha.empty()) << "two rows of " << k;
+      for (const TField* f : lista.Fields()) linha[f->FieldName()] = f->IsNull() ? "<null>" : f->AsString();
+    }
+  });
+  return r;
+}
+
+// The households with their district, head and dates; a member whose own address
+// differs from his household's, and a patient of the territory without a household.
+const std::initializer_list<const char*> kDetalhes = {
+    "UPDATE DOMICILIO SET CD_BAIRRO = '00004', CD_RESPONSAVEL = 9701, TP_IMOVEL = 'Domicílio', COMPLEMENTO = 'FUNDOS', "
+    "DT_ATUALIZACAO = '2031-04-02' WHERE FAMILIA = '0001'",
+    "UPDATE DOMICILIO SET CD_BAIRRO = '00005', TP_IMOVEL = 'Comércio' WHERE FAMILIA = '0003'",
+    "UPDATE CADSOCIAL SET SEXO = 'F', DATANASCIMENTO = '1980-03-04', NCARTAO = '700000000009701', CPF = '11144477735', "
+    "ESUS_RESP_FAMILIA = 'S', DT_ALTEROU = '2031-05-01' WHERE NMATRICULA = 9701",
+    "UPDATE CADSOCIAL SET SEXO = 'M', ENDERECO = 'RUA DO PROPRIO PACIENTE', NUMERO = '99' WHERE NMATRICULA = 9702",
+    "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEGMENTO, AREA, MICROAREA, FAMILIA, ENDERECO) VALUES (9708, 'QUIXABA SEM "
+    "DOMICILIO', '01', '0001', '07', '0099', 'BECO QUIXABA')",
+};
 
 }  // namespace
 
@@ -287,4 +326,124 @@ TEST(CadastrosESUS, DeletingAndRemovingTakeTheScreensDeleteRight) {
               k.pode ? "Cadastro excluído com sucesso!" : "Você não tem permissão para excluir cadastros domiciliares!");
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM DOMICILIO WHERE MICROAREA = '07' AND FAMILIA = '0001'"), k.pode ? "0" : "1");
   }
+}
+
+// Each list reads only its own columns: the same rows as the whole-row read of the same
+// statement (the household's columns first in the patients' list, as the screen has
+// always shown them), the same value in every column it holds, and every column its
+// grids show, colour by (CD_AGENTE) and hand on to the sheets (the territory key, the
+// patient's code).
+TEST(CadastrosESUS, TheListsHoldTheirGridsColumnsWithTheWholeRowsValues) {
+  SessaoNavegador s;
+  for (const char* sql : kDetalhes) test::Executa(s.m.dbs.main, sql);
+  s.Abre(true);
+  ASSERT_EQ(s.c->TopForm(), kBrowser);
+  auto colunas = [&](std::initializer_list<const char*> grades, VS extras) {
+    for (const char* g : grades)
+      for (const std::string& n : s.c->Columns(g)) extras.push_back(n);
+    return extras;
+  };
+  const VS doDomicilio = colunas({"dbgFamilias"}, {"SEGMENTO", "CD_AGENTE"});
+  const VS doPaciente = colunas({"dbgPacientes", "dbgPacDet"}, {"SEGMENTO", "CD_AGENTE"});
+  const VS doMembro = colunas({"dbgFamDet"}, {"NMATRICULA"});
+  const VS chaveDomicilio{"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"}, chavePaciente{"NMATRICULA"};
+  // The same statement reading every column of its tables, as it read them before.
+  auto todas = [](const TConsultaPesquisa& q, const char* tabelas) {
+    return "SELECT " + std::string(tabelas) + q.SQL.substr(6);
+  };
+  auto confere = [&](const TConsultaPesquisa& q, const char* tabelas, const VS& chave, const VS& grade) {
+    EXPECT_EQ(q.SQL.rfind("SELECT ", 0), 0u);
+    const TLinhasCadastro nossas = LeLinhasCadastro(*s.c, q, q.SQL, chave),
+                          inteiras = LeLinhasCadastro(*s.c, q, todas(q, tabelas), chave);
+    EXPECT_EQ(nossas.size(), inteiras.size());
+    for (const auto& [k, linha] : nossas) {
+      SCOPED_TRACE(k);
+      const auto i = inteiras.find(k);
+      if (i == inteiras.end()) {
+        ADD_FAILURE() << "a row the whole read does not give";
+        continue;
+      }
+      for (const std::string& n : grade) EXPECT_TRUE(linha.count(n)) << n;
+      for (const auto& [n, v] : linha) EXPECT_EQ(v, i->second.count(n) ? i->second.at(n) : "<no column>") << n;
+    }
+    return nossas;
+  };
+  TFiltro todos;
+  todos.Unidade = 2;
+  TFiltro fora = SessaoNavegador::Agente(), escolhido = SessaoNavegador::Agente(), endereco = todos;
+  fora.ForaArea = true;
+  escolhido.Medico = "0000031";
+  endereco.Endereco = "QUIXABA";
+  const std::pair<const char*, TFiltro> filtros[] = {
+      {"agente", SessaoNavegador::Agente()}, {"fora de área", fora}, {"sem agente", SessaoNavegador::Agente("08")},
+      {"agente escolhido", escolhido},       {"a unidade", todos},   {"endereço", endereco}};
+  size_t domicilios = 0, pacientes = 0, membros = 0;
+  for (const auto& [nome, f] : filtros) {
+    SCOPED_TRACE(nome);
+    for (const auto& [k, d] : confere(cadastros_esus::Domicilios(f), "D.*, ", chaveDomicilio, doDomicilio)) {
+      ++domicilios;
+      membros += confere(cadastros_esus::Membros(d.at("SEGMENTO"), d.at("AREA"), d.at("MICROAREA"), d.at("FAMILIA")),
+                         "P.*, ", chavePaciente, doMembro)
+                     .size();
+    }
+    pacientes += confere(cadastros_esus::Pacientes(f), "D.*, P.*, ", chavePaciente, doPaciente).size();
+  }
+  EXPECT_GT(domicilios, 8u);
+  EXPECT_GT(pacientes, 8u);
+  EXPECT_GT(membros, 4u);
+  // What the comparison stands on: the household's address over the patient's own,
+  // and none for a patient without a household; the district and the head.
+  const TLinhasCadastro p =
+      LeLinhasCadastro(*s.c, cadastros_esus::Pacientes(todos), cadastros_esus::Pacientes(todos).SQL, chavePaciente);
+  EXPECT_EQ(p.at("9702").at("ENDERECO"), "RUA QUIXABA DE QUIXABAMBRO");
+  EXPECT_EQ(p.at("9702").at("BAIRRO"), "JARDIM AMÉRICA");
+  EXPECT_EQ(p.at("9702").at("NOME_RESPONSAVEL"), "QUIXABA UM");
+  EXPECT_EQ(p.at("9708").at("ENDERECO") + "/" + p.at("9708").at("AREA"), "<null>/<null>");
+  EXPECT_EQ(p.at("9708").at("NOME"), "QUIXABA SEM DOMICILIO");
+}
+
+// Every action of the browser that takes a value from a grid's row hands on that
+// row's keys (what the sheets it opens read their record by).
+TEST(CadastrosESUS, TheActionsHandOnTheKeysOfTheGridsRow) {
+  SessaoNavegador s;
+  for (const char* sql : kDetalhes) test::Executa(s.m.dbs.main, sql);
+  VS pedidos;
+  for (const char* tela : {"frmESUS_Cadastro_Domiciliar", "frmCadatro_Domiciliar_Coelho", "frmCadatro_Domiciliar_EVFAM",
+                           "frmESUS_Cadastro_Individual", "frmRel_Familias"})
+    RegistraTela(tela, [&pedidos, nome = std::string(tela)](TPedidoTela& p) {
+      std::string t = nome;
+      for (const char* v :
+           {"edSegmento", "edArea", "edMicroArea", "edFamilia", "NMATRICULA", "SEGMENTO", "AREA", "MICROAREA"})
+        if (!p.Valor(v).IsNull()) t += std::string(" ") + v + "=" + p.Valor(v).AsString();
+      pedidos.push_back(t);
+    });
+  s.Abre(true);
+  s.c->Choose("cbAgentes", "AGENTE TRINTA - MA: 07 A: 0001");
+  ASSERT_EQ(s.c->RowCount("dbgFamilias"), 2);
+  s.c->SelectRow("dbgFamilias", 1);
+  s.c->Click("btnAlterar1");
+  s.c->Post("btnMais", "item", {{"i", 0}});
+  s.c->Post("btnMais", "item", {{"i", 1}});
+  s.c->Click("btnImprimir1");
+  s.c->SelectRow("dbgFamilias", 0);
+  ASSERT_EQ(s.c->RowCount("dbgFamDet"), 2);
+  s.c->SelectRow("dbgFamDet", 1);
+  s.c->DblClick("dbgFamDet");
+  s.c->ChooseTab("pgcPrincipal", 1);
+  ASSERT_EQ(s.c->Cell("dbgPacientes", 2, "NOME"), "QUIXABA UM");
+  s.c->SelectRow("dbgPacientes", 2);
+  s.c->Click("btnAlterar2");
+  s.c->DblClick("dbgPacDet");
+  const std::string casa = " edSegmento=01 edArea=0001 edMicroArea=07 edFamilia=";
+  EXPECT_EQ(pedidos, (VS{"frmESUS_Cadastro_Domiciliar" + casa + "0002", "frmCadatro_Domiciliar_Coelho" + casa + "0002",
+                         "frmCadatro_Domiciliar_EVFAM" + casa + "0002", "frmRel_Familias SEGMENTO=01 AREA=0001 MICROAREA=07",
+                         "frmESUS_Cadastro_Individual NMATRICULA=9701", "frmESUS_Cadastro_Individual NMATRICULA=9701",
+                         "frmESUS_Cadastro_Domiciliar" + casa + "0001"}));
+  // The grids show the rows' values: the household's district and head, the member's card.
+  EXPECT_EQ(s.c->Cell("dbgPacDet", 0, "BAIRRO"), "JARDIM AMÉRICA");
+  EXPECT_EQ(s.c->Cell("dbgPacDet", 0, "NOME_RESPONSAVEL"), "QUIXABA UM");
+  s.c->ChooseTab("pgcPrincipal", 0);
+  s.c->SelectRow("dbgFamilias", 0);
+  EXPECT_EQ(s.c->Cell("dbgFamilias", 0, "CNS_RESPONSAVEL"), "700000000009701");
+  EXPECT_EQ(s.c->Cell("dbgFamDet", 1, "CPF"), "11144477735");
 }
