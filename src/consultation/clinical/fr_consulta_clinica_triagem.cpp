@@ -241,23 +241,21 @@ void TfraConsulta_Clinica_Triagem::GestanteMudou() {
 
 TLancamentoAutomatico::TRegras TfraConsulta_Clinica_Triagem::Regras() {
   return [this](int gatilho, const std::vector<std::string>& existentes) {
-    TClientDataSet& t = dmVel().cdsTri;
-    auto tem = [&](const char* c) { return !TextoCampo(t, c).empty(); };
     const TSaidaTriagem saida = static_cast<TSaidaTriagem>(gatilho);
-    TSinaisTriagemConsulta s;
-    s.Profissional = !Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty();
-    s.Especialidade = !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty();
-    s.Peso = tem("PESO");
-    s.Altura = tem("ESTATURA");
-    s.Temperatura = tem("TEMPERATURA");
-    s.Pressao1 = tem("PRESSAO1");
-    s.Pressao2 = tem("PRESSAO2");
-    s.Glicemia = tem("GLICEMIA_CAPILAR");
-    s.EspecTriagem = TextoCampo(t, "CD_ESPEC_TRIAGEM");
-    s.Fat_Sinais = vFat_Sinais;
-    s.Fat_APS = vFat_APS;
-    s.Procedimento = procedimento;
-    s.Espec_Padrao = vEspec_Padrao;
+    const TSinaisTriagem m = SinaisTriagem(dmVel().cdsTri);
+    TSinaisTriagemConsulta s{.Profissional = !Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty(),
+                             .Especialidade = !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty(),
+                             .Peso = m.peso,
+                             .Altura = m.altura,
+                             .Temperatura = m.temperatura,
+                             .Pressao1 = m.pressao1,
+                             .Pressao2 = m.pressao2,
+                             .Glicemia = m.glicemia,
+                             .EspecTriagem = m.especialidade,
+                             .Fat_Sinais = vFat_Sinais,
+                             .Fat_APS = vFat_APS,
+                             .Procedimento = procedimento,
+                             .Espec_Padrao = vEspec_Padrao};
     if (saida == TSaidaTriagem::Especialidade) {
       TUniClientDataSet& g = dm().cdsGet_Data;
       g.Close();
@@ -268,7 +266,8 @@ TLancamentoAutomatico::TRegras TfraConsulta_Clinica_Triagem::Regras() {
       g.Close();
     }
     std::vector<TLinhaAutomatica> r;
-    for (const TLinhaTriagem& l : ProcedimentosDaTriagem(saida, s, existentes)) r.push_back({l.Procedimento, l.Especialidade});
+    for (const TLinhaTriagem& l : ProcedimentosDaTriagem(saida, s, existentes))
+      r.push_back({l.Procedimento, l.Especialidade});
     return r;
   };
 }

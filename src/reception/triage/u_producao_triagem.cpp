@@ -87,8 +87,7 @@ namespace {
 // without one, so that its post says what is missing, once.
 TLancamentoAutomatico::TRegras RegrasDaUnidade(const TSinaisTriagem& s, const TParametrosProducao& p) {
   return [&s, &p](int gatilho, const std::vector<std::string>& existentes) {
-    std::vector<TLinhaAutomatica> r =
-        ProcedimentosAutomaticos(static_cast<TGatilhoProducao>(gatilho), s, p, existentes);
+    std::vector<TLinhaAutomatica> r = ProcedimentosAutomaticos(static_cast<TGatilhoProducao>(gatilho), s, p, existentes);
     for (TLinhaAutomatica& l : r)
       if (l.especialidade == p.EspecPadrao && !p.EspecPadraoCadastrada) l.especialidade.clear();
     return r;
