@@ -519,10 +519,11 @@ TEST(ControleVacinacao, ChecksAtPostOfTheProceduresRulesAndTheProfessional) {
       EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
       test::FechaMensagens(*c);
       EXPECT_NE(c->TopForm(), "frmControle_Vacinacao");
-      if (k.tag == 12)
+      if (k.tag == 12) {
         EXPECT_EQ(Sql(m, "SELECT OBSERVACAO || '/' || COALESCE(CD_MEDICO, '-') FROM VACINA WHERE CONTROLE = " +
                              std::to_string(controle)),
                   std::string("CORRIGIDA/") + (k.digitado ? k.digitado : k.medico));
+      }
       test::Executa(m.dbs.main, "DELETE FROM VACINA WHERE NMATRICULA = 1 AND CD_VACINA = 7");
       continue;
     }
@@ -530,9 +531,11 @@ TEST(ControleVacinacao, ChecksAtPostOfTheProceduresRulesAndTheProfessional) {
     test::FechaMensagens(*c);
     EXPECT_EQ(c->TopForm(), "frmControle_Vacinacao");
     EXPECT_EQ(c->Text("dbeOBSERVACAO"), "CORRIGIDA");
-    if (k.tag == 12)
+    if (k.tag == 12) {
       EXPECT_EQ(Sql(m, "SELECT COALESCE(OBSERVACAO, '-') FROM VACINA WHERE CONTROLE = " + std::to_string(controle)), "-");
-    else EXPECT_EQ(Sql(m, "SELECT COUNT(*) FROM VACINA"), antes);
+    } else {
+      EXPECT_EQ(Sql(m, "SELECT COUNT(*) FROM VACINA"), antes);
+    }
     c->Click("btnCancelar");
     test::FechaMensagens(*c);
     EXPECT_NE(c->TopForm(), "frmControle_Vacinacao");

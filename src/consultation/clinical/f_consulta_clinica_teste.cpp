@@ -1690,6 +1690,7 @@ void TfrmConsulta_Clinica_Teste::btnConsultaClick() {
     const bool lista = fmeESUS_Consulta && mudou(fmeESUS_Consulta->cdsProcESUS);
     if ((mudou(pos) || mudou(v.cdsESUS) || mudou(v.cdsFAVac) || lista) && !GravaConsulta()) return;
   } else if (pgcConsulta.ActivePage() == &tsTriagem) {
+    if (FRConsultaClinicaTriagem && !FRConsultaClinicaTriagem->AntesDeGravar()) return;
     PostaPendentes({&v.cdsEnf, &v.cdsTri});
     const bool mudou =
         (v.cdsEnf.Active() && v.cdsEnf.ChangeCount() > 0) || (v.cdsTri.Active() && v.cdsTri.ChangeCount() > 0);
@@ -1727,6 +1728,8 @@ bool TfrmConsulta_Clinica_Teste::ConcluiTriagem() {
   TdmVel& v = dmVel();
   TClientDataSet& tri = v.cdsTri;
   if (!tri.Active()) return true;
+  // A refused automatic row takes the triage's professional and specialty first.
+  if (!FRConsultaClinicaTriagem->AntesDeGravar()) return false;
   if (TextoCampo(tri, "CD_MEDICO_TRIAGEM").empty()) {
     Mensagem("Informe o profissional responsável pela triagem!", 0);
     pgcConsulta.SetActivePage(&tsTriagem);

@@ -239,53 +239,51 @@ void TfraConsulta_Clinica_Triagem::GestanteMudou() {
   pnGestacao.SetVisible(TextoCampo(dmVel().cdsTri, "FLG_GESTANTE") == "S");
 }
 
+TLancamentoAutomatico::TRegras TfraConsulta_Clinica_Triagem::Regras() {
+  return [this](int gatilho, const std::vector<std::string>& existentes) {
+    const TSaidaTriagem saida = static_cast<TSaidaTriagem>(gatilho);
+    const TSinaisTriagem m = SinaisTriagem(dmVel().cdsTri);
+    TSinaisTriagemConsulta s{.Profissional = !Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty(),
+                             .Especialidade = !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty(),
+                             .Peso = m.peso,
+                             .Altura = m.altura,
+                             .Temperatura = m.temperatura,
+                             .Pressao1 = m.pressao1,
+                             .Pressao2 = m.pressao2,
+                             .Glicemia = m.glicemia,
+                             .EspecTriagem = m.especialidade,
+                             .Fat_Sinais = vFat_Sinais,
+                             .Fat_APS = vFat_APS,
+                             .Procedimento = procedimento,
+                             .Espec_Padrao = vEspec_Padrao};
+    if (saida == TSaidaTriagem::Especialidade) {
+      TUniClientDataSet& g = dm().cdsGet_Data;
+      g.Close();
+      g.SetCommandText(TCadproced.Get_SQL(2));
+      g.Params.ParamByName("CD_PROCED").SetAsString("0301040079");
+      g.Open();
+      s.EscutaExiste = !g.IsEmpty() && !Trim(g.FieldByName("NOME").AsString()).empty();
+      g.Close();
+    }
+    std::vector<TLinhaAutomatica> r;
+    for (const TLinhaTriagem& l : ProcedimentosDaTriagem(saida, s, existentes))
+      r.push_back({l.Procedimento, l.Especialidade});
+    return r;
+  };
+}
+
+// The rows go through the shared appending: a refused one waits quietly for the
+// triage's next professional or specialty instead of refusing on every box left.
 void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
   TdmVel& v = dmVel();
-  TClientDataSet& t = v.cdsTri;
-  TClientDataSet& enf = v.cdsEnf;
-  if (!EmEdicao(t) || !enf.Active()) return;
-  auto tem = [&](const char* c) { return !TextoCampo(t, c).empty(); };
-  TSinaisTriagemConsulta s;
-  s.Profissional = !Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty();
-  s.Especialidade = !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty();
-  s.Peso = tem("PESO");
-  s.Altura = tem("ESTATURA");
-  s.Temperatura = tem("TEMPERATURA");
-  s.Pressao1 = tem("PRESSAO1");
-  s.Pressao2 = tem("PRESSAO2");
-  s.Glicemia = tem("GLICEMIA_CAPILAR");
-  s.EspecTriagem = TextoCampo(t, "CD_ESPEC_TRIAGEM");
-  s.Fat_Sinais = vFat_Sinais;
-  s.Fat_APS = vFat_APS;
-  s.Procedimento = procedimento;
-  s.Espec_Padrao = vEspec_Padrao;
-  if (saida == TSaidaTriagem::Especialidade) {
-    TUniClientDataSet& g = dm().cdsGet_Data;
-    g.Close();
-    g.SetCommandText(TCadproced.Get_SQL(2));
-    g.Params.ParamByName("CD_PROCED").SetAsString("0301040079");
-    g.Open();
-    s.EscutaExiste = !g.IsEmpty() && !Trim(g.FieldByName("NOME").AsString()).empty();
-    g.Close();
-  }
-  if (EmEdicao(enf)) enf.Post();
-  std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
-  for (const TLinhaTriagem& l : ProcedimentosDaTriagem(saida, s, existentes)) {
-    // The counter at 2 keeps the professional's default procedures out of this row.
-    enf.Tag = 2;
-    enf.Append();
-    enf.FieldByName("CD_MEDICO").SetAsString(TextoCampo(t, "CD_MEDICO_TRIAGEM"));
-    if (!l.Especialidade.empty()) enf.FieldByName("CD_ESPEC").SetAsString(l.Especialidade);
-    enf.FieldByName("CD_PROCED").SetAsString(l.Procedimento);
-    try {
-      enf.Post();
-    } catch (const std::exception&) {
-      enf.Tag = 0;
-      return;  // a refusal of the production rules stays on screen with its message
-    }
-    enf.Tag = 0;
-  }
+  if (!EmEdicao(v.cdsTri) || !v.cdsEnf.Active()) return;
+  Lancamento.Lanca(v.cdsEnf, static_cast<int>(saida), false, SinaisTriagem(v.cdsTri), Regras());
+}
+
+bool TfraConsulta_Clinica_Triagem::AntesDeGravar() {
+  TdmVel& v = dmVel();
+  if (!v.cdsTri.Active()) return true;
+  return Lancamento.AntesDeGravar(v.cdsEnf, SinaisTriagem(v.cdsTri), Regras());
 }
 
 void TfraConsulta_Clinica_Triagem::ProfissionalSaiu() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "consultation/clinical/u_regras_consulta.h"
+#include "reception/triage/u_producao_triagem.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/form.h"
@@ -57,9 +58,15 @@ class TfraConsulta_Clinica_Triagem final : public TFrame {
   void Abre_Tela();
   // The edit of a column of the values ("dbePESO_Triagem" ...).
   TDBEdit* Edit(const std::string& campo);
+  // Before the host posts the production rows: a refused automatic row takes the
+  // triage's professional and specialty and is posted (its refusal throws), with the
+  // rows of the boxes left meanwhile; false when one of those is refused (told).
+  bool AntesDeGravar();
 
  private:
   void Sai(TSaidaTriagem saida);
+  TLancamentoAutomatico::TRegras Regras();
+  TLancamentoAutomatico Lancamento;
   void GestanteMudou();
   void ProfissionalSaiu();
   void EspecialidadeSaiu();

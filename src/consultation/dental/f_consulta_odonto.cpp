@@ -966,6 +966,8 @@ bool TfrmConsulta_Odonto::RegrasTriagem() {
   TdmVel& v = dmVel();
   TClientDataSet& tri = v.cdsTri;
   if (!FRConsultaClinicaTriagem_ODT || !tri.Active()) return true;
+  // A refused automatic row takes the triage's professional and specialty first.
+  if (!FRConsultaClinicaTriagem_ODT->AntesDeGravar()) return false;
   PostaRegistro(v.cdsEnf);
   PostaRegistro(tri);
   if (!TemAlteracoes(tri) && !TemAlteracoes(v.cdsEnf)) return true;

@@ -722,8 +722,11 @@ void TClientDataSet::InternalDelete() {
     S().deleted_.push_back(std::move(d));
   }
   RemoveRecord(r);
-  if (cur_ >= static_cast<int>(S().view_.size())) cur_ = static_cast<int>(S().view_.size()) - 1;
-  eof_ = S().view_.empty() || cur_ == static_cast<int>(S().view_.size()) - 1 ? S().view_.empty() : false;
+  // The next record takes the place; with the last one gone the cursor is at the end
+  // (on the new last record), so "delete or next until the end" stops there.
+  const bool fim = cur_ >= static_cast<int>(S().view_.size());
+  if (fim) cur_ = static_cast<int>(S().view_.size()) - 1;
+  eof_ = S().view_.empty() || fim;
   bof_ = cur_ <= 0;
 }
 

@@ -81,42 +81,66 @@ void TLancamentoAutomatico::Acompanha(TClientDataSet& enf, const TSinaisTriagem&
     enf.FieldByName("CD_ESPEC").SetAsString(s.especialidade);
 }
 
+namespace {
+
+// The unit's rules; a default specialty missing from the register leaves the row
+// without one, so that its post says what is missing, once.
+TLancamentoAutomatico::TRegras RegrasDaUnidade(const TSinaisTriagem& s, const TParametrosProducao& p) {
+  return [&s, &p](int gatilho, const std::vector<std::string>& existentes) {
+    std::vector<TLinhaAutomatica> r = ProcedimentosAutomaticos(static_cast<TGatilhoProducao>(gatilho), s, p, existentes);
+    for (TLinhaAutomatica& l : r)
+      if (l.especialidade == p.EspecPadrao && !p.EspecPadraoCadastrada) l.especialidade.clear();
+    return r;
+  };
+}
+
+}  // namespace
+
 bool TLancamentoAutomatico::AntesDeGravar(TClientDataSet& enf, const TSinaisTriagem& s, const TParametrosProducao& p) {
+  return AntesDeGravar(enf, s, RegrasDaUnidade(s, p));
+}
+
+bool TLancamentoAutomatico::Lanca(TClientDataSet& enf, TGatilhoProducao gatilho, const TSinaisTriagem& s,
+                                  const TParametrosProducao& p) {
+  return Lanca(enf, static_cast<int>(gatilho), gatilho == TGatilhoProducao::Salvar, s, RegrasDaUnidade(s, p));
+}
+
+bool TLancamentoAutomatico::AntesDeGravar(TClientDataSet& enf, const TSinaisTriagem& s, const TRegras& regras) {
   if (!enf.Active() || !EmEdicao(enf) || !recusada_) {
     recusada_ = false;
     adiados_.clear();
     return true;
   }
   Acompanha(enf, s);
-  std::vector<TGatilhoProducao> gatilhos;
+  std::vector<int> gatilhos;
   gatilhos.swap(adiados_);
-  return Segue(enf, std::move(gatilhos), s, p);
+  return Segue(enf, std::move(gatilhos), s, regras);
 }
 
-bool TLancamentoAutomatico::Lanca(TClientDataSet& enf, TGatilhoProducao gatilho, const TSinaisTriagem& s,
-                                  const TParametrosProducao& p) {
+bool TLancamentoAutomatico::Lanca(TClientDataSet& enf, int gatilho, bool salvar, const TSinaisTriagem& s,
+                                  const TRegras& regras) {
   if (!enf.Active()) return false;
   const bool aberta = EmEdicao(enf);
   if (!aberta) {
     recusada_ = false;
     adiados_.clear();
   }
-  std::vector<TGatilhoProducao> gatilhos;
+  std::vector<int> gatilhos;
   gatilhos.swap(adiados_);
   if (std::find(gatilhos.begin(), gatilhos.end(), gatilho) == gatilhos.end()) gatilhos.push_back(gatilho);
   if (aberta && recusada_) {
     const bool mudou = s.profissional != profissional_ || (!s.especialidade.empty() && s.especialidade != especialidade_);
-    if (!mudou && gatilho != TGatilhoProducao::Salvar) {
+    if (!mudou && !salvar) {
       adiados_ = std::move(gatilhos);  // their rows come once the refused one goes through
       return false;
     }
     Acompanha(enf, s);
   }
-  return Segue(enf, std::move(gatilhos), s, p);
+  return Segue(enf, std::move(gatilhos), s, regras);
 }
 
-bool TLancamentoAutomatico::Segue(TClientDataSet& enf, std::vector<TGatilhoProducao> gatilhos, const TSinaisTriagem& s,
-                                  const TParametrosProducao& p) {
+bool TLancamentoAutomatico::Segue(TClientDataSet& enf, std::vector<int> gatilhos, const TSinaisTriagem& s,
+                                  const TRegras& regras) {
   if (EmEdicao(enf)) {
     adiados_ = gatilhos;  // kept while the post below is refused again
     enf.Post();           // a refusal shows its message and stops here
@@ -127,14 +151,12 @@ bool TLancamentoAutomatico::Segue(TClientDataSet& enf, std::vector<TGatilhoProdu
     std::vector<std::string> existentes;
     for (int i = 0; i < enf.RecordCount(); ++i)
       enf.WithRecord(i, [&] { existentes.push_back(TextoCampo(enf, "CD_PROCED")); });
-    for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilhos[k], s, p, existentes)) {
+    for (const TLinhaAutomatica& l : regras(gatilhos[k], existentes)) {
       // The counter at 2 keeps the professional's default procedures out of this row.
       enf.Tag = 2;
       enf.Append();
       enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
-      // A default specialty missing from the register leaves the row without one: its
-      // post then says what is missing, once.
-      if (l.especialidade == p.EspecPadrao && !p.EspecPadraoCadastrada) enf.FieldByName("CD_ESPEC").Clear();
+      if (l.especialidade.empty()) enf.FieldByName("CD_ESPEC").Clear();
       else enf.FieldByName("CD_ESPEC").SetAsString(l.especialidade);
       enf.FieldByName("CD_PROCED").SetAsString(l.procedimento);
       try {

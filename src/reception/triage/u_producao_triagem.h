@@ -5,6 +5,7 @@
 // dataset. What differs between the screens is a parameter.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ bool EspecialidadeCadastrada(const std::string& codigo);
 // meanwhile bring their rows once it goes through.
 class TLancamentoAutomatico {
  public:
+  // The rows to append for one box, leaving out the codes the entry already has; a
+  // row without specialty is posted without one (its post says what is missing).
+  using TRegras = std::function<std::vector<TLinhaAutomatica>(int gatilho, const std::vector<std::string>& existentes)>;
+
   // The rows the box brings; false while a refused row waits or was refused again.
   // The save's trigger posts the open row whatever changed (its refusal throws).
   bool Lanca(TClientDataSet& enf, TGatilhoProducao gatilho, const TSinaisTriagem& s, const TParametrosProducao& p);
@@ -72,13 +77,17 @@ class TLancamentoAutomatico {
   // the boxes that waited; false when one of those is refused.
   bool AntesDeGravar(TClientDataSet& enf, const TSinaisTriagem& s, const TParametrosProducao& p);
 
+  // The same for a screen with rules of its own, its boxes numbered by the screen;
+  // `salvar` posts the open row whatever changed.
+  bool Lanca(TClientDataSet& enf, int gatilho, bool salvar, const TSinaisTriagem& s, const TRegras& regras);
+  bool AntesDeGravar(TClientDataSet& enf, const TSinaisTriagem& s, const TRegras& regras);
+
  private:
   void Acompanha(TClientDataSet& enf, const TSinaisTriagem& s);
-  bool Segue(TClientDataSet& enf, std::vector<TGatilhoProducao> gatilhos, const TSinaisTriagem& s,
-             const TParametrosProducao& p);
+  bool Segue(TClientDataSet& enf, std::vector<int> gatilhos, const TSinaisTriagem& s, const TRegras& regras);
   bool recusada_ = false;                     // the open row is an automatic one its post refused
   std::string profissional_, especialidade_;  // the triage's when it was refused
-  std::vector<TGatilhoProducao> adiados_;     // boxes left while it waited
+  std::vector<int> adiados_;                  // boxes left while it waited
 };
 
 // The HIPERDIA question after a save: the systolic pressure typed in cmHg (above 14

@@ -483,6 +483,50 @@ TEST(ConsultaClinica, TriageTabBuildsTheFrameAndClosesTheTriage) {
   s.Run([&] { EXPECT_EQ(frmConsulta_Clinica_Teste().FRConsultaClinicaTriagem, nullptr); });
 }
 
+// A triage row refused for the triage's specialty (one the professional is not posted
+// to) is told once: later boxes wait quietly, closing the triage says why it stops,
+// the next valid specialty takes the row and the boxes left meanwhile bring theirs,
+// and the triage closes with them, none of the refused specialty.
+TEST(ConsultaClinica, ARefusedTriageRowWaitsForTheNextValidSpecialty) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  c.Click("btnTriagem");
+  s.Msg();
+  auto sai = [&](const char* edit) { c.Post(edit, "exit", nlohmann::json::object()); };
+  const size_t antes = c.Messages().size();
+  c.Type("dbeCD_ESPEC_TRIAGEM", "002");  // ENFERMAGEM: Dr. Marina is posted as a general practitioner
+  c.Type("dbePRESSAO1_Triagem", "150");
+  c.Type("dbePRESSAO2_Triagem", "95");
+  sai("dbePRESSAO1_Triagem");
+  ASSERT_EQ(c.Messages().size(), antes + 1);
+  EXPECT_EQ(s.Msg().rfind("Profissional não está habilitado para esta ESPECIALIDADE!", 0), 0u);
+  c.Type("dbePESO_Triagem", "62");
+  c.Type("dbeESTATURA_Triagem", "160");
+  sai("dbePESO_Triagem");
+  sai("dbePRESSAO2_Triagem");
+  EXPECT_EQ(c.Messages().size(), antes + 1) << c.Messages().back();
+  c.Click("btnConsulta");
+  ASSERT_EQ(c.Messages().size(), antes + 2);
+  EXPECT_EQ(s.Msg().rfind("Profissional não está habilitado para esta ESPECIALIDADE!", 0), 0u);
+  EXPECT_TRUE(c.Enabled("btnConsulta"));  // still on the triage
+  c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+  sai("dbeCD_ESPEC_TRIAGEM");
+  EXPECT_EQ(c.Messages().size(), antes + 2) << c.Messages().back();
+  s.Run([] {
+    dmVel().cdsProFic.Edit();
+    dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10");
+    dmVel().cdsProFic.Post();
+  });
+  c.Click("btnConsulta");
+  EXPECT_EQ(c.Messages().size(), antes + 2) << c.Messages().back();
+  EXPECT_FALSE(c.Enabled("btnConsulta"));
+  EXPECT_EQ(s.Um("SELECT LIST(CD_PROCED || ':' || CD_ESPEC, ' ') FROM (SELECT CD_PROCED, CD_ESPEC FROM PRODUCAO WHERE "
+                 "CD_UNIDADE = 2 AND NFICHA = 960 AND CD_PROCED IN ('0301100039', '0101040024') ORDER BY CD_PROCED)"),
+            "0101040024:001 0301100039:001");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_ESPEC = '002'"), "0");
+}
+
 // "4 - ESUS" says the complement is not here yet and tells a new record.
 TEST(ConsultaClinica, ESUSTabShowsTheFrameAndSavesItsExamList) {
   SessaoConsulta s;

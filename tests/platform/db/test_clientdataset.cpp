@@ -2,6 +2,8 @@
 // aggregates and field rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/db/clientdataset.h"
 
 using namespace vel;
@@ -91,6 +93,41 @@ TEST(ClientDataSet, EditingAndNavigation) {
   small.FieldByName("UF").SetAsString("ÇÃO");
   small.Post();
   EXPECT_EQ(small.FieldByName("UF").AsString(), "ÇÃ");
+}
+
+// Deleting while walking: the next record takes the place, and deleting the last
+// one ends the walk on the new last record instead of going over it again.
+TEST(ClientDataSet, DeleteOrNextUntilTheEnd) {
+  struct Caso {
+    std::vector<int> apaga;
+    std::vector<int> ficam;
+  };
+  const Caso casos[] = {{{4}, {3, 1, 2}}, {{2, 4}, {3, 1}}, {{3, 1}, {2, 4}}, {{3, 1, 2, 4}, {}}, {{}, {3, 1, 2, 4}}};
+  for (const Caso& k : casos) {
+    TClientDataSet cds(nullptr, "cdsPaciente");
+    MakePatients(cds);
+    int vistos = 0;
+    for (cds.First(); !cds.Eof();) {
+      ++vistos;
+      const int id = cds.FieldByName("NMATRICULA").AsInteger();
+      if (std::find(k.apaga.begin(), k.apaga.end(), id) != k.apaga.end()) cds.Delete();
+      else cds.Next();
+    }
+    EXPECT_EQ(vistos, 4) << k.apaga.size();
+    EXPECT_EQ(Codes(cds), k.ficam);
+    EXPECT_EQ(cds.ChangeCount(), static_cast<int>(k.apaga.size()));
+  }
+  // On the new last record after the last one went.
+  TClientDataSet cds(nullptr, "cdsPaciente");
+  MakePatients(cds);
+  cds.Last();
+  cds.Delete();
+  EXPECT_TRUE(cds.Eof());
+  EXPECT_EQ(cds.FieldByName("NMATRICULA").AsInteger(), 2);
+  cds.First();
+  cds.Delete();
+  EXPECT_FALSE(cds.Eof());
+  EXPECT_EQ(cds.FieldByName("NMATRICULA").AsInteger(), 1);
 }
 
 TEST(ClientDataSet, ChangeLogPacketsAndCancel) {
