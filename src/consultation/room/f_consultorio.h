@@ -36,7 +36,6 @@ class TfrmConsultorio final : public TfrmSala_Atendimento {
   void btnFicha_AtendimentoClick();
   void btnAgendamentoClick();
   void btnPlanilhaClick();
-  void dbgEsperaDblClick() override;
   void edMedicoChange();
 
   bool Forca_Primeiro = false;
@@ -49,12 +48,14 @@ class TfrmConsultorio final : public TfrmSala_Atendimento {
  private:
   void UniFormShow() override;
   void UniFormClose() override;
-  void AbreLista();
+  void AbreLista() override;
   void AplicaFiltroTipo() override;
+  void AbreFicha() override;
+  void PintaColuna(const TColumn& Coluna, TCellAttribs& Celula) override;
   void PrimeiroSeForcado();
   // Takes a generic sheet over; false (told, refreshed) when another took it.
   bool Assume(bool Consulta);
-  void MostraPaciente();
+  void MostraPaciente() override;
 };
 
 TfrmConsultorio& frmConsultorio();
