@@ -76,20 +76,20 @@ constexpr TLayoutRow kCertificado[] = {
 constexpr TColumnRow kColunas[] = {
     {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 50},
     {.Field = "ORDEM_ATENDIMENTO", .Title = "Ord.", .Width = 40, .Alignment = taRightJustify},
-    {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "HORA", .Title = "Abertura", .Width = 75},
+    kColunaFichaSala,
+    kColunaAberturaSala,
     {.Field = "NOME", .Title = "Paciente", .Width = 280},
-    {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 45},
-    {.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 45},
-    {.Field = "FLG_CHAMOU_PAINEL", .Title = "Chamou", .Width = 55},
+    kColunaIdadeSala,
+    kColunaEsusSala,
+    kColunaTriagemSala,
+    kColunaChamouSala,
     {.Field = "HR_CONCLUIU_TRIAGEM", .Title = "Concl. Triagem", .Width = 100},
     {.Field = "DE_TIPO_ATEND", .Title = "Tipo de Atendimento", .Width = 150},
     {.Field = "TIPOFICHA", .Title = "Tipo de Ficha", .Width = 150},
     {.Field = "HORA_AGENDA", .Title = "Agendado", .Width = 75},
-    {.Field = "ESPERA", .Title = "Espera", .Width = 75},
+    kColunaEsperaSala,
     {.Field = "FLG_OBSERVACAO", .Title = "Obs.", .Width = 40},
-    {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
+    kColunaHiperdiaSala,
 };
 
 }  // namespace
@@ -186,10 +186,8 @@ TFiltroConsultorio TfrmConsultorio::Filtro() const {
   TFiltroConsultorio f;
   PreencheFiltro(f);
   f.Cargo = Cargo_Profissional;
-  f.SomenteMeus = itens_[0];
-  f.SomenteTriados = itens_[1];
-  f.OcultarAtendidos = itens_[2];
-  f.OcultarObservados = itens_[3];
+  itens_.Copia(f, {&TFiltroConsultorio::SomenteMeus, &TFiltroConsultorio::SomenteTriados,
+                   &TFiltroConsultorio::OcultarAtendidos, &TFiltroConsultorio::OcultarObservados});
   return f;
 }
 
@@ -264,16 +262,9 @@ void TfrmConsultorio::btnConsultaClick() {
     return;
   }
   if (!Assume(true)) return;
-  const Variant unidade = cdsEspera.FieldByName("CD_UNIDADE").Value();
   const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
   const bool concluida = TextoCampo(cdsEspera, "POSCONSULTA") == "S";
-  TClientDataSet& pos = dmVel().cdsPos;
-  pos.Close();
-  pos.SetCommandText(TFichaatendimento.Get_SQL(2));
-  pos.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  pos.Params.ParamByName("NFICHA").SetValue(nficha);
-  pos.Open();
-  const std::string tela = TelaConsulta(TextoCampo(pos, "FLG_TIPO_CONSULTORIO"), UnidadeAtualSessao());
+  const std::string tela = TelaConsulta(TextoCampo(CarregaFichaPos(), "FLG_TIPO_CONSULTORIO"), UnidadeAtualSessao());
   TPedidoTela p{"", tela, 0};
   p.Com("NFICHA", nficha).Com("btnSair.Visible", Variant(!concluida));
   AbreTela(p, "Consulta");

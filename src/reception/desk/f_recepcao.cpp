@@ -316,10 +316,8 @@ void TfrmRecepcao::UniFormClose() {
 TFiltroRecepcao TfrmRecepcao::Filtro() const {
   TFiltroRecepcao f;
   PreencheFiltro(f);
-  f.OcultarTriados = oculta_[0];
-  f.OcultarAtendidos = oculta_[1];
-  f.OcultarChamados = oculta_[2];
-  f.OcultarESUS = oculta_[3];
+  oculta_.Copia(f, {&TFiltroRecepcao::OcultarTriados, &TFiltroRecepcao::OcultarAtendidos,
+                    &TFiltroRecepcao::OcultarChamados, &TFiltroRecepcao::OcultarESUS});
   f.Agenda = std::max(cbAgenda.ItemIndex(), 0);
   if (TemRegistros(cdsPaciente)) f.Paciente = cdsPaciente.FieldByName("NMATRICULA").Value();
   return f;

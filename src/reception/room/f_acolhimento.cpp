@@ -30,15 +30,16 @@ TfrmAcolhimento& frmAcolhimento() { return SessionInstance<TfrmAcolhimento>(); }
 
 namespace {
 
+// The filter menu's items, their settings and their defaults.
+const char* const kItens[] = {"Ocultar Triados", "Ocultar Atendidos", "Ocultar Extendidos", "Ocultar Observados",
+                              "Usar tela de Lançamento Resumido"};
+const char* const kPrefItens[] = {"TRIADOS", "ATENDIDOS", "EXTENDIDOS", "OBSERVADOS", "MODO"};
+const char* const kPadraoItens[] = {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"};
 constexpr const char* kSecaoAcolhimento = "ACOLHIMENTO";
 constexpr const char* kLocalize = "Primeiro localize a ficha de atendimento!";
 constexpr const char* kLocalizeUma = "Primeiro localize uma ficha de atendimento!";
 constexpr const char* kConcluida = "Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!";
 constexpr const char* kForaObservacao = "O paciente escolhido não está em Observação!";
-const char* const kItens[] = {"Ocultar Triados", "Ocultar Atendidos", "Ocultar Extendidos", "Ocultar Observados",
-                              "Usar tela de Lançamento Resumido"};
-const char* const kPrefItens[] = {"TRIADOS", "ATENDIDOS", "EXTENDIDOS", "OBSERVADOS", "MODO"};
-const char* const kPadraoItens[] = {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"};
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAcolhimento", .Bounds = {0, 0, 1150, 680}, .Caption = ".: Acolhimento"},
@@ -73,37 +74,27 @@ constexpr TLayoutRow kCertificado[] = {
 };
 
 constexpr TColumnRow kColunas[] = {
-    {.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 45},
+    kColunaTriagemSala,
     {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 45},
-    {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 45},
+    kColunaEsusSala,
     {.Field = "FLG_EXTENSAO", .Title = "Extens.", .Width = 50},
     {.Field = "FLG_OBSERVACAO", .Title = "Obser.", .Width = 50},
-    {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "HORA", .Title = "Abertura", .Width = 75},
+    kColunaFichaSala,
+    kColunaAberturaSala,
     {.Field = "NMATRICULA",
      .Title = "Matrícula",
      .Width = 75,
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "NOME", .Title = "Paciente", .Width = 260},
-    {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    kColunaIdadeSala,
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
-    {.Field = "FLG_CHAMOU_PAINEL", .Title = "Chamou", .Width = 55},
+    kColunaChamouSala,
     {.Field = "HR_CHAMOU_TRIAGEM", .Title = "p/ Triagem", .Width = 75},
-    {.Field = "ESPERA", .Title = "Espera", .Width = 75},
+    kColunaEsperaSala,
     {.Field = "IMPRESSA", .Title = "Imp.", .Width = 40},
-    {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
+    kColunaHiperdiaSala,
 };
-
-// A sheet of the working unit loaded by key into the shared cdsPos.
-void CarregaPos(const Variant& Unidade, const Variant& NFicha) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  pos.Close();
-  pos.SetCommandText(TFichaatendimento.Get_SQL(2));
-  pos.Params.ParamByName("CD_UNIDADE").SetValue(Unidade);
-  pos.Params.ParamByName("NFICHA").SetValue(NFicha);
-  pos.Open();
-}
 
 }  // namespace
 
@@ -202,10 +193,8 @@ TFiltroAcolhimento TfrmAcolhimento::Filtro() const {
   TFiltroAcolhimento f;
   PreencheFiltro(f);
   if (cbTurno.Items().empty()) f.Turno.clear();
-  f.OcultarTriados = itens_[0];
-  f.OcultarAtendidos = itens_[1];
-  f.OcultarExtendidos = itens_[2];
-  f.OcultarObservados = itens_[3];
+  itens_.Copia(f, {&TFiltroAcolhimento::OcultarTriados, &TFiltroAcolhimento::OcultarAtendidos,
+                   &TFiltroAcolhimento::OcultarExtendidos, &TFiltroAcolhimento::OcultarObservados});
   return f;
 }
 
@@ -310,7 +299,7 @@ void TfrmAcolhimento::PsConsulta1Click() {
     Mensagem("Essa ficha de atendimento foi Concluída via Consultório e não pode ser alterada!", 2);
     return;
   }
-  CarregaPos(cdsEspera.FieldByName("CD_UNIDADE").Value(), cdsEspera.FieldByName("NFICHA").Value());
+  CarregaFichaPos();
   TPedidoTela p{"", "frmPos_Consulta", 1};
   AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pós Consulta");
   btnAtualizarClick();
@@ -324,7 +313,7 @@ void TfrmAcolhimento::ESUS1Click() {
   }
   const Variant unidade = cdsEspera.FieldByName("CD_UNIDADE").Value();
   const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
-  CarregaPos(unidade, nficha);
+  CarregaFichaPos();
   TPedidoTela p{"", "frmESUS_Atendimentos", 3};
   p.Com("edNFicha", nficha);
   if (TextoCampo(cdsEspera, "POSCONSULTA") == "S") {

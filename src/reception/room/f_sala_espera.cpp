@@ -15,6 +15,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
+#include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_usuario_certificado.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
@@ -361,6 +362,16 @@ void TfrmSala_Atendimento::ReabreLista() {
   const int posicao = GuardaPosicao(cdsEspera);
   AbreLista();
   RestauraPosicao(cdsEspera, posicao);
+}
+
+TClientDataSet& TfrmSala_Atendimento::CarregaFichaPos() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  pos.Close();
+  pos.SetCommandText(TFichaatendimento.Get_SQL(2));
+  pos.Params.ParamByName("CD_UNIDADE").SetValue(cdsEspera.FieldByName("CD_UNIDADE").Value());
+  pos.Params.ParamByName("NFICHA").SetValue(cdsEspera.FieldByName("NFICHA").Value());
+  pos.Open();
+  return pos;
 }
 
 void TfrmSala_Atendimento::dbgEsperaDblClick() {

@@ -44,6 +44,12 @@ class TItensMenu {
   // ("TRUE"/"FALSE"), or is null for all off.
   void Le(const char* const* Padroes = nullptr);
   void Grava(const char* Secao, int Usuario) const;
+  // The items, in menu order, into the filter's flags.
+  template <class F>
+  void Copia(F& Filtro, std::initializer_list<bool F::*> Campos) const {
+    int i = 0;
+    for (bool F::*c : Campos) Filtro.*c = (*this)[i++];
+  }
 
  private:
   TMenuButton& menu_;
@@ -51,6 +57,18 @@ class TItensMenu {
   std::span<const char* const> preferencias_;
   std::vector<char> valores_;
 };
+
+// The columns the triage queue and the consulting room show alike.
+inline constexpr TColumnRow kColunaFichaSala{
+    .Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify};
+inline constexpr TColumnRow kColunaAberturaSala{.Field = "HORA", .Title = "Abertura", .Width = 75};
+inline constexpr TColumnRow kColunaIdadeSala{
+    .Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify};
+inline constexpr TColumnRow kColunaTriagemSala{.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 45};
+inline constexpr TColumnRow kColunaEsusSala{.Field = "FLG_ESUS", .Title = "ESUS", .Width = 45};
+inline constexpr TColumnRow kColunaChamouSala{.Field = "FLG_CHAMOU_PAINEL", .Title = "Chamou", .Width = 55};
+inline constexpr TColumnRow kColunaEsperaSala{.Field = "ESPERA", .Title = "Espera", .Width = 75};
+inline constexpr TColumnRow kColunaHiperdiaSala{.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40};
 
 class TfrmSala_Espera : public TForm {
  public:
@@ -224,6 +242,9 @@ class TfrmSala_Atendimento : public TfrmSala_Espera {
   virtual void AbreLista() = 0;
   // The list read again, back on the row it stood on.
   void ReabreLista();
+  // The row's sheet read into the session's cdsPos (the screens opened from the
+  // list edit it there).
+  TClientDataSet& CarregaFichaPos();
   // The row's screen a double click opens (triage, consultation).
   virtual void AbreFicha() = 0;
   // The patient read shown on the panel.
