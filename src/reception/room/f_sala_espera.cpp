@@ -12,6 +12,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -366,11 +367,9 @@ void TfrmSala_Atendimento::ReabreLista() {
 
 TClientDataSet& TfrmSala_Atendimento::CarregaFichaPos() {
   TClientDataSet& pos = dmVel().cdsPos;
-  pos.Close();
-  pos.SetCommandText(TFichaatendimento.Get_SQL(2));
-  pos.Params.ParamByName("CD_UNIDADE").SetValue(cdsEspera.FieldByName("CD_UNIDADE").Value());
-  pos.Params.ParamByName("NFICHA").SetValue(cdsEspera.FieldByName("NFICHA").Value());
-  pos.Open();
+  AbreConsulta(pos, TFichaatendimento.Get_SQL(2),
+               {{"CD_UNIDADE", cdsEspera.FieldByName("CD_UNIDADE").Value()},
+                {"NFICHA", cdsEspera.FieldByName("NFICHA").Value()}});
   return pos;
 }
 
