@@ -121,8 +121,7 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
     if (proced.empty()) Recusa("Informe o procedimento realizado!");
     TField& qtd = ds.FieldByName("QTD");
     if (LimitaQuantidade && !qtd.IsNull() && qtd.AsInteger() > 9999) Recusa("A quantidade informada não é permitida!");
-    if (vValidarLotacao &&
-        !dm().Validar_Lotacao(TextoCampo(ds, "CD_UNIDADE"), medico, TextoCampo(ds, "CD_ESPEC")))
+    if (vValidarLotacao && !dm().Validar_Lotacao(TextoCampo(ds, "CD_UNIDADE"), medico, TextoCampo(ds, "CD_ESPEC")))
       throw EAbort();
     if (Validacao->Validar_Proc_Registro(proced, "AA"))
       Recusa("Este tipo de procedimento (PSI) só pode ser lançado para o profissional da ficha!");
@@ -131,14 +130,11 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
     // The national rules against the owner's own sheet.
     TClientDataSet* ficha = Politica().ficha;
     auto daFicha = [ficha](const char* campo) { return ficha ? TextoCampo(*ficha, campo) : std::string(); };
-    if (!Validacao->Validar_Procedimento(TextoCampo(ds, "CD_CBO"), proced,
-                                         daFicha("IDADE"), daFicha("SEXO"),
-                                         TextoCampo(ds, "CNS_MEDICO"), TextoCampo(ds, "CD_CID"),
-                                         daFicha("CD_CARATER_ATEND"),
+    if (!Validacao->Validar_Procedimento(TextoCampo(ds, "CD_CBO"), proced, daFicha("IDADE"), daFicha("SEXO"),
+                                         TextoCampo(ds, "CNS_MEDICO"), TextoCampo(ds, "CD_CID"), daFicha("CD_CARATER_ATEND"),
                                          daFicha("NMATRICULA")))
       throw EAbort();
-    if (!Validacao->Validar_Proc_Serv_Class(proced, TextoCampo(ds, "CD_SERVICO"),
-                                            TextoCampo(ds, "CD_CLASS")))
+    if (!Validacao->Validar_Proc_Serv_Class(proced, TextoCampo(ds, "CD_SERVICO"), TextoCampo(ds, "CD_CLASS")))
       throw EAbort();
   };
 }

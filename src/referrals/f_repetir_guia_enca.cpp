@@ -66,8 +66,7 @@ void TRotulosGuia::Mostra(TClientDataSet& g, const std::string& Prefixo, const s
   lblUnidade.SetCaption("Unidade Origem: " + TextoCampoBruto(g, "NOMEFANTASIA"));
   lblDestino.SetCaption("Destino/Executante: " + TextoCampoBruto(g, "LUGAR"));
   lblSituacao.SetCaption("Situação Atual: " + TextoCampoBruto(g, "DE_ENCA_STATUS"));
-  lblAgendamento.SetCaption("Agendamento: " + DataCampo(g, "DATA_AGENDADA") + " " +
-                            TextoCampoBruto(g, "HORA_AGENDADA"));
+  lblAgendamento.SetCaption("Agendamento: " + DataCampo(g, "DATA_AGENDADA") + " " + TextoCampoBruto(g, "HORA_AGENDADA"));
 }
 
 namespace {

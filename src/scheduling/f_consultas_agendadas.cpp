@@ -147,7 +147,6 @@ const TPreferenciaCaixa kCaixasUsuario[] = {
     {"MOSTRAR_FICHA", &TfrmConsultas_Agendadas::cbMostrar_Ficha},
 };
 
-
 }  // namespace
 
 TfrmConsultas_Agendadas::TfrmConsultas_Agendadas(TComponent* owner) : TForm(owner, "frmConsultas_Agendadas") {
@@ -562,8 +561,7 @@ void TfrmConsultas_Agendadas::btnExcluirClick() {
       fa.Params.ParamByName("NFICHA").SetAsInteger(nficha);
       fa.Open();
       if (fa.IsEmpty()) continue;
-      const bool faturada =
-          TextoCampo(fa, "POSCONSULTA") == "S" && TextoCampo(fa, "CD_MOTIVO_FALTA").empty();
+      const bool faturada = TextoCampo(fa, "POSCONSULTA") == "S" && TextoCampo(fa, "CD_MOTIVO_FALTA").empty();
       const std::string quando =
           todos ? " de " + FormatDateTime("dd/mm/yyyy", a.FieldByName("DATARETORNO").AsDateTime()) : std::string();
       if (faturada) {

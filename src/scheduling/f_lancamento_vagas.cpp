@@ -433,7 +433,6 @@ TBlocoVagas TTelaLancamentoVagas::BlocoPedido(int Tipo) {
   return b;
 }
 
-
 // --- change of a block ---
 
 void TTelaLancamentoVagas::btnAlterarClick() {

@@ -121,8 +121,7 @@ TfrmConsultorio::TfrmConsultorio(TComponent* owner)
 
 // A signed sheet shows its protocol instead of the tick.
 void TfrmConsultorio::PintaColuna(const TColumn& Coluna, TCellAttribs& Celula) {
-  if (Coluna.FieldName == "POSCONSULTA" && !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty())
-    Celula.ImageUrl = kImgProtocolo;
+  if (Coluna.FieldName == "POSCONSULTA" && !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) Celula.ImageUrl = kImgProtocolo;
 }
 
 void TfrmConsultorio::UniFormShow() {

@@ -274,8 +274,8 @@ void TfrmRecepcao::UniFormShow() {
   if (TryStrToInt64(d.GetPreferencia("AGENDA", "1"), n) && n >= 0 && n < 3) cbAgenda.SetItemIndex(static_cast<int>(n));
   oculta_.Le();
 
-  const auto municipio = ParametrosMunicipio({"FLG_FAP_FORA_CONSULTORIO", "FLG_TRIAGEM_APOS_CONSULTA",
-                                              "FLG_CONF_PRESENCA_EXAME", "FLG_PAINEL_CONFIRMACAO"});
+  const auto municipio = ParametrosMunicipio(
+      {"FLG_FAP_FORA_CONSULTORIO", "FLG_TRIAGEM_APOS_CONSULTA", "FLG_CONF_PRESENCA_EXAME", "FLG_PAINEL_CONFIRMACAO"});
   Permite_Imprimir = municipio[0] == "S";
   Permite_Abrir_Confirmada = municipio[1] == "S";
   Apos_Confirmar_Exame = municipio[2];
@@ -316,8 +316,8 @@ void TfrmRecepcao::UniFormClose() {
 TFiltroRecepcao TfrmRecepcao::Filtro() const {
   TFiltroRecepcao f;
   PreencheFiltro(f);
-  oculta_.Copia(f, {&TFiltroRecepcao::OcultarTriados, &TFiltroRecepcao::OcultarAtendidos,
-                    &TFiltroRecepcao::OcultarChamados, &TFiltroRecepcao::OcultarESUS});
+  oculta_.Copia(f, {&TFiltroRecepcao::OcultarTriados, &TFiltroRecepcao::OcultarAtendidos, &TFiltroRecepcao::OcultarChamados,
+                    &TFiltroRecepcao::OcultarESUS});
   f.Agenda = std::max(cbAgenda.ItemIndex(), 0);
   if (TemRegistros(cdsPaciente)) f.Paciente = cdsPaciente.FieldByName("NMATRICULA").Value();
   return f;

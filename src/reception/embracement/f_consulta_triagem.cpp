@@ -834,13 +834,11 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     {
       TClientDataSet& med = dmLista().cdsLisMed;
       med.Close();
-      CopiaConsulta(med, TUnidade_prof.Get_SQL(5),
-                           {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(TextoCampo(t, "CD_MEDICO"))}});
+      CopiaConsulta(med, TUnidade_prof.Get_SQL(5), {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(TextoCampo(t, "CD_MEDICO"))}});
     }
     const Variant matricula = t.FieldByName("NMATRICULA").Value();
-    CopiaConsulta(
-        cdsAnterior, TFichaatendimento.Get_SQL(16),
-        {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
+    CopiaConsulta(cdsAnterior, TFichaatendimento.Get_SQL(16),
+                  {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     // The sheet's own complement, not one another screen left in the session.
     AbreConsulta(v.cdsESUS, TFichaatendimento_esus.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
@@ -1612,9 +1610,8 @@ void TfrmConsulta_Triagem::CarregaQuestionarios() {
   TryStrToInt64(TextoCampo(t, "CD_ESPEC"), espec);
   Variant atual;
   if (TemRegistros(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
-  CopiaConsulta(
-      cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
-      {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+  CopiaConsulta(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
+                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
   pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
   if (!cdsXQuestionarios.IsEmpty()) ResumoQuestionarios();

@@ -131,9 +131,9 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner)
   });
   btnAgendar.SetMenuOnClick(true);
 
-  PoeColunas(kColunas, dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines,
-             {"FLG_TRIAGEM", "POSCONSULTA", "FLG_ESUS", "FLG_EXTENSAO", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL",
-              "FLG_HIPERDIA"});
+  PoeColunas(
+      kColunas, dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines,
+      {"FLG_TRIAGEM", "POSCONSULTA", "FLG_ESUS", "FLG_EXTENSAO", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL", "FLG_HIPERDIA"});
   // From the opening of the sheet to the end of the triage, or to now.
   CalculaEspera("HR_CONCLUIU_TRIAGEM", true);
   cmbOrdem.OnChange = [this](TComponent&) {

@@ -73,8 +73,7 @@ constexpr TLayoutRow kLinhaListaSala[] = {{.Name = "dbgEspera", .Align = alClien
 
 // ---- TItensMenu
 
-TItensMenu::TItensMenu(TMenuButton& Menu, std::span<const char* const> Textos,
-                       std::span<const char* const> Preferencias)
+TItensMenu::TItensMenu(TMenuButton& Menu, std::span<const char* const> Textos, std::span<const char* const> Preferencias)
     : menu_(Menu), textos_(Textos), preferencias_(Preferencias), valores_(Textos.size(), 0) {}
 
 void TItensMenu::Define(int i, bool v) {
@@ -321,8 +320,8 @@ void TfrmSala_Espera::ImprimeFicha() {
 // ---- TfrmSala_Atendimento
 
 TfrmSala_Atendimento::TfrmSala_Atendimento(TComponent* owner, std::string_view Nome, std::string_view Receptor,
-                                           std::span<const char* const> Itens,
-                                           std::span<const char* const> Preferencias, const char* SemLinha)
+                                           std::span<const char* const> Itens, std::span<const char* const> Preferencias,
+                                           const char* SemLinha)
     : TfrmSala_Espera(owner, Nome, Receptor), itens_(pmnFiltros, Itens, Preferencias), semLinha_(SemLinha) {}
 
 TfrmSala_Atendimento::~TfrmSala_Atendimento() = default;
@@ -367,9 +366,9 @@ void TfrmSala_Atendimento::ReabreLista() {
 
 TClientDataSet& TfrmSala_Atendimento::CarregaFichaPos() {
   TClientDataSet& pos = dmVel().cdsPos;
-  AbreConsulta(pos, TFichaatendimento.Get_SQL(2),
-               {{"CD_UNIDADE", cdsEspera.FieldByName("CD_UNIDADE").Value()},
-                {"NFICHA", cdsEspera.FieldByName("NFICHA").Value()}});
+  AbreConsulta(
+      pos, TFichaatendimento.Get_SQL(2),
+      {{"CD_UNIDADE", cdsEspera.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", cdsEspera.FieldByName("NFICHA").Value()}});
   return pos;
 }
 

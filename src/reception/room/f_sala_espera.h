@@ -226,8 +226,7 @@ class TfrmSala_Atendimento : public TfrmSala_Espera {
   // Itens are the filter menu's texts and Preferencias their settings; SemLinha what
   // TemLinha tells by default.
   TfrmSala_Atendimento(TComponent* owner, std::string_view Nome, std::string_view Receptor,
-                       std::span<const char* const> Itens, std::span<const char* const> Preferencias,
-                       const char* SemLinha);
+                       std::span<const char* const> Itens, std::span<const char* const> Preferencias, const char* SemLinha);
   // The screen's layout among the rows both rooms place alike. In order: Filtro (the
   // form's row, then the filter bar), the title bar (its title LarguraTitulo wide),
   // the patient panel, Botoes (the screen's own labels of the panel, then its
