@@ -24,6 +24,11 @@ std::string TextoCampoBruto(const TDataSet& DataSet, std::string_view Campo) {
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
+std::string DataCampo(const TDataSet& DataSet, std::string_view Campo) {
+  const TField* f = DataSet.Active() ? DataSet.FindField(Campo) : nullptr;
+  return f && !f->IsNull() ? FormatDateTime("dd/mm/yyyy", f->AsDateTime()) : std::string();
+}
+
 Variant ValorCampo(const TDataSet& DataSet, std::string_view Campo) {
   const TField* f = DataSet.Active() ? DataSet.FindField(Campo) : nullptr;
   return f ? f->Value() : Variant::Null();

@@ -27,6 +27,9 @@ bool EmEdicao(const TDataSet& DataSet);
 std::string TextoCampo(const TDataSet& DataSet, std::string_view Campo);
 // The same text untrimmed, as the field holds it.
 std::string TextoCampoBruto(const TDataSet& DataSet, std::string_view Campo);
+// The current record's date field as "dd/mm/yyyy": "" when the dataset is closed, has
+// no such field or the field is null.
+std::string DataCampo(const TDataSet& DataSet, std::string_view Campo);
 // The current record's field value; null when the dataset is closed or has no such field.
 Variant ValorCampo(const TDataSet& DataSet, std::string_view Campo);
 // Sets the field when the dataset has it (a query that may leave the column out).

@@ -8,6 +8,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
@@ -24,18 +25,11 @@ namespace {
 
 using namespace regras_vel;
 
-std::string TextoVelantrioProducao(TDataSet* ds, const char* campo) {
-  TField* f = ds ? ds->FindField(campo) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
 void Copia(TDataSet& linha, TDataSet& fonte, const char* de, const char* para) {
   TField* a = fonte.FindField(de);
   TField* b = linha.FindField(para);
   if (a && b) b->SetValue(a->Value());
 }
-
-bool Aberto(TClientDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
 
 [[noreturn]] void Recusa(const char* texto) {
   Mensagem(texto, 2);
@@ -82,32 +76,32 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
     const TOrigemProducao o = Politica();
     ds.FieldByName("QTD").SetAsInteger(1);
     ds.FieldByName("VALOR").SetAsFloat(0);
-    if (o.fonte == o.ficha && Aberto(o.ficha)) {
+    if (o.fonte == o.ficha && o.ficha && TemRegistros(*o.ficha)) {
       for (const char* c : {"CD_UNIDADE", "NFICHA", "NMATRICULA", "IDADE", "SEXO", "DATA", "CD_CARATER_ATEND"})
         Copia(ds, *o.ficha, c, c);
     } else if (o.fonte == &cdsFAEvo) {
       // An entry's rows: the patient from the sheet, the time from the entry.
-      if (Aberto(o.ficha))
+      if (o.ficha && TemRegistros(*o.ficha))
         for (const char* c : {"CD_UNIDADE", "NFICHA", "NMATRICULA", "IDADE", "SEXO", "DATA", "CD_CARATER_ATEND"})
           Copia(ds, *o.ficha, c, c);
-      if (Aberto(o.fonte)) {
+      if (o.fonte && TemRegistros(*o.fonte)) {
         for (const char* c : {"CD_UNIDADE", "NFICHA", "DATA"}) Copia(ds, *o.fonte, c, c);
         Copia(ds, *o.fonte, "CD_ITEM", "CD_EVOLUCAO");
       }
-    } else if (o.fonte == &cdsPreCro && Aberto(o.fonte)) {
+    } else if (o.fonte == &cdsPreCro && o.fonte && TemRegistros(*o.fonte)) {
       TClientDataSet& ua = dm().cdsUA;
-      if (ua.Active() && !ua.IsEmpty()) Copia(ds, ua, "CD_UNIDADE", "CD_UNIDADE");
+      if (TemRegistros(ua)) Copia(ds, ua, "CD_UNIDADE", "CD_UNIDADE");
       Copia(ds, *o.fonte, "ID_CRONOGRAMA", "ID_CRONOGRAMA");
       Copia(ds, *o.fonte, "DATA", "DATA");
     }
     if (!o.origem.empty()) ds.FieldByName("FLG_ORIGEM").SetAsString(o.origem);
     // The post-consultation's rows also keep the evolution or schedule item they come from.
     if (o.origem.empty()) {
-      if (Aberto(&cdsFAEvo)) {
+      if (TemRegistros(cdsFAEvo)) {
         Copia(ds, cdsFAEvo, "CD_ITEM", "CD_EVOLUCAO");
         Copia(ds, cdsFAEvo, "DATA", "DATA");
       }
-      if (Aberto(&cdsPreCro)) {
+      if (TemRegistros(cdsPreCro)) {
         Copia(ds, cdsPreCro, "ID_CRONOGRAMA", "ID_CRONOGRAMA");
         Copia(ds, cdsPreCro, "DATA", "DATA");
       }
@@ -115,20 +109,19 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
   };
   // Every posted row is checked, the first of the sheet too.
   cds.BeforePost = [this, Politica, LimitaQuantidade](TDataSet& ds) {
-    const std::string medico = TextoVelantrioProducao(&ds, "CD_MEDICO");
+    const std::string medico = TextoCampo(ds, "CD_MEDICO");
     if (medico.empty())
       Recusa(OrigemEnf == 'A' ? "Informe o profissional responsável pelo procedimento!"
                               : "Informe o profissional responsável pelo procecimento!");
     const std::string logado = Trim(uMM().Us_Usuario_medico);
     if (!logado.empty() && medico != logado && vLimitarLogado)
       Recusa("Não é permitido lançar procedimentos para um profissional diferente do seu!");
-    if (TextoVelantrioProducao(&ds, "CD_ESPEC").empty()) Recusa("Informe a especialidade do responsável!");
-    const std::string proced = TextoVelantrioProducao(&ds, "CD_PROCED");
+    if (TextoCampo(ds, "CD_ESPEC").empty()) Recusa("Informe a especialidade do responsável!");
+    const std::string proced = TextoCampo(ds, "CD_PROCED");
     if (proced.empty()) Recusa("Informe o procedimento realizado!");
     TField& qtd = ds.FieldByName("QTD");
     if (LimitaQuantidade && !qtd.IsNull() && qtd.AsInteger() > 9999) Recusa("A quantidade informada não é permitida!");
-    if (vValidarLotacao &&
-        !dm().Validar_Lotacao(TextoVelantrioProducao(&ds, "CD_UNIDADE"), medico, TextoVelantrioProducao(&ds, "CD_ESPEC")))
+    if (vValidarLotacao && !dm().Validar_Lotacao(TextoCampo(ds, "CD_UNIDADE"), medico, TextoCampo(ds, "CD_ESPEC")))
       throw EAbort();
     if (Validacao->Validar_Proc_Registro(proced, "AA"))
       Recusa("Este tipo de procedimento (PSI) só pode ser lançado para o profissional da ficha!");
@@ -136,14 +129,12 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
     if (valor.IsNull() || Trim(valor.AsString()).empty()) valor.SetAsFloat(0);
     // The national rules against the owner's own sheet.
     TClientDataSet* ficha = Politica().ficha;
-    if (!Validacao->Validar_Procedimento(TextoVelantrioProducao(&ds, "CD_CBO"), proced,
-                                         TextoVelantrioProducao(ficha, "IDADE"), TextoVelantrioProducao(ficha, "SEXO"),
-                                         TextoVelantrioProducao(&ds, "CNS_MEDICO"), TextoVelantrioProducao(&ds, "CD_CID"),
-                                         TextoVelantrioProducao(ficha, "CD_CARATER_ATEND"),
-                                         TextoVelantrioProducao(ficha, "NMATRICULA")))
+    auto daFicha = [ficha](const char* campo) { return ficha ? TextoCampo(*ficha, campo) : std::string(); };
+    if (!Validacao->Validar_Procedimento(TextoCampo(ds, "CD_CBO"), proced, daFicha("IDADE"), daFicha("SEXO"),
+                                         TextoCampo(ds, "CNS_MEDICO"), TextoCampo(ds, "CD_CID"), daFicha("CD_CARATER_ATEND"),
+                                         daFicha("NMATRICULA")))
       throw EAbort();
-    if (!Validacao->Validar_Proc_Serv_Class(proced, TextoVelantrioProducao(&ds, "CD_SERVICO"),
-                                            TextoVelantrioProducao(&ds, "CD_CLASS")))
+    if (!Validacao->Validar_Proc_Serv_Class(proced, TextoCampo(ds, "CD_SERVICO"), TextoCampo(ds, "CD_CLASS")))
       throw EAbort();
   };
 }
@@ -180,7 +171,7 @@ void TdmVel::LigaProd() {
   };
   cdsProd.OnNewRecord = [](TDataSet& ds) {
     TClientDataSet& ua = dm().cdsUA;
-    if (Aberto(&ua)) Copia(ds, ua, "CD_UNIDADE", "CD_UNIDADE");
+    if (TemRegistros(ua)) Copia(ds, ua, "CD_UNIDADE", "CD_UNIDADE");
     ds.FieldByName("NPRODUCAO").SetAsInteger(0);
     ds.FieldByName("QTD").SetAsInteger(1);
     ds.FieldByName("IDADE").SetAsInteger(0);
@@ -188,7 +179,7 @@ void TdmVel::LigaProd() {
     ds.FieldByName("CD_CARATER_ATEND").SetAsString("01");
   };
   cdsProd.BeforePost = [this](TDataSet& ds) {
-    auto texto = [&](const char* campo) { return TextoVelantrioProducao(&ds, campo); };
+    auto texto = [&](const char* campo) { return TextoCampo(ds, campo); };
     auto informa = [](const char* m) {
       MensagemIcone(m, mtInformation);
       throw EAbort();

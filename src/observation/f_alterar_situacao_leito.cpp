@@ -151,7 +151,7 @@ TfrmAlterar_Situacao_Leito::TfrmAlterar_Situacao_Leito(TComponent* owner) : TFor
   };
   btnPesquisa_Leito.OnClick = [this](TComponent&) {
     TPedidoTela p{"", "frmPesq_Leito", 0};
-    TResultadoTela r = AbreTela(p.Com("vUnidade", Variant(Unidade())), "Pesquisa de Leitos");
+    TResultadoTela r = AbreTela(p.Com("vUnidade", Variant(UnidadeAtualSessao())), "Pesquisa de Leitos");
     if (r.ModalResult == mrOk && !r.Valor("CD_LEITO").IsNull()) edCD_LEITO.SetText(r.Valor("CD_LEITO").AsString());
     btnPesquisa.SetFocus();
   };
@@ -192,11 +192,6 @@ TfrmAlterar_Situacao_Leito::TfrmAlterar_Situacao_Leito(TComponent* owner) : TFor
 
 TfrmAlterar_Situacao_Leito::~TfrmAlterar_Situacao_Leito() { dsLei.SetDataSet(nullptr); }
 
-int TfrmAlterar_Situacao_Leito::Unidade() const {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 // By code, by description or every bed: always of the working unit.
 void TfrmAlterar_Situacao_Leito::btnPesquisaClick() {
   const int pos = GuardaPosicao(cdsLista);
@@ -215,7 +210,7 @@ void TfrmAlterar_Situacao_Leito::btnPesquisaClick() {
   } else {
     g.SetCommandText(TLeito.Get_SQL(5));
   }
-  g.Params.ParamByName("CD_UNIDADE").SetAsInteger(Unidade());
+  g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
   cdsLista.Close();
   g.OpenSetDataTo(cdsLista);
   g.Close();

@@ -70,7 +70,6 @@ class TfrmAlterar_Situacao_Leito final : public TForm {
   void CarregaLinha();
   void MostraMotivo(bool Mostra);
   void LimpaNovaSituacao();
-  int Unidade() const;
 };
 
 TfrmAlterar_Situacao_Leito& frmAlterar_Situacao_Leito();

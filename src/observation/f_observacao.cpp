@@ -282,7 +282,7 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   };
   btnPesquisa_Setor.OnClick = [this](TComponent&) {
     TPedidoTela p{"", "frmPesq_Leito", 0};
-    p.Com("vUnidade", Variant(Unidade()));
+    p.Com("vUnidade", Variant(UnidadeAtualSessao()));
     TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Leitos");
     if (r.ModalResult == mrOk && !r.Valor("CD_SETOR").IsNull()) edSetor.SetText(r.Valor("CD_SETOR").AsString());
   };
@@ -326,7 +326,7 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   btnOpcoes.AddItem("Acompanhantes", [this](TComponent&) {
     if (!TemLinha()) return;
     TPedidoTela p{"", "frmAcompanhantes", 1};
-    p.Com("CD_UNIDADE", Variant(Unidade())).Com("NFICHA", cdsLista.FieldByName("NFICHA").Value());
+    p.Com("CD_UNIDADE", Variant(UnidadeAtualSessao())).Com("NFICHA", cdsLista.FieldByName("NFICHA").Value());
     AbreTela(p, "Acompanhantes");
     Pesquisa(false);
   });
@@ -371,11 +371,6 @@ TfrmObservacao::~TfrmObservacao() {
   dsFicAco.SetDataSet(nullptr);
 }
 
-int TfrmObservacao::Unidade() const {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 bool TfrmObservacao::TemLinha() const { return cdsLista.Active() && !cdsLista.IsEmpty(); }
 
 void TfrmObservacao::FormShow() {
@@ -409,7 +404,7 @@ void TfrmObservacao::FormShow() {
 }
 
 bool TfrmObservacao::Pesquisa(bool mensagens) {
-  TFiltroObservacao f{.Unidade = Unidade(),
+  TFiltroObservacao f{.Unidade = UnidadeAtualSessao(),
                       .Ficha = edNFicha.Text(),
                       .Data1 = edData1.Text(),
                       .Data2 = edData2.Text(),
@@ -444,8 +439,8 @@ void TfrmObservacao::btnPesquisaClick() { Pesquisa(); }
 
 void TfrmObservacao::CarregaFicha(const Variant& Numero) {
   TdmVel& v = dmVel();
-  Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(Unidade())}, {"NFICHA", Numero}});
-  Abre(v.cdsFicAco, TFichaacomp.Get_SQL(3), {{"CD_UNIDADE", Variant(Unidade())}, {"NFICHA", Numero}});
+  Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Numero}});
+  Abre(v.cdsFicAco, TFichaacomp.Get_SQL(3), {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Numero}});
   leitoCarregado_ = v.cdsFicAte.IsEmpty() ? Variant() : v.cdsFicAte.FieldByName("CD_LEITO").Value();
   altaCarregada_ = v.cdsFicAte.IsEmpty() ? Variant() : v.cdsFicAte.FieldByName("DT_ALTA").Value();
   horaAltaCarregada_ = v.cdsFicAte.IsEmpty() ? Variant() : v.cdsFicAte.FieldByName("HR_ALTA").Value();
@@ -471,7 +466,7 @@ void TfrmObservacao::CarregaLinha() {
 void TfrmObservacao::btnIncluirClick() {
   if (Tag == 0 || Tag == 5) {
     TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};
-    p.Com("vUnidade", Variant(Unidade()));
+    p.Com("vUnidade", Variant(UnidadeAtualSessao()));
     TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Fichas de Atendimento");
     if (r.ModalResult != mrOk || r.Valor("NFICHA").IsNull()) return;
     NFicha = r.Valor("NFICHA").AsString();
@@ -686,7 +681,7 @@ void TfrmObservacao::btnEstornarClick() {
 void TfrmObservacao::BuscaLeito() {
   TClientDataSet& f = dmVel().cdsFicAte;
   TPedidoTela p{"", "frmPesq_Leito", 0};
-  p.Com("vUnidade", Variant(Unidade())).Com("vSetor", Variant(Trim(edSetor.Text())));
+  p.Com("vUnidade", Variant(UnidadeAtualSessao())).Com("vSetor", Variant(Trim(edSetor.Text())));
   TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Leitos");
   if (r.ModalResult != mrOk || r.Valor("CD_LEITO").IsNull() || !EmEdicao(f)) return;
   f.FieldByName("CD_LEITO").SetValue(r.Valor("CD_LEITO"));

@@ -118,7 +118,6 @@ class TfrmObservacao final : public TForm {
   void Edita();
   void Fecha();
   bool TemLinha() const;
-  int Unidade() const;
   void Listagem();
   void BuscaLeito();
 };

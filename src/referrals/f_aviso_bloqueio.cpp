@@ -1,5 +1,6 @@
 #include "referrals/f_aviso_bloqueio.h"
 
+#include "data/u_rotinas_dataset.h"
 #include "platform/db/dataset.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -42,11 +43,11 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {405, 20, 95, 28}, .ModalResult = mrCancel},
 };
 
+// A field as the notice shows it: a date as "dd/mm/yyyy", any other as it stands.
 std::string TextoDe(TDataSet* d, const char* campo) {
-  TField* f = d && d->Active() ? d->FindField(campo) : nullptr;
-  if (!f || f->IsNull()) return {};
-  if (f->DataType() == ftDate || f->DataType() == ftDateTime) return FormatDateTime("dd/mm/yyyy", f->AsDateTime());
-  return f->AsString();
+  const TField* f = d && d->Active() ? d->FindField(campo) : nullptr;
+  if (!f) return {};
+  return f->DataType() == ftDate || f->DataType() == ftDateTime ? DataCampo(*d, campo) : TextoCampoBruto(*d, campo);
 }
 
 }  // namespace

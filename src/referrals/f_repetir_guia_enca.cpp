@@ -57,22 +57,16 @@ TRotulosGuia::TRotulosGuia(TForm& Tela)
       lblSituacao(&Tela, "lblSituacao"),
       lblAgendamento(&Tela, "lblAgendamento") {}
 
-std::string DataGuiaAnterior(TDataSet& ds, const char* campo) {
-  TField* f = ds.Active() && !ds.IsEmpty() ? ds.FindField(campo) : nullptr;
-  return f && !f->IsNull() ? FormatDateTime("dd/mm/yyyy", f->AsDateTime()) : std::string();
-}
-
 void TRotulosGuia::Mostra(TClientDataSet& g, const std::string& Prefixo, const std::string& Profissional) {
   const int n = g.Active() ? g.RecordCount() : 0;
   lblRegistro.SetCaption(Prefixo + std::to_string(n ? g.RecNo() : 0) + "/" + std::to_string(n) + "]");
-  lblData.SetCaption(DataGuiaAnterior(g, "DT_GUIA_ENCA"));
+  lblData.SetCaption(DataCampo(g, "DT_GUIA_ENCA"));
   lblTipo.SetCaption("Tipo: " + TextoCampoBruto(g, "DESCRICAO"));
   lblMedico.SetCaption(Profissional + TextoCampoBruto(g, "MEDICO"));
   lblUnidade.SetCaption("Unidade Origem: " + TextoCampoBruto(g, "NOMEFANTASIA"));
   lblDestino.SetCaption("Destino/Executante: " + TextoCampoBruto(g, "LUGAR"));
   lblSituacao.SetCaption("Situação Atual: " + TextoCampoBruto(g, "DE_ENCA_STATUS"));
-  lblAgendamento.SetCaption("Agendamento: " + DataGuiaAnterior(g, "DATA_AGENDADA") + " " +
-                            TextoCampoBruto(g, "HORA_AGENDADA"));
+  lblAgendamento.SetCaption("Agendamento: " + DataCampo(g, "DATA_AGENDADA") + " " + TextoCampoBruto(g, "HORA_AGENDADA"));
 }
 
 namespace {

@@ -27,9 +27,6 @@ struct TRotulosGuia {
   // Prefixo of the counter (" Guia [ "), caption of the professional ("Solicitante: ").
   void Mostra(TClientDataSet& Guias, const std::string& Prefixo, const std::string& Profissional);
 };
-// A column of the dataset's current row as text, a date as "dd/mm/yyyy" ("" when none).
-std::string TextoGuiaAnterior(TDataSet& Dados, const char* Campo);
-std::string DataGuiaAnterior(TDataSet& Dados, const char* Campo);
 
 class TfrmRepetir_GuiaEnca final : public TForm {
  public:

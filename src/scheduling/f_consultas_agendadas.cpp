@@ -147,8 +147,6 @@ const TPreferenciaCaixa kCaixasUsuario[] = {
     {"MOSTRAR_FICHA", &TfrmConsultas_Agendadas::cbMostrar_Ficha},
 };
 
-std::string Texto(const Variant& v) { return v.IsNull() || v.IsEmpty() ? std::string() : Trim(v.AsString()); }
-
 }  // namespace
 
 TfrmConsultas_Agendadas::TfrmConsultas_Agendadas(TComponent* owner) : TForm(owner, "frmConsultas_Agendadas") {
@@ -166,17 +164,17 @@ TfrmConsultas_Agendadas::TfrmConsultas_Agendadas(TComponent* owner) : TForm(owne
   HabilitaOrdenacaoGrid(dbgLista);
   // A title sorts by its column, ascending then descending; the indexes are made on the first click.
   dbgLista.OnTitleClick = [this](TColumn& c) {
-    if (!ListaComLinhas()) return;
+    if (!TemRegistros(cdsLista)) return;
     CriaIndicesOrdenacao(cdsLista);
     const bool asc = cdsLista.IndexName() != c.FieldName + "_index_asc";
     OrdenaColuna(cdsLista, c.FieldName, asc);
   };
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (Texto(cdsLista.FieldByName("FLG_REALIZOU").Value()) == "N") a.FontColor = clRed;
-    else if (!Texto(cdsLista.FieldByName("CD_MOTIVO_FALTA").Value()).empty()) a.FontColor = clGray;
+    if (TextoCampo(cdsLista, "FLG_REALIZOU") == "N") a.FontColor = clRed;
+    else if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) a.FontColor = clGray;
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (ListaComLinhas()) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) { LinhaMudou(); };
 
@@ -208,16 +206,16 @@ TfrmConsultas_Agendadas::TfrmConsultas_Agendadas(TComponent* owner) : TForm(owne
   btnAnterior_Data.OnClick = [this](TComponent&) { MudaDia(-1); };
   btnProximo_Data.OnClick = [this](TComponent&) { MudaDia(1); };
   btnPrimeiro.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.First();
+    if (TemRegistros(cdsLista)) cdsLista.First();
   };
   btnAnterior.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Prior();
+    if (TemRegistros(cdsLista)) cdsLista.Prior();
   };
   btnProximo.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Next();
+    if (TemRegistros(cdsLista)) cdsLista.Next();
   };
   btnUltimo.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Last();
+    if (TemRegistros(cdsLista)) cdsLista.Last();
   };
   cbHora.OnChange = [this](TComponent&) {
     if (!CarregandoHoras) AtualizaLista();
@@ -400,7 +398,7 @@ void TfrmConsultas_Agendadas::AtualizaLista() {
 }
 
 void TfrmConsultas_Agendadas::LinhaMudou() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -452,17 +450,17 @@ void TfrmConsultas_Agendadas::MostraParametros(bool Mostra) {
   mmMensagem.SetText(texto);
   mmMensagem.SetReadOnly(false);
   btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", UsuarioAtualSessao(), "BLQ"));
-  pnNavegacao.SetVisible(ListaComLinhas());
+  pnNavegacao.SetVisible(TemRegistros(cdsLista));
 }
 
 // --- attendance marks ---
 
 void TfrmConsultas_Agendadas::Compareceu() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (!Texto(cdsLista.FieldByName("CD_MOTIVO_FALTA").Value()).empty()) {
+  if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi gerada uma Ficha de Atendimento e lançada Falta para o paciente selecionado. \rA operação será "
         "cancelada!",
@@ -473,16 +471,16 @@ void TfrmConsultas_Agendadas::Compareceu() {
 }
 
 void TfrmConsultas_Agendadas::NaoCompareceu() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (!Texto(cdsLista.FieldByName("CD_MOTIVO_FALTA").Value()).empty()) {
+  if (!TextoCampo(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     Mensagem("Já foi gerada Ficha de Atendimento e lançada Falta para o paciente selecionado. \rA operação será cancelada!",
              1);
     return;
   }
-  if (Texto(cdsLista.FieldByName("FLG_FA").Value()) == "S") {
+  if (TextoCampo(cdsLista, "FLG_FA") == "S") {
     Mensagem(
         "Já foi gerada Ficha de Atendimento para o paciente selecionado.\rPara informar falta, faça pela Ficha de "
         "Atendimento! \rA operação será cancelada!",
@@ -522,7 +520,7 @@ void TfrmConsultas_Agendadas::Marca(const char* Valor) {
 void TfrmConsultas_Agendadas::btnExcluirClick() {
   TdmVel& v = dmVel();
   TClientDataSet& a = v.cdsAgeCon;
-  if (!a.Active() || a.IsEmpty() || !ListaComLinhas()) {
+  if (!a.Active() || a.IsEmpty() || !TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -554,7 +552,7 @@ void TfrmConsultas_Agendadas::btnExcluirClick() {
     // The sheet of each appointment: a billed one stays, any other goes with it.
     std::vector<std::pair<int, int>> fichas;  // unit, sheet
     for (a.First(); !a.Eof(); a.Next()) {
-      const int nficha = InteiroPositivo(Texto(a.FieldByName("NFICHA").Value()));
+      const int nficha = InteiroPositivo(TextoCampo(a, "NFICHA"));
       if (!nficha) continue;
       const int unidade = a.FieldByName("CD_UNIDADE").AsInteger();
       fa.Close();
@@ -563,8 +561,7 @@ void TfrmConsultas_Agendadas::btnExcluirClick() {
       fa.Params.ParamByName("NFICHA").SetAsInteger(nficha);
       fa.Open();
       if (fa.IsEmpty()) continue;
-      const bool faturada =
-          Texto(fa.FieldByName("POSCONSULTA").Value()) == "S" && Texto(fa.FieldByName("CD_MOTIVO_FALTA").Value()).empty();
+      const bool faturada = TextoCampo(fa, "POSCONSULTA") == "S" && TextoCampo(fa, "CD_MOTIVO_FALTA").empty();
       const std::string quando =
           todos ? " de " + FormatDateTime("dd/mm/yyyy", a.FieldByName("DATARETORNO").AsDateTime()) : std::string();
       if (faturada) {
@@ -643,7 +640,7 @@ void TfrmConsultas_Agendadas::btnExcluirClick() {
 
 void TfrmConsultas_Agendadas::ImprimeComprovante() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!a.Active() || a.IsEmpty() || !ListaComLinhas()) {
+  if (!a.Active() || a.IsEmpty() || !TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -660,7 +657,7 @@ void TfrmConsultas_Agendadas::ImprimeComprovante() {
 void TfrmConsultas_Agendadas::LayoutComprovante() { dmiComprovante().AbreLayout(*this); }
 
 void TfrmConsultas_Agendadas::Planilhas() {
-  if (!ListaComLinhas() || Texto(cdsLista.FieldByName("FLG_REALIZOU").Value()) != "S") {
+  if (!TemRegistros(cdsLista) || TextoCampo(cdsLista, "FLG_REALIZOU") != "S") {
     Mensagem("Gere as Fichas de Atendimento antes de imprimir a planilha do profissional!", 2);
     return;
   }

@@ -197,7 +197,6 @@ class TfrmConsultas_Agendadas : public TForm {
   void LinhaMudou();
   void MudaDia(int Dias);
   void MostraParametros(bool Mostra);
-  bool ListaComLinhas() const { return cdsLista.Active() && !cdsLista.IsEmpty(); }
   // The list row's appointment into cdsAgeCon (TAgenda query 2).
   void CarregaAgendamento(const Variant& Chave);
   // Marks the row's appointment attended ("S") or missed ("N") through cdsAgeCon.

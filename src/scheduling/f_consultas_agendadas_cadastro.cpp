@@ -357,7 +357,7 @@ void TfrmConsultas_Agendadas::EditaAgendamento() {
 
 void TfrmConsultas_Agendadas::btnAlterarClick() {
   TClientDataSet& a = dmVel().cdsAgeCon;
-  if (!a.Active() || a.IsEmpty() || !ListaComLinhas()) {
+  if (!a.Active() || a.IsEmpty() || !TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -380,7 +380,7 @@ void TfrmConsultas_Agendadas::btnAlterarClick() {
 }
 
 void TfrmConsultas_Agendadas::ReagendarDaLista() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -858,7 +858,7 @@ void TfrmConsultas_Agendadas::btnSalvarClick() {
   a.Close();
   Mensagem("Registro salvo com sucesso!", 2);
   AtualizaLista();
-  if (ListaComLinhas()) {
+  if (TemRegistros(cdsLista)) {
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
       if (TextoCampo(cdsLista, "PACIENTE") == paciente) break;
     if (cdsLista.Eof()) cdsLista.First();

@@ -119,7 +119,7 @@ void TfrmConsultas_Agendadas::btnGeraFAClick() {
   int geradas = 0, falhas = 0;
   TClientDataSet& fa = dmVel().cdsFicAte;
   fa.Tag = 9;
-  if (ListaComLinhas()) {
+  if (TemRegistros(cdsLista)) {
     // The rows are walked by position: the list is read again only at the end.
     const int total = cdsLista.RecordCount();
     for (int i = 1; i <= total; ++i) {
@@ -149,7 +149,7 @@ void TfrmConsultas_Agendadas::btnGeraFAClick() {
 }
 
 void TfrmConsultas_Agendadas::GerarFAdesteAgendamento() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -230,7 +230,7 @@ void TfrmConsultas_Agendadas::EnviaLinha(int& Enviados, int& Falhas) {
 }
 
 void TfrmConsultas_Agendadas::EnviaSelecionado() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
     return;
   }
@@ -240,7 +240,7 @@ void TfrmConsultas_Agendadas::EnviaSelecionado() {
 }
 
 void TfrmConsultas_Agendadas::EnviaTodos() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
     return;
   }
@@ -254,7 +254,7 @@ void TfrmConsultas_Agendadas::ConsultaLinha() {
 }
 
 void TfrmConsultas_Agendadas::ConsultaSelecionado() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione um agendamento antes de consultar.", 2);
     return;
   }
@@ -263,7 +263,7 @@ void TfrmConsultas_Agendadas::ConsultaSelecionado() {
 }
 
 void TfrmConsultas_Agendadas::ConsultaTodos() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     Mensagem("Selecione um agendamento antes de consultar.", 2);
     return;
   }

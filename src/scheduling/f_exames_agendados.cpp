@@ -154,13 +154,13 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   HabilitaOrdenacaoGrid(dbgLista);
   // A title sorts by its column, ascending then descending; the indexes are made on the first click.
   dbgLista.OnTitleClick = [this](TColumn& c) {
-    if (!ListaComLinhas()) return;
+    if (!TemRegistros(cdsLista)) return;
     CriaIndicesOrdenacao(cdsLista);
     const bool asc = cdsLista.IndexName() != c.FieldName + "_index_asc";
     OrdenaColuna(cdsLista, c.FieldName, asc);
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (ListaComLinhas()) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) { LinhaMudou(); };
   TdmVel& v = dmVel();
@@ -197,7 +197,7 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnFaturar.OnClick = [this](TComponent&) { btnFaturarClick(); };
   btnImprimir.OnClick = [this](TComponent&) {
-    if (!ListaComLinhas()) {
+    if (!TemRegistros(cdsLista)) {
       Mensagem("Nenhum registro foi selecionado!", 2);
       return;
     }
@@ -223,16 +223,16 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
     ModoConsulta(*this);
   };
   btnPrimeiro.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.First();
+    if (TemRegistros(cdsLista)) cdsLista.First();
   };
   btnAnterior.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Prior();
+    if (TemRegistros(cdsLista)) cdsLista.Prior();
   };
   btnProximo.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Next();
+    if (TemRegistros(cdsLista)) cdsLista.Next();
   };
   btnUltimo.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Last();
+    if (TemRegistros(cdsLista)) cdsLista.Last();
   };
   cbHora.OnChange = [this](TComponent&) {
     if (!CarregandoHoras) AtualizaLista();
@@ -407,7 +407,7 @@ void TfrmExames_Agendados::Carrega(const Variant& Chave) {
 }
 
 void TfrmExames_Agendados::LinhaMudou() {
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -474,7 +474,7 @@ void TfrmExames_Agendados::btnIncluirClick() {
 
 void TfrmExames_Agendados::btnAlterarClick() {
   TClientDataSet& a = dmVel().cdsAgeExa;
-  if (!a.Active() || a.IsEmpty() || !ListaComLinhas()) {
+  if (!a.Active() || a.IsEmpty() || !TemRegistros(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -587,7 +587,7 @@ void TfrmExames_Agendados::btnSalvarClick() {
   ModoConsulta(*this);
   Mensagem("Registro salvo com sucesso!", 2);
   AtualizaLista();
-  if (ListaComLinhas())
+  if (TemRegistros(cdsLista))
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
       if (TextoCampo(cdsLista, "DE_SERVICO") == servico) break;
   if (MensagemConfirmacao("Deseja imprimir aviso do agendamento para o paciente?", TMsgDlgType::mtConfirmation, mbYesNo) ==
@@ -605,7 +605,7 @@ void TfrmExames_Agendados::btnCancelarClick() {
   a.Close();
   pgcPrincipal.SetActivePage(pgcPrincipal.ActivePage() == &tsParametros ? &tsVisualizar : &tsCadastro);
   ModoConsulta(*this);
-  if (ListaComLinhas()) {
+  if (TemRegistros(cdsLista)) {
     Carrega(cdsLista.FieldByName("CD_AGENDA").Value());
     pnNavegacao.SetVisible(true);
   }
@@ -632,7 +632,7 @@ void TfrmExames_Agendados::btnExcluirClick() {
 // meanwhile with its procedures replaced) with the service's procedure, and is
 // marked attended through its own dataset in the request's save.
 void TfrmExames_Agendados::btnFaturarClick() {
-  if (!ListaComLinhas()) return;
+  if (!TemRegistros(cdsLista)) return;
   TdmVel& v = dmVel();
   TClientDataSet &s = v.cdsSADT, &p = v.cdsProSADT, &a = v.cdsAgeExa;
   std::vector<std::pair<Variant, std::string>> linhas;  // appointment, procedure

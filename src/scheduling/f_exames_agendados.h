@@ -115,7 +115,6 @@ class TfrmExames_Agendados : public TForm {
   void CarregaHorarios();
   void CarregaVagas();
   void LinhaMudou();
-  bool ListaComLinhas() const { return cdsLista.Active() && !cdsLista.IsEmpty(); }
   void Carrega(const Variant& Chave);
   bool Verifica();
   // Unit, professional, service, date and hour of the appointment when its change began.

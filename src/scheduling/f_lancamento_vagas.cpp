@@ -433,8 +433,6 @@ TBlocoVagas TTelaLancamentoVagas::BlocoPedido(int Tipo) {
   return b;
 }
 
-int TTelaLancamentoVagas::UsuarioDaSessao() { return UsuarioAtualSessao(); }
-
 // --- change of a block ---
 
 void TTelaLancamentoVagas::btnAlterarClick() {
@@ -754,7 +752,7 @@ void TTelaLancamentoVagas::btnExcluirClick() {
     return;
   }
   // Deleting every listed block asks for the right to delete of the screen's option.
-  if (todos && !dm().VerificaPermissaoBotao(Opcao(), UsuarioDaSessao(), "EXC")) {
+  if (todos && !dm().VerificaPermissaoBotao(Opcao(), UsuarioAtualSessao(), "EXC")) {
     Mensagem("Você não possui permissão para excluir os lançamentos!", 2);
     return;
   }

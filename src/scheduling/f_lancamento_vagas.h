@@ -182,8 +182,6 @@ class TTelaLancamentoVagas {
   virtual void ConfereCodigoPedido() = 0;
   // The professional's specialty on the request (consultations only).
   virtual void PropoeCodigo() {}
-  // The session's user code (0 when it has none).
-  static int UsuarioDaSessao();
   const bool servico_;
 
  private:

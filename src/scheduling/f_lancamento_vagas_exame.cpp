@@ -1,3 +1,4 @@
+#include "frame/u_sessao_atual.h"
 #include "scheduling/f_lancamento_vagas_exame.h"
 
 #include "data/u_mensagens.h"
@@ -163,7 +164,7 @@ void TfrmLancamento_Vagas_Exame::btnParametrosClick() {
     Mensagem("Pesquise um lançamento primeiro!", 2);
     return;
   }
-  if (!dm().VerificaPermissaoBotao(Opcao(), UsuarioDaSessao(), "ALT")) {
+  if (!dm().VerificaPermissaoBotao(Opcao(), UsuarioAtualSessao(), "ALT")) {
     Mensagem("Você não possui permissão para alterar o preparo!", 2);
     return;
   }

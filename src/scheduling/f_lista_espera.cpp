@@ -182,12 +182,12 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
   AddColumns(dbgLista, kLista);
   HabilitaOrdenacaoGrid(dbgLista);
   dbgLista.OnTitleClick = [this](TColumn& c) {
-    if (!ListaComLinhas()) return;
+    if (!TemRegistros(cdsLista)) return;
     CriaIndicesOrdenacao(cdsLista);
     OrdenaColuna(cdsLista, c.FieldName, cdsLista.IndexName() != c.FieldName + "_index_asc");
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (ListaComLinhas()) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) { LinhaMudou(); };
   dsPac.SetDataSet(&cdsPac);
@@ -247,16 +247,16 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
     AbreTela(std::move(p), "Relatório da Lista de Espera");
   };
   btnPrimeiro.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.First();
+    if (TemRegistros(cdsLista)) cdsLista.First();
   };
   btnAnterior.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Prior();
+    if (TemRegistros(cdsLista)) cdsLista.Prior();
   };
   btnProximo.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Next();
+    if (TemRegistros(cdsLista)) cdsLista.Next();
   };
   btnUltimo.OnClick = [this](TComponent&) {
-    if (ListaComLinhas()) cdsLista.Last();
+    if (TemRegistros(cdsLista)) cdsLista.Last();
   };
   edCd_Medico.OnExit = [this](TComponent&) {
     if (Trim(edCd_Medico.Text()).empty()) {
@@ -430,7 +430,7 @@ void TfrmLista_Espera::LinhaMudou() {
   TClientDataSet& e = dmVel().cdsEsp;
   if (EmEdicao(e)) return;
   pnHistorico.SetVisible(false);
-  if (!ListaComLinhas()) {
+  if (!TemRegistros(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     e.Close();
     return;
@@ -579,7 +579,7 @@ void TfrmLista_Espera::btnSalvarClick() {
   pnHistorico.SetVisible(false);
   Mensagem("Registro salvo com sucesso!", 2);
   btnPesquisaClick();
-  if (ListaComLinhas() && !chave.IsNull()) cdsLista.Locate("ID_ESPERA", chave);
+  if (TemRegistros(cdsLista) && !chave.IsNull()) cdsLista.Locate("ID_ESPERA", chave);
 }
 
 void TfrmLista_Espera::btnCancelarClick() {
@@ -589,7 +589,7 @@ void TfrmLista_Espera::btnCancelarClick() {
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
   pnHistorico.SetVisible(false);
-  pnNavegar.SetVisible(ListaComLinhas());
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   LinhaMudou();
 }
 
@@ -606,7 +606,7 @@ void TfrmLista_Espera::ModoPaciente(bool Entra) {
     btnSair.SetEnabled(true);
   } else {
     ModoConsulta(*this);
-    pnNavegar.SetVisible(ListaComLinhas());
+    pnNavegar.SetVisible(TemRegistros(cdsLista));
   }
 }
 

@@ -124,7 +124,6 @@ class TfrmLista_Espera : public TForm {
  private:
   void UniFormShow();
   void LinhaMudou();
-  bool ListaComLinhas() const { return cdsLista.Active() && !cdsLista.IsEmpty(); }
   // The patient's other open entries (the one being edited left out) into cdsPac.
   void LeOutrasDoPaciente(const Variant& Paciente, const Variant& Propria);
   void ModoPaciente(bool Entra);

@@ -8,6 +8,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -49,28 +50,12 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSair", .Parent = "pnFiltro", .Bounds = {884, 26, 90, 28}},
     {.Name = "lblMEDICO_NOME", .Parent = "pnFiltro", .Bounds = {8, 2, 1, 1}, .Visible = false},
     {.Name = "edMedico", .Parent = "pnFiltro", .Bounds = {8, 2, 1, 1}, .Visible = false},
-    {.Name = "pnTitulo", .Align = alTop, .Height = 34, .Color = 0x00808000},
-    {.Name = "lblTitulo",
-     .Parent = "pnTitulo",
-     .Bounds = {8, 8, 420, 20},
-     .Caption = ".: Sala de Espera",
-     .FontBold = true,
-     .FontColor = clWhite},
-    {.Name = "lblRegistro", .Parent = "pnTitulo", .Bounds = {430, 8, 80, 20}, .Caption = "0/0 ", .FontColor = clWhite},
-    {.Name = "pnPacientes", .Parent = "pnTitulo", .Bounds = {560, 8, 140, 20}, .FontBold = true, .FontColor = clWhite},
-    {.Name = "pnAtendidos", .Parent = "pnTitulo", .Bounds = {710, 8, 140, 20}, .FontColor = clWhite},
-    {.Name = "pnAguardando", .Parent = "pnTitulo", .Bounds = {860, 8, 140, 20}, .FontColor = clWhite},
-    {.Name = "pnPaciente", .Align = alTop, .Height = 112, .Visible = false},
-    {.Name = "imgFoto", .Parent = "pnPaciente", .Bounds = {6, 4, 90, 104}},
-    {.Name = "lblMatricula", .Parent = "pnPaciente", .Bounds = {104, 6, 170, 18}},
-    {.Name = "lblCartao", .Parent = "pnPaciente", .Bounds = {280, 6, 220, 18}},
-    {.Name = "lblProntuario", .Parent = "pnPaciente", .Bounds = {506, 6, 200, 18}},
-    {.Name = "dbtNOME", .Parent = "pnPaciente", .Bounds = {104, 28, 600, 20}, .FontBold = true},
-    {.Name = "lblNascimento", .Parent = "pnPaciente", .Bounds = {104, 52, 170, 18}},
-    {.Name = "lblMae", .Parent = "pnPaciente", .Bounds = {280, 52, 420, 18}},
+};
+
+// The patient panel's area and risk factors, then the buttons.
+constexpr TLayoutRow kBotoes[] = {
     {.Name = "lblArea", .Parent = "pnPaciente", .Bounds = {104, 72, 400, 18}},
     {.Name = "lblFatores", .Parent = "pnPaciente", .Bounds = {104, 92, 700, 18}, .FontColor = clMaroon},
-    {.Name = "btnOcultar", .Parent = "pnPaciente", .Bounds = {720, 6, 90, 26}},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 42},
     {.Name = "btnPainel", .Parent = "pnBotoes", .Bounds = {5, 7, 170, 28}},
     {.Name = "btnFalta", .Parent = "pnBotoes", .Bounds = {180, 7, 100, 28}},
@@ -81,59 +66,44 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnAgendamento", .Parent = "pnBotoes", .Bounds = {400, 7, 120, 28}},
     {.Name = "btnFicha_Atendimento", .Parent = "pnBotoes", .Bounds = {525, 7, 100, 28}},
     {.Name = "btnPlanilha", .Parent = "pnBotoes", .Bounds = {630, 7, 100, 28}},
-    {.Name = "pnPainel", .Align = alBottom, .Height = 62},
-    {.Name = "edConsultorio", .Parent = "pnPainel", .Bounds = {8, 2, 180, 56}},
-    {.Name = "lblUltimo", .Parent = "pnPainel", .Bounds = {200, 30, 560, 20}, .Caption = "...", .FontBold = true},
-    {.Name = "btnHistoricoChamadas", .Parent = "pnPainel", .Bounds = {770, 26, 100, 28}},
-    {.Name = "pnCertificado", .Align = alBottom, .Height = 38, .Visible = false},
-    {.Name = "lblCertificado",
-     .Parent = "pnCertificado",
-     .Bounds = {8, 10, 250, 20},
-     .Caption = ".: Certificado Digital Disponível:",
-     .FontBold = true},
-    {.Name = "btnAssinarFicha", .Parent = "pnCertificado", .Bounds = {260, 5, 190, 28}},
+};
+
+constexpr TLayoutRow kCertificado[] = {
     {.Name = "btnEmail", .Parent = "pnCertificado", .Bounds = {455, 5, 150, 28}},
     {.Name = "btnMonitorAssinaturas", .Parent = "pnCertificado", .Bounds = {610, 5, 180, 28}},
-    {.Name = "dbgEspera", .Align = alClient},
 };
 
 constexpr TColumnRow kColunas[] = {
     {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 50},
     {.Field = "ORDEM_ATENDIMENTO", .Title = "Ord.", .Width = 40, .Alignment = taRightJustify},
-    {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "HORA", .Title = "Abertura", .Width = 75},
+    kColunaFichaSala,
+    kColunaAberturaSala,
     {.Field = "NOME", .Title = "Paciente", .Width = 280},
-    {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 45},
-    {.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 45},
-    {.Field = "FLG_CHAMOU_PAINEL", .Title = "Chamou", .Width = 55},
+    kColunaIdadeSala,
+    kColunaEsusSala,
+    kColunaTriagemSala,
+    kColunaChamouSala,
     {.Field = "HR_CONCLUIU_TRIAGEM", .Title = "Concl. Triagem", .Width = 100},
     {.Field = "DE_TIPO_ATEND", .Title = "Tipo de Atendimento", .Width = 150},
     {.Field = "TIPOFICHA", .Title = "Tipo de Ficha", .Width = 150},
     {.Field = "HORA_AGENDA", .Title = "Agendado", .Width = 75},
-    {.Field = "ESPERA", .Title = "Espera", .Width = 75},
+    kColunaEsperaSala,
     {.Field = "FLG_OBSERVACAO", .Title = "Obs.", .Width = 40},
-    {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
+    kColunaHiperdiaSala,
 };
 
 }  // namespace
 
 TfrmConsultorio::TfrmConsultorio(TComponent* owner)
-    : TfrmSala_Atendimento(owner, "frmConsultorio", "ajConsultorio", kItens, "Selecione um paciente na sala de espera!") {
-  ApplyLayout(*this, kLayout);
+    : TfrmSala_Atendimento(owner, "frmConsultorio", "ajConsultorio", kItens, kPrefItens,
+                           "Selecione um paciente na sala de espera!") {
+  PoeLayout(kLayout, 420, kBotoes, kCertificado);
   PreparaAtendimento([](int) { return true; });
-  for (const char* o : kOrdensConsultorio) cmbOrdem.AddItem(o);
-  cmbOrdem.SetItemIndex(0);
+  PoeOrdens(kOrdensConsultorio);
   cmbFiltro.SetFieldLabel("Tipo de Atendimento");
   edConsultorio.SetFieldLabel(".: Consultório:");
-
-  dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
-  AddColumns(dbgEspera, kColunas);
-  dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    PintaEspera(col, a, {"POSCONSULTA", "FLG_TRIAGEM", "FLG_CHAMOU_PAINEL", "FLG_ESUS", "FLG_OBSERVACAO", "FLG_HIPERDIA"});
-    // A signed sheet shows its protocol instead of the tick.
-    if (col.FieldName == "POSCONSULTA" && !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) a.ImageUrl = kImgProtocolo;
-  };
+  PoeColunas(kColunas, dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines,
+             {"POSCONSULTA", "FLG_TRIAGEM", "FLG_CHAMOU_PAINEL", "FLG_ESUS", "FLG_OBSERVACAO", "FLG_HIPERDIA"});
   // From the opening of the sheet to the end of the consultation, or to now.
   CalculaEspera("HR_CONCLUIU_CONSULTA", false);
   cmbOrdem.OnChange = [this](TComponent&) {
@@ -149,20 +119,21 @@ TfrmConsultorio::TfrmConsultorio(TComponent* owner)
   btnPlanilha.OnClick = [this](TComponent&) { btnPlanilhaClick(); };
 }
 
+// A signed sheet shows its protocol instead of the tick.
+void TfrmConsultorio::PintaColuna(const TColumn& Coluna, TCellAttribs& Celula) {
+  if (Coluna.FieldName == "POSCONSULTA" && !TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) Celula.ImageUrl = kImgProtocolo;
+}
+
 void TfrmConsultorio::UniFormShow() {
-  Tdm& d = dm();
   carregando_ = true;
   ConfiguraFormulario(*this);
-  LePreferenciasSala(kSecao, 9);
+  LePreferenciasSala(kSecao);
   cmbFiltro.SetVisible(cmbOrdem.ItemIndex() == kOrdemTipoAtendimento);
-  for (int i = 0; i < 4; ++i) DefineItem(i, Utf8Upper(d.GetPreferencia(kPrefItens[i], "FALSE")) == "TRUE");
+  itens_.Le();
 
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  Reabrir_Consulta = TextoCampo(d.cdsGet_Values, "FLG_CPERMITE_REABRIR_CONSULTA");
-  Forca_Primeiro = TextoCampo(d.cdsGet_Values, "FLG_FORCA_PRIMEIRO") == "S";
-  d.cdsGet_Values.Close();
+  const auto municipio = ParametrosMunicipio({"FLG_CPERMITE_REABRIR_CONSULTA", "FLG_FORCA_PRIMEIRO"});
+  Reabrir_Consulta = municipio[0];
+  Forca_Primeiro = municipio[1] == "S";
 
   // The certificate bar: only for a user with a certificate.
   MostraCertificado(true);
@@ -186,11 +157,8 @@ void TfrmConsultorio::UniFormShow() {
 }
 
 void TfrmConsultorio::UniFormClose() {
-  Tdm& d = dm();
-  const int u = UsuarioAtualSessao();
-  d.SetPreferencia("CONSULTORIO", Trim(edConsultorio.Text()), kSecao, u);
-  for (int i = 0; i < 4; ++i) d.SetPreferencia(kPrefItens[i], BoolParaTexto(itens_[i]), kSecao, u);
-  GravaPreferenciasSala(kSecao);
+  itens_.Grava(kSecao, UsuarioAtualSessao());
+  GravaPreferenciasSala(kSecao, Trim(edConsultorio.Text()));
 }
 
 void TfrmConsultorio::edMedicoChange() {
@@ -215,17 +183,10 @@ void TfrmConsultorio::edMedicoChange() {
 
 TFiltroConsultorio TfrmConsultorio::Filtro() const {
   TFiltroConsultorio f;
-  f.Unidade = UnidadeAtualSessao();
-  TDateTime dia = 0;
-  f.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
-  f.Medico = Trim(edMedico.Text());
+  PreencheFiltro(f);
   f.Cargo = Cargo_Profissional;
-  f.Turno = cbTurno.Text();
-  f.SomenteMeus = itens_[0];
-  f.SomenteTriados = itens_[1];
-  f.OcultarAtendidos = itens_[2];
-  f.OcultarObservados = itens_[3];
-  f.Ordem = std::max(cmbOrdem.ItemIndex(), 0);
+  itens_.Copia(f, {&TFiltroConsultorio::SomenteMeus, &TFiltroConsultorio::SomenteTriados,
+                   &TFiltroConsultorio::OcultarAtendidos, &TFiltroConsultorio::OcultarObservados});
   return f;
 }
 
@@ -279,16 +240,8 @@ void TfrmConsultorio::btnPainelClick() {
   PrimeiroSeForcado();
   if (!TemLinha()) return;
   if (!Assume(false)) return;
-  const int unidade = cdsEspera.FieldByName("CD_UNIDADE").AsInteger();
-  const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
   const std::string sala = edConsultorio.Text();
-  if (!painel_.Registra(unidade, nficha, NumeroConsultorio(sala), "C", "HR_CHAMOU_CONSULTA")) return;
-  painel_.Envia(MensagemChamada(unidade, nficha, sala),
-                "Último chamado : " + TextoCampo(cdsEspera, "NOME") + " - Consultório",
-                "Este chamado não foi mostrado no painel! Tente novamente.");
-  const int posicao = GuardaPosicao(cdsEspera);
-  AbreLista();
-  RestauraPosicao(cdsEspera, posicao);
+  if (ChamaFicha(true, NumeroConsultorio(sala), sala)) ReabreLista();
 }
 
 void TfrmConsultorio::btnConsultaClick() {
@@ -308,58 +261,21 @@ void TfrmConsultorio::btnConsultaClick() {
     return;
   }
   if (!Assume(true)) return;
-  const Variant unidade = cdsEspera.FieldByName("CD_UNIDADE").Value();
   const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
   const bool concluida = TextoCampo(cdsEspera, "POSCONSULTA") == "S";
-  TClientDataSet& pos = dmVel().cdsPos;
-  pos.Close();
-  pos.SetCommandText(TFichaatendimento.Get_SQL(2));
-  pos.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-  pos.Params.ParamByName("NFICHA").SetValue(nficha);
-  pos.Open();
-  const std::string tela = TelaConsulta(TextoCampo(pos, "FLG_TIPO_CONSULTORIO"), UnidadeAtualSessao());
+  const std::string tela = TelaConsulta(TextoCampo(CarregaFichaPos(), "FLG_TIPO_CONSULTORIO"), UnidadeAtualSessao());
   TPedidoTela p{"", tela, 0};
   p.Com("NFICHA", nficha).Com("btnSair.Visible", Variant(!concluida));
   AbreTela(p, "Consulta");
-  const int posicao = GuardaPosicao(cdsEspera);
-  AbreLista();
-  RestauraPosicao(cdsEspera, posicao);
+  ReabreLista();
 }
 
 void TfrmConsultorio::btnFaltaClick() {
   PrimeiroSeForcado();
-  if (!TemLinha() || !AbreFalta()) return;
-  const int posicao = GuardaPosicao(cdsEspera);
-  AbreLista();
-  RestauraPosicao(cdsEspera, posicao);
+  if (TemLinha() && AbreFalta()) ReabreLista();
 }
 
-void TfrmConsultorio::btnAssinarFichaClick() {
-  if (!TemLinha("Selecione um paciente na sala de espera")) return;
-  if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-    Mensagem(std::string(kFalta) + ".", 2);
-    return;
-  }
-  if (TextoCampo(cdsEspera, "POSCONSULTA") != "S") {
-    Mensagem(kNaoAtendido, 2);
-    return;
-  }
-  if (!TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) {
-    Mensagem("Esta ficha já foi assinada anteriormente!\rNão será possível assinar novamente.", 2);
-    return;
-  }
-  const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
-  // The password goes from the prompt to the monitor's signing alone; a cancelled
-  // prompt signs nothing.
-  TResultadoTela senha = AbreTela({"", "frmInputSenhaCertificado", 0}, "Validação de Certificado");
-  if (senha.ModalResult != mrOk) return;
-  TPedidoTela m{"", "frmMonitor_Assinaturas", 1};
-  m.Com("edNFicha", nficha).Com("Senha_Certificado", senha.Valor("SENHA"));
-  AbreTela(m, "Monitor de Assinaturas");
-  TPedidoTela f{"", "dmiFAPreenchida", 0};
-  AbreTela(f.Com("Ficha", Variant(nficha.AsString())), "FA Preenchida");
-  btnAtualizarClick();
-}
+void TfrmConsultorio::btnAssinarFichaClick() { AssinaFicha(false); }
 
 void TfrmConsultorio::btnEmailClick() {
   if (!TemLinha("Selecione um paciente na sala de espera")) return;
@@ -408,16 +324,7 @@ void TfrmConsultorio::btnPlanilhaClick() {
   AbreTela(p, "Planilha de Atendimento por Profissional");
 }
 
-void TfrmConsultorio::dbgEsperaDblClick() {
-  if (!TemRegistros(cdsEspera)) return;
-  const Variant nmat = cdsEspera.FieldByName("NMATRICULA").Value();
-  if (PacienteMostrado(nmat)) {
-    btnConsultaClick();
-    return;
-  }
-  CarregaPaciente(nmat);
-  MostraPaciente();
-}
+void TfrmConsultorio::AbreFicha() { btnConsultaClick(); }
 
 // The panel's risk factors of the patient read.
 void TfrmConsultorio::MostraPaciente() {

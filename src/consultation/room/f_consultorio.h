@@ -17,13 +17,14 @@ class TfrmConsultorio final : public TfrmSala_Atendimento {
  public:
   explicit TfrmConsultorio(TComponent* owner);
 
-  TLabel lblMEDICO_NOME{this, "lblMEDICO_NOME"};
-  TLabel lblFatores{this, "lblFatores"};
   TButton btnEmail{this, "btnEmail", "Enviar por Email"};
   TButton btnConsulta{this, "btnConsulta", "Consulta"};
   TButton btnAgendamento{this, "btnAgendamento", "Agendamento"};
   TButton btnFicha_Atendimento{this, "btnFicha_Atendimento", "Nova FA"};
   TButton btnPlanilha{this, "btnPlanilha", "Planilha"};
+  // The professional's name (hidden) and the patient panel's risk factors.
+  TLabel lblMEDICO_NOME{this, "lblMEDICO_NOME"};
+  TLabel lblFatores{this, "lblFatores"};
 
   void btnAtualizarClick() override;
   void btnPainelClick() override;
@@ -36,7 +37,6 @@ class TfrmConsultorio final : public TfrmSala_Atendimento {
   void btnFicha_AtendimentoClick();
   void btnAgendamentoClick();
   void btnPlanilhaClick();
-  void dbgEsperaDblClick() override;
   void edMedicoChange();
 
   bool Forca_Primeiro = false;
@@ -49,12 +49,14 @@ class TfrmConsultorio final : public TfrmSala_Atendimento {
  private:
   void UniFormShow() override;
   void UniFormClose() override;
-  void AbreLista();
+  void PintaColuna(const TColumn& Coluna, TCellAttribs& Celula) override;
+  void AbreLista() override;
   void AplicaFiltroTipo() override;
+  void AbreFicha() override;
+  void MostraPaciente() override;
   void PrimeiroSeForcado();
   // Takes a generic sheet over; false (told, refreshed) when another took it.
   bool Assume(bool Consulta);
-  void MostraPaciente();
 };
 
 TfrmConsultorio& frmConsultorio();

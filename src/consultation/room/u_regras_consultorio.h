@@ -21,14 +21,10 @@ inline constexpr const char* kOrdensConsultorio[] = {
 };
 inline constexpr int kOrdemRisco = 7, kOrdemTipoAtendimento = 8;
 
-struct TFiltroConsultorio {
-  int Unidade = 0;
-  TDateTime Data = 0;
-  std::string Medico;  // the user's professional
-  std::string Cargo;   // its job title: generic sheets of that title are listed too
-  std::string Turno;   // "hh:mm-hh:mm", or "Todos"
+// Medico: the user's professional; Ordem: the index of kOrdensConsultorio.
+struct TFiltroConsultorio : TFiltroSala {
+  std::string Cargo;  // the professional's job title: generic sheets of that title are listed too
   bool OcultarAtendidos = false, OcultarObservados = false, SomenteTriados = false, SomenteMeus = false;
-  int Ordem = 0;  // index of kOrdensConsultorio
 };
 
 // The list's query; `Condicao` gets its WHERE part alone (with the same values),

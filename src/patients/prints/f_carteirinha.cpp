@@ -1,3 +1,4 @@
+#include "frame/u_sessao_atual.h"
 #include "patients/prints/f_carteirinha.h"
 
 #include "data/u_classe_base.h"
@@ -29,7 +30,7 @@ TfrmRel_Paciente_Carteirinha::TfrmRel_Paciente_Carteirinha(TComponent* owner)
 }
 
 bool TfrmRel_Paciente_Carteirinha::Seleciona() {
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   // The layout manager only needs the columns: an empty range.
   if (ModoLayout()) {
     Le(cdsRel, TCadsocial.Get_SQL(10),

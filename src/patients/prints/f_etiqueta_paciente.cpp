@@ -1,3 +1,4 @@
+#include "frame/u_sessao_atual.h"
 #include "patients/prints/f_etiqueta_paciente.h"
 
 #include <set>
@@ -79,7 +80,7 @@ void TfrmRel_Paciente_Etiqueta::edPacienteAteExit() {
 }
 
 bool TfrmRel_Paciente_Etiqueta::Seleciona() {
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   Le(cdsRel, TCadsocial.Get_SQL(14),
      {{"CD_UNIDADE", Variant(unidade)}, {"NMATRICULA1", Variant(0)}, {"NMATRICULA2", Variant(0)}});
   TClasse_Base::AddFields_DBPipeline(ppRel);

@@ -1,3 +1,4 @@
+#include "frame/u_sessao_atual.h"
 #include "patients/prints/f_ficha_cadastral.h"
 
 #include "data/u_classe_base.h"
@@ -50,7 +51,7 @@ TfrmRel_Paciente_Ficha_Cadastral::TfrmRel_Paciente_Ficha_Cadastral(TComponent* o
 bool TfrmRel_Paciente_Ficha_Cadastral::Seleciona() {
   if (!ConfereFaixa()) return false;
   Le(cdsRel, TCadsocial.Get_SQL(10),
-     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NMATRICULA1", Variant(De())}, {"NMATRICULA2", Variant(Ate())}});
+     {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NMATRICULA1", Variant(De())}, {"NMATRICULA2", Variant(Ate())}});
   TClasse_Base::AddFields_DBPipeline(ppRel);
   return true;
 }

@@ -87,11 +87,6 @@ TfrmRel_Paciente_Base::TfrmRel_Paciente_Base(TComponent* owner, std::string name
 
 void TfrmRel_Paciente_Base::UsaSoIntervalo() { tsAleatorio.SetTabVisible(false); }
 
-int TfrmRel_Paciente_Base::UnidadeAtual() const {
-  TClientDataSet& ua = dm().cdsUA;
-  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
-
 int64_t TfrmRel_Paciente_Base::De() const { return Numero(edPacienteDe); }
 int64_t TfrmRel_Paciente_Base::Ate() const { return Numero(edPacienteAte); }
 

@@ -79,7 +79,6 @@ class TfrmRel_Paciente_Base : public TForm {
   static std::string FotoDoPaciente(const Variant& NMatricula);
 
  protected:
-  int UnidadeAtual() const;
   void UsaSoIntervalo();
 
   report::DataSetPipeline ppRel{"ppRel", cdsRel};

@@ -16,6 +16,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "data/u_grava_dados.h"
@@ -65,24 +66,14 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnBusca_Medico", .Parent = "pnFiltro", .Bounds = {362, 28, 26, 26}, .Caption = "...", .Tag = 88},
     {.Name = "btnAtualizar", .Parent = "pnFiltro", .Bounds = {400, 26, 100, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "btnSair", .Parent = "pnFiltro", .Bounds = {506, 26, 100, 28}},
-    {.Name = "pnPaciente", .Align = alTop, .Height = 112, .Visible = false},
-    {.Name = "imgFoto", .Parent = "pnPaciente", .Bounds = {6, 4, 90, 104}},
-    {.Name = "lblMatricula", .Parent = "pnPaciente", .Bounds = {104, 6, 170, 18}},
-    {.Name = "lblCartao", .Parent = "pnPaciente", .Bounds = {280, 6, 220, 18}},
-    {.Name = "lblProntuario", .Parent = "pnPaciente", .Bounds = {506, 6, 200, 18}},
-    {.Name = "dbtNOME",
-     .Parent = "pnPaciente",
-     .Bounds = {104, 28, 600, 20},
-     .Hint = "Clique para abrir o cadastro do paciente",
-     .FontBold = true,
-     .FontColor = clBlue},
-    {.Name = "lblNascimento", .Parent = "pnPaciente", .Bounds = {104, 52, 170, 18}},
-    {.Name = "lblMae", .Parent = "pnPaciente", .Bounds = {280, 52, 420, 18}},
+};
+
+// The desk's own labels of the patient panel, then the tabs.
+constexpr TLayoutRow kLayoutAbas[] = {
     {.Name = "lblMunicipio", .Parent = "pnPaciente", .Bounds = {104, 72, 170, 18}},
     {.Name = "lblPai", .Parent = "pnPaciente", .Bounds = {280, 72, 420, 18}},
     {.Name = "lblCPF", .Parent = "pnPaciente", .Bounds = {104, 92, 170, 18}},
     {.Name = "lblArea", .Parent = "pnPaciente", .Bounds = {280, 92, 420, 18}},
-    {.Name = "btnOcultar", .Parent = "pnPaciente", .Bounds = {720, 6, 90, 26}},
     {.Name = "pgcRecepcao", .Align = alClient},
     {.Name = "tsAtendimento", .Parent = "pgcRecepcao", .Caption = "   Atendimento   "},
     {.Name = "tsAgendamento", .Parent = "pgcRecepcao", .Caption = "   Agendamento   "},
@@ -194,28 +185,27 @@ int Executa(TSQLConnection& c, const std::string& sql, std::initializer_list<std
 
 }  // namespace
 
-TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TfrmSala_Espera(owner, "frmRecepcao", "ajRecepcao") {
+TfrmRecepcao::TfrmRecepcao(TComponent* owner)
+    : TfrmSala_Espera(owner, "frmRecepcao", "ajRecepcao"), oculta_(btnFiltro, kOcultar, kPrefOcultar) {
   ApplyLayout(*this, kLayout);
+  PoePaciente();
+  // The name opens the patient's register.
+  dbtNOME.SetHint("Clique para abrir o cadastro do paciente");
+  dbtNOME.SetFontColor(clBlue);
+  ApplyLayout(*this, kLayoutAbas);
   PreparaSala();
   dsAgenda.SetDataSet(&cdsAgenda);
   dsAgenda.AutoEdit = false;
   edMedico.SetFieldLabel("Profissional");
   edConsultorio.SetFieldLabel("Consultório");
   edGuiche.SetFieldLabel("Guichê");
-  for (const char* o : kOrdensEspera) cmbOrdem.AddItem(o);
-  cmbOrdem.SetStyle(csDropDownList);
-  cmbOrdem.SetItemIndex(0);
+  PoeOrdens(kOrdensEspera);
   for (const char* a : {"Consultas e Procedimentos", "Somente Consultas", "Somente Procedimentos"}) cbAgenda.AddItem(a);
   cbAgenda.SetStyle(csDropDownList);
   cbAgenda.SetItemIndex(1);
   UniImage1.SetUrl("imgs/recepcao/situacao.svg");
   UniImage1.SetStretch(true);
-  for (int i = 0; i < 4; ++i)
-    btnFiltro.AddItem(kOcultar[i], [this, i](TComponent&) {
-      DefineOculta(i, !oculta_[i]);
-      btnAtualizarClick();
-    });
-  btnFiltro.SetMenuOnClick(true);
+  oculta_.Liga([this](int) { btnAtualizarClick(); });
   btnPainel.AddItem("Chamar Paciente para Triagem", [this](TComponent&) { UniMenuItem1Click(); });
   btnPainel.AddItem("Chamar Paciente para Consulta", [this](TComponent&) { UniMenuItem2Click(); });
   btnPainel.AddItem("Chamar Senha para Guichê", [this](TComponent&) { ChamarSenhaparaGuich1Click(); });
@@ -228,11 +218,8 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TfrmSala_Espera(owner, "frmRecep
   btnAgendar.AddItem("Procedimento", [this](TComponent&) { Procedimento1Click(); });
   btnAgendar.SetMenuOnClick(true);
 
-  dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
-  AddColumns(dbgEspera, kColunasEspera);
-  dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    PintaEspera(col, a, {"FLG_TRIAGEM", "POSCONSULTA", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL"});
-  };
+  PoeColunas(kColunasEspera, dgTitles | dgRowSelect | dgColumnResize | dgRowLines,
+             {"FLG_TRIAGEM", "POSCONSULTA", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL"});
   dbgAgendados.SetDataSource(&dsAgenda);
   dbgAgendados.SetReadOnly(true);
   dbgAgendados.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
@@ -278,29 +265,21 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TfrmSala_Espera(owner, "frmRecep
   btnOcultar.OnClick = [this](TComponent&) { btnOcultarClick(); };
 }
 
-void TfrmRecepcao::DefineOculta(int item, bool v) {
-  oculta_[item] = v;
-  btnFiltro.Items()[item].Caption = std::string(v ? "✓ " : "") + kOcultar[item];
-  btnFiltro.Changed();
-}
-
 void TfrmRecepcao::UniFormShow() {
   Tdm& d = dm();
   carregando_ = true;
   ConfiguraFormulario(*this, "Ate_Recepcao");
-  LePreferenciasSala(kSecao, 8);
+  LePreferenciasSala(kSecao);
   int64_t n = 0;
   if (TryStrToInt64(d.GetPreferencia("AGENDA", "1"), n) && n >= 0 && n < 3) cbAgenda.SetItemIndex(static_cast<int>(n));
-  for (int i = 0; i < 4; ++i) DefineOculta(i, Utf8Upper(d.GetPreferencia(kPrefOcultar[i], "FALSE")) == "TRUE");
+  oculta_.Le();
 
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  Permite_Abrir_Confirmada = TextoCampo(d.cdsGet_Values, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
-  Apos_Confirmar_Exame = TextoCampo(d.cdsGet_Values, "FLG_CONF_PRESENCA_EXAME");
-  Exige_Confirmacao = TextoCampo(d.cdsGet_Values, "FLG_PAINEL_CONFIRMACAO") == "S";
-  d.cdsGet_Values.Close();
+  const auto municipio = ParametrosMunicipio(
+      {"FLG_FAP_FORA_CONSULTORIO", "FLG_TRIAGEM_APOS_CONSULTA", "FLG_CONF_PRESENCA_EXAME", "FLG_PAINEL_CONFIRMACAO"});
+  Permite_Imprimir = municipio[0] == "S";
+  Permite_Abrir_Confirmada = municipio[1] == "S";
+  Apos_Confirmar_Exame = municipio[2];
+  Exige_Confirmacao = municipio[3] == "S";
 
   if (const int u = UsuarioAtualSessao(); u > 0) {
     btnNovaFA.SetVisible(d.VerificaPermissaoBotao("Ate_Ficha_Atendimento", u, "INC"));
@@ -330,23 +309,15 @@ void TfrmRecepcao::UniFormClose() {
   Tdm& d = dm();
   const int u = UsuarioAtualSessao();
   d.SetPreferencia("AGENDA", std::to_string(std::max(cbAgenda.ItemIndex(), 0)), kSecao, u);
-  for (int i = 0; i < 4; ++i) d.SetPreferencia(kPrefOcultar[i], oculta_[i] ? "TRUE" : "FALSE", kSecao, u);
-  d.SetPreferencia("CONSULTORIO", Trim(edConsultorio.Text()), kSecao, u);
-  GravaPreferenciasSala(kSecao);
+  oculta_.Grava(kSecao, u);
+  GravaPreferenciasSala(kSecao, Trim(edConsultorio.Text()));
 }
 
 TFiltroRecepcao TfrmRecepcao::Filtro() const {
   TFiltroRecepcao f;
-  f.Unidade = UnidadeAtualSessao();
-  TDateTime dia = 0;
-  f.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
-  f.Medico = Trim(edMedico.Text());
-  f.Turno = cbTurno.Text();
-  f.OcultarTriados = oculta_[0];
-  f.OcultarAtendidos = oculta_[1];
-  f.OcultarChamados = oculta_[2];
-  f.OcultarESUS = oculta_[3];
-  f.Ordem = std::max(cmbOrdem.ItemIndex(), 0);
+  PreencheFiltro(f);
+  oculta_.Copia(f, {&TFiltroRecepcao::OcultarTriados, &TFiltroRecepcao::OcultarAtendidos, &TFiltroRecepcao::OcultarChamados,
+                    &TFiltroRecepcao::OcultarESUS});
   f.Agenda = std::max(cbAgenda.ItemIndex(), 0);
   if (TemRegistros(cdsPaciente)) f.Paciente = cdsPaciente.FieldByName("NMATRICULA").Value();
   return f;
@@ -388,6 +359,19 @@ void TfrmRecepcao::AbreAgenda() {
   MostraPosicaoSala(cdsAgenda, lblPosAgenda);
 }
 
+// A professional's user alters a concluded sheet only where the municipality lets
+// triage follow the consultation.
+bool TfrmRecepcao::PodeAlterar() {
+  if (!TemLinhaEspera()) return false;
+  if (!Permite_Abrir_Confirmada &&
+      (TextoCampo(cdsEspera, "FLG_CONSULTORIO") == "S" || TextoCampo(cdsEspera, "POSCONSULTA") == "S") &&
+      Trim(uMM().Us_Usuario_medico) > "0") {
+    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
+    return false;
+  }
+  return true;
+}
+
 bool TfrmRecepcao::TemLinhaEspera() {
   if (pgcRecepcao.ActivePage() == &tsAtendimento && TemRegistros(cdsEspera)) return true;
   Mensagem(kSemLinha, 2);
@@ -410,13 +394,7 @@ void TfrmRecepcao::btnFaltaClick() {
 }
 
 void TfrmRecepcao::btnTriagemClick() {
-  if (!TemLinhaEspera()) return;
-  if (!Permite_Abrir_Confirmada &&
-      (TextoCampo(cdsEspera, "FLG_CONSULTORIO") == "S" || TextoCampo(cdsEspera, "POSCONSULTA") == "S") &&
-      Trim(uMM().Us_Usuario_medico) > "0") {
-    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
-    return;
-  }
+  if (!PodeAlterar()) return;
   TPedidoTela p{"", "frmTriagem", 1};
   p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value());
   AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Triagem");
@@ -424,13 +402,7 @@ void TfrmRecepcao::btnTriagemClick() {
 }
 
 void TfrmRecepcao::btnPosClick() {
-  if (!TemLinhaEspera()) return;
-  if (!Permite_Abrir_Confirmada &&
-      (TextoCampo(cdsEspera, "FLG_CONSULTORIO") == "S" || TextoCampo(cdsEspera, "POSCONSULTA") == "S") &&
-      Trim(uMM().Us_Usuario_medico) > "0") {
-    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
-    return;
-  }
+  if (!PodeAlterar()) return;
   TPedidoTela p{"", "frmPos_Consulta", 1};
   AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pós Consulta");
   AbreEspera();
@@ -652,18 +624,11 @@ void TfrmRecepcao::btnOcultarClick() { pnPaciente.SetVisible(false); }
 
 void TfrmRecepcao::Chama(bool Consulta) {
   if (!TemLinhaEspera()) return;
-  const int unidade = cdsEspera.FieldByName("CD_UNIDADE").AsInteger();
-  const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
   const std::string sala = TextoConsultorio(Trim(edConsultorio.Text()), TextoCampo(cdsEspera, "TIPOFICHA"),
                                             TextoCampo(cdsEspera, "MEDICO"), TextoCampo(cdsEspera, "DE_TIPO_ATEND"));
-  if (!painel_.Registra(unidade, nficha, Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0, Consulta ? "C" : "T",
-                        Consulta ? "HR_CHAMOU_CONSULTA" : "HR_CHAMOU_TRIAGEM"))
+  if (!ChamaFicha(Consulta, Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0, Consulta ? sala : "-1",
+                  Exige_Confirmacao))
     return;
-  const std::string nome = TextoCampo(cdsEspera, "NOME");
-  const std::string onde = Consulta ? " - Consultório" : " - Triagem";
-  painel_.Envia(MensagemChamada(unidade, nficha, Consulta ? sala : "-1"),
-                (Exige_Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + nome + onde,
-                "Este chamado não foi mostrado no painel! Tente novamente.", Exige_Confirmacao, unidade, nficha);
   AbreEspera();
 }
 

@@ -97,7 +97,7 @@ class TfrmRecepcao final : public TfrmSala_Espera {
   TFiltroRecepcao Filtro() const;
   // The hide items of the filter menu, in menu order.
   bool Oculta(int item) const { return oculta_[item]; }
-  void DefineOculta(int item, bool v);
+  void DefineOculta(int item, bool v) { oculta_.Define(item, v); }
 
   bool Permite_Abrir_Confirmada = false;
   bool Permite_Imprimir = false;
@@ -114,9 +114,11 @@ class TfrmRecepcao final : public TfrmSala_Espera {
   void MostraPaciente(const Variant& NMatricula);
   bool PresencaRequisicao();
   bool TemLinhaEspera();
+  // A row of the list whose sheet may still be altered; told when not.
+  bool PodeAlterar();
   void Chama(bool Consulta);
 
-  bool oculta_[4] = {false, false, false, false};
+  TItensMenu oculta_;
 };
 
 TfrmRecepcao& frmRecepcao();

@@ -31,13 +31,19 @@ inline constexpr const char* kOrdensEspera[] = {
     " Horário Crescente",
 };
 
-struct TFiltroRecepcao {
+// What every waiting room's list is read by: the unit, the day, the professional,
+// the shift and the index of the room's order list.
+struct TFiltroSala {
   int Unidade = 0;
   TDateTime Data = 0;
   std::string Medico;  // a professional's code, or empty for all
   std::string Turno;   // "hh:mm-hh:mm", or "Todos" / empty for the whole day
+  int Ordem = 0;
+};
+
+// Ordem: the index of kOrdensEspera.
+struct TFiltroRecepcao : TFiltroSala {
   bool OcultarTriados = false, OcultarAtendidos = false, OcultarChamados = false, OcultarESUS = false;
-  int Ordem = 0;     // index of kOrdensEspera
   int Agenda = 0;    // 0 consultations and services, 1 consultations only, 2 services only
   Variant Paciente;  // the patient of the patient panel: only that patient's appointments
 };

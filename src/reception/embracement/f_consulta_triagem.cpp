@@ -12,6 +12,7 @@
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -268,34 +269,6 @@ std::vector<std::string> Separa(const char* itens) {
 
 bool Preenchido(TDataSet& ds, const char* c) { return !TextoCampo(ds, c).empty(); }
 
-void AbreConsulta(TClientDataSet& cds, const std::string& sql,
-                  std::initializer_list<std::pair<const char*, Variant>> params) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  for (auto& [n, v] : params)
-    if (TParam* p = cds.Params.FindParam(n)) p->SetValue(v);
-  cds.Open();
-}
-
-// A read-only copy in a form's dataset.
-void CopiaConsultaTriagem(TClientDataSet& destino, const std::string& sql,
-                          std::initializer_list<std::pair<const char*, Variant>> params) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  destino.Close();
-  g.Close();
-  g.SetCommandText(sql);
-  for (TParam& p : g.Params) p.Clear();
-  for (auto& [n, v] : params)
-    if (TParam* p = g.Params.FindParam(n)) p->SetValue(v);
-  try {
-    g.OpenSetDataTo(destino);
-  } catch (...) {
-    g.Close();
-    throw;
-  }
-  g.Close();
-}
-
 bool ProcedimentoAtivo(const std::string& codigo) {
   if (Trim(codigo).empty()) return false;
   TUniClientDataSet& g = dm().cdsGet_Data;
@@ -452,7 +425,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     TPedidoTela p{"", "frmPaciente", 2};
     p.Com("NMATRICULA", t.FieldByName("NMATRICULA").Value());
     AbreTela(p, "Cadastro de Pacientes");
-    CopiaConsultaTriagem(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", t.FieldByName("NMATRICULA").Value()}});
+    CopiaConsulta(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", t.FieldByName("NMATRICULA").Value()}});
     MostraFatores();
   };
 
@@ -861,13 +834,11 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     {
       TClientDataSet& med = dmLista().cdsLisMed;
       med.Close();
-      CopiaConsultaTriagem(med, TUnidade_prof.Get_SQL(5),
-                           {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(TextoCampo(t, "CD_MEDICO"))}});
+      CopiaConsulta(med, TUnidade_prof.Get_SQL(5), {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(TextoCampo(t, "CD_MEDICO"))}});
     }
     const Variant matricula = t.FieldByName("NMATRICULA").Value();
-    CopiaConsultaTriagem(
-        cdsAnterior, TFichaatendimento.Get_SQL(16),
-        {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
+    CopiaConsulta(cdsAnterior, TFichaatendimento.Get_SQL(16),
+                  {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     // The sheet's own complement, not one another screen left in the session.
     AbreConsulta(v.cdsESUS, TFichaatendimento_esus.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
@@ -877,7 +848,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    CopiaConsultaTriagem(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", matricula}});
+    CopiaConsulta(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", matricula}});
     cdsHistorico.Close();
 
     // Earlier concluded sheets of an allowed specialty: the history buttons.
@@ -1570,7 +1541,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
     for (const TExclusao& e : ordem) e.cds->Close();
   };
   try {
-    CopiaConsultaTriagem(cdsExcFicha, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    CopiaConsulta(cdsExcFicha, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     if (cdsExcFicha.IsEmpty()) {
       cdsExcFicha.Close();
       Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
@@ -1595,7 +1566,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
   std::vector<TClientDataSet*> lista;
   try {
     for (const TExclusao& e : ordem) {
-      if (e.cds != &cdsExcFicha) CopiaConsultaTriagem(*e.cds, e.sql, {{"CD_UNIDADE", u}, {"NFICHA", n}});
+      if (e.cds != &cdsExcFicha) CopiaConsulta(*e.cds, e.sql, {{"CD_UNIDADE", u}, {"NFICHA", n}});
       e.cds->SetProvider(e.dsp);
     }
     if (!cdsExcProFic.IsEmpty() &&
@@ -1639,9 +1610,8 @@ void TfrmConsulta_Triagem::CarregaQuestionarios() {
   TryStrToInt64(TextoCampo(t, "CD_ESPEC"), espec);
   Variant atual;
   if (TemRegistros(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
-  CopiaConsultaTriagem(
-      cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
-      {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+  CopiaConsulta(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
+                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
   pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
   if (!cdsXQuestionarios.IsEmpty()) ResumoQuestionarios();

@@ -10,6 +10,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
@@ -29,15 +30,16 @@ TfrmAcolhimento& frmAcolhimento() { return SessionInstance<TfrmAcolhimento>(); }
 
 namespace {
 
+// The filter menu's items, their settings and their defaults.
+const char* const kItens[] = {"Ocultar Triados", "Ocultar Atendidos", "Ocultar Extendidos", "Ocultar Observados",
+                              "Usar tela de Lançamento Resumido"};
+const char* const kPrefItens[] = {"TRIADOS", "ATENDIDOS", "EXTENDIDOS", "OBSERVADOS", "MODO"};
+const char* const kPadraoItens[] = {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"};
 constexpr const char* kSecaoAcolhimento = "ACOLHIMENTO";
 constexpr const char* kLocalize = "Primeiro localize a ficha de atendimento!";
 constexpr const char* kLocalizeUma = "Primeiro localize uma ficha de atendimento!";
 constexpr const char* kConcluida = "Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!";
 constexpr const char* kForaObservacao = "O paciente escolhido não está em Observação!";
-const char* const kItens[] = {"Ocultar Triados", "Ocultar Atendidos", "Ocultar Extendidos", "Ocultar Observados",
-                              "Usar tela de Lançamento Resumido"};
-const char* const kPrefItens[] = {"TRIADOS", "ATENDIDOS", "EXTENDIDOS", "OBSERVADOS", "MODO"};
-const char* const kPadraoItens[] = {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"};
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAcolhimento", .Bounds = {0, 0, 1150, 680}, .Caption = ".: Acolhimento"},
@@ -51,27 +53,11 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "pmnFiltros", .Parent = "pnFiltro", .Bounds = {826, 26, 100, 28}},
     {.Name = "btnAtualizar", .Parent = "pnFiltro", .Bounds = {932, 26, 100, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "btnSair", .Parent = "pnFiltro", .Bounds = {1038, 26, 90, 28}},
-    {.Name = "pnTitulo", .Align = alTop, .Height = 34, .Color = 0x00808000},
-    {.Name = "lblTitulo",
-     .Parent = "pnTitulo",
-     .Bounds = {8, 8, 300, 20},
-     .Caption = ".: Sala de Espera",
-     .FontBold = true,
-     .FontColor = clWhite},
-    {.Name = "lblRegistro", .Parent = "pnTitulo", .Bounds = {310, 8, 80, 20}, .Caption = "0/0 ", .FontColor = clWhite},
-    {.Name = "pnPacientes", .Parent = "pnTitulo", .Bounds = {560, 8, 140, 20}, .FontBold = true, .FontColor = clWhite},
-    {.Name = "pnAtendidos", .Parent = "pnTitulo", .Bounds = {710, 8, 140, 20}, .FontColor = clWhite},
-    {.Name = "pnAguardando", .Parent = "pnTitulo", .Bounds = {860, 8, 140, 20}, .FontColor = clWhite},
-    {.Name = "pnPaciente", .Align = alTop, .Height = 112, .Visible = false},
-    {.Name = "imgFoto", .Parent = "pnPaciente", .Bounds = {6, 4, 90, 104}},
-    {.Name = "lblMatricula", .Parent = "pnPaciente", .Bounds = {104, 6, 170, 18}},
-    {.Name = "lblCartao", .Parent = "pnPaciente", .Bounds = {280, 6, 220, 18}},
-    {.Name = "lblProntuario", .Parent = "pnPaciente", .Bounds = {506, 6, 200, 18}},
-    {.Name = "dbtNOME", .Parent = "pnPaciente", .Bounds = {104, 28, 600, 20}, .FontBold = true},
-    {.Name = "lblNascimento", .Parent = "pnPaciente", .Bounds = {104, 52, 170, 18}},
-    {.Name = "lblMae", .Parent = "pnPaciente", .Bounds = {280, 52, 420, 18}},
+};
+
+// The patient panel's area, then the buttons.
+constexpr TLayoutRow kBotoes[] = {
     {.Name = "lblArea", .Parent = "pnPaciente", .Bounds = {104, 72, 400, 18}},
-    {.Name = "btnOcultar", .Parent = "pnPaciente", .Bounds = {720, 6, 90, 26}},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 42},
     {.Name = "btnPainel", .Parent = "pnBotoes", .Bounds = {5, 7, 100, 28}},
     {.Name = "btnFalta", .Parent = "pnBotoes", .Bounds = {110, 7, 90, 28}},
@@ -81,65 +67,44 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnNovaFA", .Parent = "pnBotoes", .Bounds = {560, 7, 100, 28}},
     {.Name = "btnFA", .Parent = "pnBotoes", .Bounds = {665, 7, 90, 28}},
     {.Name = "btnAgendar", .Parent = "pnBotoes", .Bounds = {760, 7, 110, 28}},
-    {.Name = "pnPainel", .Align = alBottom, .Height = 62},
-    {.Name = "edConsultorio", .Parent = "pnPainel", .Bounds = {8, 2, 180, 56}},
-    {.Name = "lblUltimo", .Parent = "pnPainel", .Bounds = {200, 30, 560, 20}, .Caption = "...", .FontBold = true},
-    {.Name = "btnHistoricoChamadas", .Parent = "pnPainel", .Bounds = {770, 26, 100, 28}},
-    {.Name = "pnCertificado", .Align = alBottom, .Height = 38, .Visible = false},
-    {.Name = "lblCertificado",
-     .Parent = "pnCertificado",
-     .Bounds = {8, 10, 250, 20},
-     .Caption = ".: Certificado Digital Disponível:",
-     .FontBold = true},
-    {.Name = "btnAssinarFicha", .Parent = "pnCertificado", .Bounds = {260, 5, 190, 28}},
+};
+
+constexpr TLayoutRow kCertificado[] = {
     {.Name = "btnMonitorAssinaturas", .Parent = "pnCertificado", .Bounds = {455, 5, 180, 28}},
-    {.Name = "dbgEspera", .Align = alClient},
 };
 
 constexpr TColumnRow kColunas[] = {
-    {.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 45},
+    kColunaTriagemSala,
     {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 45},
-    {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 45},
+    kColunaEsusSala,
     {.Field = "FLG_EXTENSAO", .Title = "Extens.", .Width = 50},
     {.Field = "FLG_OBSERVACAO", .Title = "Obser.", .Width = 50},
-    {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "HORA", .Title = "Abertura", .Width = 75},
+    kColunaFichaSala,
+    kColunaAberturaSala,
     {.Field = "NMATRICULA",
      .Title = "Matrícula",
      .Width = 75,
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "NOME", .Title = "Paciente", .Width = 260},
-    {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    kColunaIdadeSala,
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
-    {.Field = "FLG_CHAMOU_PAINEL", .Title = "Chamou", .Width = 55},
+    kColunaChamouSala,
     {.Field = "HR_CHAMOU_TRIAGEM", .Title = "p/ Triagem", .Width = 75},
-    {.Field = "ESPERA", .Title = "Espera", .Width = 75},
+    kColunaEsperaSala,
     {.Field = "IMPRESSA", .Title = "Imp.", .Width = 40},
-    {.Field = "FLG_HIPERDIA", .Title = "Hpd.", .Width = 40},
+    kColunaHiperdiaSala,
 };
-
-// A sheet of the working unit loaded by key into the shared cdsPos.
-void CarregaPos(const Variant& Unidade, const Variant& NFicha) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  pos.Close();
-  pos.SetCommandText(TFichaatendimento.Get_SQL(2));
-  pos.Params.ParamByName("CD_UNIDADE").SetValue(Unidade);
-  pos.Params.ParamByName("NFICHA").SetValue(NFicha);
-  pos.Open();
-}
 
 }  // namespace
 
 TfrmAcolhimento::TfrmAcolhimento(TComponent* owner)
-    : TfrmSala_Atendimento(owner, "frmAcolhimento", "ajAcolhimento", kItens, kLocalize) {
-  for (int i = 0; i < 4; ++i) itens_[i] = true;
-  ApplyLayout(*this, kLayout);
+    : TfrmSala_Atendimento(owner, "frmAcolhimento", "ajAcolhimento", kItens, kPrefItens, kLocalize) {
+  PoeLayout(kLayout, 300, kBotoes, kCertificado);
   // The last item changes the triage screen only.
   PreparaAtendimento([](int i) { return i < 4; });
   edMedico.SetFieldLabel("Profissional");
-  for (const char* o : kOrdensAcolhimento) cmbOrdem.AddItem(o);
-  cmbOrdem.SetItemIndex(0);
+  PoeOrdens(kOrdensAcolhimento);
   cmbFiltro.SetFieldLabel("Filtro");
   edConsultorio.SetFieldLabel("Painel ");
   btnComplementos.AddItem("Pós Consulta", [this](TComponent&) { PsConsulta1Click(); });
@@ -166,13 +131,9 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner)
   });
   btnAgendar.SetMenuOnClick(true);
 
-  dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines);
-  AddColumns(dbgEspera, kColunas);
-  dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    PintaEspera(
-        col, a,
-        {"FLG_TRIAGEM", "POSCONSULTA", "FLG_ESUS", "FLG_EXTENSAO", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL", "FLG_HIPERDIA"});
-  };
+  PoeColunas(
+      kColunas, dgTitles | dgRowSelect | dgColumnResize | dgColumnMove | dgRowLines,
+      {"FLG_TRIAGEM", "POSCONSULTA", "FLG_ESUS", "FLG_EXTENSAO", "FLG_OBSERVACAO", "FLG_CHAMOU_PAINEL", "FLG_HIPERDIA"});
   // From the opening of the sheet to the end of the triage, or to now.
   CalculaEspera("HR_CONCLUIU_TRIAGEM", true);
   cmbOrdem.OnChange = [this](TComponent&) {
@@ -200,18 +161,14 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner)
 }
 
 void TfrmAcolhimento::UniFormShow() {
-  Tdm& d = dm();
   carregando_ = true;
   ConfiguraFormulario(*this, "Ate_Acolhimento");
-  LePreferenciasSala(kSecaoAcolhimento, 11);
-  for (int i = 0; i < 5; ++i) DefineItem(i, Utf8Upper(d.GetPreferencia(kPrefItens[i], kPadraoItens[i])) == "TRUE");
+  LePreferenciasSala(kSecaoAcolhimento);
+  itens_.Le(kPadraoItens);
 
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  Permite_Imprimir = TextoCampo(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  Permite_Abrir_Confirmada = TextoCampo(d.cdsGet_Values, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
-  d.cdsGet_Values.Close();
+  const auto municipio = ParametrosMunicipio({"FLG_FAP_FORA_CONSULTORIO", "FLG_TRIAGEM_APOS_CONSULTA"});
+  Permite_Imprimir = municipio[0] == "S";
+  Permite_Abrir_Confirmada = municipio[1] == "S";
   CarregaComboTurno(cbTurno);
 
   // The certificate bar: a user with a certificate and a professional.
@@ -227,34 +184,22 @@ void TfrmAcolhimento::UniFormShow() {
 }
 
 void TfrmAcolhimento::UniFormClose() {
-  Tdm& d = dm();
-  const int u = UsuarioAtualSessao();
-  for (int i = 0; i < 5; ++i) d.SetPreferencia(kPrefItens[i], BoolParaTexto(itens_[i]), kSecaoAcolhimento, u);
-  d.SetPreferencia("CONSULTORIO", edConsultorio.Text(), kSecaoAcolhimento, u);
+  itens_.Grava(kSecaoAcolhimento, UsuarioAtualSessao());
   dmVel().cdsPos.Close();
-  GravaPreferenciasSala(kSecaoAcolhimento);
+  GravaPreferenciasSala(kSecaoAcolhimento, edConsultorio.Text());
 }
 
 TFiltroAcolhimento TfrmAcolhimento::Filtro() const {
   TFiltroAcolhimento f;
-  f.Unidade = UnidadeAtualSessao();
-  TDateTime dia = 0;
-  f.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
-  f.Medico = Trim(edMedico.Text());
-  f.Turno = cbTurno.Items().empty() ? std::string() : cbTurno.Text();
-  f.OcultarTriados = itens_[0];
-  f.OcultarAtendidos = itens_[1];
-  f.OcultarExtendidos = itens_[2];
-  f.OcultarObservados = itens_[3];
-  f.Ordem = std::max(cmbOrdem.ItemIndex(), 0);
+  PreencheFiltro(f);
+  if (cbTurno.Items().empty()) f.Turno.clear();
+  itens_.Copia(f, {&TFiltroAcolhimento::OcultarTriados, &TFiltroAcolhimento::OcultarAtendidos,
+                   &TFiltroAcolhimento::OcultarExtendidos, &TFiltroAcolhimento::OcultarObservados});
   return f;
 }
 
 void TfrmAcolhimento::btnAtualizarClick() {
-  if (!DataValida()) return;
-  const int posicao = GuardaPosicao(cdsEspera);
-  AbreLista();
-  RestauraPosicao(cdsEspera, posicao);
+  if (DataValida()) ReabreLista();
 }
 
 void TfrmAcolhimento::Reabre() { btnAtualizarClick(); }
@@ -303,13 +248,8 @@ void TfrmAcolhimento::edMedicoExit() {
 // The call to triage: the room field's text, or triage ("-1") when it is empty.
 void TfrmAcolhimento::btnPainelClick() {
   if (!TemLinha("Selecione um paciente na sala de espera!")) return;
-  const int unidade = cdsEspera.FieldByName("CD_UNIDADE").AsInteger();
-  const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
   const std::string sala = edConsultorio.Text();
-  if (!painel_.Registra(unidade, nficha, NumeroConsultorio(sala), "T", "HR_CHAMOU_TRIAGEM")) return;
-  painel_.Envia(MensagemChamada(unidade, nficha, Trim(sala).empty() ? std::string("-1") : sala),
-                "Último chamado : " + TextoCampo(cdsEspera, "NOME") + " - Triagem",
-                "Este chamado não foi mostrado no painel! Tente novamente.");
+  if (!ChamaFicha(false, NumeroConsultorio(sala), Trim(sala).empty() ? std::string("-1") : sala)) return;
   btnAtualizarClick();
 }
 
@@ -340,42 +280,8 @@ void TfrmAcolhimento::btnFaltaClick() {
   if (AbreFalta()) btnAtualizarClick();
 }
 
-void TfrmAcolhimento::btnAssinarFichaClick() {
-  if (!TemLinha("Selecione um paciente na sala de espera")) return;
-  if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-    Mensagem(
-        "Já foi lançada uma falta para o paciente nesse atendimento!\rPara visualizar o motivo ou defazer o "
-        "lançamento de falta, clique no botão \"Falta\".",
-        2);
-    return;
-  }
-  if (TextoCampo(cdsEspera, "POSCONSULTA") != "S") {
-    Mensagem("Este paciente ainda não foi atendido!\rSomente será possível assinar eletronicamente após atendimento.", 2);
-    return;
-  }
-  if (TextoCampo(cdsEspera, "CD_MEDICO") != Trim(uMM().Us_Usuario_medico)) {
-    Mensagem(
-        "Esta ficha já foi concluída por outro profissional e não pode ser assinada por você!\rNão será possível "
-        "assiná-la.",
-        2);
-    return;
-  }
-  if (!TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) {
-    Mensagem("Esta ficha já foi assinada anteriormente!\rNão será possível assinar novamente.", 2);
-    return;
-  }
-  const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
-  // The password goes from the prompt to the signing alone; a cancelled prompt signs nothing.
-  TResultadoTela senha = AbreTela({"", "frmInputSenhaCertificado", 0}, "Validação de Certificado");
-  if (senha.ModalResult != mrOk) return;
-  TPedidoTela m{"", "frmMonitor_Assinaturas", 1};
-  AbreTela(m.Com("edNFicha", nficha).Com("Senha_Certificado", senha.Valor("SENHA")), "Monitor de Assinaturas");
-  TPedidoTela f{"", "dmiFAPreenchida", 0};
-  AbreTela(f.Com("Ficha", Variant(nficha.AsString())), "FA Preenchida");
-  TPedidoTela m0{"", "frmMonitor_Assinaturas", 0};
-  AbreTela(m0.Com("edNFicha", nficha), "Monitor de Assinaturas");
-  btnAtualizarClick();
-}
+// Only a sheet the user's own professional concluded.
+void TfrmAcolhimento::btnAssinarFichaClick() { AssinaFicha(true); }
 
 void TfrmAcolhimento::btnExtensaoClick() {
   if (!TemLinha()) return;
@@ -393,7 +299,7 @@ void TfrmAcolhimento::PsConsulta1Click() {
     Mensagem("Essa ficha de atendimento foi Concluída via Consultório e não pode ser alterada!", 2);
     return;
   }
-  CarregaPos(cdsEspera.FieldByName("CD_UNIDADE").Value(), cdsEspera.FieldByName("NFICHA").Value());
+  CarregaFichaPos();
   TPedidoTela p{"", "frmPos_Consulta", 1};
   AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pós Consulta");
   btnAtualizarClick();
@@ -407,7 +313,7 @@ void TfrmAcolhimento::ESUS1Click() {
   }
   const Variant unidade = cdsEspera.FieldByName("CD_UNIDADE").Value();
   const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
-  CarregaPos(unidade, nficha);
+  CarregaFichaPos();
   TPedidoTela p{"", "frmESUS_Atendimentos", 3};
   p.Com("edNFicha", nficha);
   if (TextoCampo(cdsEspera, "POSCONSULTA") == "S") {
@@ -489,15 +395,6 @@ void TfrmAcolhimento::mnpPreenchidaClick() {
   AbreTela(p, "FA Preenchida");
 }
 
-void TfrmAcolhimento::dbgEsperaDblClick() {
-  if (!TemRegistros(cdsEspera)) return;
-  const Variant nmat = cdsEspera.FieldByName("NMATRICULA").Value();
-  if (PacienteMostrado(nmat)) {
-    btnTriagemClick();
-    return;
-  }
-  CarregaPaciente(nmat);
-  pnPaciente.SetVisible(true);
-}
+void TfrmAcolhimento::AbreFicha() { btnTriagemClick(); }
 
 }  // namespace vel

@@ -37,7 +37,6 @@ class TfrmAcolhimento final : public TfrmSala_Atendimento {
   void GuiaSADT1Click();
   void mnpNormalClick();
   void mnpPreenchidaClick();
-  void dbgEsperaDblClick() override;
   void edMedicoExit();
 
   bool Permite_Abrir_Confirmada = false;
@@ -50,8 +49,9 @@ class TfrmAcolhimento final : public TfrmSala_Atendimento {
  private:
   void UniFormShow() override;
   void UniFormClose() override;
-  void AbreLista();
+  void AbreLista() override;
   void AplicaFiltroTipo() override;
+  void AbreFicha() override;
   bool Concluida() const;
   bool ComProfissional() const;
   void Reabre();

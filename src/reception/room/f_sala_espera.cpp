@@ -12,15 +12,96 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
+#include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
+#include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_usuario_certificado.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "reception/desk/u_paciente_painel.h"
+#include "reception/desk/u_painel_chamada.h"
 
 namespace vel {
+
+namespace {
+
+constexpr const char* kNaoAtendidoSala =
+    "Este paciente ainda não foi atendido!\rSomente será possível assinar eletronicamente após atendimento.";
+
+constexpr TLayoutRow kLinhasPacienteSala[] = {
+    {.Name = "pnPaciente", .Align = alTop, .Height = 112, .Visible = false},
+    {.Name = "imgFoto", .Parent = "pnPaciente", .Bounds = {6, 4, 90, 104}},
+    {.Name = "lblMatricula", .Parent = "pnPaciente", .Bounds = {104, 6, 170, 18}},
+    {.Name = "lblCartao", .Parent = "pnPaciente", .Bounds = {280, 6, 220, 18}},
+    {.Name = "lblProntuario", .Parent = "pnPaciente", .Bounds = {506, 6, 200, 18}},
+    {.Name = "dbtNOME", .Parent = "pnPaciente", .Bounds = {104, 28, 600, 20}, .FontBold = true},
+    {.Name = "lblNascimento", .Parent = "pnPaciente", .Bounds = {104, 52, 170, 18}},
+    {.Name = "lblMae", .Parent = "pnPaciente", .Bounds = {280, 52, 420, 18}},
+    {.Name = "btnOcultar", .Parent = "pnPaciente", .Bounds = {720, 6, 90, 26}},
+};
+
+constexpr TLayoutRow kLinhasTituloSala[] = {
+    {.Name = "pnTitulo", .Align = alTop, .Height = 34, .Color = 0x00808000},
+    {.Name = "lblTitulo", .Parent = "pnTitulo", .Caption = ".: Sala de Espera", .FontBold = true, .FontColor = clWhite},
+    {.Name = "lblRegistro", .Parent = "pnTitulo", .Caption = "0/0 ", .FontColor = clWhite},
+    {.Name = "pnPacientes", .Parent = "pnTitulo", .Bounds = {560, 8, 140, 20}, .FontBold = true, .FontColor = clWhite},
+    {.Name = "pnAtendidos", .Parent = "pnTitulo", .Bounds = {710, 8, 140, 20}, .FontColor = clWhite},
+    {.Name = "pnAguardando", .Parent = "pnTitulo", .Bounds = {860, 8, 140, 20}, .FontColor = clWhite},
+};
+
+constexpr TLayoutRow kLinhasPainelSala[] = {
+    {.Name = "pnPainel", .Align = alBottom, .Height = 62},
+    {.Name = "edConsultorio", .Parent = "pnPainel", .Bounds = {8, 2, 180, 56}},
+    {.Name = "lblUltimo", .Parent = "pnPainel", .Bounds = {200, 30, 560, 20}, .Caption = "...", .FontBold = true},
+    {.Name = "btnHistoricoChamadas", .Parent = "pnPainel", .Bounds = {770, 26, 100, 28}},
+    {.Name = "pnCertificado", .Align = alBottom, .Height = 38, .Visible = false},
+    {.Name = "lblCertificado",
+     .Parent = "pnCertificado",
+     .Bounds = {8, 10, 250, 20},
+     .Caption = ".: Certificado Digital Disponível:",
+     .FontBold = true},
+    {.Name = "btnAssinarFicha", .Parent = "pnCertificado", .Bounds = {260, 5, 190, 28}},
+};
+
+constexpr TLayoutRow kLinhaListaSala[] = {{.Name = "dbgEspera", .Align = alClient}};
+
+}  // namespace
+
+// ---- TItensMenu
+
+TItensMenu::TItensMenu(TMenuButton& Menu, std::span<const char* const> Textos, std::span<const char* const> Preferencias)
+    : menu_(Menu), textos_(Textos), preferencias_(Preferencias), valores_(Textos.size(), 0) {}
+
+void TItensMenu::Define(int i, bool v) {
+  valores_[i] = v;
+  menu_.Items()[i].Caption = std::string(v ? "✓ " : "") + textos_[i];
+  menu_.Changed();
+}
+
+void TItensMenu::Liga(std::function<void(int Item)> Mudou) {
+  for (int i = 0; i < static_cast<int>(textos_.size()); ++i)
+    menu_.AddItem(textos_[i], [this, i, Mudou](TComponent&) {
+      Define(i, !valores_[i]);
+      Mudou(i);
+    });
+  menu_.SetMenuOnClick(true);
+}
+
+void TItensMenu::Le(const char* const* Padroes) {
+  Tdm& d = dm();
+  for (int i = 0; i < static_cast<int>(preferencias_.size()); ++i)
+    Define(i, Utf8Upper(d.GetPreferencia(preferencias_[i], Padroes ? Padroes[i] : "FALSE")) == "TRUE");
+}
+
+void TItensMenu::Grava(const char* Secao, int Usuario) const {
+  Tdm& d = dm();
+  for (int i = 0; i < static_cast<int>(preferencias_.size()); ++i)
+    d.SetPreferencia(preferencias_[i], BoolParaTexto(valores_[i] != 0), Secao, Usuario);
+}
 
 void CopiaListaSala(const TConsultaRecepcao& Consulta, TClientDataSet& Lista) {
   Lista.Close();
@@ -71,6 +152,47 @@ void TfrmSala_Espera::PreparaSala() {
   };
 }
 
+void TfrmSala_Espera::PoeOrdens(std::span<const char* const> Ordens) {
+  for (const char* o : Ordens) cmbOrdem.AddItem(o);
+  cmbOrdem.SetStyle(csDropDownList);
+  cmbOrdem.SetItemIndex(0);
+}
+
+void TfrmSala_Espera::PoePaciente() { ApplyLayout(*this, kLinhasPacienteSala); }
+
+void TfrmSala_Espera::PoeColunas(std::span<const TColumnRow> Colunas, TGridOptions Opcoes,
+                                 std::initializer_list<std::string_view> Marcas) {
+  marcas_.assign(Marcas.begin(), Marcas.end());
+  dbgEspera.SetOptions(Opcoes);
+  AddColumns(dbgEspera, Colunas);
+  dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
+    PintaEspera(col, a);
+    PintaColuna(col, a);
+  };
+}
+
+void TfrmSala_Espera::PreencheFiltro(TFiltroSala& Filtro) const {
+  Filtro.Unidade = UnidadeAtualSessao();
+  TDateTime dia = 0;
+  Filtro.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
+  Filtro.Medico = Trim(edMedico.Text());
+  Filtro.Turno = cbTurno.Text();
+  Filtro.Ordem = std::max(cmbOrdem.ItemIndex(), 0);
+}
+
+bool TfrmSala_Espera::ChamaFicha(bool Consulta, int Consultorio, const std::string& Destino, bool Confirmacao) {
+  const int unidade = cdsEspera.FieldByName("CD_UNIDADE").AsInteger();
+  const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
+  if (!painel_.Registra(unidade, nficha, Consultorio, Consulta ? "C" : "T",
+                        Consulta ? "HR_CHAMOU_CONSULTA" : "HR_CHAMOU_TRIAGEM"))
+    return false;
+  painel_.Envia(MensagemChamada(unidade, nficha, Destino),
+                (Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + TextoCampo(cdsEspera, "NOME") +
+                    (Consulta ? " - Consultório" : " - Triagem"),
+                "Este chamado não foi mostrado no painel! Tente novamente.", Confirmacao, unidade, nficha);
+  return true;
+}
+
 void TfrmSala_Espera::CalculaEspera(const char* Fim, bool NoDia) {
   cdsEspera.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
@@ -111,10 +233,9 @@ bool TfrmSala_Espera::DataValida() {
   return false;
 }
 
-void TfrmSala_Espera::PintaEspera(const TColumn& Coluna, TCellAttribs& Celula,
-                                  std::initializer_list<std::string_view> Campos) {
+void TfrmSala_Espera::PintaEspera(const TColumn& Coluna, TCellAttribs& Celula) {
   PintaLinhaFicha(cdsEspera, Celula);
-  if (std::find(Campos.begin(), Campos.end(), Coluna.FieldName) != Campos.end())
+  if (std::find(marcas_.begin(), marcas_.end(), Coluna.FieldName) != marcas_.end())
     MarcaCelulaFicha(Celula, TextoCampo(cdsEspera, Coluna.FieldName) == "S");
 }
 
@@ -144,18 +265,21 @@ bool TfrmSala_Espera::Localiza(int NFicha) {
   return false;
 }
 
-void TfrmSala_Espera::LePreferenciasSala(const char* Secao, int Ordens) {
+void TfrmSala_Espera::LePreferenciasSala(const char* Secao) {
   Tdm& d = dm();
   d.CarregaConfigGrid(*this, dbgEspera, Secao);
   d.CarregaPreferencias(UsuarioAtualSessao(), Secao);
   int64_t n = 0;
-  if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < Ordens) cmbOrdem.SetItemIndex(static_cast<int>(n));
+  const auto ordens = static_cast<int64_t>(cmbOrdem.Items().size());
+  if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < ordens) cmbOrdem.SetItemIndex(static_cast<int>(n));
   edConsultorio.SetText(d.GetPreferencia("CONSULTORIO", ""));
 }
 
-void TfrmSala_Espera::GravaPreferenciasSala(const char* Secao) {
+void TfrmSala_Espera::GravaPreferenciasSala(const char* Secao, const std::string& Consultorio) {
   Tdm& d = dm();
-  d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), Secao, UsuarioAtualSessao());
+  const int u = UsuarioAtualSessao();
+  d.SetPreferencia("CONSULTORIO", Consultorio, Secao, u);
+  d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), Secao, u);
   d.GravaPreferencias();
   d.SalvaConfigGrid();
   tmPainel.SetEnabled(false);
@@ -196,26 +320,36 @@ void TfrmSala_Espera::ImprimeFicha() {
 // ---- TfrmSala_Atendimento
 
 TfrmSala_Atendimento::TfrmSala_Atendimento(TComponent* owner, std::string_view Nome, std::string_view Receptor,
-                                           std::span<const char* const> Itens, const char* SemLinha)
-    : TfrmSala_Espera(owner, Nome, Receptor), textosItens_(Itens), semLinha_(SemLinha) {}
+                                           std::span<const char* const> Itens, std::span<const char* const> Preferencias,
+                                           const char* SemLinha)
+    : TfrmSala_Espera(owner, Nome, Receptor), itens_(pmnFiltros, Itens, Preferencias), semLinha_(SemLinha) {}
 
 TfrmSala_Atendimento::~TfrmSala_Atendimento() = default;
+
+void TfrmSala_Atendimento::PoeLayout(std::span<const TLayoutRow> Filtro, int LarguraTitulo,
+                                     std::span<const TLayoutRow> Botoes, std::span<const TLayoutRow> Fim) {
+  ApplyLayout(*this, Filtro);
+  ApplyLayout(*this, kLinhasTituloSala);
+  lblTitulo.SetBounds(8, 8, LarguraTitulo, 20);
+  lblRegistro.SetBounds(LarguraTitulo + 10, 8, 80, 20);
+  PoePaciente();
+  ApplyLayout(*this, Botoes);
+  ApplyLayout(*this, kLinhasPainelSala);
+  ApplyLayout(*this, Fim);
+  ApplyLayout(*this, kLinhaListaSala);
+}
 
 void TfrmSala_Atendimento::PreparaAtendimento(bool (*Refaz)(int Item)) {
   PreparaSala();
   cmbOrdem.SetFieldLabel("Ordem");
-  cmbOrdem.SetStyle(csDropDownList);
   cmbFiltro.SetStyle(csDropDownList);
   cmbFiltro.AddItem("Independente");
   cmbFiltro.SetItemIndex(0);
   cmbFiltro.SetVisible(false);
   edConsultorio.SetText("000");
-  for (int i = 0; i < static_cast<int>(textosItens_.size()); ++i)
-    pmnFiltros.AddItem(textosItens_[i], [this, i, Refaz](TComponent&) {
-      DefineItem(i, !itens_[i]);
-      if (Refaz(i)) btnAtualizarClick();
-    });
-  pmnFiltros.SetMenuOnClick(true);
+  itens_.Liga([this, Refaz](int i) {
+    if (Refaz(i)) btnAtualizarClick();
+  });
   cdsEspera.AfterScroll = [this](TDataSet&) {
     if (!carregando_) MostraPosicao();
   };
@@ -224,10 +358,69 @@ void TfrmSala_Atendimento::PreparaAtendimento(bool (*Refaz)(int Item)) {
   btnAssinarFicha.OnClick = [this](TComponent&) { btnAssinarFichaClick(); };
 }
 
-void TfrmSala_Atendimento::DefineItem(int i, bool v) {
-  itens_[i] = v;
-  pmnFiltros.Items()[i].Caption = std::string(v ? "✓ " : "") + textosItens_[i];
-  pmnFiltros.Changed();
+void TfrmSala_Atendimento::ReabreLista() {
+  const int posicao = GuardaPosicao(cdsEspera);
+  AbreLista();
+  RestauraPosicao(cdsEspera, posicao);
+}
+
+TClientDataSet& TfrmSala_Atendimento::CarregaFichaPos() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  AbreConsulta(
+      pos, TFichaatendimento.Get_SQL(2),
+      {{"CD_UNIDADE", cdsEspera.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", cdsEspera.FieldByName("NFICHA").Value()}});
+  return pos;
+}
+
+void TfrmSala_Atendimento::dbgEsperaDblClick() {
+  if (!TemRegistros(cdsEspera)) return;
+  const Variant nmat = cdsEspera.FieldByName("NMATRICULA").Value();
+  if (PacienteMostrado(nmat)) {
+    AbreFicha();
+    return;
+  }
+  CarregaPaciente(nmat);
+  MostraPaciente();
+}
+
+void TfrmSala_Atendimento::AssinaFicha(bool DaTriagem) {
+  if (!TemLinha("Selecione um paciente na sala de espera")) return;
+  if (!TextoCampo(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+    Mensagem(
+        "Já foi lançada uma falta para o paciente nesse atendimento!\rPara visualizar o motivo ou defazer o "
+        "lançamento de falta, clique no botão \"Falta\".",
+        2);
+    return;
+  }
+  if (TextoCampo(cdsEspera, "POSCONSULTA") != "S") {
+    Mensagem(kNaoAtendidoSala, 2);
+    return;
+  }
+  if (DaTriagem && TextoCampo(cdsEspera, "CD_MEDICO") != Trim(uMM().Us_Usuario_medico)) {
+    Mensagem(
+        "Esta ficha já foi concluída por outro profissional e não pode ser assinada por você!\rNão será possível "
+        "assiná-la.",
+        2);
+    return;
+  }
+  if (!TextoCampo(cdsEspera, "CD_PROTOCOLO").empty()) {
+    Mensagem("Esta ficha já foi assinada anteriormente!\rNão será possível assinar novamente.", 2);
+    return;
+  }
+  const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
+  // The password goes from the prompt to the monitor's signing alone; a cancelled
+  // prompt signs nothing.
+  TResultadoTela senha = AbreTela({"", "frmInputSenhaCertificado", 0}, "Validação de Certificado");
+  if (senha.ModalResult != mrOk) return;
+  TPedidoTela m{"", "frmMonitor_Assinaturas", 1};
+  AbreTela(m.Com("edNFicha", nficha).Com("Senha_Certificado", senha.Valor("SENHA")), "Monitor de Assinaturas");
+  TPedidoTela f{"", "dmiFAPreenchida", 0};
+  AbreTela(f.Com("Ficha", Variant(nficha.AsString())), "FA Preenchida");
+  if (DaTriagem) {
+    TPedidoTela m0{"", "frmMonitor_Assinaturas", 0};
+    AbreTela(m0.Com("edNFicha", nficha), "Monitor de Assinaturas");
+  }
+  btnAtualizarClick();
 }
 
 bool TfrmSala_Atendimento::TemLinha(const char* Texto) {

@@ -24,13 +24,9 @@ inline constexpr const char* kOrdensAcolhimento[] = {
 };
 inline constexpr int kOrdemTipoAtend = 9, kOrdemTipoFicha = 10;
 
-struct TFiltroAcolhimento {
-  int Unidade = 0;
-  TDateTime Data = 0;
-  std::string Medico;  // only that professional's sheets
-  std::string Turno;   // "hh:mm-hh:mm", or "Todos"
+// Ordem: the index of kOrdensAcolhimento.
+struct TFiltroAcolhimento : TFiltroSala {
   bool OcultarTriados = false, OcultarAtendidos = false, OcultarExtendidos = false, OcultarObservados = false;
-  int Ordem = 0;  // index of kOrdensAcolhimento
 };
 
 // The list; `Condicao` gets the WHERE part alone, with its values.
