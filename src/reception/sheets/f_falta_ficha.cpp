@@ -13,9 +13,9 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "platform/core/datetime.h"
@@ -72,18 +72,12 @@ constexpr TColumnRow kColunas[] = {
 
 // Procedures or production keep the sheet processed: its post-consultation mark stays.
 bool TemProducao(const Variant& unidade, const Variant& nficha) {
-  TClientDataSet& v = dm().cdsGet_Values;
-  v.Close();
-  v.SetCommandText(
+  TClientDataSet& q = LeConsulta(
       "SELECT (SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = :U1 AND NFICHA = :N1) + "
-      "(SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = :U2 AND NFICHA = :N2) AS QTD FROM RDB$DATABASE");
-  v.Params.ParamByName("U1").SetValue(unidade);
-  v.Params.ParamByName("N1").SetValue(nficha);
-  v.Params.ParamByName("U2").SetValue(unidade);
-  v.Params.ParamByName("N2").SetValue(nficha);
-  v.Open();
-  const bool tem = v.FieldByName("QTD").AsInteger() > 0;
-  v.Close();
+      "(SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = :U2 AND NFICHA = :N2) AS QTD FROM RDB$DATABASE",
+      {{"U1", unidade}, {"N1", nficha}, {"U2", unidade}, {"N2", nficha}});
+  const bool tem = q.FieldByName("QTD").AsInteger() > 0;
+  q.Close();
   return tem;
 }
 
@@ -165,11 +159,7 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TfrmFichas_Unidade(owner, 
 void TfrmFalta_Ficha::UniFormShow() {
   Tdm& d = dm();
   MostraLista("Ate_Faltas");
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  ExcluirAgendamento = TextoCampo(d.cdsGet_Values, "FLG_EXCLUIR_AGENDA_FALTA_FICHA") == "S";
-  d.cdsGet_Values.Close();
+  ExcluirAgendamento = ParametrosMunicipio({"FLG_EXCLUIR_AGENDA_FALTA_FICHA"})[0] == "S";
   TUniClientDataSet& g = d.cdsGet_Data;
   g.Close();
   g.SetCommandText(TFichaatendimento_motivo_falta.Get_SQL(0));
