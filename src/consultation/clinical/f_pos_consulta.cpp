@@ -269,8 +269,14 @@ bool ProfissionalGenerico(const std::string& medico) {
 
 TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TfrmFichas_Unidade(owner, "frmPos_Consulta") {
   EnfileiraBotoes(pnTopo, 6,
-                  {{&btnLancamentos, 110}, {&btnImprimir, 90}, {&btnEstornar, 90}, {&btnFalta, 80}, {&btnLayout, 80},
-                   {&btnESUS, 80}, {&btnReceita, 90}, {&btnComplementos, 130}});
+                  {{&btnLancamentos, 110},
+                   {&btnImprimir, 90},
+                   {&btnEstornar, 90},
+                   {&btnFalta, 80},
+                   {&btnLayout, 80},
+                   {&btnESUS, 80},
+                   {&btnReceita, 90},
+                   {&btnComplementos, 130}});
   EnfileiraBotoes(pnRodape, 7, {{&btnSair, 90}, {&btnSalvar, 90}, {&btnCancelar, 90}});
   PoeCabecalho(dbeMEDICO_FICHA, 4);
   ApplyLayout(*this, kLayout);

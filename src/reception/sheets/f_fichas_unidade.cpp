@@ -39,10 +39,14 @@ struct TLugarCabecalho {
   TLayoutBounds Lugar;
 };
 constexpr TLugarCabecalho kCabecalhoDuasLinhas[] = {
-    {&TfrmFichas_Unidade::dbeNFICHA, {8, 0, 90, 56}},    {&TfrmFichas_Unidade::dbeDATA, {104, 0, 100, 56}},
-    {&TfrmFichas_Unidade::dbeHORA, {210, 0, 80, 56}},    {&TfrmFichas_Unidade::dbeTIPOFICHA, {296, 0, 220, 56}},
-    {&TfrmFichas_Unidade::dbePACIENTE, {522, 0, 330, 56}}, {&TfrmFichas_Unidade::dbeIDADE, {858, 0, 60, 56}},
-    {nullptr, {8, 58, 400, 56}},                         {&TfrmFichas_Unidade::dbeESPECIFICACAO, {414, 58, 300, 56}},
+    {&TfrmFichas_Unidade::dbeNFICHA, {8, 0, 90, 56}},
+    {&TfrmFichas_Unidade::dbeDATA, {104, 0, 100, 56}},
+    {&TfrmFichas_Unidade::dbeHORA, {210, 0, 80, 56}},
+    {&TfrmFichas_Unidade::dbeTIPOFICHA, {296, 0, 220, 56}},
+    {&TfrmFichas_Unidade::dbePACIENTE, {522, 0, 330, 56}},
+    {&TfrmFichas_Unidade::dbeIDADE, {858, 0, 60, 56}},
+    {nullptr, {8, 58, 400, 56}},
+    {&TfrmFichas_Unidade::dbeESPECIFICACAO, {414, 58, 300, 56}},
 };
 
 }  // namespace
@@ -90,8 +94,7 @@ TfrmFichas_Unidade::TfrmFichas_Unidade(TComponent* owner, std::string_view Nome)
 // The entry's own members are gone when the list's members go.
 TfrmFichas_Unidade::~TfrmFichas_Unidade() { cdsLista.AfterScroll = nullptr; }
 
-void TfrmFichas_Unidade::EnfileiraBotoes(TPanel& Barra, int Topo,
-                                         std::initializer_list<std::pair<TControl*, int>> Botoes) {
+void TfrmFichas_Unidade::EnfileiraBotoes(TPanel& Barra, int Topo, std::initializer_list<std::pair<TControl*, int>> Botoes) {
   int esquerda = 5;
   for (auto [b, largura] : Botoes) {
     b->SetParent(&Barra);
