@@ -7,10 +7,30 @@
 #include "frame/u_funcoes_js.h"
 #include "model/u_permissoes.h"
 #include "platform/core/datetime.h"
+#include "platform/ui/layout.h"
 
 namespace vel {
 
-TfrmFichas_Programa::TfrmFichas_Programa(TComponent* owner, std::string_view Nome) : TForm(owner, Nome) {}
+namespace {
+
+// The bars and tabs every register has; its filters, buttons and entry follow in its
+// own layout.
+constexpr TLayoutRow kMolduraPrograma[] = {
+    {.Name = "pnBotoes", .Align = alTop, .Height = 40},
+    {.Name = "btnLancamentos", .Parent = "pnBotoes", .Bounds = {5, 6, 110, 28}},
+    {.Name = "pnNavegar", .Parent = "pnBotoes", .Bounds = {130, 4, 300, 32}},
+    {.Name = "pgcPrincipal", .Align = alClient},
+    {.Name = "tsVisualizar", .Parent = "pgcPrincipal"},
+    {.Name = "tsCadastro", .Parent = "pgcPrincipal"},
+    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 56},
+    {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
+};
+
+}  // namespace
+
+TfrmFichas_Programa::TfrmFichas_Programa(TComponent* owner, std::string_view Nome) : TForm(owner, Nome) {
+  ApplyLayout(*this, kMolduraPrograma);
+}
 
 // The list's data source tells of its dataset's end while the members go.
 TfrmFichas_Programa::~TfrmFichas_Programa() {

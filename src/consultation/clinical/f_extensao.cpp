@@ -23,7 +23,6 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "frame/u_cores_ficha.h"
-#include "reception/sheets/u_cabecalho_ficha.h"
 
 namespace vel {
 
@@ -35,48 +34,23 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "frmExtensao",
      .Bounds = {0, 0, 1100, 640},
      .Caption = ".: Extensão - Procedimentos realizados após o Atendimento"},
-    {.Name = "pnTopo", .Align = alTop, .Height = 40},
-    {.Name = "btnLancamentos", .Parent = "pnTopo", .Bounds = {5, 6, 110, 28}},
-    {.Name = "btnExcluir", .Parent = "pnTopo", .Bounds = {118, 6, 90, 28}},
-    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {211, 6, 90, 28}},
-    {.Name = "pnRodape", .Align = alBottom, .Height = 42},
-    {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {5, 7, 90, 28}},
-    {.Name = "btnSalvar", .Parent = "pnRodape", .Bounds = {98, 7, 90, 28}, .ScreenMask = "Aguarde ..."},
-    {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {191, 7, 90, 28}},
     {.Name = "chImprimir", .Parent = "pnRodape", .Bounds = {300, 10, 220, 22}, .Tag = 88},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {760, 4, 320, 34}},
-    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 3, 40, 28}},
-    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {43, 3, 40, 28}},
-    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {86, 3, 40, 28}},
-    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {129, 3, 40, 28}},
-    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {180, 8, 120, 20}, .Caption = "0/0"},
-    {.Name = "pgcPrincipal", .Align = alClient},
-    {.Name = "tsVisualizar", .Parent = "pgcPrincipal", .Caption = "   Visualizar   "},
-    {.Name = "tsCadastro", .Parent = "pgcPrincipal", .Caption = "   Cadastro   "},
-    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 62},
-    {.Name = "edNFicha", .Parent = "pnFiltros", .Bounds = {8, 2, 90, 56}, .Tag = 3},
-    {.Name = "edData1", .Parent = "pnFiltros", .Bounds = {104, 2, 110, 56}, .Tag = 3},
-    {.Name = "edData2", .Parent = "pnFiltros", .Bounds = {218, 2, 110, 56}, .Tag = 3},
-    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {334, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {426, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {334, 2, 90, 56}},
+    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {426, 28, 26, 26}},
     {.Name = "edMedico", .Parent = "pnFiltros", .Bounds = {458, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {550, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {550, 28, 26, 26}},
     {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {582, 2, 170, 56}, .Tag = 3},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {760, 28, 110, 28}, .ScreenMask = "Pesquisando..."},
-    {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {760, 28, 110, 28}},
     {.Name = "lblDetalhes",
      .Parent = "tsCadastro",
      .Bounds = {8, 4, 400, 20},
      .Caption = "Detalhes da Extensão",
      .FontBold = true},
-    {.Name = "dbeNFICHA", .Parent = "tsCadastro", .Bounds = {8, 26, 90, 56}, .Tag = 1},
-    {.Name = "dbeDATA", .Parent = "tsCadastro", .Bounds = {104, 26, 100, 56}, .Tag = 1},
-    {.Name = "dbeHORA", .Parent = "tsCadastro", .Bounds = {210, 26, 80, 56}, .Tag = 1},
-    {.Name = "dbeTIPOFICHA", .Parent = "tsCadastro", .Bounds = {296, 26, 220, 56}, .Tag = 1},
-    {.Name = "dbePACIENTE", .Parent = "tsCadastro", .Bounds = {522, 26, 330, 56}, .Tag = 1},
-    {.Name = "dbeIDADE", .Parent = "tsCadastro", .Bounds = {858, 26, 60, 56}, .Tag = 1},
-    {.Name = "dbeMEDICO", .Parent = "tsCadastro", .Bounds = {8, 84, 400, 56}, .Tag = 1},
-    {.Name = "dbeESPECIFICACAO", .Parent = "tsCadastro", .Bounds = {414, 84, 300, 56}, .Tag = 1},
+};
+
+// After the sheet's header.
+constexpr TLayoutRow kLayoutCadastro[] = {
     {.Name = "pgcCadastro", .Parent = "tsCadastro", .Bounds = {4, 144, 1080, 380}},
     {.Name = "tsProcedimentos", .Parent = "pgcCadastro", .Caption = ".: Procedimentos Realizados :."},
     {.Name = "pnBotoesProc", .Parent = "tsProcedimentos", .Align = alTop, .Height = 34},
@@ -121,25 +95,21 @@ constexpr TColumnRow kColunasProducao[] = {
 
 }  // namespace
 
-TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
+TfrmExtensao::TfrmExtensao(TComponent* owner) : TfrmFichas_Unidade(owner, "frmExtensao") {
+  EnfileiraBotoes(pnTopo, 6, {{&btnLancamentos, 110}, {&btnExcluir, 90}, {&btnImprimir, 90}});
+  EnfileiraBotoes(pnRodape, 7, {{&btnSair, 90}, {&btnSalvar, 90}, {&btnCancelar, 90}});
   ApplyLayout(*this, kLayout);
+  PoeCabecalho(dbeMEDICO, 26);
+  ApplyLayout(*this, kLayoutCadastro);
   TdmVel& v = dmVel();
-  dsLista.SetDataSet(&cdsLista);
-  dsLista.AutoEdit = false;
   dsPos.SetDataSet(&v.cdsPos);
   dsEnf.SetDataSet(&v.cdsEnf);
-  edNFicha.SetFieldLabel("Ficha");
-  edData1.SetFieldLabel("Período (De");
-  edData1.SetEditMask("99/99/9999");
-  edData2.SetFieldLabel("/ Até)");
-  edData2.SetEditMask("99/99/9999");
-  edPaciente.SetFieldLabel("Paciente");
   edMedico.SetFieldLabel("Profissional");
   cbSituacao.SetFieldLabel("Situação");
   cbSituacao.SetStyle(csDropDownList);
   cbSituacao.SetItems({"Todas", "Somente Extendidas"});
   cbSituacao.SetItemIndex(0);
-  LigaCabecalhoFicha(dsPos, dbeNFICHA, dbeDATA, dbeHORA, dbeTIPOFICHA, dbePACIENTE, dbeIDADE, dbeMEDICO, dbeESPECIFICACAO);
+  LigaCabecalho(dsPos, dbeMEDICO);
   dbmCONDUTA.SetDataSource(&dsPos);
   dbmCONDUTA.SetDataField("CONDUTA");
   dbmCONDUTA.SetFieldLabel("Plano (Conduta Médica)");
@@ -147,9 +117,6 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
   dbmCONDUTA_EXTENSAO.SetDataField("CONDUTA_EXTENSAO");
   dbmCONDUTA_EXTENSAO.SetFieldLabel("Conduta na Extensão");
 
-  dbgLista.SetDataSource(&dsLista);
-  dbgLista.SetReadOnly(true);
-  dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunasLista);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
     PintaLinhaFicha(cdsLista, a);
@@ -158,9 +125,6 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
   };
   dbgLista.OnDblClick = [this](TComponent&) {
     if (TemRegistros(cdsLista)) btnLancamentosClick();
-  };
-  cdsLista.AfterScroll = [this](TDataSet&) {
-    if (!carregando_) cdsListaAfterScroll();
   };
 
   dbgProducao.SetDataSource(&dsEnf);
@@ -175,25 +139,10 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
                      {&sbProc_Incluir, &sbProc_Proc, &sbProc_Excluir, &sbProc_Espec, &sbProc_Prof, &sbProc_ServClassif},
                      [this] { return Editando(); });
 
-  edNFicha.OnExit = [this](TComponent&) {
-    if (Trim(edNFicha.Text()).empty()) return;
-    for (TEdit* e : {&edData1, &edData2, &edPaciente, &edMedico}) e->SetText({});
-    cbSituacao.SetItemIndex(0);
-    btnPesquisaClick();
-  };
-  edData1.OnExit = [this](TComponent&) {
-    if (!DataVazia(Trim(edData1.Text())) && DataVazia(Trim(edData2.Text()))) edData2.SetText(edData1.Text());
-  };
-  btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
-  btnPesquisa_Paciente.OnClick = [this](TComponent&) { EscolhePaciente(edPaciente); };
   btnPesquisa_Medico.OnClick = [this](TComponent&) { EscolheProfissional(edMedico); };
   btnLancamentos.OnClick = [this](TComponent&) { btnLancamentosClick(); };
-  btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
-  btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   OnShow = Handler(this, &TfrmExtensao::UniFormShow);
   OnClose = [this](TForm&, TCloseAction& a) {
     FechaFicha();
@@ -205,11 +154,13 @@ TfrmExtensao::~TfrmExtensao() { dmVel().OrigemEnf = 'C'; }
 
 bool TfrmExtensao::Editando() const { return EmEdicao(dmVel().cdsPos); }
 
+void TfrmExtensao::LimpaFiltros() {
+  edMedico.SetText({});
+  cbSituacao.SetItemIndex(0);
+}
+
 void TfrmExtensao::UniFormShow() {
-  ConfiguraFormulario(*this, "Ate_Extensao");
-  pnNavegar.SetVisible(false);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
+  MostraLista("Ate_Extensao");
   Permite_Imprimir = ParametrosMunicipio({"FLG_FAP_FORA_CONSULTORIO"})[0] == "S";
   if (Tag == 0) {
     edData1.SetText(FormatDateTime("dd/mm/yyyy", Date()));
@@ -225,7 +176,6 @@ void TfrmExtensao::UniFormShow() {
 }
 
 void TfrmExtensao::btnPesquisaClick() {
-  const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
   f.Unidade = UnidadeAtualSessao();
   if (!LeNumeroOuPeriodo(edNFicha, edData1, edData2, f)) return;
@@ -235,15 +185,9 @@ void TfrmExtensao::btnPesquisaClick() {
     f.Situacao = cbSituacao.ItemIndex();
   }
   const TPesquisaFichas p = PesquisaExtensao(f);
-  carregando_ = true;
-  CopiaPesquisaFichas(p, cdsLista);
-  RestauraPosicao(cdsLista, posicao);
-  carregando_ = false;
-  Navegacao();
+  Relista(p.SQL, p.Parametros, false);
   cdsListaAfterScroll();
 }
-
-void TfrmExtensao::Navegacao() { pnNavegar.SetVisible(TemRegistros(cdsLista)); }
 
 // The full record (new rows take its data and origin 'P'), the view and its
 // extension rows.
@@ -349,7 +293,7 @@ void TfrmExtensao::btnCancelarClick() {
   ModoConsulta(*this);
   dbgProducao.SetReadOnly(true);
   pgcPrincipal.SetActivePage(&tsVisualizar);
-  Navegacao();
+  pnNavegar.SetVisible(TemRegistros(cdsLista));
   if (TemRegistros(cdsLista)) AbreFicha();
 }
 

@@ -7,71 +7,38 @@
 // sheet opens at once, and the form closes after a successful save or a cancel.
 #pragma once
 
-#include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/sheets/f_fichas_unidade.h"
 #include "reception/triage/u_grade_producao.h"
 
 namespace vel {
 
-class TfrmExtensao : public TForm {
+class TfrmExtensao final : public TfrmFichas_Unidade {
  public:
   explicit TfrmExtensao(TComponent* owner);
   ~TfrmExtensao() override;
 
-  TClientDataSet cdsLista{this, "cdsLista"};
-  TDataSource dsLista{this, "dsLista"};
   TDataSource dsPos{this, "dsPos"};
   TDataSource dsEnf{this, "dsEnf"};
 
-  TPanel pnTopo{this, "pnTopo"};
   TButton btnLancamentos{this, "btnLancamentos", "Lançamentos"};
   TButton btnExcluir{this, "btnExcluir", "Estornar"};
   TButton btnImprimir{this, "btnImprimir", "Imprimir"};
-  TPanel pnRodape{this, "pnRodape"};
-  TButton btnSair{this, "btnSair", "Sair"};
-  TButton btnSalvar{this, "btnSalvar", "Salvar"};
-  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
   TCheckBox chImprimir{this, "chImprimir", "Imprimir Ficha ao Salvar"};
-  TPanel pnNavegar{this, "pnNavegar"};
-  TButton btnPrimeiro{this, "btnPrimeiro", "<<"};
-  TButton btnAnterior{this, "btnAnterior", "<"};
-  TButton btnProximo{this, "btnProximo", ">"};
-  TButton btnUltimo{this, "btnUltimo", ">>"};
-  TLabel lblRegistro{this, "lblRegistro"};
-  TPageControl pgcPrincipal{this, "pgcPrincipal"};
-  TTabSheet tsVisualizar{this, "tsVisualizar"};
-  TTabSheet tsCadastro{this, "tsCadastro"};
 
-  TPanel pnFiltros{this, "pnFiltros"};
-  TEdit edNFicha{this, "edNFicha"};
-  TEdit edData1{this, "edData1"};
-  TEdit edData2{this, "edData2"};
-  TEdit edPaciente{this, "edPaciente"};
-  TButton btnPesquisa_Paciente{this, "btnPesquisa_Paciente"};
   TEdit edMedico{this, "edMedico"};
-  TButton btnPesquisa_Medico{this, "btnPesquisa_Medico"};
   TComboBox cbSituacao{this, "cbSituacao"};
-  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
-  TDBGrid dbgLista{this, "dbgLista"};
 
   TLabel lblDetalhes{this, "lblDetalhes"};
-  TDBEdit dbeNFICHA{this, "dbeNFICHA"};
-  TDBEdit dbeDATA{this, "dbeDATA"};
-  TDBEdit dbeHORA{this, "dbeHORA"};
-  TDBEdit dbeTIPOFICHA{this, "dbeTIPOFICHA"};
-  TDBEdit dbePACIENTE{this, "dbePACIENTE"};
-  TDBEdit dbeIDADE{this, "dbeIDADE"};
   TDBEdit dbeMEDICO{this, "dbeMEDICO"};
-  TDBEdit dbeESPECIFICACAO{this, "dbeESPECIFICACAO"};
   TPageControl pgcCadastro{this, "pgcCadastro"};
   TTabSheet tsProcedimentos{this, "tsProcedimentos"};
   TPanel pnBotoesProc{this, "pnBotoesProc"};
@@ -88,24 +55,24 @@ class TfrmExtensao : public TForm {
 
   void btnPesquisaClick();
   void btnLancamentosClick();
-  void btnSalvarClick();
-  void btnCancelarClick();
+  void btnSalvarClick() override;
+  void btnCancelarClick() override;
   void btnExcluirClick();
   void btnImprimirClick();
 
   bool Permite_Imprimir = false;
 
  private:
+  void Pesquisa() override { btnPesquisaClick(); }
+  void LimpaFiltros() override;
   void UniFormShow();
-  void cdsListaAfterScroll();
+  void cdsListaAfterScroll() override;
   void AbreFicha();
   void FechaFicha();
-  void Navega(int Para);
-  void Navegacao();
+  void Navega(int Para) override;
   bool Editando() const;
 
   TGradeProducao GradeProducao;
-  bool carregando_ = false;
 };
 
 TfrmExtensao& frmExtensao();

@@ -44,7 +44,6 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "frame/u_cores_ficha.h"
-#include "reception/sheets/u_cabecalho_ficha.h"
 
 namespace vel {
 
@@ -54,40 +53,16 @@ namespace {
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPos_Consulta", .Bounds = {0, 0, 1180, 680}, .Caption = ".: Lançamento de Pós Consulta [F.A.'s]"},
-    {.Name = "pnTopo", .Align = alTop, .Height = 40},
-    {.Name = "btnLancamentos", .Parent = "pnTopo", .Bounds = {5, 6, 110, 28}},
-    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {118, 6, 90, 28}},
-    {.Name = "btnEstornar", .Parent = "pnTopo", .Bounds = {211, 6, 90, 28}},
-    {.Name = "btnFalta", .Parent = "pnTopo", .Bounds = {304, 6, 80, 28}},
-    {.Name = "btnLayout", .Parent = "pnTopo", .Bounds = {387, 6, 80, 28}},
-    {.Name = "btnESUS", .Parent = "pnTopo", .Bounds = {470, 6, 80, 28}},
-    {.Name = "btnReceita", .Parent = "pnTopo", .Bounds = {553, 6, 90, 28}},
-    {.Name = "btnComplementos", .Parent = "pnTopo", .Bounds = {646, 6, 130, 28}},
-    {.Name = "pnRodape", .Align = alBottom, .Height = 42},
-    {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {5, 7, 90, 28}},
-    {.Name = "btnSalvar", .Parent = "pnRodape", .Bounds = {98, 7, 90, 28}, .ScreenMask = "Aguarde ..."},
-    {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {191, 7, 90, 28}},
     {.Name = "chProxima", .Parent = "pnRodape", .Bounds = {300, 10, 200, 22}},
     {.Name = "chImprime", .Parent = "pnRodape", .Bounds = {505, 10, 100, 22}, .Visible = false},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {840, 4, 320, 34}},
-    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 3, 40, 28}},
-    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {43, 3, 40, 28}},
-    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {86, 3, 40, 28}},
-    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {129, 3, 40, 28}},
-    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {180, 8, 120, 20}, .Caption = "0/0"},
-    {.Name = "pgcPrincipal", .Align = alClient},
-    {.Name = "tsVisualizar", .Parent = "pgcPrincipal", .Caption = "   Visualizar   "},
-    {.Name = "tsCadastro", .Parent = "pgcPrincipal", .Caption = "   Cadastro   "},
-    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 122},
-    {.Name = "edNFicha", .Parent = "pnFiltros", .Bounds = {8, 2, 90, 56}, .Tag = 3},
-    {.Name = "edData1", .Parent = "pnFiltros", .Bounds = {104, 2, 110, 56}, .Tag = 3},
-    {.Name = "edData2", .Parent = "pnFiltros", .Bounds = {218, 2, 110, 56}, .Tag = 3},
+    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Height = 122},
     {.Name = "edHora1", .Parent = "pnFiltros", .Bounds = {334, 2, 70, 56}, .Tag = 3},
     {.Name = "edHora2", .Parent = "pnFiltros", .Bounds = {408, 2, 70, 56}, .Tag = 3},
-    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {484, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {576, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {484, 2, 90, 56}},
+    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {576, 28, 26, 26}},
     {.Name = "edMedico", .Parent = "pnFiltros", .Bounds = {608, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {700, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {700, 28, 26, 26}},
     {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {732, 2, 170, 56}, .Tag = 3},
     {.Name = "edEspecialidade", .Parent = "pnFiltros", .Bounds = {8, 62, 90, 56}, .Tag = 3},
     {.Name = "btnPesquisa_Especialidade", .Parent = "pnFiltros", .Bounds = {100, 88, 26, 26}, .Caption = "...", .Tag = 88},
@@ -97,17 +72,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa_Convenio", .Parent = "pnFiltros", .Bounds = {348, 88, 26, 26}, .Caption = "...", .Tag = 88},
     {.Name = "edCarater", .Parent = "pnFiltros", .Bounds = {380, 62, 90, 56}, .Tag = 3},
     {.Name = "btnPesquisa_Carater", .Parent = "pnFiltros", .Bounds = {472, 88, 26, 26}, .Caption = "...", .Tag = 88},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {510, 86, 110, 28}, .ScreenMask = "Pesquisando..."},
-    {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
-
-    {.Name = "dbeNFICHA", .Parent = "tsCadastro", .Bounds = {8, 4, 90, 56}, .Tag = 1},
-    {.Name = "dbeDATA", .Parent = "tsCadastro", .Bounds = {104, 4, 100, 56}, .Tag = 1},
-    {.Name = "dbeHORA", .Parent = "tsCadastro", .Bounds = {210, 4, 80, 56}, .Tag = 1},
-    {.Name = "dbeTIPOFICHA", .Parent = "tsCadastro", .Bounds = {296, 4, 220, 56}, .Tag = 1},
-    {.Name = "dbePACIENTE", .Parent = "tsCadastro", .Bounds = {522, 4, 330, 56}, .Tag = 1},
-    {.Name = "dbeIDADE", .Parent = "tsCadastro", .Bounds = {858, 4, 60, 56}, .Tag = 1},
-    {.Name = "dbeMEDICO_FICHA", .Parent = "tsCadastro", .Bounds = {8, 62, 400, 56}, .Tag = 1},
-    {.Name = "dbeESPECIFICACAO", .Parent = "tsCadastro", .Bounds = {414, 62, 300, 56}, .Tag = 1},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {510, 86, 110, 28}},
     {.Name = "lblCadastro", .Parent = "tsCadastro", .Bounds = {724, 84, 300, 20}, .Caption = "(i)"},
     {.Name = "pgcCadastro", .Parent = "tsCadastro", .Bounds = {4, 122, 1160, 430}},
 
@@ -302,27 +267,30 @@ bool ProfissionalGenerico(const std::string& medico) {
 
 }  // namespace
 
-TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Consulta") {
+TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TfrmFichas_Unidade(owner, "frmPos_Consulta") {
+  EnfileiraBotoes(pnTopo, 6,
+                  {{&btnLancamentos, 110},
+                   {&btnImprimir, 90},
+                   {&btnEstornar, 90},
+                   {&btnFalta, 80},
+                   {&btnLayout, 80},
+                   {&btnESUS, 80},
+                   {&btnReceita, 90},
+                   {&btnComplementos, 130}});
+  EnfileiraBotoes(pnRodape, 7, {{&btnSair, 90}, {&btnSalvar, 90}, {&btnCancelar, 90}});
+  PoeCabecalho(dbeMEDICO_FICHA, 4);
   ApplyLayout(*this, kLayout);
   TdmVel& v = dmVel();
-  dsLista.SetDataSet(&cdsLista);
-  dsLista.AutoEdit = false;
   dsPos.SetDataSet(&v.cdsPos);
   dsProFic.SetDataSet(&v.cdsProFic);
   dsProConv.SetDataSet(&cdsProConv);
   dsEnf.SetDataSet(&v.cdsEnf);
   cdsProConv.SetProvider(&v.dspProConv);
 
-  edNFicha.SetFieldLabel("Ficha");
-  edData1.SetFieldLabel("Período (De");
-  edData1.SetEditMask("99/99/9999");
-  edData2.SetFieldLabel("/ Até)");
-  edData2.SetEditMask("99/99/9999");
   edHora1.SetFieldLabel("Hora (De");
   edHora1.SetEditMask("99:99");
   edHora2.SetFieldLabel("/ Até)");
   edHora2.SetEditMask("99:99");
-  edPaciente.SetFieldLabel("Paciente");
   edMedico.SetFieldLabel("Profissional");
   edEspecialidade.SetFieldLabel("Especialidade");
   edTipo.SetFieldLabel("Tipo Ficha");
@@ -333,8 +301,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   cbSituacao.SetItems({"Todas", "Somente Abertas", "Somente Concluídas", "Somente Faltas"});
   cbSituacao.SetItemIndex(0);
 
-  LigaCabecalhoFicha(dsPos, dbeNFICHA, dbeDATA, dbeHORA, dbeTIPOFICHA, dbePACIENTE, dbeIDADE, dbeMEDICO_FICHA,
-                     dbeESPECIFICACAO);
+  LigaCabecalho(dsPos, dbeMEDICO_FICHA);
   struct Campo {
     TDBEdit* e;
     const char* campo;
@@ -444,9 +411,6 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   };
 
   // The list.
-  dbgLista.SetDataSource(&dsLista);
-  dbgLista.SetReadOnly(true);
-  dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunasListaPosConsulta);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
     PintaLinhaFicha(cdsLista, a);
@@ -457,19 +421,10 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     }
   };
   dbgLista.OnTitleClick = [this](TColumn& c) {
-    if (!cdsLista.Active()) return;
-    ordemAsc_ = ordem_ == c.FieldName ? !ordemAsc_ : true;
-    ordem_ = c.FieldName;
-    carregando_ = true;
-    OrdenaColuna(cdsLista, ordem_, ordemAsc_);
-    carregando_ = false;
-    cdsListaAfterScroll();
+    if (OrdenaLista(c)) cdsListaAfterScroll();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
     if (TemRegistros(cdsLista)) btnLancamentosClick();
-  };
-  cdsLista.AfterScroll = [this](TDataSet&) {
-    if (!carregando_) cdsListaAfterScroll();
   };
 
   // The procedure grids.
@@ -565,30 +520,6 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   };
 
   // Filters.
-  edNFicha.OnExit = [this](TComponent&) {
-    if (Trim(edNFicha.Text()).empty()) return;
-    for (TEdit* e :
-         {&edData1, &edData2, &edHora1, &edHora2, &edPaciente, &edEspecialidade, &edTipo, &edConvenio, &edCarater})
-      e->SetText({});
-    if (!edMedico.ReadOnly()) edMedico.SetText({});
-    cbSituacao.SetItemIndex(0);
-    btnPesquisaClick();
-  };
-  edData1.OnExit = [this](TComponent&) {
-    if (!DataVazia(Trim(edData1.Text())) && DataVazia(Trim(edData2.Text()))) edData2.SetText(edData1.Text());
-  };
-  btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
-  btnPesquisa_Paciente.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmPesq_Paciente", 0};
-    Tdm& d = dm();
-    const int u = UsuarioAtualSessao();
-    p.Com("btnNovo.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", u, "INC")));
-    p.Com("btnNovoFlutuante.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes_Flutuante", u, "INC")));
-    p.Com("btnFichaCadastral.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", u, "ALT")));
-    p.Com("btnTrocarProntuario.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Troca_Prontuario", u, "VIS")));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
-    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
-  };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
     if (edMedico.ReadOnly()) return;
     EscolheProfissional(edMedico);
@@ -608,8 +539,6 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
 
   // Buttons.
   btnLancamentos.OnClick = [this](TComponent&) { btnLancamentosClick(); };
-  btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
-  btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   btnEstornar.OnClick = [this](TComponent&) { btnEstornarClick(); };
   btnFalta.OnClick = [this](TComponent&) { btnFaltaClick(); };
   btnESUS.OnClick = [this](TComponent&) { btnESUSClick(); };
@@ -658,8 +587,6 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     AbreTela(p.Com("NFICHA", cdsLista.FieldByName("NFICHA").Value()), "Documentos");
     if (::vel::EmEdicao(dmVel().cdsPos)) dmVel().cdsPos.Cancel();
   });
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   OnShow = Handler(this, &TfrmPos_Consulta::UniFormShow);
   OnClose = [](TForm&, TCloseAction& a) {
     TdmVel& v = dmVel();
@@ -684,16 +611,21 @@ bool TfrmPos_Consulta::Convenio() const {
 }
 bool TfrmPos_Consulta::Generico() const { return TextoCampo(dmVel().cdsPos, "FLG_GENERICO") == "S"; }
 
+// A sheet number typed: the other filters go (the professional of a user tied to
+// one stays).
+void TfrmPos_Consulta::LimpaFiltros() {
+  for (TEdit* e : {&edHora1, &edHora2, &edEspecialidade, &edTipo, &edConvenio, &edCarater}) e->SetText({});
+  if (!edMedico.ReadOnly()) edMedico.SetText({});
+  cbSituacao.SetItemIndex(0);
+}
+
 void TfrmPos_Consulta::UniFormShow() {
   Tdm& d = dm();
-  ConfiguraFormulario(*this, "Ate_Pos_Consulta");
-  pnNavegar.SetVisible(false);
+  MostraLista("Ate_Pos_Consulta");
   tsTriagem.SetTabVisible(false);
   tsConvenio.SetTabVisible(false);
   tsFaturamento.SetTabVisible(true);
   pgcFaturamento.SetActivePage(&tsProcProfissional);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
   CopiaConsulta(dmLista().cdsLisRis, TRisco.Get_SQL(0) + " WHERE FLG_ATIVO = 'S'", {});
 
   const std::vector<std::string> municipio = ParametrosMunicipio({"FLG_CNS_BPI", "FLG_FAP_FORA_CONSULTORIO"});
@@ -752,7 +684,6 @@ void TfrmPos_Consulta::UniFormShow() {
 }
 
 void TfrmPos_Consulta::btnPesquisaClick() {
-  const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
   f.Unidade = UnidadeAtualSessao();
   f.Medico = Trim(edMedico.Text());
@@ -772,13 +703,8 @@ void TfrmPos_Consulta::btnPesquisaClick() {
     f.Situacao = cbSituacao.ItemIndex();
   }
   const TPesquisaFichas p = PesquisaPosConsulta(f);
-  carregando_ = true;
-  CopiaPesquisaFichas(p, cdsLista);
-  CriaIndicesOrdenacao(cdsLista);
-  RestauraPosicao(cdsLista, posicao);
-  carregando_ = false;
+  Relista(p.SQL, p.Parametros, true);
   if (Tag != 1 && pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(TemRegistros(cdsLista));
   cdsListaAfterScroll();
 }
 
@@ -1415,7 +1341,5 @@ void TfrmPos_Consulta::btnImprimirClick() {
   }
   ImprimeFichaListada(cdsLista, Permite_Imprimir, false);
 }
-
-void TfrmPos_Consulta::Navega(int Para) { NavegaRegistro(cdsLista, Para); }
 
 }  // namespace vel

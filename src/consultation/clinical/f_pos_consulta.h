@@ -19,22 +19,20 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/sheets/f_fichas_unidade.h"
 #include "reception/triage/u_grade_producao.h"
 #include "reception/triage/u_producao_triagem.h"
 
 namespace vel {
 
-class TfrmPos_Consulta : public TForm {
+class TfrmPos_Consulta final : public TfrmFichas_Unidade {
  public:
   explicit TfrmPos_Consulta(TComponent* owner);
   ~TfrmPos_Consulta() override;
 
-  TClientDataSet cdsLista{this, "cdsLista"};
-  TDataSource dsLista{this, "dsLista"};
   TDataSource dsPos{this, "dsPos"};
   TClientDataSet cdsProConv{this, "cdsProConv"};
   TDataSource dsProFic{this, "dsProFic"};
@@ -42,7 +40,6 @@ class TfrmPos_Consulta : public TForm {
   TDataSource dsEnf{this, "dsEnf"};
   TClientDataSet cdsConv{this, "cdsConv"};
 
-  TPanel pnTopo{this, "pnTopo"};
   TButton btnLancamentos{this, "btnLancamentos", "Lançamentos"};
   TButton btnImprimir{this, "btnImprimir", "Imprimir"};
   TButton btnEstornar{this, "btnEstornar", "Estornar"};
@@ -51,33 +48,13 @@ class TfrmPos_Consulta : public TForm {
   TButton btnESUS{this, "btnESUS", "ESUS"};
   TButton btnReceita{this, "btnReceita", "Receita"};
   TMenuButton btnComplementos{this, "btnComplementos", "Complementos"};
-  TPanel pnRodape{this, "pnRodape"};
-  TButton btnSair{this, "btnSair", "Sair"};
-  TButton btnSalvar{this, "btnSalvar", "Salvar"};
-  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
   TCheckBox chProxima{this, "chProxima", "Próxima Ficha ao Salvar"};
   TCheckBox chImprime{this, "chImprime", "Imprimir"};
-  TPanel pnNavegar{this, "pnNavegar"};
-  TButton btnPrimeiro{this, "btnPrimeiro", "<<"};
-  TButton btnAnterior{this, "btnAnterior", "<"};
-  TButton btnProximo{this, "btnProximo", ">"};
-  TButton btnUltimo{this, "btnUltimo", ">>"};
-  TLabel lblRegistro{this, "lblRegistro"};
-  TPageControl pgcPrincipal{this, "pgcPrincipal"};
-  TTabSheet tsVisualizar{this, "tsVisualizar"};
-  TTabSheet tsCadastro{this, "tsCadastro"};
 
   // List tab.
-  TPanel pnFiltros{this, "pnFiltros"};
-  TEdit edNFicha{this, "edNFicha"};
-  TEdit edData1{this, "edData1"};
-  TEdit edData2{this, "edData2"};
   TEdit edHora1{this, "edHora1"};
   TEdit edHora2{this, "edHora2"};
-  TEdit edPaciente{this, "edPaciente"};
-  TButton btnPesquisa_Paciente{this, "btnPesquisa_Paciente"};
   TEdit edMedico{this, "edMedico"};
-  TButton btnPesquisa_Medico{this, "btnPesquisa_Medico"};
   TEdit edEspecialidade{this, "edEspecialidade"};
   TButton btnPesquisa_Especialidade{this, "btnPesquisa_Especialidade"};
   TEdit edTipo{this, "edTipo"};
@@ -87,18 +64,9 @@ class TfrmPos_Consulta : public TForm {
   TEdit edCarater{this, "edCarater"};
   TButton btnPesquisa_Carater{this, "btnPesquisa_Carater"};
   TComboBox cbSituacao{this, "cbSituacao"};
-  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
-  TDBGrid dbgLista{this, "dbgLista"};
 
   // Entry tab: the sheet's header.
-  TDBEdit dbeNFICHA{this, "dbeNFICHA"};
-  TDBEdit dbeDATA{this, "dbeDATA"};
-  TDBEdit dbeHORA{this, "dbeHORA"};
-  TDBEdit dbeTIPOFICHA{this, "dbeTIPOFICHA"};
-  TDBEdit dbePACIENTE{this, "dbePACIENTE"};
-  TDBEdit dbeIDADE{this, "dbeIDADE"};
   TDBEdit dbeMEDICO_FICHA{this, "dbeMEDICO_FICHA"};
-  TDBEdit dbeESPECIFICACAO{this, "dbeESPECIFICACAO"};
   TLabel lblCadastro{this, "lblCadastro"};
   TPageControl pgcCadastro{this, "pgcCadastro"};
 
@@ -192,8 +160,8 @@ class TfrmPos_Consulta : public TForm {
 
   void btnPesquisaClick();
   void btnLancamentosClick();
-  void btnSalvarClick();
-  void btnCancelarClick();
+  void btnSalvarClick() override;
+  void btnCancelarClick() override;
   void btnEstornarClick();
   void btnFaltaClick();
   void btnESUSClick();
@@ -209,13 +177,14 @@ class TfrmPos_Consulta : public TForm {
   std::string vProc_Escuta = "0301040079", vEspec_Padrao = "090";
 
  private:
+  void Pesquisa() override { btnPesquisaClick(); }
+  void LimpaFiltros() override;
   void UniFormShow();
-  void cdsListaAfterScroll();
+  void cdsListaAfterScroll() override;
   void Abrir_Lancamentos(bool Padrao);
   void Lancar_Procedimentos_Padrao();
   bool Gravar_Lancamentos(char Modo);
   void LeFicha();
-  void Navega(int Para);
   void AbreComplemento(const char* Tela, const char* Titulo, const char* Filtro);
   bool ExigeLinha(const char* Texto, bool NaLista);
   bool Convenio() const;
@@ -235,10 +204,7 @@ class TfrmPos_Consulta : public TForm {
   void PesquisaProfissional(bool Triagem);
 
   TGradeProducao GradeOutros;
-  bool carregando_ = false;
   bool raasVisivel_ = false;
-  std::string ordem_;
-  bool ordemAsc_ = true;
 };
 
 TfrmPos_Consulta& frmPos_Consulta();

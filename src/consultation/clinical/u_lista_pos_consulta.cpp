@@ -6,7 +6,6 @@
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
-#include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
@@ -37,11 +36,6 @@ bool LeNumeroOuPeriodo(TEdit& Ficha, TEdit& Data1, TEdit& Data2, TFiltroPosConsu
     return false;
   }
   return true;
-}
-
-void CopiaPesquisaFichas(const TPesquisaFichas& Pesquisa, TClientDataSet& Lista) {
-  Lista.Close();
-  dm().cdsGet_Data.OpenSetDataTo(Pesquisa.SQL, Pesquisa.Parametros, Lista);
 }
 
 void ImprimeFichaListada(const TDataSet& Lista, bool PermiteImprimir, bool DiretoImpressora) {

@@ -40,16 +40,9 @@ namespace {
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmSisPreNatal", .Bounds = {0, 0, 1000, 620}, .Caption = ".: Acompanhamento de Gestantes \"SisPreNatal\""},
-    {.Name = "pnBotoes", .Align = alTop, .Height = 40},
-    {.Name = "btnLancamentos", .Parent = "pnBotoes", .Bounds = {5, 6, 110, 28}},
-    {.Name = "pnNavegar", .Parent = "pnBotoes", .Bounds = {130, 4, 300, 32}},
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {640, 6, 90, 28}, .ScreenMask = "Aguarde ..."},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {735, 6, 90, 28}},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {830, 6, 90, 28}, .Tag = 88},
-    {.Name = "pgcPrincipal", .Align = alClient},
-    {.Name = "tsVisualizar", .Parent = "pgcPrincipal"},
-    {.Name = "tsCadastro", .Parent = "pgcPrincipal"},
-    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 56},
     {.Name = "lblFicha", .Parent = "pnFiltros", .Bounds = {8, 4, 80, 17}},
     {.Name = "edFicha", .Parent = "pnFiltros", .Bounds = {8, 22, 80, 24}, .Tag = 3},
     {.Name = "lblPeriodo", .Parent = "pnFiltros", .Bounds = {100, 4, 200, 17}},
@@ -65,7 +58,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "edProfissional", .Parent = "pnFiltros", .Bounds = {616, 22, 80, 24}, .Tag = 3},
     {.Name = "btnPesqProfissional", .Parent = "pnFiltros", .Bounds = {698, 22, 28, 24}, .Tag = 88},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {740, 20, 100, 28}, .ScreenMask = "Carregando..."},
-    {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
     {.Name = "pnTitulo", .Parent = "tsCadastro", .Align = alTop, .Height = 70},
     {.Name = "lblTitulo", .Parent = "pnTitulo", .Bounds = {8, 4, 900, 20}, .FontBold = true},
     {.Name = "lblFichaCab", .Parent = "pnTitulo", .Bounds = {8, 26, 960, 17}},
@@ -127,8 +119,6 @@ constexpr TValorLista kTetanica[] = {{"1ª Dose", "1"}, {"2ª Dose", "2"}, {"Ref
 }  // namespace
 
 TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TfrmFichas_Programa(owner, "frmSisPreNatal") {
-  tsVisualizar.SetPageControl(&pgcPrincipal);
-  tsCadastro.SetPageControl(&pgcPrincipal);
   ApplyLayout(*this, kLayout);
   TdmVel& v = dmVel();
 

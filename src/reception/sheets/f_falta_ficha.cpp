@@ -13,10 +13,9 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_escolhe_codigo.h"
 #include "frame/u_funcoes_js.h"
-#include "frame/u_mm.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "frame/u_sessao_atual.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "platform/core/datetime.h"
@@ -25,7 +24,6 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "frame/u_cores_ficha.h"
-#include "reception/sheets/u_cabecalho_ficha.h"
 #include "reception/sheets/u_efeito_gravacao.h"
 #include "reception/sheets/u_valida_ficha.h"
 #include "reports/framework/u_mm_relatorio.h"
@@ -38,35 +36,12 @@ namespace {
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFalta_Ficha", .Bounds = {0, 0, 980, 600}, .Caption = ".: Pacientes Faltosos"},
-    {.Name = "pnTopo", .Align = alTop, .Height = 40},
-    {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
-    {.Name = "btnAlterar", .Parent = "pnTopo", .Bounds = {98, 6, 90, 28}},
-    {.Name = "btnExcluir", .Parent = "pnTopo", .Bounds = {191, 6, 90, 28}},
-    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {284, 6, 90, 28}},
-    {.Name = "btnLayout", .Parent = "pnTopo", .Bounds = {377, 6, 90, 28}},
-    {.Name = "pnRodape", .Align = alBottom, .Height = 42},
-    {.Name = "btnSalvar", .Parent = "pnRodape", .Bounds = {5, 7, 90, 28}, .ScreenMask = "Aguarde ..."},
-    {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {98, 7, 90, 28}},
-    {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {191, 7, 90, 28}},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {650, 4, 310, 34}},
-    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 3, 40, 28}},
-    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {43, 3, 40, 28}},
-    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {86, 3, 40, 28}},
-    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {129, 3, 40, 28}},
-    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {180, 8, 120, 20}, .Caption = "0/0"},
-    {.Name = "pgcPrincipal", .Align = alClient},
-    {.Name = "tsVisualizar", .Parent = "pgcPrincipal", .Caption = "   Visualizar   "},
-    {.Name = "tsCadastro", .Parent = "pgcPrincipal", .Caption = "   Cadastro   "},
-    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 62},
-    {.Name = "edNFicha", .Parent = "pnFiltros", .Bounds = {8, 2, 90, 56}, .Tag = 3},
-    {.Name = "edData1", .Parent = "pnFiltros", .Bounds = {104, 2, 110, 56}, .Tag = 3},
-    {.Name = "edData2", .Parent = "pnFiltros", .Bounds = {218, 2, 110, 56}, .Tag = 3},
-    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {334, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {426, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {334, 2, 90, 56}},
+    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {426, 28, 26, 26}},
     {.Name = "edProfissional", .Parent = "pnFiltros", .Bounds = {458, 2, 90, 56}, .Tag = 3},
-    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {550, 28, 26, 26}, .Caption = "...", .Tag = 88},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {600, 28, 100, 28}, .ScreenMask = "Pesquisando..."},
-    {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
+    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {550, 28, 26, 26}},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {600, 28, 100, 28}},
     {.Name = "lblDetalhes",
      .Parent = "tsCadastro",
      .Bounds = {8, 6, 400, 22},
@@ -97,18 +72,12 @@ constexpr TColumnRow kColunas[] = {
 
 // Procedures or production keep the sheet processed: its post-consultation mark stays.
 bool TemProducao(const Variant& unidade, const Variant& nficha) {
-  TClientDataSet& v = dm().cdsGet_Values;
-  v.Close();
-  v.SetCommandText(
+  TClientDataSet& q = LeConsulta(
       "SELECT (SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = :U1 AND NFICHA = :N1) + "
-      "(SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = :U2 AND NFICHA = :N2) AS QTD FROM RDB$DATABASE");
-  v.Params.ParamByName("U1").SetValue(unidade);
-  v.Params.ParamByName("N1").SetValue(nficha);
-  v.Params.ParamByName("U2").SetValue(unidade);
-  v.Params.ParamByName("N2").SetValue(nficha);
-  v.Open();
-  const bool tem = v.FieldByName("QTD").AsInteger() > 0;
-  v.Close();
+      "(SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = :U2 AND NFICHA = :N2) AS QTD FROM RDB$DATABASE",
+      {{"U1", unidade}, {"N1", nficha}, {"U2", unidade}, {"N2", nficha}});
+  const bool tem = q.FieldByName("QTD").AsInteger() > 0;
+  q.Close();
   return tem;
 }
 
@@ -125,22 +94,16 @@ constexpr const char* kProducaoLancada =
 
 }  // namespace
 
-TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Ficha") {
+TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TfrmFichas_Unidade(owner, "frmFalta_Ficha") {
+  EnfileiraBotoes(pnTopo, 6,
+                  {{&btnIncluir, 90}, {&btnAlterar, 90}, {&btnExcluir, 90}, {&btnImprimir, 90}, {&btnLayout, 90}});
+  EnfileiraBotoes(pnRodape, 7, {{&btnSalvar, 90}, {&btnCancelar, 90}, {&btnSair, 90}});
   ApplyLayout(*this, kLayout);
   TdmVel& v = dmVel();
-  dsLista.SetDataSet(&cdsLista);
-  dsLista.AutoEdit = false;
   dsFicAte.SetDataSet(&v.cdsFicAte);
   dsFicAte.AutoEdit = false;
-  edNFicha.SetFieldLabel("Ficha");
-  edData1.SetFieldLabel("Período (De");
-  edData1.SetEditMask("99/99/9999");
-  edData2.SetFieldLabel("/ Até)");
-  edData2.SetEditMask("99/99/9999");
-  edPaciente.SetFieldLabel("Paciente");
   edProfissional.SetFieldLabel("Profissional");
-  LigaCabecalhoFicha(dsFicAte, dbeNFICHA, dbeDATA, dbeHORA, dbeTIPOFICHA, dbePACIENTE, dbeIDADE, dbeMEDICO,
-                     dbeESPECIFICACAO);
+  LigaCabecalho(dsFicAte, dbeMEDICO);
   dblCD_MOTIVO_FALTA.SetDataSource(&dsFicAte);
   dblCD_MOTIVO_FALTA.SetDataField("CD_MOTIVO_FALTA");
   dblCD_MOTIVO_FALTA.SetListSource(&dmLista().dsLisFalta);
@@ -152,9 +115,6 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   dbmCONDUTA.SetDataField("CONDUTA");
   dbmCONDUTA.SetFieldLabel("Observações");
 
-  dbgLista.SetDataSource(&dsLista);
-  dbgLista.SetReadOnly(true);
-  dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunas);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
     if (auto c = CorDoTexto(TextoCampo(cdsLista, "COR_GRID"))) {
@@ -162,45 +122,17 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
       a.FontColor = clBlack;
     }
   };
-  dbgLista.OnTitleClick = [this](TColumn& c) {
-    if (!cdsLista.Active()) return;
-    ordemAsc_ = ordem_ == c.FieldName ? !ordemAsc_ : true;
-    ordem_ = c.FieldName;
-    carregando_ = true;
-    OrdenaColuna(cdsLista, ordem_, ordemAsc_);
-    carregando_ = false;
-  };
+  dbgLista.OnTitleClick = [this](TColumn& c) { OrdenaLista(c); };
   dbgLista.OnDblClick = [this](TComponent&) {
     if (TemRegistros(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
-  cdsLista.AfterScroll = [this](TDataSet&) { cdsListaAfterScroll(); };
   repFaltas.AddPipeline(dm().ppLista);
   repFaltas.AddPipeline(dm().ppCabUni);
   repFaltas.SetTemplateOriginal(TemplateFaltas());
 
-  edNFicha.OnExit = [this](TComponent&) {
-    if (Trim(edNFicha.Text()).empty()) return;
-    for (TEdit* e : {&edData1, &edData2, &edPaciente, &edProfissional}) e->SetText({});
-    btnPesquisaClick();
-  };
-  edData1.OnExit = [this](TComponent&) {
-    if (!DataVazia(Trim(edData1.Text())) && DataVazia(Trim(edData2.Text()))) edData2.SetText(edData1.Text());
-  };
-  btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
   btnPesquisa_Paciente.OnClick = [this](TComponent&) {
     edPaciente.SetFocus();
-    TPedidoTela p{"", "frmPesq_Paciente", 0};
-    Tdm& d = dm();
-    int64_t u = 0;
-    TryStrToInt64(Trim(uMM().US_CODIGO), u);
-    p.Com("btnNovo.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", static_cast<int>(u), "INC")));
-    p.Com("btnNovoFlutuante.Enabled",
-          Variant(d.VerificaPermissaoBotao("Cad_Pacientes_Flutuante", static_cast<int>(u), "INC")));
-    p.Com("btnFichaCadastral.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", static_cast<int>(u), "ALT")));
-    p.Com("btnTrocarProntuario.Enabled",
-          Variant(d.VerificaPermissaoBotao("Cad_Troca_Prontuario", static_cast<int>(u), "VIS")));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
-    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
+    EscolhePaciente(edPaciente);
   };
   btnPesquisa_Medico.OnClick = [this](TComponent&) {
     edProfissional.SetFocus();
@@ -210,14 +142,10 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   btnAlterar.OnClick = [this](TComponent&) { btnAlterarClick(); };
   btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
   btnDesfazer.OnClick = [this](TComponent&) { btnDesfazerClick(); };
-  btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
-  btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnLayout.OnClick = [this](TComponent&) {
     AbreGerenciadorLayout(*this, "FA_FALTOSOS", "Pacientes Faltosos", repFaltas, repFaltas);
   };
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  LigaNavegacao(btnPrimeiro, btnAnterior, btnProximo, btnUltimo, [this](int Para) { Navega(Para); });
   OnShow = Handler(this, &TfrmFalta_Ficha::UniFormShow);
   OnClose = [](TForm&, TCloseAction& a) {
     TdmVel& v = dmVel();
@@ -230,15 +158,8 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
 
 void TfrmFalta_Ficha::UniFormShow() {
   Tdm& d = dm();
-  ConfiguraFormulario(*this, "Ate_Faltas");
-  pnNavegar.SetVisible(false);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  ExcluirAgendamento = TextoCampo(d.cdsGet_Values, "FLG_EXCLUIR_AGENDA_FALTA_FICHA") == "S";
-  d.cdsGet_Values.Close();
+  MostraLista("Ate_Faltas");
+  ExcluirAgendamento = ParametrosMunicipio({"FLG_EXCLUIR_AGENDA_FALTA_FICHA"})[0] == "S";
   TUniClientDataSet& g = d.cdsGet_Data;
   g.Close();
   g.SetCommandText(TFichaatendimento_motivo_falta.Get_SQL(0));
@@ -306,19 +227,7 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
     }
     sql += " ORDER BY F.DATA, F.NFICHA DESC";
   }
-  const int posicao = GuardaPosicao(cdsLista);
-  carregando_ = true;
-  cdsLista.Close();
-  try {
-    dm().cdsGet_Data.OpenSetDataTo(sql, ps, cdsLista);
-  } catch (...) {
-    carregando_ = false;
-    throw;
-  }
-  CriaIndicesOrdenacao(cdsLista);
-  RestauraPosicao(cdsLista, posicao);
-  carregando_ = false;
-  pnNavegar.SetVisible(TemRegistros(cdsLista));
+  Relista(sql, ps, true);
   if (TemRegistros(cdsLista)) cdsListaAfterScroll();
   else {
     dmVel().cdsFicAte.Close();
@@ -345,8 +254,6 @@ void TfrmFalta_Ficha::cdsListaAfterScroll() {
   ContadorRegistros(cdsLista, lblRegistro);
   AbreFicha(cdsLista.FieldByName("NFICHA").Value());
 }
-
-void TfrmFalta_Ficha::Navega(int para) { NavegaRegistro(cdsLista, para); }
 
 void TfrmFalta_Ficha::btnIncluirClick() {
   if (!PodeAgir(btnIncluir)) return;

@@ -14,65 +14,33 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/sheets/f_fichas_unidade.h"
 #include "reports/framework/u_report.h"
 
 namespace vel {
 
-class TfrmFalta_Ficha : public TForm {
+class TfrmFalta_Ficha final : public TfrmFichas_Unidade {
  public:
   explicit TfrmFalta_Ficha(TComponent* owner);
 
-  TClientDataSet cdsLista{this, "cdsLista"};
-  TDataSource dsLista{this, "dsLista"};
   TDataSource dsFicAte{this, "dsFicAte"};
   TReport repFaltas{this, "repFaltas"};
 
-  TPanel pnTopo{this, "pnTopo"};
   TButton btnIncluir{this, "btnIncluir", "Inserir"};
   TButton btnAlterar{this, "btnAlterar", "Alterar"};
   TButton btnExcluir{this, "btnExcluir", "Estornar"};
   TButton btnImprimir{this, "btnImprimir", "Imprimir"};
   TButton btnLayout{this, "btnLayout", "Layout"};
-  TPanel pnRodape{this, "pnRodape"};
-  TButton btnSalvar{this, "btnSalvar", "Salvar"};
-  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
-  TButton btnSair{this, "btnSair", "Sair"};
-  TPanel pnNavegar{this, "pnNavegar"};
-  TButton btnPrimeiro{this, "btnPrimeiro", "<<"};
-  TButton btnAnterior{this, "btnAnterior", "<"};
-  TButton btnProximo{this, "btnProximo", ">"};
-  TButton btnUltimo{this, "btnUltimo", ">>"};
-  TLabel lblRegistro{this, "lblRegistro"};
-  TPageControl pgcPrincipal{this, "pgcPrincipal"};
-  TTabSheet tsVisualizar{this, "tsVisualizar"};
-  TTabSheet tsCadastro{this, "tsCadastro"};
 
   // List tab.
-  TPanel pnFiltros{this, "pnFiltros"};
-  TEdit edNFicha{this, "edNFicha"};
-  TEdit edData1{this, "edData1"};
-  TEdit edData2{this, "edData2"};
-  TEdit edPaciente{this, "edPaciente"};
-  TButton btnPesquisa_Paciente{this, "btnPesquisa_Paciente"};
   TEdit edProfissional{this, "edProfissional"};
-  TButton btnPesquisa_Medico{this, "btnPesquisa_Medico"};
-  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
-  TDBGrid dbgLista{this, "dbgLista"};
 
   // Detail tab.
   TLabel lblDetalhes{this, "lblDetalhes"};
-  TDBEdit dbeNFICHA{this, "dbeNFICHA"};
-  TDBEdit dbeDATA{this, "dbeDATA"};
-  TDBEdit dbeHORA{this, "dbeHORA"};
-  TDBEdit dbeTIPOFICHA{this, "dbeTIPOFICHA"};
-  TDBEdit dbePACIENTE{this, "dbePACIENTE"};
-  TDBEdit dbeIDADE{this, "dbeIDADE"};
   TDBEdit dbeMEDICO{this, "dbeMEDICO"};
-  TDBEdit dbeESPECIFICACAO{this, "dbeESPECIFICACAO"};
   TDBLookupComboBox dblCD_MOTIVO_FALTA{this, "dblCD_MOTIVO_FALTA"};
   TDBMemo dbmCONDUTA{this, "dbmCONDUTA"};
   TButton btnDesfazer{this, "btnDesfazer", "Desfazer lançamento de Falta"};
@@ -80,27 +48,25 @@ class TfrmFalta_Ficha : public TForm {
   bool btnPesquisaClick();
   void btnIncluirClick();
   void btnAlterarClick();
-  void btnSalvarClick();
-  void btnCancelarClick();
+  void btnSalvarClick() override;
+  void btnCancelarClick() override;
   void btnExcluirClick();
   void btnDesfazerClick();
   void btnImprimirClick();
 
  private:
+  void Pesquisa() override { btnPesquisaClick(); }
+  void LimpaFiltros() override { edProfissional.SetText({}); }
   void UniFormShow();
   void AbreFicha(const Variant& NFicha);
-  void cdsListaAfterScroll();
-  void Navega(int para);
+  void cdsListaAfterScroll() override;
   bool Grava(bool Estorno);
   void Estorna();
   bool PodeAgir(TButton& b) const { return b.Visible() && b.Enabled(); }
   std::string TemplateFaltas() const;
 
   bool ExcluirAgendamento = false;
-  bool carregando_ = false;
   bool estornando_ = false;
-  std::string ordem_;
-  bool ordemAsc_ = true;
 };
 
 TfrmFalta_Ficha& frmFalta_Ficha();
