@@ -428,4 +428,83 @@ TEST(NavegacaoIndicadores, AReEvaluationReadsThePatientsLastAttendanceAgain) {
   }
 }
 
+// A result stored by an older version, without columns that evaluating a patient
+// writes, loads as any stored one; evaluating a patient on it again computes the
+// indicator again: no error box, the rows and the tile as computed.
+TEST(NavegacaoIndicadores, AReEvaluationOnAStoredResultOfAnOlderShapeComputesTheIndicatorAgain) {
+  test::SessaoUnidade s;
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  s.c->Check("chSomenteExportados", false);
+  struct Caso {
+    int n;
+    int matricula;
+    std::vector<std::string> sem;  // what the older version did not store
+  } casos[] = {
+      {1, 6227, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CONSULTAS"}},
+      {4, 6242, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CITOPATOLOGICOS"}},
+  };
+  // Each row's evaluation, read on a second cursor so the detail stays as it is.
+  auto linhas = [&](int n) {
+    std::map<int64_t, std::string> r;
+    s.c->Run([&] {
+      TClientDataSet m(nullptr, "cdsLeitura");
+      m.CloneCursor(*dmInd().Mestre(n));
+      for (m.First(); !m.Eof(); m.Next()) {
+        std::string v;
+        for (const std::string& campo : TfrmESUS_Painel_Indicadores::ColunasAvaliacao(n))
+          if (TField* f = m.FindField(campo)) v += campo + "=" + f->AsString() + "|";
+        r[m.FieldByName("NMATRICULA").AsLargeInt()] = v;
+      }
+    });
+    return r;
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.n);
+    const std::string N = std::to_string(k.n);
+    s.c->Click("pnl" + N);
+    const std::string tile = s.c->Text("pnl" + N);
+    const auto calculadas = linhas(k.n);
+    ASSERT_EQ(calculadas.count(k.matricula), 1u);
+    bool inteiro = false;
+    s.c->Run([&] {
+      TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+      // A computed result holds every column an evaluation needs.
+      inteiro = f.AvaliaNoResultado(k.n);
+      TClientDataSet& m = *dmInd().Mestre(k.n);
+      TClientDataSet copia(nullptr, "cdsCopia"), velho(nullptr, "cdsVelho");
+      copia.CloneCursor(m);
+      for (const TFieldDef& d : m.FieldDefs)
+        if (std::find(k.sem.begin(), k.sem.end(), d.Name) == k.sem.end()) velho.FieldDefs.push_back(d);
+      velho.CreateDataSet();
+      f.UneListas(velho, copia);
+      velho.MergeChangeLog();
+      f.GravaCache(f.NomeArquivoCache("I" + N), velho);
+    });
+    EXPECT_TRUE(inteiro);
+    s.c->Check("chSomenteExportados", true);
+    s.c->Check("chSomenteExportados", false);
+    bool carregado = false, cache = false, semColuna = false;
+    s.c->Run([&] {
+      TClientDataSet& m = *dmInd().Mestre(k.n);
+      carregado = m.Active() && m.RecordCount() == static_cast<int>(calculadas.size());
+      semColuna = m.FindField(k.sem.back()) == nullptr;
+      cache = frmESUS_Painel_Indicadores().Aba(k.n).pnCache.Visible();
+    });
+    ASSERT_TRUE(carregado);
+    EXPECT_TRUE(semColuna);
+    EXPECT_TRUE(cache);
+    EXPECT_EQ(s.c->Text("pnl" + N), tile);
+    s.c->Run([&] {
+      ASSERT_TRUE(dmInd().Mestre(k.n)->Locate("NMATRICULA", Variant(k.matricula)));
+      frmESUS_Painel_Indicadores().RecalculaPaciente(k.n);
+    });
+    EXPECT_FALSE(s.c->HasMessage()) << s.c->MessageText();
+    EXPECT_EQ(linhas(k.n), calculadas);
+    EXPECT_EQ(s.c->Text("pnl" + N), tile);
+    s.c->Run([&] { cache = frmESUS_Painel_Indicadores().Aba(k.n).pnCache.Visible(); });
+    EXPECT_FALSE(cache);
+  }
+}
+
 }  // namespace
