@@ -39,6 +39,12 @@ int LinhaDaGrade(TestClient& c, const std::string& grade, const std::string& cam
   return -1;
 }
 
+// The panel opened, counting every sheet, exported or not.
+void AbrePainel(TestClient& c) {
+  c.Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  c.Check("chSomenteExportados", false);
+}
+
 TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePatientAgain) {
   // The e-SUS form is opened with the right to change a sheet.
   struct {
@@ -62,8 +68,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
                   "FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 1944");
     p.Resultado.ModalResult = mrOk;
   });
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   s.c->Click("pnl1");
   const std::string antes = s.c->Text("edI1_Numerador");
   // The work lists now hold indicator 2's counts.
@@ -161,8 +166,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
 TEST(NavegacaoIndicadores, TileClicksShowTheirTimesAndThePeriodChangeResetsThePanel) {
   test::SessaoUnidade s;
   TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   const size_t antes = s.c->Received().size();
   s.c->Click("pnl1");
   bool inicio = false;
@@ -259,8 +263,7 @@ TEST(NavegacaoIndicadores, MasterDoubleClickShowsTheDenominatorReasons) {
 TEST(NavegacaoIndicadores, IndicatorOneAfterFourReadsItsOwnListsAndFourLoadsStoredWithItsLists) {
   test::SessaoUnidade s;
   TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   // What each row of an indicator holds of its evaluation and its links.
   auto linhas = [&](int n) {
     std::map<int64_t, std::string> r;
@@ -323,8 +326,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickEvaluatesAChildOfIndicatorFiveAgain)
                   "FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = 2 AND NFICHA = 1708 AND CD_VACINA = 42");
     p.Resultado.ModalResult = mrOk;
   });
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   s.c->Click("pnl5");
   const std::string antes = s.c->Text("edI5_Numerador");
   s.c->Click("pnl6");
@@ -371,8 +373,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickEvaluatesAChildOfIndicatorFiveAgain)
 TEST(NavegacaoIndicadores, AReEvaluationReadsThePatientsLastAttendanceAgain) {
   test::SessaoUnidade s({}, "UBS CENTRO");
   TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   struct Caso {
     int n;
     int matricula;
@@ -434,15 +435,14 @@ TEST(NavegacaoIndicadores, AReEvaluationReadsThePatientsLastAttendanceAgain) {
 TEST(NavegacaoIndicadores, AReEvaluationOnAStoredResultOfAnOlderShapeComputesTheIndicatorAgain) {
   test::SessaoUnidade s;
   TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   struct Caso {
     int n;
-    int matricula;
     std::vector<std::string> sem;  // what the older version did not store
+    int matricula;
   } casos[] = {
-      {1, 6227, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CONSULTAS"}},
-      {4, 6242, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CITOPATOLOGICOS"}},
+      {1, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CONSULTAS"}, 6227},
+      {4, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CITOPATOLOGICOS"}, 6242},
   };
   // Each row's evaluation, read on a second cursor so the detail stays as it is.
   auto linhas = [&](int n) {
