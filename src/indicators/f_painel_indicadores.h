@@ -185,8 +185,14 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void dbgI6_MestreDblClick() { MestreDblClick(6); }
   void dbgI7_MestreDblClick() { MestreDblClick(7); }
   // The current patient's row evaluated again with the indicator's own counts for
-  // that patient. Indicators 4 to 7 evaluate through RecalculaOutroIndicador.
+  // that patient. Indicators 4 to 7 evaluate through RecalculaOutroIndicador. A
+  // stored result of an older shape, without a column the evaluation reads or
+  // writes, is computed again as a whole instead.
   void RecalculaPaciente(int n);
+  // The columns of indicator n's rows that evaluating a patient reads or writes.
+  static const std::vector<std::string>& ColunasAvaliacao(int n);
+  // The master of indicator n holds every one of them.
+  bool AvaliaNoResultado(int n);
   std::function<void(int Indicador, TClientDataSet& Mestre)> RecalculaOutroIndicador;
   // What the last-attendance, team count and dental lists give of a patient.
   struct TAtendimento {

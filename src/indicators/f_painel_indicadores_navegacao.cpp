@@ -2,13 +2,16 @@
 // sheet there, of the working unit, not exported or confirmed) before the e-SUS
 // attendance form opens it for editing; afterwards the patient's row is evaluated
 // again with the indicator's own counts, read for that patient alone.
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "esus/export/u_editores_esus.h"
 #include "frame/u_dm.h"
 #include "indicators/f_painel_indicadores.h"
+#include "indicators/f_painel_indicadores_listas.h"
 #include "indicators/f_painel_indicadores_motivo.h"
 #include "indicators/u_classe_previne_brasil.h"
 #include "indicators/u_dm_indicadores.h"
@@ -56,10 +59,50 @@ constexpr TContagensIndicador kContagens[] = {{{1, "QTD_ATE_20"}, {2, "QTD_CONSU
 
 }  // namespace
 
+const std::vector<std::string>& TfrmESUS_Painel_Indicadores::ColunasAvaliacao(int n) {
+  // Her registration, her territory and last attendance, the verdict and its advice.
+  static const std::vector<std::string> kComuns = {
+      "NMATRICULA",    "MICROAREA",  "ESUS_DT_ENVIO", "CD_UNIDADE",    "NM_UNIDADE",          "CD_AGENTE",
+      "NM_AGENTE",     "INE_AGENTE", "CD_UNIDADE_FA", "NM_UNIDADE_FA", "CD_MEDICO_FA",        "NM_MEDICO_FA",
+      "INE_MEDICO_FA", "QTD_CONTAR", "FLG_OK",        "DE_PLANO",      "DE_PLANO_DENOMINADOR"};
+  static const std::vector<std::vector<std::string>> kProprias = {
+      {"DUM", "INE_PREDOMINANTE", "QTD_ANTES_20", "QTD_CONSULTAS"},
+      {"DUM", "INE_PREDOMINANTE", "QTD_SIFILIS", "QTD_HIV"},
+      {"DUM", "INE_PREDOMINANTE", "QTD_ODONTOLOGICAS", "CD_UNIDADE_FO", "NM_UNIDADE_FO"},
+      {"QTD_CITOPATOLOGICOS"},
+      {"FLG_3D_PENTA", "FLG_3D_POLIO", "FLG_3D_HEXA", "FLG_3D_ACE", "FLG_3D_HB"},
+      {"QTD_AFERICOES_SEMESTRE2", "QTD_CONSULTAS"},
+      {"QTD_SOLICITACOES", "QTD_CONSULTAS"}};
+  static const std::vector<std::vector<std::string>> kTodas = [] {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& p : kProprias) {
+      r.push_back(kComuns);
+      r.back().insert(r.back().end(), p.begin(), p.end());
+    }
+    return r;
+  }();
+  static const std::vector<std::string> kNenhuma;
+  return n >= 1 && n <= 7 ? kTodas[n - 1] : kNenhuma;
+}
+
+bool TfrmESUS_Painel_Indicadores::AvaliaNoResultado(int n) {
+  TClientDataSet* m = dmInd().Mestre(n);
+  if (!m || !m->Active()) return false;
+  for (const std::string& c : ColunasAvaliacao(n))
+    if (!m->FindField(c)) return false;
+  return true;
+}
+
 void TfrmESUS_Painel_Indicadores::RecalculaPaciente(int n) {
   TdmInd& d = dmInd();
   TClientDataSet& m = *d.Mestre(n);
   if (!m.Active() || m.IsEmpty()) return;
+  // A result stored by an older version may lack what the evaluation writes or reads:
+  // the indicator is computed again, the edited sheet with it.
+  if (!AvaliaNoResultado(n)) {
+    Listas->Recalcular(n);
+    return;
+  }
   if (n > 3) {
     if (RecalculaOutroIndicador) RecalculaOutroIndicador(n, m);
     return;

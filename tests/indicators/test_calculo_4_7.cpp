@@ -292,6 +292,10 @@ TEST(CalculoIndicadores4a7, TilesComputeOnTheDemoWithTheirStepsRowsLogAndStoredR
     TColor cor = 0;
     s.c->Run([&] { cor = frmESUS_Painel_Indicadores().Quadro(n).pnl.Color(); });
     EXPECT_EQ(cor, CorIndicador(n, esperado));
+    // A patient of the computed result is evaluated again on the result itself.
+    bool avalia = false;
+    s.c->Run([&] { avalia = frmESUS_Painel_Indicadores().AvaliaNoResultado(n); });
+    EXPECT_TRUE(avalia);
   }
 }
 

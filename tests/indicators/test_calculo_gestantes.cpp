@@ -189,6 +189,12 @@ TEST(CalculoGestantes, Tiles2And3ReuseThePopulationAndReadTheirOwnCounts) {
   EXPECT_NE(s.Cor(2), s.Cor(3));
   EXPECT_NE(s.Cor(1), s.Cor(3));
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ARQUIVOS_PREVINE"), "3");
+  // A patient of each computed result is evaluated again on the result itself.
+  for (int n = 1; n <= 3; ++n) {
+    bool avalia = false;
+    s.c->Run([&] { avalia = frmESUS_Painel_Indicadores().AvaliaNoResultado(n); });
+    EXPECT_TRUE(avalia) << n;
+  }
 }
 
 TEST(CalculoGestantes, TheMostFrequentTeamWithoutINEGivesWayToTheNext) {

@@ -39,6 +39,12 @@ int LinhaDaGrade(TestClient& c, const std::string& grade, const std::string& cam
   return -1;
 }
 
+// The panel opened, counting every sheet, exported or not.
+void AbrePainel(TestClient& c) {
+  c.Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+  c.Check("chSomenteExportados", false);
+}
+
 TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePatientAgain) {
   // The e-SUS form is opened with the right to change a sheet.
   struct {
@@ -62,8 +68,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
                   "FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 1944");
     p.Resultado.ModalResult = mrOk;
   });
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   s.c->Click("pnl1");
   const std::string antes = s.c->Text("edI1_Numerador");
   // The work lists now hold indicator 2's counts.
@@ -161,8 +166,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickChecksOpensTheSheetAndEvaluatesThePa
 TEST(NavegacaoIndicadores, TileClicksShowTheirTimesAndThePeriodChangeResetsThePanel) {
   test::SessaoUnidade s;
   TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   const size_t antes = s.c->Received().size();
   s.c->Click("pnl1");
   bool inicio = false;
@@ -259,8 +263,7 @@ TEST(NavegacaoIndicadores, MasterDoubleClickShowsTheDenominatorReasons) {
 TEST(NavegacaoIndicadores, IndicatorOneAfterFourReadsItsOwnListsAndFourLoadsStoredWithItsLists) {
   test::SessaoUnidade s;
   TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   // What each row of an indicator holds of its evaluation and its links.
   auto linhas = [&](int n) {
     std::map<int64_t, std::string> r;
@@ -323,8 +326,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickEvaluatesAChildOfIndicatorFiveAgain)
                   "FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = 2 AND NFICHA = 1708 AND CD_VACINA = 42");
     p.Resultado.ModalResult = mrOk;
   });
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   s.c->Click("pnl5");
   const std::string antes = s.c->Text("edI5_Numerador");
   s.c->Click("pnl6");
@@ -371,8 +373,7 @@ TEST(NavegacaoIndicadores, DetailDoubleClickEvaluatesAChildOfIndicatorFiveAgain)
 TEST(NavegacaoIndicadores, AReEvaluationReadsThePatientsLastAttendanceAgain) {
   test::SessaoUnidade s({}, "UBS CENTRO");
   TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
-  s.c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
-  s.c->Check("chSomenteExportados", false);
+  AbrePainel(*s.c);
   struct Caso {
     int n;
     int matricula;
@@ -425,6 +426,84 @@ TEST(NavegacaoIndicadores, AReEvaluationReadsThePatientsLastAttendanceAgain) {
     s.c->Check("chSomenteExportados", false);
     ASSERT_NE(s.c->Text("pnl" + std::to_string(k.n)), "Calcular     ");
     EXPECT_EQ(ultima(k.n, k.matricula), esperado);
+  }
+}
+
+// A result stored by an older version, without columns that evaluating a patient
+// writes, loads as any stored one; evaluating a patient on it again computes the
+// indicator again: no error box, the rows and the tile as computed.
+TEST(NavegacaoIndicadores, AReEvaluationOnAStoredResultOfAnOlderShapeComputesTheIndicatorAgain) {
+  test::SessaoUnidade s;
+  TestClock relogio(StrToDate(s.Um("SELECT CURRENT_DATE FROM RDB$DATABASE")) + EncodeTime(10, 0, 0));
+  AbrePainel(*s.c);
+  struct Caso {
+    int n;
+    std::vector<std::string> sem;  // what the older version did not store
+    int matricula;
+  } casos[] = {
+      {1, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CONSULTAS"}, 6227},
+      {4, {"FLG_OK", "DE_PLANO", "DE_PLANO_DENOMINADOR", "QTD_CITOPATOLOGICOS"}, 6242},
+  };
+  // Each row's evaluation, read on a second cursor so the detail stays as it is.
+  auto linhas = [&](int n) {
+    std::map<int64_t, std::string> r;
+    s.c->Run([&] {
+      TClientDataSet m(nullptr, "cdsLeitura");
+      m.CloneCursor(*dmInd().Mestre(n));
+      for (m.First(); !m.Eof(); m.Next()) {
+        std::string v;
+        for (const std::string& campo : TfrmESUS_Painel_Indicadores::ColunasAvaliacao(n))
+          if (TField* f = m.FindField(campo)) v += campo + "=" + f->AsString() + "|";
+        r[m.FieldByName("NMATRICULA").AsLargeInt()] = v;
+      }
+    });
+    return r;
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.n);
+    const std::string N = std::to_string(k.n);
+    s.c->Click("pnl" + N);
+    const std::string tile = s.c->Text("pnl" + N);
+    const auto calculadas = linhas(k.n);
+    ASSERT_EQ(calculadas.count(k.matricula), 1u);
+    bool inteiro = false;
+    s.c->Run([&] {
+      TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+      // A computed result holds every column an evaluation needs.
+      inteiro = f.AvaliaNoResultado(k.n);
+      TClientDataSet& m = *dmInd().Mestre(k.n);
+      TClientDataSet copia(nullptr, "cdsCopia"), velho(nullptr, "cdsVelho");
+      copia.CloneCursor(m);
+      for (const TFieldDef& d : m.FieldDefs)
+        if (std::find(k.sem.begin(), k.sem.end(), d.Name) == k.sem.end()) velho.FieldDefs.push_back(d);
+      velho.CreateDataSet();
+      f.UneListas(velho, copia);
+      velho.MergeChangeLog();
+      f.GravaCache(f.NomeArquivoCache("I" + N), velho);
+    });
+    EXPECT_TRUE(inteiro);
+    s.c->Check("chSomenteExportados", true);
+    s.c->Check("chSomenteExportados", false);
+    bool carregado = false, cache = false, semColuna = false;
+    s.c->Run([&] {
+      TClientDataSet& m = *dmInd().Mestre(k.n);
+      carregado = m.Active() && m.RecordCount() == static_cast<int>(calculadas.size());
+      semColuna = m.FindField(k.sem.back()) == nullptr;
+      cache = frmESUS_Painel_Indicadores().Aba(k.n).pnCache.Visible();
+    });
+    ASSERT_TRUE(carregado);
+    EXPECT_TRUE(semColuna);
+    EXPECT_TRUE(cache);
+    EXPECT_EQ(s.c->Text("pnl" + N), tile);
+    s.c->Run([&] {
+      ASSERT_TRUE(dmInd().Mestre(k.n)->Locate("NMATRICULA", Variant(k.matricula)));
+      frmESUS_Painel_Indicadores().RecalculaPaciente(k.n);
+    });
+    EXPECT_FALSE(s.c->HasMessage()) << s.c->MessageText();
+    EXPECT_EQ(linhas(k.n), calculadas);
+    EXPECT_EQ(s.c->Text("pnl" + N), tile);
+    s.c->Run([&] { cache = frmESUS_Painel_Indicadores().Aba(k.n).pnCache.Visible(); });
+    EXPECT_FALSE(cache);
   }
 }
 

@@ -288,7 +288,9 @@ void TDataSet::ClearFields() {
     std::vector<TField*>().swap(B().fields_);
     decltype(B().owned_fields_)().swap(B().owned_fields_);
   }
-  if (agg_cache_) agg_cache_->values.clear();
+  // Compiled expressions are bound to the columns and fields of this structure: the
+  // next data may hold their columns elsewhere, or other fields.
+  agg_cache_.reset();
 }
 
 void TDataSet::CheckActive() const {

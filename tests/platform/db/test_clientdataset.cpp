@@ -243,6 +243,35 @@ TEST(ClientDataSet, LocateOrderFilterAndAggregates) {
   (void)agg;
 }
 
+// An aggregate kept across opens sums its column wherever the next data holds it.
+TEST(ClientDataSet, AnAggregateKeptAcrossOpensFollowsTheColumnOfTheNewData) {
+  auto pacote = [](std::vector<TFieldDef> defs, std::vector<std::pair<int, int>> linhas) {
+    TClientDataSet c(nullptr, "cdsPacote");
+    c.FieldDefs = std::move(defs);
+    c.CreateDataSet();
+    for (auto [a, b] : linhas) {
+      c.Append();
+      c.Field(0).SetAsInteger(a);
+      c.Field(1).SetAsInteger(b);
+      c.Post();
+    }
+    c.MergeChangeLog();
+    return c.Data();
+  };
+  TClientDataSet cds(nullptr, "cdsTotais");
+  TFieldDef d = FieldDef("TOTAL", ftFloat);
+  d.Kind = fkAggregate;
+  TField& total = cds.CreateField(d);
+  total.Expression = "SUM(QTD)";
+  total.Active = true;
+  cds.AggregatesActive = true;
+  cds.SetData(pacote({FieldDef("CODIGO", ftInteger), FieldDef("QTD", ftInteger)}, {{1, 10}, {2, 20}}));
+  EXPECT_EQ(total.AsString(), "30");
+  // The same column second in one packet, first in the next.
+  cds.SetData(pacote({FieldDef("QTD", ftInteger), FieldDef("CODIGO", ftInteger)}, {{5, 100}, {6, 200}}));
+  EXPECT_EQ(total.AsString(), "11");
+}
+
 TEST(ClientDataSet, FieldRulesCalcFieldsAndEvents) {
   TClientDataSet cds(nullptr, "cdsFicAte");
   TFieldDef nome = FieldDef("NOME", ftString, 40);
