@@ -28,6 +28,8 @@
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
 
+#include <span>
+
 namespace vel {
 
 TfrmESUS_Cadastro_Individual& frmESUS_Cadastro_Individual() { return SessionInstance<TfrmESUS_Cadastro_Individual>(); }
@@ -460,10 +462,14 @@ void TfrmESUS_Cadastro_Individual::RegraNacionalidade(bool esvazia) {
   dbeDTNATURALIZACAO.SetEnabled(naturalizado);
   dbePORTNATURA.SetEnabled(naturalizado);
   if (!esvazia || !EmEdicao(p)) return;
-  std::initializer_list<const char*> vazios =
-      brasileiro ? std::initializer_list<const char*>{"CD_NACIONALIDADE", "DTCHEGADABRASIL", "DTNATURALIZACAO", "PORTNATURA"}
-      : naturalizado ? std::initializer_list<const char*>{"MUNNASCTO", "DTCHEGADABRASIL"}
-                     : std::initializer_list<const char*>{"MUNNASCTO", "DTNATURALIZACAO", "PORTNATURA"};
+  // The lists are static: a list taken from a conditional would be read after
+  // the array behind it is gone.
+  static constexpr const char* kBrasileiro[] = {"CD_NACIONALIDADE", "DTCHEGADABRASIL", "DTNATURALIZACAO", "PORTNATURA"};
+  static constexpr const char* kNaturalizado[] = {"MUNNASCTO", "DTCHEGADABRASIL"};
+  static constexpr const char* kEstrangeiro[] = {"MUNNASCTO", "DTNATURALIZACAO", "PORTNATURA"};
+  const std::span<const char* const> vazios = brasileiro     ? std::span<const char* const>(kBrasileiro)
+                                              : naturalizado ? std::span<const char* const>(kNaturalizado)
+                                                             : std::span<const char* const>(kEstrangeiro);
   for (const char* c : vazios) p.FieldByName(c).Clear();
 }
 

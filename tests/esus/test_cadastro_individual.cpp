@@ -229,6 +229,32 @@ TEST(CadastroIndividual, OpeningDefaultsAndTheIncludeMode) {
   EXPECT_EQ(s.Gravado("MUNNASCTO"), "3199999");
 }
 
+TEST(CadastroIndividual, EachNationalityEmptiesWhatTheOthersAskFor) {
+  SessaoCadastroIndividual s;
+  s.Abre(9301);
+  ASSERT_EQ(s.c->TopForm(), kSheet);
+  const char* campos[] = {"MUNNASCTO", "CD_NACIONALIDADE", "DTCHEGADABRASIL", "DTNATURALIZACAO", "PORTNATURA"};
+  struct Caso {
+    const char* resposta;
+    const char* ficam;  // per column of campos: 'x' kept, '-' emptied
+  };
+  // Each answer differs from the one before it, so that each choice is a change.
+  const Caso casos[] = {{"Estrangeiro", "-xx--"}, {"Naturalizado", "-x-xx"}, {"Brasileiro", "x----"}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.resposta);
+    s.Poe("MUNNASCTO", "3199999");
+    s.Poe("CD_NACIONALIDADE", "020");
+    s.Poe("DTCHEGADABRASIL", "10/05/2001");
+    s.Poe("DTNATURALIZACAO", "10/05/2011");
+    s.Poe("PORTNATURA", "12345");
+    s.c->Choose("dbcFLG_NACIONALIDADE", k.resposta);
+    std::string ficam;
+    for (const char* c : campos) ficam += s.Linha(c) == "<nulo>" ? '-' : 'x';
+    EXPECT_EQ(ficam, k.ficam);
+  }
+  s.c->Click("btnCancelar");
+}
+
 TEST(CadastroIndividual, EachColumnKeepsItsConvention) {
   // The letters the individual-registration export reads, as the layout gives them.
   const std::set<std::string> verdadeiroFalso = {"ATIVO",      "OBITO",      "GESTANTE",    "FUMANTE", "FLG_DEP_QUIMICO",

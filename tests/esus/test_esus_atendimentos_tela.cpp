@@ -59,15 +59,14 @@ struct SessaoTela : test::SessaoCadastros {
           antes.insert(antes.begin(), kFichasTela.begin(), kFichasTela.end());
           return antes;
         }()) {}
-  // Opened by a caller for one sheet; what it gave back.
-  std::string Abre(int nficha, int tag) {
-    std::string salvo;
-    c->Run([&] {
+  // Opened by a caller for one sheet. The session's fiber stays inside AbreTela
+  // until the form closes, long after this returns: it may touch nothing of this
+  // frame (what the form gives back is read by the tests of a caller's sheet).
+  void Abre(int nficha, int tag) {
+    c->Run([nficha, tag] {
       TPedidoTela p{"", "frmESUS_Atendimentos", tag};
-      const TResultadoTela r = AbreTela(p.Com("edNFicha", Variant(nficha)));
-      salvo = r.Valor("SALVO").IsNull() ? "" : r.Valor("SALVO").AsString();
+      AbreTela(p.Com("edNFicha", Variant(nficha)));
     });
-    return salvo;
   }
   std::string Msg() {
     std::string t = c->HasMessage() ? c->MessageText() : std::string();

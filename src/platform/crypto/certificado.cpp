@@ -13,7 +13,6 @@
 
 #include <cctype>
 #include <ctime>
-#include <mutex>
 
 namespace vel::crypto {
 
@@ -95,14 +94,22 @@ TDateTime DataLocal(const ASN1_TIME* t) {
 // ciphers (RC2, triple DES), which the library only reads with its legacy
 // provider. It is loaded once, beside the default one, for this process: the
 // TLS connections that present such a file need it as well, and their cipher
-// suites stay the library's defaults.
+// suites stay the library's defaults. Both are unloaded when the process ends,
+// before the library's own cleanup (registered when the library started, before
+// this object, so run after it), which frees what a provider still loaded keeps.
 void PermiteCifrasAntigas() {
-  static std::once_flag uma;
-  std::call_once(uma, [] {
-    OSSL_PROVIDER_load(nullptr, "default");
-    OSSL_PROVIDER_load(nullptr, "legacy");
-    ERR_clear_error();
-  });
+  struct Provedores {
+    OSSL_PROVIDER* padrao = OSSL_PROVIDER_load(nullptr, "default");
+    OSSL_PROVIDER* antigo = OSSL_PROVIDER_load(nullptr, "legacy");
+    Provedores() { ERR_clear_error(); }
+    Provedores(const Provedores&) = delete;
+    Provedores& operator=(const Provedores&) = delete;
+    ~Provedores() {
+      if (antigo) OSSL_PROVIDER_unload(antigo);
+      if (padrao) OSSL_PROVIDER_unload(padrao);
+    }
+  };
+  static Provedores carregados;
 }
 
 }  // namespace

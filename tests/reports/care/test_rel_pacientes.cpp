@@ -139,8 +139,9 @@ TEST(RelPacientes, ConditionsAndSummariesOfTheFilters) {
   auto escolhe = [&](const char* combo, const char* item) {
     return [&c, combo, item] { c.Choose(std::string("frmRel_Pacientes.") + combo, item); };
   };
-  auto marca = [&](std::initializer_list<const char*> caixas) {
-    return [&c, caixas] {
+  // The boxes are copied: the list's own array is gone once the case is built.
+  auto marca = [&](std::initializer_list<const char*> lista) {
+    return [&c, caixas = std::vector<const char*>(lista)] {
       for (const char* cx : caixas) c.Check(std::string("frmRel_Pacientes.") + cx, true);
     };
   };
