@@ -20,13 +20,18 @@ const editor = page.locator(`${f} .vel-cell-editor`);
 const message = () => page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent();
 const contador = () => page.locator(`${f} [data-name=lblRegistro]`).textContent();
 
+// The entry opened from its menu action at the unit.
+const abre = async (p, unidade) => {
+  await p.goto(url);
+  await p.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: unidade }).first().dblclick();
+  await p.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  await p.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
+  await p.locator('vaadin-menu-bar-item', { hasText: 'Pós Consulta (Atendimento)' }).click();
+  await p.locator(f, { hasText: ".: Lançamento de Pós Consulta [F.A.'s]" }).first().waitFor();
+};
+
 await test('the menu action opens the entry on the unit sheets of today', async () => {
-  await page.goto(url);
-  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
-  await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
-  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
-  await page.locator('vaadin-menu-bar-item', { hasText: 'Pós Consulta (Atendimento)' }).click();
-  await page.locator(f, { hasText: ".: Lançamento de Pós Consulta [F.A.'s]" }).first().waitFor();
+  await abre(page, 'ESF VILA NOVA');
   // Today's sheets of the unit are listed (the embracement demo's).
   await grid('dbgLista').locator('.vel-cell', { hasText: '2401' }).first().waitFor();
 });
@@ -84,12 +89,7 @@ await test('a triage professional posted twice at the unit chooses the specialty
 await test('a health-plan sheet opens on its plan tab with the plan default, quietly', async () => {
   const p2 = await (await otherContext()).newPage();
   p2.setDefaultTimeout(60000);
-  await p2.goto(url);
-  await p2.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first().dblclick();
-  await p2.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
-  await p2.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
-  await p2.locator('vaadin-menu-bar-item', { hasText: 'Pós Consulta (Atendimento)' }).click();
-  await p2.locator(f, { hasText: ".: Lançamento de Pós Consulta [F.A.'s]" }).first().waitFor();
+  await abre(p2, 'UBS CENTRO');
   await p2.locator(`${f} [data-name=edNFicha] input`).fill('11');
   await p2.locator(`${f} [data-name=edNFicha] input`).press('Tab');
   await p2.waitForFunction(() => document.querySelector('[data-name=frmPos_Consulta] [data-name=lblRegistro]')?.textContent === '1/1');
