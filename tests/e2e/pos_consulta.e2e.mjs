@@ -2,9 +2,11 @@
 // its menu action at the family-health unit, yesterday's triaged sheet opened with
 // the professional's default procedure, a diagnosis typed in place, and the save
 // (the raised blood pressure asks for the HIPERDIA complement, declined); a triage
-// professional posted twice at the unit chooses his specialty in the picker.
+// professional posted twice at the unit chooses his specialty in the picker; at the
+// downtown unit, today's eye sheet billed to the servants' plan opens on its plan tab
+// with the day office visit, without a warning.
 // Usage: node pos_consulta.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, otherContext, settle, startServer, tempDir, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -18,13 +20,18 @@ const editor = page.locator(`${f} .vel-cell-editor`);
 const message = () => page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent();
 const contador = () => page.locator(`${f} [data-name=lblRegistro]`).textContent();
 
+// The entry opened from its menu action at the unit.
+const abre = async (p, unidade) => {
+  await p.goto(url);
+  await p.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: unidade }).first().dblclick();
+  await p.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  await p.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
+  await p.locator('vaadin-menu-bar-item', { hasText: 'Pós Consulta (Atendimento)' }).click();
+  await p.locator(f, { hasText: ".: Lançamento de Pós Consulta [F.A.'s]" }).first().waitFor();
+};
+
 await test('the menu action opens the entry on the unit sheets of today', async () => {
-  await page.goto(url);
-  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
-  await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
-  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
-  await page.locator('vaadin-menu-bar-item', { hasText: 'Pós Consulta (Atendimento)' }).click();
-  await page.locator(f, { hasText: ".: Lançamento de Pós Consulta [F.A.'s]" }).first().waitFor();
+  await abre(page, 'ESF VILA NOVA');
   // Today's sheets of the unit are listed (the embracement demo's).
   await grid('dbgLista').locator('.vel-cell', { hasText: '2401' }).first().waitFor();
 });
@@ -77,6 +84,22 @@ await test('a triage professional posted twice at the unit chooses the specialty
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmPos_Consulta] [data-name=dbeCD_ESPEC_TRIAGEM] input')?.value === '003');
   await page.locator(`${f} [data-name=btnCancelar]`).click();
+});
+
+await test('a health-plan sheet opens on its plan tab with the plan default, quietly', async () => {
+  const p2 = await (await otherContext()).newPage();
+  p2.setDefaultTimeout(60000);
+  await abre(p2, 'UBS CENTRO');
+  await p2.locator(`${f} [data-name=edNFicha] input`).fill('11');
+  await p2.locator(`${f} [data-name=edNFicha] input`).press('Tab');
+  await p2.waitForFunction(() => document.querySelector('[data-name=frmPos_Consulta] [data-name=lblRegistro]')?.textContent === '1/1');
+  await p2.locator(`${f} [data-name=btnLancamentos]`).click();
+  // Shown only on the entry's plan tab: the plan's code of the day office visit.
+  await p2.locator(`${f} [data-name=dbgProcedimentos_Convenio] .vel-cell`, { hasText: '10101012' }).first().waitFor();
+  await settle(p2);
+  const avisos = await p2.locator('[data-name=MessageDlg] [data-name=lblMensagem]').allTextContents();
+  expect(avisos.length === 0, 'no warning: ' + JSON.stringify(avisos));
+  await p2.locator(`${f} [data-name=btnCancelar]`).click();
 });
 
 await finish();

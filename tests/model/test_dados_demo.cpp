@@ -147,9 +147,10 @@ TEST_F(DadosDemo, EveryKeyCounterStandsAboveTheRowsTheDemoWrites) {
   EXPECT_EQ(semTabela, std::vector<std::string>{});
 }
 
-// The procedure codes the demo's rows carry, in their own columns and as the e-SUS
-// marks the reports turn into procedures: each in the catalogue with its name, which
-// the reports and the rows' checks read there.
+// The procedure codes the demo's rows carry, in their own columns, as the unified code
+// a plan procedure brings (PROCED_AMB) and as the e-SUS marks the reports turn into
+// procedures: each in the catalogue with its name, which the reports and the rows'
+// checks read there.
 TEST_F(DadosDemo, EveryProcedureCodeOfTheRowsIsInTheCatalogueWithItsName) {
   std::vector<std::string> colunas = {"PROCEDFICHA.CD_PROCED",
                                       "PRODUCAO.CD_PROCED",
@@ -170,7 +171,8 @@ TEST_F(DadosDemo, EveryProcedureCodeOfTheRowsIsInTheCatalogueWithItsName) {
                                       "PC.CD_PROCED",
                                       "PCBO.CD_PROCED",
                                       "PM.CD_PROCED",
-                                      "PR.CD_PROCED"};
+                                      "PR.CD_PROCED",
+                                      "PROCED_AMB.COD_AMB_CADPROCED"};
   for (int n = 1; n <= 6; ++n) colunas.push_back("FICHAATENDIMENTO_ESUS.CD_PROCED" + std::to_string(n));
   for (int n = 1; n <= 3; ++n) colunas.push_back("FICHAATENDIMENTO_ESUS.EX_CD_PROCED" + std::to_string(n));
   std::set<std::string> usados;

@@ -806,7 +806,8 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
     if (!ProcedimentoNoHorario(RegraDoPadrao(pad), feriado, domingo, hora)) continue;
     try {
       cdsProConv.Append();
-      cdsProConv.FieldByName("CD_PROCED").SetValue(pad.FieldByName("CD_PROCED").Value());
+      // The default's CD_PROCED is the plan procedure's own code, no unified one: the
+      // plan procedure's rule brings the unified code PROCED_AMB links it to.
       cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
       cdsProConv.Post();
     } catch (const std::exception&) {

@@ -1,12 +1,14 @@
 // The post-consultation entry through the test client at the family-health unit:
 // the list query binds what is typed and lists a sheet once whatever points to it,
-// an entry brings the defaults and each vital-sign row once, the save's checks in
-// their order, the save and the reversal each in one transaction (the e-SUS marks
-// cleared with the save, untouched by a failed one).
+// an entry brings the defaults (a plan sheet's on its plan tab, without a warning)
+// and each vital-sign row once, the save's checks in their order, the save and the
+// reversal each in one transaction (the e-SUS marks cleared with the save, untouched
+// by a failed one).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "consultation/clinical/f_pos_consulta.h"
 #include "consultation/clinical/u_pos_consulta.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
@@ -199,6 +201,42 @@ TEST(PosConsulta, ARefusedAutomaticRowWaitsForTheNextValidSpecialty) {
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 970 AND CD_PROCED = '0301100039' AND "
                  "CD_ESPEC = '001'"),
             "1");
+}
+
+// "Lançamentos" on a health-plan sheet opens the entry on its plan tab with the
+// professional's plan default of the sheet's hour, quietly: the row takes the plan
+// procedure and the unified code PROCED_AMB links it to (none for the day visit,
+// which the user types before saving), never the plan's own code as a unified one.
+TEST(PosConsulta, APlanSheetsEntryOpensWithItsPlanDefault) {
+  struct Caso {
+    const char* hora;
+    const char* codigo;
+    const char* sus;
+  } casos[] = {{"09:10", "10101012", ""}, {"20:30", "00010014", "0301010064"}};
+  for (const Caso& k : casos) {
+    SessaoPos s({FichaPosConsulta(973, ", CD_CONVENIO", ", 2"),
+                 std::string("UPDATE FICHAATENDIMENTO SET HORA = '") + k.hora + "' WHERE CD_UNIDADE = 2 AND NFICHA = 973"});
+    TestClient& c = *s.c;
+    s.Abre(973, 0);
+    c.Type("edNFicha", "973");
+    s.Sai("edNFicha");
+    ASSERT_EQ(c.RowCount("dbgLista"), 1) << k.hora;
+    c.Click("btnLancamentos");
+    EXPECT_TRUE(c.Messages().empty()) << k.hora << ": " << c.Messages().front();
+    s.Msg();
+    bool cadastro = false, convenio = false;
+    c.Run([&] {
+      TfrmPos_Consulta& f = frmPos_Consulta();
+      cadastro = f.pgcPrincipal.ActivePage() == &f.tsCadastro;
+      convenio = f.pgcCadastro.ActivePage() == &f.tsConvenio;
+    });
+    EXPECT_TRUE(cadastro) << k.hora;
+    EXPECT_TRUE(convenio) << k.hora;
+    EXPECT_TRUE(c.Enabled("btnSalvar")) << k.hora;
+    ASSERT_EQ(c.RowCount("dbgProcedimentos_Convenio"), 1) << k.hora;
+    EXPECT_EQ(c.Cell("dbgProcedimentos_Convenio", 0, "COD_SUS"), k.codigo) << k.hora;
+    EXPECT_EQ(c.Cell("dbgProcedimentos_Convenio", 0, "CD_PROCED"), k.sus) << k.hora;
+  }
 }
 
 TEST(PosConsulta, AFailedSaveLeavesEverythingAndTheMarks) {
