@@ -23,8 +23,7 @@ namespace {
 std::string Ficha(int nficha, const char* posconsulta) {
   return "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
          "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA) VALUES (2, " +
-         std::to_string(nficha) + ", '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001', '" + posconsulta +
-         "')";
+         std::to_string(nficha) + ", '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001', '" + posconsulta + "')";
 }
 
 struct Entrada {
@@ -42,8 +41,7 @@ TEST(FichasEstados, TheEntryTurnsTheBarsOffAndCancelTurnsThemBack) {
       {"frmPos_Consulta",
        976,
        "btnLancamentos",
-       {"btnLancamentos", "btnImprimir", "btnEstornar", "btnFalta", "btnLayout", "btnESUS", "btnReceita",
-        "btnComplementos"},
+       {"btnLancamentos", "btnImprimir", "btnEstornar", "btnFalta", "btnLayout", "btnESUS", "btnReceita", "btnComplementos"},
        "dbeMEDICO_FICHA"},
       {"frmExtensao", 975, "btnLancamentos", {"btnLancamentos", "btnExcluir", "btnImprimir"}, "dbeMEDICO"},
       {"frmFalta_Ficha",
@@ -67,8 +65,8 @@ TEST(FichasEstados, TheEntryTurnsTheBarsOffAndCancelTurnsThemBack) {
     c.Type("edNFicha", std::to_string(e.nficha));
     c.Post("edNFicha", "exit", nlohmann::json::object());
     ASSERT_EQ(c.RowCount("dbgLista"), 1);
-    std::vector<std::string> cabecalho = {"dbeNFICHA",  "dbeDATA",  "dbeHORA", "dbeTIPOFICHA",
-                                          "dbePACIENTE", "dbeIDADE", e.medico, "dbeESPECIFICACAO"};
+    std::vector<std::string> cabecalho = {"dbeNFICHA",   "dbeDATA",  "dbeHORA", "dbeTIPOFICHA",
+                                          "dbePACIENTE", "dbeIDADE", e.medico,  "dbeESPECIFICACAO"};
     // Edit: only saving and cancelling.
     auto estado = [&](bool edicao, const char* quando) {
       SCOPED_TRACE(quando);
