@@ -206,8 +206,8 @@ void Edicao(TControl& c) {
 }
 
 template <class F>
-void Percorre(TComponent& Tela, F&& f) {
-  if (!EhTela(Tela)) return;
+void Percorre(TComponent& Tela, int nivelForm, F&& f) {
+  if (!EhTela(Tela, nivelForm)) return;
   for (TComponent* comp : Tela.Components()) {
     auto* c = dynamic_cast<TControl*>(comp);
     if (!c || c == &Tela) continue;
@@ -230,8 +230,10 @@ bool BotaoDeEdicao(const std::string& nome) {
   return false;
 }
 
-void ModoConsulta(TComponent& Tela) { Percorre(Tela, Consulta); }
-void ModoEdicao(TComponent& Tela) { Percorre(Tela, Edicao); }
+void ModoConsulta(TComponent& Tela) { Percorre(Tela, 1, Consulta); }
+void ModoEdicao(TComponent& Tela) { Percorre(Tela, 1, Edicao); }
+void ModoConsultaDerivada(TComponent& Tela) { Percorre(Tela, 2, Consulta); }
+void ModoEdicaoDerivada(TComponent& Tela) { Percorre(Tela, 2, Edicao); }
 
 void OrganizaBotoes(TComponent& Tela) {
   if (!EhTela(Tela, 2)) return;

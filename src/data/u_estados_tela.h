@@ -31,6 +31,11 @@ constexpr TColor kCorEdicao = clWhite;         // white of fields returned to ed
 
 void ModoConsulta(TComponent& Tela);
 void ModoEdicao(TComponent& Tela);
+// The same states for a form one class further down as well: an entry built on a
+// base form of our own that several screens share (ModoConsulta and ModoEdicao
+// leave such a form as it is).
+void ModoConsultaDerivada(TComponent& Tela);
+void ModoEdicaoDerivada(TComponent& Tela);
 // Lines up the visible bit and menu buttons of the bar that holds "btnIncluir" in
 // their tab order (0 to 30): from Left 5, 3 pixels apart, on btnIncluir's Top. For
 // a form deriving from the form class directly or through one class, or a frame

@@ -185,7 +185,8 @@ TEST(EstadosTela, OrganizaBotoesLinesUpTheVisibleButtonsInTheirOrder) {
 }
 
 // Only a screen whose class derives from the form or frame class directly changes
-// state; a form one class further down still lines up its buttons.
+// state; a form one class further down still lines up its buttons, and takes the
+// states of the routines for such forms.
 TEST(EstadosTela, OnlyScreensOfTheirOwnClassChangeState) {
   auto prepara = [](TComponent& tela, TControl* pai) {
     TButton& incluir = tela.Create<TButton>("btnIncluir");
@@ -201,14 +202,15 @@ TEST(EstadosTela, OnlyScreensOfTheirOwnClassChangeState) {
     const char* nome;
     std::function<std::unique_ptr<TComponent>()> cria;
     bool estados, organiza;
+    bool derivada;  // the states of ModoConsultaDerivada and ModoEdicaoDerivada
   };
   const Caso casos[] = {
-      {"form of its own class", [] { return std::make_unique<TfrmTela>(); }, true, true},
-      {"form one class further down", [] { return std::make_unique<TfrmTelaDerivada>(); }, false, true},
-      {"form two classes further down", [] { return std::make_unique<TfrmTelaNeta>(); }, false, false},
-      {"the form class itself", [] { return std::make_unique<TForm>(nullptr, "frmSolto"); }, false, false},
-      {"frame of its own class", [] { return std::make_unique<TfraTela>(); }, true, true},
-      {"frame one class further down", [] { return std::make_unique<TfraTelaDerivado>(); }, false, false},
+      {"form of its own class", [] { return std::make_unique<TfrmTela>(); }, true, true, true},
+      {"form one class further down", [] { return std::make_unique<TfrmTelaDerivada>(); }, false, true, true},
+      {"form two classes further down", [] { return std::make_unique<TfrmTelaNeta>(); }, false, false, false},
+      {"the form class itself", [] { return std::make_unique<TForm>(nullptr, "frmSolto"); }, false, false, false},
+      {"frame of its own class", [] { return std::make_unique<TfraTela>(); }, true, true, true},
+      {"frame one class further down", [] { return std::make_unique<TfraTelaDerivado>(); }, false, false, false},
   };
   for (const Caso& k : casos) {
     auto tela = k.cria();
@@ -221,6 +223,13 @@ TEST(EstadosTela, OnlyScreensOfTheirOwnClassChangeState) {
     if (k.organiza) {
       EXPECT_EQ(salvar->Left(), 191) << k.nome;
     }
+    auto outra = k.cria();
+    TButton* salvar_outra = prepara(*outra, dynamic_cast<TControl*>(outra.get()));
+    ModoConsultaDerivada(*outra);
+    EXPECT_EQ(!salvar_outra->Enabled(), k.derivada) << k.nome;
+    auto& incluir_outra = dynamic_cast<TButton&>(*outra->FindComponent("btnIncluir"));
+    ModoEdicaoDerivada(*outra);
+    EXPECT_EQ(!incluir_outra.Enabled(), k.derivada) << k.nome;
   }
 }
 

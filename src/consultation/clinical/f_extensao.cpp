@@ -225,7 +225,7 @@ void TfrmExtensao::btnLancamentosClick() {
   try {
     if (!TemRegistros(dmVel().cdsPos)) AbreFicha();
     dmVel().cdsPos.Edit();
-    ModoEdicao(*this);
+    ModoEdicao();
     dbgProducao.SetReadOnly(false);
     pnNavegar.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
@@ -271,7 +271,7 @@ void TfrmExtensao::btnSalvarClick() {
     if (TemRegistros(pos) && !Editando()) pos.Edit();
     return;
   }
-  ModoConsulta(*this);
+  ModoConsulta();
   dbgProducao.SetReadOnly(true);
   if (chImprimir.Checked()) btnImprimirClick();
   Mensagem("Registro salvo com sucesso!", 2);
@@ -290,7 +290,7 @@ void TfrmExtensao::btnCancelarClick() {
     return;
   }
   FechaFicha();
-  ModoConsulta(*this);
+  ModoConsulta();
   dbgProducao.SetReadOnly(true);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   pnNavegar.SetVisible(TemRegistros(cdsLista));

@@ -861,7 +861,7 @@ void TfrmPos_Consulta::btnLancamentosClick() {
     Abrir_Lancamentos(true);
     pos.Edit();
     if (Generico()) pos.FieldByName("CD_MEDICO").Clear();
-    ModoEdicao(*this);
+    ModoEdicao();
     pnTriagem.SetEnabled(TextoCampo(pos, "FLG_TRIAGEM") != "S");
     for (TDBGrid* g : {&dbgProcedimentos_Profissional, &dbgProcedimentos_Convenio, &dbgProcedimentos_Outros})
       g->SetReadOnly(false);
@@ -1173,12 +1173,12 @@ void TfrmPos_Consulta::btnSalvarClick() {
     return;
   }
   if (chProxima.Checked() && TemRegistros(cdsLista) && cdsLista.RecNo() < cdsLista.RecordCount()) {
-    ModoConsulta(*this);
+    ModoConsulta();
     cdsLista.Next();
     btnLancamentosClick();
     return;
   }
-  ModoConsulta(*this);
+  ModoConsulta();
   for (TDBGrid* g : {&dbgProcedimentos_Profissional, &dbgProcedimentos_Convenio, &dbgProcedimentos_Outros})
     g->SetReadOnly(true);
   pgcPrincipal.SetActivePage(&tsVisualizar);
@@ -1239,7 +1239,7 @@ void TfrmPos_Consulta::btnCancelarClick() {
     if (::vel::EmEdicao(*c)) c->Cancel();
     c->Close();
   }
-  ModoConsulta(*this);
+  ModoConsulta();
   for (TDBGrid* g : {&dbgProcedimentos_Profissional, &dbgProcedimentos_Convenio, &dbgProcedimentos_Outros})
     g->SetReadOnly(true);
   raasVisivel_ = false;

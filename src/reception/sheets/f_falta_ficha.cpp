@@ -282,7 +282,7 @@ void TfrmFalta_Ficha::btnIncluirClick() {
       return;
     }
     f.Edit();
-    ModoEdicao(*this);
+    ModoEdicao();
     pnNavegar.SetVisible(false);
     btnDesfazer.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
@@ -307,7 +307,7 @@ void TfrmFalta_Ficha::btnAlterarClick() {
   }
   f.Edit();
   btnDesfazer.SetVisible(!TextoCampo(f, "CD_MOTIVO_FALTA").empty());
-  ModoEdicao(*this);
+  ModoEdicao();
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsCadastro);
   dblCD_MOTIVO_FALTA.SetFocus();
@@ -371,7 +371,7 @@ void TfrmFalta_Ficha::btnSalvarClick() {
   const Variant nficha = f.FieldByName("NFICHA").Value();
   if (!Grava(estornando_)) return;
   estornando_ = false;
-  ModoConsulta(*this);
+  ModoConsulta();
   btnDesfazer.SetVisible(false);
   if (!TemRegistros(cdsLista)) edNFicha.SetText(nficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
@@ -394,7 +394,7 @@ void TfrmFalta_Ficha::btnCancelarClick() {
   }
   f.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
-  ModoConsulta(*this);
+  ModoConsulta();
   btnDesfazer.SetVisible(false);
   if (cdsLista.Active()) {
     pnNavegar.SetVisible(TemRegistros(cdsLista));

@@ -120,7 +120,7 @@ void TfrmFichas_Unidade::MostraLista(const char* Acao) {
   ConfiguraFormulario(*this, Acao);
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
+  ModoConsulta();
 }
 
 void TfrmFichas_Unidade::Relista(const std::string& Sql, const std::vector<std::pair<std::string, Variant>>& Parametros,
@@ -149,6 +149,9 @@ bool TfrmFichas_Unidade::OrdenaLista(const TColumn& Coluna) {
   carregando_ = false;
   return true;
 }
+
+void TfrmFichas_Unidade::ModoConsulta() { ModoConsultaDerivada(*this); }
+void TfrmFichas_Unidade::ModoEdicao() { ModoEdicaoDerivada(*this); }
 
 void TfrmFichas_Unidade::Navega(int Para) { NavegaRegistro(cdsLista, Para); }
 

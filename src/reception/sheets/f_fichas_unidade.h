@@ -89,6 +89,11 @@ class TfrmFichas_Unidade : public TForm {
   // The list sorted by the clicked column (a second click turns the order); false
   // when it is closed.
   bool OrdenaLista(const TColumn& Coluna);
+  // The browse and edit states of the whole screen by the shared rules (the
+  // routines of the same name do nothing on a form one class below the form
+  // class; these hide them, so an entry cannot call those by mistake).
+  void ModoConsulta();
+  void ModoEdicao();
 
   virtual void Pesquisa() = 0;
   virtual void btnSalvarClick() = 0;
