@@ -77,10 +77,13 @@ void TfrmFichas_Programa::MostraFichas(const char* Acao) {
   ConfiguraFormulario(*this, "", false);
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
+  ModoConsulta();
   edData1.SetDate(Date());
   edData2.SetDate(Date());
 }
+
+void TfrmFichas_Programa::ModoConsulta() { ModoConsultaDerivada(*this); }
+void TfrmFichas_Programa::ModoEdicao() { ModoEdicaoDerivada(*this); }
 
 void TfrmFichas_Programa::Relista(const std::string& Sql, const TParametrosFichas& Parametros) {
   const int posicao = GuardaPosicao(cdsLista);

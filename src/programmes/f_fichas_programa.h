@@ -68,6 +68,11 @@ class TfrmFichas_Programa : public TForm {
   void MostraFichas(const char* Acao);
   // The list read again by the query at the row it stood on, and its sheet loaded.
   void Relista(const std::string& Sql, const TParametrosFichas& Parametros);
+  // The browse and edit states of the whole screen by the shared rules (the
+  // routines of the same name do nothing on a form one class below the form
+  // class; these hide them, so a register cannot call those by mistake).
+  void ModoConsulta();
+  void ModoEdicao();
 
   virtual TFiltrosFichas Filtros() = 0;
   virtual bool Editando() const = 0;

@@ -386,6 +386,10 @@ TEST(Gestacao, FollowUpSavesSheetAndFollowUpWithoutARefusedProcedure) {
   ASSERT_EQ(c.TopForm(), "frmSisPreNatal");
   EXPECT_EQ(c.Text("frmSisPreNatal"), ".: Acompanhamento de Gestantes \"SisPreNatal\"");
   ASSERT_TRUE(c.Enabled("btnSalvar"));
+  // The entry's state: saving and cancelling, and "Sair" (Tag 88) left on.
+  EXPECT_TRUE(c.Enabled("btnCancelar"));
+  EXPECT_FALSE(c.Enabled("btnLancamentos"));
+  EXPECT_TRUE(c.Enabled("btnSair"));
   EXPECT_EQ(c.Text("dbeCD_GESTACAO"), "");
   c.Click("btnSalvar");
   EXPECT_EQ(c.MessageText(), "Informe o código da gestante!");

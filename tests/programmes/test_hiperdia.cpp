@@ -107,6 +107,10 @@ TEST(Hiperdia, EntryChecksThenSavesTheSheetPatientAndChecklistsInOneTransaction)
   AbreLancamento(*c, f);
   ASSERT_EQ(c->TopForm(), "frmHiperdia");
   ASSERT_TRUE(c->Enabled("btnSalvar"));
+  // The entry's state: only saving and cancelling.
+  EXPECT_TRUE(c->Enabled("btnCancelar"));
+  EXPECT_FALSE(c->Enabled("btnLancamentos"));
+  EXPECT_FALSE(c->Enabled("btnSair"));
   // The medicine checklist leaves "00" out; the exam one lists every exam.
   EXPECT_EQ(c->RowCount("dbgMedicamentos"), std::stoi(test::Um(m.dbs, "SELECT COUNT(*) - 1 FROM MED_HIPERDIA")));
   EXPECT_EQ(c->RowCount("dbgExames"), std::stoi(test::Um(m.dbs, "SELECT COUNT(*) FROM EXA_HIPERDIA")));

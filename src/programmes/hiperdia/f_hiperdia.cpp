@@ -405,7 +405,7 @@ void TfrmHiperdia::Lancamentos() {
     Cancelar();
     return;
   }
-  ModoEdicao(*this);
+  ModoEdicao();
   dbgMedicamentos.SetReadOnly(false);
   dbgExames.SetReadOnly(false);
   pnNavegar.SetVisible(false);
@@ -474,7 +474,7 @@ void TfrmHiperdia::Salvar() {
     if (!EmEdicao(t)) t.Edit();
     return;
   }
-  ModoConsulta(*this);
+  ModoConsulta();
   dbgMedicamentos.SetReadOnly(true);
   dbgExames.SetReadOnly(true);
   if (Tag != 0) {
@@ -498,7 +498,7 @@ void TfrmHiperdia::Cancelar() {
   }
   for (TClientDataSet* c : {&v.cdsHiperdia, &dm().cdsPaciente, &cdsMedLis, &v.cdsMedHD}) c->Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
-  ModoConsulta(*this);
+  ModoConsulta();
   dbgMedicamentos.SetReadOnly(true);
   dbgExames.SetReadOnly(true);
   pnNavegar.SetVisible(TemRegistros(cdsLista));

@@ -288,7 +288,7 @@ void TfrmSisPreNatal::Lancamentos() {
     Cancelar();
     return;
   }
-  ModoEdicao(*this);
+  ModoEdicao();
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsCadastro);
   TipoConsulta();
@@ -355,7 +355,7 @@ void TfrmSisPreNatal::Salvar() {
     TPedidoTela c{"", "frmPaciente_Gestante", 3};
     AbreTela(c.Com("CD_GESTACAO", Variant(gestacao)), "Cadastro de Gestações");
   }
-  ModoConsulta(*this);
+  ModoConsulta();
   TipoConsulta();
   if (!TemRegistros(cdsLista)) edGestacao.SetText(gestacao);
   Mensagem("Registro salvo com sucesso!", 2);
@@ -378,7 +378,7 @@ void TfrmSisPreNatal::Cancelar() {
     return;
   }
   pgcPrincipal.SetActivePage(&tsCadastro);
-  ModoConsulta(*this);
+  ModoConsulta();
   pnNavegar.SetVisible(TemRegistros(cdsLista));
   CarregaFicha();
 }
