@@ -115,42 +115,17 @@ void BM_MonitorTipo26OrdemNoMotor(benchmark::State& st) { Dia(st, 26, false, "in
 void BM_ObservacaoTipo23(benchmark::State& st) { Dia(st, 23, false); }
 void BM_ObservacaoTipo25(benchmark::State& st) { Dia(st, 25, false); }
 
+// Each line over the day of 10,000 doses and the realistic day of 2,000, ten times.
+void Linhas(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(1020)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(10))->UseRealTime();
+}
+
 }  // namespace
 
-BENCHMARK(BM_MonitorTipo7)
-    ->Arg(1000)
-    ->Arg(1020)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
-BENCHMARK(BM_MonitorTipo26)
-    ->Arg(1000)
-    ->Arg(1020)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
-BENCHMARK(BM_MonitorTipo7OrdemNoMotor)
-    ->Arg(1000)
-    ->Arg(1020)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
-BENCHMARK(BM_MonitorTipo26OrdemNoMotor)
-    ->Arg(1000)
-    ->Arg(1020)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
-BENCHMARK(BM_ObservacaoTipo23)
-    ->Arg(1000)
-    ->Arg(1020)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
-BENCHMARK(BM_ObservacaoTipo25)
-    ->Arg(1000)
-    ->Arg(1020)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
+BENCHMARK(BM_MonitorTipo7)->Apply(Linhas);
+BENCHMARK(BM_MonitorTipo26)->Apply(Linhas);
+BENCHMARK(BM_MonitorTipo7OrdemNoMotor)->Apply(Linhas);
+BENCHMARK(BM_MonitorTipo26OrdemNoMotor)->Apply(Linhas);
+BENCHMARK(BM_ObservacaoTipo23)->Apply(Linhas);
+BENCHMARK(BM_ObservacaoTipo25)->Apply(Linhas);
 VEL_BENCH_MAIN();

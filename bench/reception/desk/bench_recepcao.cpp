@@ -145,30 +145,17 @@ void BM_AtualizaRecepcao(benchmark::State& st) {
   st.SetLabel(Rotulo(f.fichas));
 }
 
+// Each line over the whole list and a realistic day of 600 sheets: ten openings, or
+// twenty refreshes.
+template <int Vezes>
+void Linhas(benchmark::internal::Benchmark* b) {
+  b->Arg(kFichas)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(vel::bench::Vezes(Vezes))->UseRealTime();
+}
+
 }  // namespace
 
-BENCHMARK(BM_AbreRecepcao)
-    ->Arg(kFichas)
-    ->Arg(600)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
-BENCHMARK(BM_AtualizaRecepcao)
-    ->Arg(kFichas)
-    ->Arg(600)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(20))
-    ->UseRealTime();
-BENCHMARK(BM_AbreAcolhimento)
-    ->Arg(kFichas)
-    ->Arg(600)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(10))
-    ->UseRealTime();
-BENCHMARK(BM_AtualizaAcolhimento)
-    ->Arg(kFichas)
-    ->Arg(600)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(vel::bench::Vezes(20))
-    ->UseRealTime();
+BENCHMARK(BM_AbreRecepcao)->Apply(Linhas<10>);
+BENCHMARK(BM_AtualizaRecepcao)->Apply(Linhas<20>);
+BENCHMARK(BM_AbreAcolhimento)->Apply(Linhas<10>);
+BENCHMARK(BM_AtualizaAcolhimento)->Apply(Linhas<20>);
 VEL_BENCH_MAIN();
