@@ -982,7 +982,8 @@ TEST(Solicitacoes, NoticesToTheListWithARefusedNumber) {
 
 // A service of 30 days' validity asked for again 10 days after the last request:
 // the warning when it is chosen; without a release password the row is refused
-// and the save stops; with the password typed right the row passes and is saved.
+// and the save stops; a wrong password is an alert that keeps the row; typed right
+// the row passes and is saved.
 TEST(Solicitacoes, ReleaseDateOfARepeatedService) {
   test::Modulo m;
   Fixture(m, {"UPDATE CADSERVICO SET DIAS_VIGENCIA = 30 WHERE CD_SERVICO = 1",
@@ -991,8 +992,10 @@ TEST(Solicitacoes, ReleaseDateOfARepeatedService) {
   auto c = test::SessaoNaUnidade(m, "1");
   std::string liberar;
   c->Run([&] { liberar = FormatDateTime("dd/mm/yyyy", Date() + 20); });
-  for (bool comSenha : {false, true}) {
-    SCOPED_TRACE(comSenha);
+  // No release password, a wrong one, the right one.
+  for (const char* senha : {"", "1111", "4321"}) {
+    SCOPED_TRACE(senha);
+    const bool comSenha = *senha != '\0';
     c->Run([&] {
       TParams p;
       p.CreateParam("S").SetValue(comSenha ? Variant(dm().criptoSaude.TextToCriptoBin("4321")) : Variant::Null());
@@ -1015,9 +1018,19 @@ TEST(Solicitacoes, ReleaseDateOfARepeatedService) {
       EXPECT_EQ(Msg(*c), "Procedimento Bloqueado até " + liberar + "!");
       EXPECT_EQ(c->Text("lbStatus"), "Incluindo SADT");
       c->Click("btnCancelar");
+    } else if (std::string(senha) != "4321") {
+      // Told as an alert; the item waits, unposted.
+      ASSERT_EQ(c->TopForm(), "frmProcedimento_Bloqueado");
+      test::Mensagens msgs;
+      c->Type("edSenha", senha);
+      c->Click("btnConfirmar");
+      EXPECT_EQ(msgs.TiraComTipo(), (std::vector<std::pair<std::string, TMsgDlgType>>{{"Senha Inválida!", mtWarning}}));
+      c->Run([] { EXPECT_EQ(frmSolicitacoes().cdsProEnc.State(), dsInsert); });
+      EXPECT_EQ(c->Text("lbStatus"), "Incluindo SADT");
+      c->Click("btnCancelar");
     } else {
       ASSERT_EQ(c->TopForm(), "frmProcedimento_Bloqueado");
-      c->Type("edSenha", "4321");
+      c->Type("edSenha", senha);
       c->Click("btnConfirmar");
       EXPECT_EQ(Msg(*c), "");
       c->Click("btnSalvar");
