@@ -683,6 +683,44 @@ TEST(Solicitacoes, GuideRequirementsFollowTheKindOnTheStatusTab) {
   c->Click("btnCancelar");
 }
 
+// A destination its type requires is asked for whatever tab is in front: saved from
+// the status tab, a guide and a request of such types are refused, with the tab of
+// their kind brought to the front, and nothing is stored.
+TEST(Solicitacoes, TheRequiredDestinationFollowsTheKindOnTheStatusTab) {
+  test::Modulo m;
+  std::vector<std::string> f = kTipoComCBO;
+  f.push_back("UPDATE TIPOENCA SET FLAG_EXIGE_DESTINO = 'S' WHERE CD_ENCAM IN (161, 163)");
+  f.push_back("UPDATE ENCAMINHAMENTO SET CD_ENCA_TIPO_VAGA = '01' WHERE ID_GUIA_ENCA = 99405");
+  Fixture(m, f);
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  const struct {
+    const char* id;
+    const char* status;
+    bool sadt;
+  } casos[] = {{"99406", "Alterando Guia 99406", false}, {"99405", "Alterando SADT 99405", true}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.id);
+    Mostra(*c, k.id);
+    c->Click("btnHistorico");
+    Msg(*c);
+    c->Click("btnSalvar");
+    EXPECT_EQ(Msg(*c), "O destino obrigatório para este tipo de encaminhamento !");
+    bool naAba = false;
+    c->Run([&] {
+      TfrmSolicitacoes& t = frmSolicitacoes();
+      naAba = t.pgcDetalhe.ActivePage() == (k.sadt ? &t.tsDetalhe_SADT : &t.tsDetalhe_Guia);
+    });
+    EXPECT_TRUE(naAba);
+    EXPECT_EQ(c->Text("lbStatus"), k.status);
+    c->Click("btnCancelar");
+    Msg(*c);
+  }
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA IN (99405, 99406) AND CD_DESTINO IS "
+                            "NOT NULL"),
+            "0");
+}
+
 // The list's row checks in its own words: an inactive service told as information;
 // under every quota kind a service whose vacancies of the month at the destination
 // are all booked is refused as an alert; the unit's vacancies, which limit the
