@@ -106,8 +106,14 @@ TEST(ConsultaOftalmo, OpensSavesTheEyeRecordAloneAndConcludes) {
   EXPECT_EQ(estado, "novo|P|E");
 
   c.Type("dbmDESCEXCLI", "Presbiopia progressiva.");
-  c.Type("dbeREC_OD_ESF", "-1,50");
-  c.Type("dbeREC_OD_AD", "+2,75");
+  // The refraction to prescribe has no editor of its own: the far and near values
+  // typed are copied into it.
+  for (const char* campo : {"dbeREC_OD_ESF", "dbeREC_OE_CIL", "dbeREC_OD_EIXO", "dbeREC_OE_AD"})
+    EXPECT_EQ(c.Find(campo), nullptr) << campo;
+  c.Type("dbeTLPL_OD_ESF", "-1,50");
+  c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
+  c.Type("dbeTLPP_OD_AD", "+2,75");
+  c.Post("dbeTLPP_OD_AD", "exit", nlohmann::json::object());
   c.Choose("dbcCORES_FLG_RESULTADO", "Daltônico");
   c.Click("btnSalvar");
   EXPECT_TRUE(c.IsShown(kTela));
@@ -537,11 +543,16 @@ TEST(ConsultaOftalmo, LeavingAnExamFieldBillsItsExamAndCopiesTheRefraction) {
   c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
   c.Type("dbeTLPP_OE_AD", "+2,50");
   c.Post("dbeTLPP_OE_AD", "exit", nlohmann::json::object());
-  EXPECT_EQ(c.Text("dbeREC_OD_ESF"), "-2,00");
-  EXPECT_EQ(c.Text("dbeREC_OE_AD"), "+2,50");
+  auto prescrita = [&](const char* campo) {
+    std::string r;
+    c.Run([&] { r = dmVel().cdsOftalmo.FieldByName(campo).AsString(); });
+    return r;
+  };
+  EXPECT_EQ(prescrita("REC_OD_ESF"), "-2,00");
+  EXPECT_EQ(prescrita("REC_OE_AD"), "+2,50");
   c.Type("dbeTLPL_OD_ESF", "");
   c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
-  EXPECT_EQ(c.Text("dbeREC_OD_ESF"), "");
+  EXPECT_EQ(prescrita("REC_OD_ESF"), "");
   // The last editor of a group hands on the focus.
   c.Post("dbeTONO_OE_ESF", "exit", nlohmann::json::object());
   EXPECT_EQ(c.FocusedId(), c.Get("dbmBIO_OBS").id);

@@ -95,7 +95,7 @@ TEST(ConsultaOftalmoAntiga, OpensAsTheOlderScreenWithTheReturnVisitOfTheSeed) {
   EXPECT_EQ(c.RowCount("dbgProcedimentos"), 0);
   EXPECT_TRUE(c.Checked("chLiberado"));
   for (const char* fora : {"pnAlertas", "pnSubjetivo", "pnObjetivo", "btnESUS", "chImprimir", "dbgProcedimentos_Convenio",
-                           "dbeREC_OD_ESF", "sbHist_Consulta_Desfazer"})
+                           "dbeREC_OBS", "sbHist_Consulta_Desfazer"})
     EXPECT_FALSE(c.Visible(fora)) << fora;
   for (const char* dentro : {"sbHist_Consulta_Historico", "sbHist_Complemento_Limpar", "dbmCONDUTA_EXTENSAO", "pnOculos"})
     EXPECT_TRUE(c.Visible(dentro)) << dentro;
