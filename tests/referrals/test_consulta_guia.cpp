@@ -98,12 +98,9 @@ TEST(ConsultaGuia, UnitVacanciesByItems) {
     bool ok;
   };
   const Variant marco = Variant(EncodeDate(2025, 3, 20));
-  const Caso casos[] = {{marco, 2, 0, true},
-                        {marco, 3, 0, false},
-                        {Variant::Null(), 3, 0, true},
-                        {Variant(EncodeDate(2025, 4, 2)), 3, 0, true},
-                        {marco, 5, 99205, true},
-                        {marco, 6, 99205, false},
+  const Caso casos[] = {{marco, 2, 0, true},           {marco, 3, 0, false},
+                        {Variant::Null(), 3, 0, true}, {Variant(EncodeDate(2025, 4, 2)), 3, 0, true},
+                        {marco, 5, 99205, true},       {marco, 6, 99205, false},
                         {marco, 3, 99206, false}};
   for (const Caso& k : casos) {
     bool ok = false;

@@ -716,8 +716,9 @@ TEST(Solicitacoes, TheRequiredDestinationFollowsTheKindOnTheStatusTab) {
     c->Click("btnCancelar");
     Msg(*c);
   }
-  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA IN (99405, 99406) AND CD_DESTINO IS "
-                            "NOT NULL"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA IN (99405, 99406) AND CD_DESTINO IS "
+                     "NOT NULL"),
             "0");
 }
 

@@ -68,9 +68,10 @@ void PesquisaCI(const TFiltrosPesquisaCI& f, TClientDataSet& destino) {
   // A patient who moved or died has been sent once his exit went, whatever a later
   // change of his row did to the send date.
   if (f.SomenteNaoEnviados)
-    sql += " AND (P.ESUS_DT_ENVIO IS NULL) AND (COALESCE(P.ESUS_SITUACAO, '') NOT IN ('M', 'O') OR "
-           "P.ESUS_SAIDA_ENVIADA IS DISTINCT FROM " +
-           SaidaCI("P") + ")";
+    sql +=
+        " AND (P.ESUS_DT_ENVIO IS NULL) AND (COALESCE(P.ESUS_SITUACAO, '') NOT IN ('M', 'O') OR "
+        "P.ESUS_SAIDA_ENVIADA IS DISTINCT FROM " +
+        SaidaCI("P") + ")";
   sql += " ORDER BY P.NOME";
 
   Tdm& d = dm();
