@@ -539,7 +539,9 @@ TEST(Pickers, ThePlanProcedurePickerOpensAgainAfterAChoice) {
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
     TResultadoTela r;
-    c->Run([&] { r = AbreTela(TPedidoTela{"", "frmPesq_Procedimento_Geral", 0}.Com("TABELA", "CBHPM").Com("MODALIDADE", "A")); });
+    c->Run([&] {
+      r = AbreTela(TPedidoTela{"", "frmPesq_Procedimento_Geral", 0}.Com("TABELA", "CBHPM").Com("MODALIDADE", "A"));
+    });
     ASSERT_FALSE(c->HasMessage()) << c->MessageText();
     ASSERT_EQ(c->TopForm(), "frmPesq_Procedimento_Geral");
     EXPECT_EQ(c->Text("cmbTabela"), "CBHPM");

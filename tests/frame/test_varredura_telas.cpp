@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <set>
 
 #include "frame/sessao_main.h"
+#include "data/u_log_servidor.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
@@ -101,9 +103,9 @@ void Descreve(const TForm& f, const TComponent& dono, TDescricao& d, std::set<co
 struct TOpcoes {
   std::vector<int> teclas;
   bool duplo = true;
-  int profundidade = 2;    // how deep the screens a key opens are swept
-  int maxAlvos = 1000;     // targets of one form at most
-  int maxPreview = 1000;   // of those reached only through the form's key preview
+  int profundidade = 2;   // how deep the screens a key opens are swept
+  int maxAlvos = 1000;    // targets of one form at most
+  int maxPreview = 1000;  // of those reached only through the form's key preview
 };
 
 // One session's day across the screens.
@@ -196,7 +198,9 @@ class TVarredura {
     if (const size_t p = item_.find(':'); item_.rfind("frm", 0) == 0 && p != std::string::npos) {
       const std::string nome = item_.substr(0, p);
       const int ficha = std::stoi(item_.substr(p + 1));
-      c_.Run([&] { AbreTela(TPedidoTela{"", nome, 0}.Com("NFICHA", Variant(ficha)).Com("btnSair.Visible", Variant(true))); });
+      c_.Run([&] {
+        AbreTela(TPedidoTela{"", nome, 0}.Com("NFICHA", Variant(ficha)).Com("btnSair.Visible", Variant(true)));
+      });
     } else {
       c_.ClickNode("pmnTopo", item_);
     }
@@ -212,9 +216,9 @@ class TVarredura {
   // The buttons of the open message box, in the order of the box.
   std::vector<int> BotoesMensagem() const {
     static const std::pair<int, const char*> kBotoes[] = {
-        {mrYes, "btnSim"},       {mrNo, "btnNao"},        {mrOk, "btnOk"},    {mrCancel, "btnCancelar"},
-        {mrAbort, "btnAbortar"}, {mrRetry, "btnRepetir"}, {mrIgnore, "btnIgnorar"}, {mrAll, "btnTodos"},
-        {mrClose, "btnFechar"}};
+        {mrYes, "btnSim"},         {mrNo, "btnNao"},        {mrOk, "btnOk"},
+        {mrCancel, "btnCancelar"}, {mrAbort, "btnAbortar"}, {mrRetry, "btnRepetir"},
+        {mrIgnore, "btnIgnorar"},  {mrAll, "btnTodos"},     {mrClose, "btnFechar"}};
     std::vector<int> r;
     for (auto [mr, nome] : kBotoes)
       if (c_.Find(std::string("MessageDlg.") + nome)) r.push_back(mr);
@@ -328,7 +332,7 @@ class TVarredura {
   // Every key and the double click on every target, on each tab; the screen reopened
   // from the menu when a key closed it.
   void Varre(const std::string& tela, int profundidade, bool doMenu) {
-    std::set<std::string> feitos;       // targets swept, by name and whether rows
+    std::set<std::string> feitos;                // targets swept, by name and whether rows
     std::set<std::pair<std::string, int>> abas;  // tabs chosen
     int reaberturas = 0, alvos = 0, preview = 0;
     for (int volta = 0; volta < 200 && !c_.Ended(); ++volta) {
@@ -447,6 +451,23 @@ void Dia(const std::vector<std::string>& itens, TOpcoes o, int usuario = 1) {
   std::vector<std::string> folhas = Folhas(c->Get("pmnTopo").props["nodes"]);
   ASSERT_GT(folhas.size(), itens.empty() ? 100u : 0u);
   TVarredura v(*c, std::move(o));
+  // The server log tells the exceptions the screens met (their boxes answered).
+  const std::string log = (m.dbs.dir / "varredura.log").string();
+  DefineArquivoLogServidor(log);
+  struct Restaura {
+    ~Restaura() { DefineArquivoLogServidor(""); }
+  } restaura;
+  std::streamoff lido = 0;
+  auto excecoes = [&](const std::string& item) {
+    std::ifstream in(log);
+    in.seekg(lido);
+    for (std::string l; std::getline(in, l);)
+      if (l.find("Trata") != std::string::npos)
+        v.achados.push_back(item + " | log: " + l.substr(std::min<size_t>(24, l.size())));
+    in.clear();
+    in.seekg(0, std::ios::end);
+    if (in) lido = in.tellg();
+  };
   const auto t0 = std::chrono::steady_clock::now();
   for (const std::string& f : itens.empty() ? folhas : itens) {
     if (f.rfind("frm", 0) != 0 && std::find(folhas.begin(), folhas.end(), f) == folhas.end()) {
@@ -459,6 +480,7 @@ void Dia(const std::vector<std::string>& itens, TOpcoes o, int usuario = 1) {
     } catch (const TestClientError& e) {
       ADD_FAILURE() << f << ": " << e.what();
     }
+    excecoes(f);
     ASSERT_FALSE(c->Ended()) << f << ": " << c->EndMessage();
     test::FechaMensagens(*c);
     ASSERT_EQ(c->TopForm(), "MainForm") << f;
@@ -492,12 +514,26 @@ TEST(VarreduraTelas, AShareOfEveryAreasScreensTakesEveryKey) {
 }
 
 // Every screen of the menu, every key, the screens they open swept too.
-TEST(VarreduraTelas, EveryScreenOfTheMenuTakesEveryKey_Longo) {
-  Dia({}, {.teclas = TodasTeclas(), .profundidade = 2});
-}
+TEST(VarreduraTelas, EveryScreenOfTheMenuTakesEveryKey_Longo) { Dia({}, {.teclas = TodasTeclas(), .profundidade = 2}); }
 
 // The dentist's day: her room and the consultations it opens.
 TEST(VarreduraTelas, TheDentistsRoomAndItsConsultations) {
   Dia({"03.03. Consultório", "frmConsulta_Odonto:3402", "frmConsulta_Odonto:3403"},
       {.teclas = TodasTeclas(), .profundidade = 2}, 23);
+}
+
+// Found by the sweep: Escape (or Backspace) on the last period's date of the
+// attendance sheets' screen before a sheet is loaded cleared it on the closed
+// sheet ("Um condutor de dados usado nesta janela está fechado!").
+TEST(VarreduraTelas, EscapeOnTheLastPeriodOfAnEmptyAttendanceScreen) {
+  test::Modulo m;
+  auto c = Sessao(m, 1);
+  c->ClickNode("pmnTopo", "04.02. Fichas de Atendimento");
+  test::FechaMensagens(*c);
+  ASSERT_EQ(c->TopForm(), "frmESUS_Atendimentos");
+  for (int tecla : {vk::Escape, vk::Back}) {
+    c->Key("frmESUS_Atendimentos.dbeESUS_DUM", tecla);
+    EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+    test::FechaMensagens(*c);
+  }
 }
