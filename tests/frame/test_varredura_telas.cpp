@@ -428,11 +428,11 @@ std::vector<int> TodasTeclas() {
 }
 
 // A session of the user at UBS CENTRO (unit 1).
-std::unique_ptr<TestClient> Sessao(test::Modulo& m, int usuario) {
+std::unique_ptr<TestClient> Sessao(test::Modulo& m, int usuario, const std::string& unidade = "1") {
   auto c = m.Abre(usuario);
   if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
     for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
-      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == "1") c->SelectRow("dbgUnidades", i);
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
     c->Click("btnok");
   }
   test::FechaMensagens(*c);
@@ -443,13 +443,16 @@ std::unique_ptr<TestClient> Sessao(test::Modulo& m, int usuario) {
 // dentist, whose patients of the day wait in her room); the sweep over these
 // menu items (all of them when empty); the session and another still answer at its
 // end.
-void Dia(const std::vector<std::string>& itens, TOpcoes o, int usuario = 1) {
+void Dia(const std::vector<std::string>& itens, TOpcoes o, int usuario = 1, const std::string& unidade = "1") {
   test::Modulo m;
-  auto c = Sessao(m, usuario);
+  // The dentist's morning, when her patients of the day wait in her room's shift.
+  std::optional<TestClock> relogio;
+  if (usuario != 1) relogio.emplace(static_cast<double>(static_cast<int>(Now())) + EncodeTime(10, 0, 0));
+  auto c = Sessao(m, usuario, unidade);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   ASSERT_EQ(c->TopForm(), "MainForm");
   std::vector<std::string> folhas = Folhas(c->Get("pmnTopo").props["nodes"]);
-  ASSERT_GT(folhas.size(), itens.empty() ? 100u : 0u);
+  ASSERT_GT(folhas.size(), usuario != 23 && itens.empty() ? 100u : 0u);
   TVarredura v(*c, std::move(o));
   // The server log tells the exceptions the screens met (their boxes answered).
   const std::string log = (m.dbs.dir / "varredura.log").string();
@@ -496,7 +499,7 @@ void Dia(const std::vector<std::string>& itens, TOpcoes o, int usuario = 1) {
   c->ClickNode("pmnTopo", folhas.front());
   test::FechaMensagens(*c);
   EXPECT_NE(c->TopForm(), "MainForm");
-  auto outra = Sessao(m, usuario);
+  auto outra = Sessao(m, usuario, unidade);
   EXPECT_FALSE(outra->Ended()) << outra->EndMessage();
   EXPECT_EQ(outra->TopForm(), "MainForm");
   EXPECT_EQ(outra->Text("lblUsuario"), c->Text("lblUsuario"));
@@ -504,22 +507,32 @@ void Dia(const std::vector<std::string>& itens, TOpcoes o, int usuario = 1) {
 
 }  // namespace
 
-// A fixed share: screens of every area of the menu, every key on each.
-TEST(VarreduraTelas, AShareOfEveryAreasScreensTakesEveryKey) {
-  Dia({"01.01.01. Pacientes", "01.02.05. Especialidades", "02.01.01. Agendamento de Consultas", "03.01. Recepção",
-       "03.11. Faltas", "03.09.01. Hiperdia - Diabéticos e Hipertensos", "04.02. Fichas de Atendimento",
-       "05.01. Guias de Encaminhamento e Solicitações", "06.01. Cadastro de Viagens",
-       "07.01. Controle de Vacinação (Aplicações)", "08.11.01. Listagem", "09.01. Usuários"},
-      {.teclas = TodasTeclas(), .profundidade = 1, .maxAlvos = 6, .maxPreview = 2});
-}
-
-// Every screen of the menu, every key, the screens they open swept too.
-TEST(VarreduraTelas, EveryScreenOfTheMenuTakesEveryKey_Longo) { Dia({}, {.teclas = TodasTeclas(), .profundidade = 2}); }
-
-// The dentist's day: her room and the consultations it opens.
+// The share that runs with the suite and in CI under the sanitizers: every screen
+// of the menu in the administrator's day, every key; the screens and dialogs a key
+// opens swept once, not what these open in turn. Then the dentist's consultations
+// (reached from her room's button), where the whole mouth's repeat took the server
+// down.
+TEST(VarreduraTelas, EveryScreenOfTheMenuTakesEveryKey) { Dia({}, {.teclas = TodasTeclas(), .profundidade = 1}); }
 TEST(VarreduraTelas, TheDentistsRoomAndItsConsultations) {
   Dia({"03.03. Consultório", "frmConsulta_Odonto:3402", "frmConsulta_Odonto:3403"},
       {.teclas = TodasTeclas(), .profundidade = 2}, 23);
+}
+
+// The whole sweep, with the share above: the screens keys open swept three deep;
+// the administrator's day at the second unit (its lists mostly without rows), the
+// general practitioner's at both her units (her room opens for her), the
+// dentist's and every one of her sheets.
+TEST(VarreduraTelas, EveryScreenOfTheMenuAtTheSecondUnit_Longo) {
+  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 1, "2");
+}
+TEST(VarreduraTelas, EveryScreenOfTheGeneralPractitionersDays_Longo) {
+  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 2, "1");
+  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 2, "2");
+}
+TEST(VarreduraTelas, EveryScreenOfTheDentistsDay_Longo) {
+  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 23);
+  Dia({"frmConsulta_Odonto:3401", "frmConsulta_Odonto:3402", "frmConsulta_Odonto:3403", "frmConsulta_Odonto2:3402"},
+      {.teclas = TodasTeclas(), .profundidade = 3}, 23);
 }
 
 // Found by the sweep: Escape (or Backspace) on the last period's date of the
