@@ -6,9 +6,10 @@
 // screens and dialogs it opens swept in their turn and closed; then the screen
 // closed. The session, and another, still answer at the end (a fault in one screen
 // takes the whole server, which is one process, down with every session), and
-// under the sanitizers nothing is reported. The whole sweep is a long test; a share
-// of it (a fixed sample of every area's screens) runs with the others and in CI
-// under the sanitizers.
+// under the sanitizers nothing is reported. A share (the administrator's day and
+// the dentist's consultations) runs with the others and in CI under the
+// sanitizers; the whole sweep (more users, units and depth) is a long test.
+// VEL_VARREDURA_DIZ=1 prints every event and box.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,12 +37,12 @@ using namespace vel;
 
 namespace {
 
-// What a browser may act on in a form, read from the server's controls.
-// Each named, as a browser's test finds it under its form.
+// What a browser may act on in a form, read from the server's controls, each by
+// its name, as the test client finds it under its form.
 struct TAlvo {
   std::string nome, tipo;
-  bool teclas = false, duplo = false, proprias = false;  // proprias: its own key handler
-  int linhas = 0;
+  bool teclas = false, duplo = false;
+  int linhas = 0;  // a grid's, as the browser shows it
 };
 struct TAbas {
   std::string nome;
@@ -90,8 +91,7 @@ void Descreve(const TForm& f, const TComponent& dono, TDescricao& d, std::set<co
       static const std::set<std::string> kAlvos = {"grid", "edit", "memo", "number", "date", "time", "lookup", "combo"};
       if (kAlvos.count(tipo)) {
         TAlvo a{c->Name(), tipo};
-        a.proprias = static_cast<bool>(c->OnKeyDown);
-        a.teclas = a.proprias || (f.KeyPreview() && f.OnKeyDown);
+        a.teclas = static_cast<bool>(c->OnKeyDown) || (f.KeyPreview() && f.OnKeyDown);
         a.duplo = static_cast<bool>(c->OnDblClick);
         if (a.teclas || a.duplo) d.alvos.push_back(a);
       }
@@ -103,9 +103,7 @@ void Descreve(const TForm& f, const TComponent& dono, TDescricao& d, std::set<co
 struct TOpcoes {
   std::vector<int> teclas;
   bool duplo = true;
-  int profundidade = 2;   // how deep the screens a key opens are swept
-  int maxAlvos = 1000;    // targets of one form at most
-  int maxPreview = 1000;  // of those reached only through the form's key preview
+  int profundidade = 2;  // how deep the screens a key opens are swept
 };
 
 // One session's day across the screens.
@@ -334,7 +332,7 @@ class TVarredura {
   void Varre(const std::string& tela, int profundidade, bool doMenu) {
     std::set<std::string> feitos;                // targets swept, by name and whether rows
     std::set<std::pair<std::string, int>> abas;  // tabs chosen
-    int reaberturas = 0, alvos = 0, preview = 0;
+    int reaberturas = 0;
     for (int volta = 0; volta < 200 && !c_.Ended(); ++volta) {
       if (!c_.IsShown(tela) || !SameText(c_.TopForm(), tela)) {
         if (c_.HasMessage() || (c_.IsShown(tela) && !SameText(c_.TopForm(), tela))) {
@@ -345,25 +343,17 @@ class TVarredura {
         if (AbreItem() != tela) return;
         continue;
       }
+      // The next target not swept yet; a grid again once it has rows, or none.
       TDescricao d = Descricao(tela);
-      const TAlvo* proximo = nullptr;
+      std::optional<TAlvo> proximo;
       for (const TAlvo& a : d.alvos) {
-        const std::string chave = a.nome + (a.tipo == "grid" && c_.RowCount(tela + "." + a.nome) ? "+" : "0");
-        if (feitos.count(chave)) continue;
-        if (alvos >= o_.maxAlvos || (!a.proprias && !a.duplo && preview >= o_.maxPreview)) {
-          feitos.insert(chave);
-          continue;
-        }
-        feitos.insert(chave);
-        proximo = &a;
+        const int linhas = a.tipo == "grid" ? c_.RowCount(tela + "." + a.nome) : 0;
+        if (!feitos.insert(a.nome + (linhas ? "+" : "0")).second) continue;
+        proximo = a;
+        proximo->linhas = linhas;
         break;
       }
       if (proximo) {
-        TAlvo a = *proximo;
-        if (a.tipo == "grid") a.linhas = c_.RowCount(tela + "." + a.nome);
-        proximo = &a;
-        ++alvos;
-        if (!proximo->proprias && !proximo->duplo) ++preview;
         VarreAlvo(tela, *proximo, profundidade);
         continue;
       }
@@ -424,6 +414,13 @@ std::vector<int> TodasTeclas() {
   std::vector<int> t;
   for (int f = 2; f <= 12; ++f) t.push_back(vk::F1 + f - 1);
   for (int k : {vk::Insert, vk::Delete, vk::Return, vk::Escape}) t.push_back(k);
+  return t;
+}
+// The same keys, Insert first: the function keys then meet the new row.
+std::vector<int> TeclasNaLinhaNova() {
+  std::vector<int> t = {vk::Insert};
+  for (int k : TodasTeclas())
+    if (k != vk::Insert) t.push_back(k);
   return t;
 }
 
@@ -518,21 +515,22 @@ TEST(VarreduraTelas, TheDentistsRoomAndItsConsultations) {
       {.teclas = TodasTeclas(), .profundidade = 2}, 23);
 }
 
-// The whole sweep, with the share above: the screens keys open swept three deep;
+// The whole sweep, with the share above: the screens keys open swept three deep,
+// each target's keys from Insert on (the others then meet the new row);
 // the administrator's day at the second unit (its lists mostly without rows), the
 // general practitioner's at both her units (her room opens for her), the
 // dentist's and every one of her sheets.
 TEST(VarreduraTelas, EveryScreenOfTheMenuAtTheSecondUnit_Longo) {
-  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 1, "2");
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 1, "2");
 }
 TEST(VarreduraTelas, EveryScreenOfTheGeneralPractitionersDays_Longo) {
-  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 2, "1");
-  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 2, "2");
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 2, "1");
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 2, "2");
 }
 TEST(VarreduraTelas, EveryScreenOfTheDentistsDay_Longo) {
-  Dia({}, {.teclas = TodasTeclas(), .profundidade = 3}, 23);
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 23);
   Dia({"frmConsulta_Odonto:3401", "frmConsulta_Odonto:3402", "frmConsulta_Odonto:3403", "frmConsulta_Odonto2:3402"},
-      {.teclas = TodasTeclas(), .profundidade = 3}, 23);
+      {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 23);
 }
 
 // Found by the sweep: Escape (or Backspace) on the last period's date of the
