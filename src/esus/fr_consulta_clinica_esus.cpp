@@ -693,7 +693,8 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   };
   dbeESUS_DUM.OnExit = [this](TComponent&) { dbeESUS_DUMExit(); };
   dbeESUS_DUM.OnKeyDown = [](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::Escape || Key == vk::Back) {
+    // Before a sheet is loaded there is no date to clear.
+    if ((Key == vk::Escape || Key == vk::Back) && dmVel().cdsESUS.Active()) {
       EditaRegistro(dmVel().cdsESUS);
       dmVel().cdsESUS.FieldByName("ESUS_DUM").Clear();
     }

@@ -526,3 +526,30 @@ TEST(Pickers, ARoundTripByNameGivesBackTheChosenRow) {
   EXPECT_EQ(r.ModalResult, mrCancel);
   EXPECT_TRUE(r.Valor("CD_PROCED").IsNull());
 }
+
+// The health-plan procedure picker opens again in the session after a search and a
+// choice: its result list kept the search's index, which the table entries it reads
+// first lack ("cdsLista: Field 'CD_PROCED' not found" on every later opening). And
+// the session ends with its list open: the list, destroyed before the picker's
+// base, was read half destroyed by the base's counter (a pure virtual call: the
+// server aborted).
+TEST(Pickers, ThePlanProcedurePickerOpensAgainAfterAChoice) {
+  test::Modulo m;
+  auto c = SessaoPesquisas(m);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    TResultadoTela r;
+    c->Run([&] {
+      r = AbreTela(TPedidoTela{"", "frmPesq_Procedimento_Geral", 0}.Com("TABELA", "CBHPM").Com("MODALIDADE", "A"));
+    });
+    ASSERT_FALSE(c->HasMessage()) << c->MessageText();
+    ASSERT_EQ(c->TopForm(), "frmPesq_Procedimento_Geral");
+    EXPECT_EQ(c->Text("cmbTabela"), "CBHPM");
+    c->Click("btnPesquisa");
+    ASSERT_GT(c->RowCount("dbgLista"), 0);
+    c->SelectRow("dbgLista", 0);
+    c->DblClick("dbgLista");
+    EXPECT_EQ(r.ModalResult, mrOk);
+    EXPECT_FALSE(r.Valor("ID_PROCED").IsNull());
+  }
+}
