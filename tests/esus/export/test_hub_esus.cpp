@@ -402,14 +402,15 @@ TEST_F(Hub, SingleBatchPacksEveryTypeIntoOneZip) {
   EXPECT_EQ(c->Downloads()[1].name, "LOTE_000002_UNIDADE_0000001_ATIVIDADE_COLETIVA.zip");
 }
 
-// Types ticked whose windows find nothing: their lines, no zip, the number consumed.
+// Types ticked whose windows find nothing: their lines, no zip, the number consumed,
+// and no success claimed.
 TEST_F(Hub, SingleBatchWithNothingWritten) {
   con.ExecuteDirect("UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S' WHERE CD_UNIDADE = 1 AND NFICHA > 9000");
   Abre();
   c->Choose("cbLote", "Lote Único ");
   c->AnswerNext(mrOk);
   Gera();
-  EXPECT_EQ(c->Messages().back(), "Exportação realizada com sucesso!");
+  EXPECT_EQ(c->Messages().back(), "Nenhuma ficha exportada!");
   EXPECT_TRUE(c->Downloads().empty());
   const std::string log = c->Text("mmLog");
   EXPECT_EQ(log.find("Compactando"), std::string::npos) << log;
@@ -417,6 +418,12 @@ TEST_F(Hub, SingleBatchWithNothingWritten) {
     EXPECT_NE(log.find(linha), std::string::npos) << linha << "\n" << log;
   EXPECT_TRUE(log.ends_with("...\r\nExportação concluída...")) << log;
   EXPECT_EQ(test::Um(m.dbs, "SELECT ID FROM PK WHERE TABELA = 'ESUS_LOTE'"), "1");
+  // Per type, the same: no window writes a file.
+  c->Choose("cbLote", "Lotes por Tipo de Ficha");
+  c->AnswerNext(mrOk);
+  Gera();
+  EXPECT_EQ(c->Messages().back(), "Nenhuma ficha exportada!");
+  EXPECT_TRUE(c->Downloads().empty());
 }
 
 // A packing failure, then a mark that fails in the batch's transaction: no
