@@ -131,14 +131,15 @@ std::string DaSemente(const Semente& s, const std::string& condicao = {}) {
   return r;
 }
 
-// The counter moves one up, or, when its table already holds that number or a
-// larger one (a counter set behind its table: a restored database, rows written by
-// another program), past the table's largest key, in the same statement. Both looks
-// go through the key's index from the counter's number on.
+// The counter moves one up, or, when its table already holds that number (a counter
+// set behind its table: a restored database, rows written by another program), past
+// the table's largest key, in the same statement. Both looks go through the key's
+// index from the counter's number on; a free number is handed out as before.
 std::string AvancaContador(const Semente& s) {
-  const std::string k = "X." + NomeCatalogo(s.coluna), adiante = k + " >= COALESCE(P.ID, 0) + 1";
-  return "UPDATE PK P SET P.ID = CASE WHEN EXISTS (SELECT 1 " + DaSemente(s, adiante) + ") THEN (SELECT MAX(" + k + ") " +
-         DaSemente(s, adiante) + ") + 1 ELSE COALESCE(P.ID, 0) + 1 END WHERE P.TABELA = :TABELA RETURNING P.ID";
+  const std::string k = "X." + NomeCatalogo(s.coluna), proximo = "COALESCE(P.ID, 0) + 1";
+  return "UPDATE PK P SET P.ID = CASE WHEN EXISTS (SELECT 1 " + DaSemente(s, k + " = " + proximo) + ") THEN (SELECT MAX(" +
+         k + ") " + DaSemente(s, k + " >= " + proximo) + ") + 1 ELSE " + proximo +
+         " END WHERE P.TABELA = :TABELA RETURNING P.ID";
 }
 
 // The parameters of the counter's statements.

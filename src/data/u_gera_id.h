@@ -24,8 +24,8 @@ int GeraOrdemAtendimento(std::string_view Parametro);
 // the one of its name with a one-column integer key, or, for a counter of a unit
 // ("FA-0000001", "SADT-0000001": a name, a dash and the unit's code), the table of
 // that name (FA: the encounter sheets) keyed by the unit and one integer column. It
-// never hands out a number its table holds: a counter found at or behind the table's
-// largest key moves past it in the same statement. Raises "[Server error: 6191] Erro
+// never hands out a number its table holds: a counter whose next number the table
+// holds moves past the table's largest key in the same statement. Raises "[Server error: 6191] Erro
 // ao gerar identificador de registro!" with the cause on failure.
 int GeraIDConexao(TSQLConnection& Conexao, std::string_view Tabela);
 

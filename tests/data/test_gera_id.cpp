@@ -90,19 +90,21 @@ TEST_P(GeraIdTest, ACounterBehindItsTableMovesPastItsLargestKey) {
     return q.Field(0).IsNull() ? -1 : q.Field(0).AsInteger();
   };
   const int folhas = um("SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
-  ASSERT_GT(folhas, 2);
+  const int primeira = um("SELECT MIN(NFICHA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
+  ASSERT_GT(folhas, primeira);
   struct Caso {
     const char* contador;
     int guardado;  // the counter's row as it is found; -1: none
     int esperado;  // the number handed out
   } casos[] = {
-      {"FA-0000002", 1, folhas + 1},    // the sheets of unit 2
-      {"ESPEC_TESTE", 2, 10},           // a table named as its counter
-      {"ESPEC_TESTE", 6, 10},           // a free number, with a larger key past it
-      {"ESPEC_TESTE", 40, 41},          // ahead of its table: as before
-      {"SERIE_TESTE-0000001", 3, 8},    // the unit's keys, not the other unit's
-      {"SERIE_TESTE-0000002", -1, 31},  // first use, after the unit's largest key
-      {"FA-0000012", -1, 1},            // a unit without sheets
+      {"FA-0000002", primeira - 1, folhas + 1},  // the sheets of unit 2
+      {"ESPEC_TESTE", 2, 10},                    // a table named as its counter
+      {"ESPEC_TESTE", 4, 10},                    // its next number held: past the largest
+      {"ESPEC_TESTE", 6, 7},                     // a free number: as before
+      {"ESPEC_TESTE", 40, 41},                   // ahead of its table: as before
+      {"SERIE_TESTE-0000001", 6, 8},             // the unit's keys, not the other unit's
+      {"SERIE_TESTE-0000002", -1, 31},           // first use, after the unit's largest key
+      {"FA-0000012", -1, 1},                     // a unit without sheets
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.contador) + " at " + std::to_string(k.guardado));

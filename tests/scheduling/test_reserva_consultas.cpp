@@ -200,7 +200,9 @@ TEST(ReservaConsultas, ASheetCounterBehindTheUnitsSheetsMovesPastThemInTheBookin
   Classica(m);
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S'");
   const std::string maior = UmReservaConsultas(m, "SELECT MAX(NFICHA) + 1 FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
-  test::Executa(m.dbs.main, "UPDATE PK SET ID = 1 WHERE TABELA = 'FA-0000002'");
+  test::Executa(m.dbs.main,
+                "UPDATE PK SET ID = (SELECT MIN(NFICHA) - 1 FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2) "
+                "WHERE TABELA = 'FA-0000002'");
   auto c = NaReserva(m);
   DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
   c->SelectRows("dbgVagas", {LinhaReservaConsultas(*c, "22/12/2026 07:00")});

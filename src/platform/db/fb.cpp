@@ -1060,7 +1060,7 @@ bool ResolveMet(const Attachment& met, int64_t id, bool waits) {
                 held = l.held;
               }
           }
-      } catch (const EFirebirdError&) {
+      } catch (const std::exception&) {
         // A database out of reach: the statement reports the record in limbo.
       }
       for (auto& a : atts) ReleaseAttachment(std::move(a));
