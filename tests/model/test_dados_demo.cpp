@@ -1,10 +1,11 @@
 // The demo's own rows as the screens meet them: every key counter above the rows the
 // demo wrote (the next record made takes a number no row holds), every procedure code
-// its rows use in the catalogue with its name, and each sheet's stored age the one
-// of its dates.
+// its rows use in the catalogue with its name, each sheet's stored age the one of its
+// dates, and each sheet's professionals posted to its specialty.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -212,4 +213,28 @@ TEST_F(DadosDemo, EachSheetsStoredAgeIsTheOneOfItsDate) {
                        ds->FieldByName("IDADE").AsString() + " <> " + std::to_string(idade));
   }
   EXPECT_EQ(outras, std::vector<std::string>{});
+}
+
+// A sheet's professional, and its triage's, are posted (UNIDADE_PROF_ESPEC) to the
+// specialty they are named under at the sheet's unit: with the demo's posting check on,
+// every save of a sheet that is not is refused ("Profissional não está habilitado para
+// esta ESPECIALIDADE!"). One sheet keeps a professional without a register, to show
+// that refusal.
+TEST_F(DadosDemo, EverySheetNamesAPostingOfItsProfessionals) {
+  const char* lotado =
+      "EXISTS (SELECT 1 FROM UNIDADE_PROF_ESPEC U WHERE U.CD_UNIDADE = F.CD_UNIDADE AND U.CD_MEDICO = F.%s AND "
+      "U.CD_ESPEC = F.%s)";
+  auto sem = [&](const char* medico, const char* espec) {
+    char cond[400];
+    std::snprintf(cond, sizeof cond, lotado, medico, espec);
+    return std::string("SELECT F.CD_UNIDADE || '/' || F.NFICHA, '") + medico + " ' || F." + medico + " || '/' || " +
+           "COALESCE(F." + espec + ", '-') FROM FICHAATENDIMENTO F WHERE TRIM(COALESCE(F." + medico + ", '')) <> '' " +
+           "AND NOT " + cond;
+  };
+  std::vector<std::string> fora;
+  for (const auto& [ficha, quem] :
+       Pares(sem("CD_MEDICO", "CD_ESPEC") + " UNION ALL " + sem("CD_MEDICO_TRIAGEM", "CD_ESPEC_TRIAGEM") + " ORDER BY 1"))
+    fora.push_back(ficha + " " + quem);
+  EXPECT_EQ(fora, std::vector<std::string>{"1/8156 CD_MEDICO 0000099/001"});
+  EXPECT_EQ(Pares("SELECT COUNT(*), 0 FROM CADMEDICO WHERE CD_MEDICO = '0000099'").front().first, "0");
 }
