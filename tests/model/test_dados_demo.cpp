@@ -1,11 +1,16 @@
 // The demo's own rows as the screens meet them: every key counter above the rows the
-// demo wrote (the next record made takes a number no row holds), every procedure code
-// its rows use in the catalogue with its name, each sheet's stored age the one of its
-// dates, and each sheet's professionals posted to its specialty.
+// demo wrote (the next record made takes a number no row holds), the e-SUS batch
+// counter past the batches of the demo's return file, every procedure code its rows
+// use in the catalogue with its name, each sheet's stored age the one of its dates,
+// and each sheet's professionals posted to its specialty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +20,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "support/leitura.h"
+#include "support/pasta_fontes.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -237,4 +243,36 @@ TEST_F(DadosDemo, EverySheetNamesAPostingOfItsProfessionals) {
     fora.push_back(ficha + " " + quem);
   EXPECT_EQ(fora, std::vector<std::string>{"1/8156 CD_MEDICO 0000099/001"});
   EXPECT_EQ(Pares("SELECT COUNT(*), 0 FROM CADMEDICO WHERE CD_MEDICO = '0000099'").front().first, "0");
+}
+
+// The demo's return file (the hub's inconsistency tab reads it) names the batches the
+// unit sent; the counter stands at the last of them, so that the first export of the
+// demo is the next batch, not batch 1 again.
+TEST_F(DadosDemo, TheBatchCounterFollowsTheBatchesOfTheDemoReturn) {
+  std::ifstream in(std::filesystem::path(test::SourceDir()) / "db/seed/arquivos/retorno_esus_vila_nova.csv",
+                   std::ios::binary);
+  ASSERT_TRUE(in);
+  const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Records of ';'-separated fields, a quoted field may hold line breaks; the fourth is the batch.
+  std::vector<std::vector<std::string>> registros(1, std::vector<std::string>(1));
+  bool aspas = false;
+  for (char ch : texto) {
+    if (ch == '"') aspas = !aspas;
+    else if (!aspas && ch == ';') registros.back().emplace_back();
+    else if (!aspas && ch == '\n') registros.emplace_back(1);
+    else if (ch != '\r') registros.back().back() += ch;
+  }
+  long long ultimo = 0;
+  int lidos = 0;
+  for (size_t i = 1; i < registros.size(); ++i) {
+    long long n = 0;
+    if (registros[i].size() > 3 && NumeroDemo(registros[i][3], n)) {
+      ultimo = std::max(ultimo, n);
+      ++lidos;
+    }
+  }
+  ASSERT_GT(lidos, 0);
+  EXPECT_EQ(ultimo, 27);
+  EXPECT_EQ(Pares("SELECT ID, 0 FROM PK WHERE TABELA = 'ESUS_LOTE'"),
+            (std::vector<std::pair<std::string, std::string>>{{std::to_string(ultimo), "0"}}));
 }
