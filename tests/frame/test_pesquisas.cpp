@@ -446,21 +446,23 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
     // the dentist's fourteen, the eye consultation with its sixteen exams, the collective activity's,
-    // the two of patient transport and the twenty-four the demo's sheets and e-SUS marks name
-    EXPECT_EQ(todos.size(), 73u);
+    // the two of patient transport, the prenatal and puerperal consultations SisPreNatal proposes and
+    // the twenty-four the demo's sheets and e-SUS marks name
+    EXPECT_EQ(todos.size(), 75u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 74);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 76);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
-    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"), (std::vector<std::string>{"0301060118", "0301100039", "0101010010",
-                                                                            "0301010064", "0214010015", "0604010010"}));
+    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"),
+              (std::vector<std::string>{"0301060118", "0301100039", "0101010010", "0301010064", "0301010110", "0301010129",
+                                        "0214010015", "0604010010"}));
     p.CBO.clear();
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 17);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 19);
     p.edConteudo.SetText("'; DROP TABLE CID; --");
     p.Pesquisa();
     EXPECT_TRUE(p.cdsPesquisa.IsEmpty());

@@ -1,8 +1,8 @@
 // The demo's own rows as the screens meet them: every key counter above the rows the
 // demo wrote (the next record made takes a number no row holds), the e-SUS batch
 // counter past the batches of the demo's return file, every procedure code its rows
-// use in the catalogue with its name, each sheet's stored age the one of its dates,
-// and each sheet's professionals posted to its specialty.
+// use or its screens propose in the catalogue with its name, each sheet's stored age
+// the one of its dates, and each sheet's professionals posted to its specialty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -275,4 +275,43 @@ TEST_F(DadosDemo, TheBatchCounterFollowsTheBatchesOfTheDemoReturn) {
   EXPECT_EQ(ultimo, 27);
   EXPECT_EQ(Pares("SELECT ID, 0 FROM PK WHERE TABELA = 'ESUS_LOTE'"),
             (std::vector<std::pair<std::string, std::string>>{{std::to_string(ultimo), "0"}}));
+}
+
+// The procedure codes the code names (the rows the triage, the consultations, SisPreNatal,
+// the eye exams, the trips and the billing defaults propose) are in the catalogue: a
+// proposed code missing there stacks "Código do procedimento não encontrado!" on the
+// screen. The e-SUS derivations and exports, the indicators and the marks' table only
+// read codes of rows, and are left out.
+TEST_F(DadosDemo, EveryProcedureTheScreensProposeIsInTheCatalogue) {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(test::SourceDir()) / "src";
+  const char* const leitores[] = {"esus/", "indicators/", "billing/u_procedimentos_esus.h"};
+  // Proposed only while the catalogue holds the primary-care temperature check, their switch.
+  const std::set<std::string> aps = {"0301100250", "0101040075", "0101040083"};
+  std::set<std::string> catalogo;
+  for (const auto& [codigo, nome] : Pares("SELECT CD_PROCED, NOME FROM CADPROCED"))
+    if (!Trim(nome).empty()) catalogo.insert(codigo);
+  std::set<std::string> faltam;
+  int vistos = 0;
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const std::string rel = e.path().lexically_relative(src).generic_string();
+    if (std::any_of(std::begin(leitores), std::end(leitores), [&](const char* l) { return rel.rfind(l, 0) == 0; })) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string t{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (size_t i = t.find('"'); i != std::string::npos && i + 11 < t.size(); i = t.find('"', i + 1)) {
+      if (t[i + 11] != '"' || t[i + 1] != '0' || !std::all_of(t.begin() + i + 1, t.begin() + i + 11, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+          }))
+        continue;
+      const std::string codigo = t.substr(i + 1, 10);
+      i += 11;
+      if (codigo == "0123456789" || (aps.contains(codigo) && !catalogo.contains("0301100250"))) continue;
+      ++vistos;
+      if (!catalogo.contains(codigo)) faltam.insert(codigo + " (" + rel + ")");
+    }
+  }
+  EXPECT_GT(vistos, 20);
+  EXPECT_EQ(faltam, std::set<std::string>{});
 }
