@@ -316,14 +316,19 @@ TEST(FichaAcoes, AStoredLabelLayoutSeesEachSheetsCompanions) {
   EXPECT_NE(segunda.find("4"), std::string::npos) << segunda;
 }
 
-// The absence of a demo sheet under the demo's posting check: the eye sheet of today
-// (its ophthalmologist posted to the eye clinic) takes it; sheet 8156, kept with a
-// professional without a register, is refused, stays as it was and the screen open.
+// The absence of a demo sheet under the demo's posting check, recorded by the eye
+// clinic's ophthalmologist (user 37, with his grants): his eye sheet of today takes it;
+// sheet 8156, kept with a professional without a register, is refused, stays as it was
+// and the screen open.
 TEST(FichaAcoes, TheAbsenceOfADemoSheetFollowsItsProfessionalsPosting) {
   test::Modulo m;
   ASSERT_EQ(Um(m.dbs.main, "SELECT FLG_VALIDAR_LOTACAO FROM DADOSMUNICIPIOS"), "S");
-  auto c = test::SessaoNaUnidade(m, "1");
+  auto c = m.Abre(37);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  ASSERT_EQ(c->TopForm(), "frmEscolhe_Unidade");
+  for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+    if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == "1") c->SelectRow("dbgUnidades", i);
+  c->Click("btnok");
   struct Caso {
     int nficha;
     const char* mensagem;
