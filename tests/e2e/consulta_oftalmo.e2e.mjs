@@ -11,7 +11,7 @@
 import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
+  pattern: /Início \(usuário 37\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-oftalmo-'), VEL_SERVIDOR_PORTA: '0' },
   timeoutMs: 150000,  // the three databases are built from db/ first
 });

@@ -228,6 +228,7 @@ struct ExportadorCI : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     con.ExecuteDirect("INSERT INTO CADUNI_PSF (CD_UNIDADE, SEGMENTO, AREA) VALUES (1, '92', '0092')");
     // Two postings on micro-area 21: the lowest professional's goes.
     con.ExecuteDirect(

@@ -28,6 +28,7 @@
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
 #include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
+#include "esus/export/apoio_teste_esus.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -134,6 +135,7 @@ struct Hub : ::testing::Test {
     Settings& s = Settings::Process();
     s.Set("ESUS", "HostNamespace", "http://teste.invalid");
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     for (int ficha : {9001, 9002, 9101})
       con.ExecuteDirect("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, FLG_ESUS) VALUES (1, " + std::to_string(ficha) +
                         ", 'N')");
