@@ -294,6 +294,32 @@ TEST(FiltroAvancado, LinesFromTheColumnsTypesWithEveryValueQuoted) {
                EConvertError);
 }
 
+// [N] is an INTEGER column: a number it cannot hold is refused, in the dialog's line and
+// in the bound condition, as a text that is not a number is; its edges still pass.
+TEST(FiltroAvancado, ANumberPastTheIntegerColumnIsRefusedAsATextThatIsNoNumber) {
+  auto recusa = [](auto&& faz) {
+    try {
+      faz();
+    } catch (const EConvertError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  auto linha = [](const char* v) {
+    return TfrmFiltro_Avancado::MontaLinha("CADSOCIAL", true, "E", "[N]-NMATRICULA", "=", v);
+  };
+  auto vinculada = [](const char* v) { return VinculaCondicao({"", "NMATRICULA", "=", 'N', v}); };
+  for (const char* v : {"2147483648", "-2147483649", "99999999999999999999", "12a"}) {
+    const std::string esperada = std::string("'") + v + "' não é um número inteiro válido";
+    EXPECT_EQ(recusa([&] { linha(v); }), esperada) << v;
+    EXPECT_EQ(recusa([&] { vinculada(v); }), esperada) << v;
+  }
+  for (const char* v : {"2147483647", "-2147483648"}) {
+    EXPECT_EQ(linha(v), std::string("  (P.NMATRICULA = ") + v + ")");
+    EXPECT_EQ(vinculada(v).Valor.AsInt64(), std::stoll(v));
+  }
+}
+
 TEST(FiltroAvancado, OffersTheTablesRealColumnsAndRefusesTextOperatorsOnNumbers) {
   test::Modulo m;
   auto c = SessaoPesquisas(m);
