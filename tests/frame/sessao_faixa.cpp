@@ -41,7 +41,8 @@ TRespostaTexto RespostaTexto(TestClient& c, const std::string& tela, const std::
     c.Answer(mrOk);
   }
   r.Topo = c.TopForm();
-  r.Foco = c.FocusedId();
+  const TestClient::Node* e = c.Find(edit);
+  r.FocoNoEdit = e && c.FocusedId() == e->id;
   // A picker the screen opened goes by its cancel button, or its title bar's close; the
   // edit emptied first, so that leaving it again asks nothing more.
   const std::string nome = edit.substr(edit.rfind('.') + 1);
@@ -63,8 +64,8 @@ TRespostaTexto RespostaTexto(TestClient& c, const std::string& tela, const std::
   return r;
 }
 
-void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::string& edit,
-                         const std::function<void()>& acao, const std::string& limite) {
+void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::string& edit, const std::function<void()>& acao,
+                         const std::string& limite) {
   SCOPED_TRACE(tela + " " + edit);
   const TRespostaTexto nao = RespostaTexto(c, tela, edit, kNaoNumero, acao);
   for (const std::string& m : nao.Mensagens) EXPECT_FALSE(ErroDoMotor(m)) << m;
@@ -74,7 +75,7 @@ void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::stri
     for (const std::string& m : nao.Mensagens) esperadas.push_back(Troca(m, kNaoNumero, v));
     EXPECT_EQ(r.Mensagens, esperadas) << v;
     EXPECT_EQ(r.Topo, nao.Topo) << v;
-    if (nao.Topo == tela) EXPECT_EQ(r.Foco, nao.Foco) << v;  // a picker is made anew each time
+    EXPECT_EQ(r.FocoNoEdit, nao.FocoNoEdit) << v;
   }
   const TRespostaTexto l = RespostaTexto(c, tela, edit, limite, acao);
   for (const std::string& m : l.Mensagens) EXPECT_FALSE(ErroDoMotor(m)) << limite << ": " << m;

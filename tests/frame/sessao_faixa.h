@@ -5,7 +5,6 @@
 // still runs. Compiled once, in sessao_faixa.cpp.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,11 +17,11 @@ namespace vel::test {
 const std::vector<std::string>& ForaDeInteger();
 
 // What a screen did with a text: each message it showed, in order (answered with OK),
-// the form on top and the focus once they were answered.
+// the form on top once they were answered, and whether the focus was on the edit.
 struct TRespostaTexto {
   std::vector<std::string> Mensagens;
   std::string Topo;
-  uint32_t Foco = 0;
+  bool FocoNoEdit = false;
 };
 
 // `valor` typed into `edit` and `acao` run; the forms it opened over `tela` are
@@ -32,8 +31,8 @@ TRespostaTexto RespostaTexto(TestClient& c, const std::string& tela, const std::
 
 // Every value of ForaDeInteger gets what "12a" gets, and `limite` gets no error of
 // the engine; the edit is left empty.
-void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::string& edit,
-                         const std::function<void()>& acao, const std::string& limite = "2147483647");
+void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::string& edit, const std::function<void()>& acao,
+                         const std::string& limite = "2147483647");
 
 // The same for a check that reads the text on its own (no session): `recusa` gives
 // the refusal of a text ("" when it is taken).
