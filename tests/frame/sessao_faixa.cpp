@@ -27,7 +27,8 @@ bool ErroDoMotor(const std::string& m) {
 }  // namespace
 
 const std::vector<std::string>& ForaDeInteger() {
-  static const std::vector<std::string> v = {"2147483648", "-2147483649", "99999999999999999999"};
+  // 4294967297 is 1 once cut to 32 bits: a code read into an int found the first record.
+  static const std::vector<std::string> v = {"2147483648", "-2147483649", "4294967297", "99999999999999999999"};
   return v;
 }
 
@@ -50,18 +51,19 @@ TRespostaTexto RespostaTexto(TestClient& c, const std::string& tela, const std::
     if (TForm* f = Session::Current().Root().Find<TForm>(tela))
       if (auto* e = f->Find<TCustomEdit>(nome)) e->SetText({});
   });
-  for (int i = 0; i < 5 && c.TopForm() != tela; ++i) {
-    const std::string topo = c.TopForm();
-    bool cancelou = false;
-    for (const char* b : {"btncancel", "btnCancelar", "btnSair"})
-      if (!cancelou && c.Find(topo + "." + b)) {
-        c.Click(topo + "." + b);
-        cancelou = true;
-      }
-    if (!cancelou) c.CloseForm(topo);
-    FechaMensagens(c);
-  }
+  for (int i = 0; i < 5 && c.TopForm() != tela; ++i) FechaTela(c, c.TopForm());
   return r;
+}
+
+void FechaTela(TestClient& c, const std::string& tela) {
+  for (const char* b : {"btncancel", "btnSair", "btnFechar", "btnCancelar"})
+    if (c.Find(tela + "." + b) && c.Enabled(tela + "." + b)) {
+      c.Click(tela + "." + b);
+      FechaMensagens(c);
+      return;
+    }
+  c.CloseForm(tela);
+  FechaMensagens(c);
 }
 
 void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::string& edit, const std::function<void()>& acao,

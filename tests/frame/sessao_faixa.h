@@ -13,7 +13,7 @@
 
 namespace vel::test {
 
-// 2147483648, -2147483649 and a number of 20 digits.
+// 2147483648, -2147483649, 4294967297 (2^32 + 1) and a number of 20 digits.
 const std::vector<std::string>& ForaDeInteger();
 
 // What a screen did with a text: each message it showed, in order (answered with OK),
@@ -28,6 +28,9 @@ struct TRespostaTexto {
 // closed afterwards.
 TRespostaTexto RespostaTexto(TestClient& c, const std::string& tela, const std::string& edit, const std::string& valor,
                              const std::function<void()>& acao);
+
+// A screen or picker closed by its cancel or exit button, or its title bar's close.
+void FechaTela(TestClient& c, const std::string& tela);
 
 // Every value of ForaDeInteger gets what "12a" gets, and `limite` gets no error of
 // the engine; the edit is left empty.
