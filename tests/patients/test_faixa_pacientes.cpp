@@ -26,8 +26,10 @@ TEST(FaixaPacientes, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
   test::ConfereFaixaInteiro([](const std::string& v) {
     return Recusa(MontaConsultaPacientes({.Matricula = v}).Resultado == TConsultaPacientes::CodigoInvalido);
   });
-  test::ConfereFaixaInteiro([](const std::string& v) { return Recusa(TfrmLogradouros::Pesquisa(v, "", "", "", "").SQL.empty()); });
-  test::ConfereFaixaInteiro([](const std::string& v) { return Recusa(TfrmLogradouros::Pesquisa("", v, "", "", "").SQL.empty()); });
+  test::ConfereFaixaInteiro(
+      [](const std::string& v) { return Recusa(TfrmLogradouros::Pesquisa(v, "", "", "", "").SQL.empty()); });
+  test::ConfereFaixaInteiro(
+      [](const std::string& v) { return Recusa(TfrmLogradouros::Pesquisa("", v, "", "", "").SQL.empty()); });
 
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
