@@ -13,9 +13,11 @@ namespace {
 
 const char* const kNaoNumero = "12a";
 
+// The text with "12a" (or "12A", an edit of capitals) in place of the value.
 std::string Troca(std::string texto, const std::string& de, const std::string& para) {
-  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
-    texto.replace(p, de.size(), para);
+  for (const std::string& d : {de, std::string("12A")})
+    for (size_t p = texto.find(d); p != std::string::npos; p = texto.find(d, p + para.size()))
+      texto.replace(p, d.size(), para);
   return texto;
 }
 

@@ -20,8 +20,7 @@ TEST(FaixaRecepcao, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
     test::ConfereFaixaInteiro([campo](const std::string& v) {
       TFiltroFichas f{.Unidade = 2, .Data1 = "01/03/2025", .Data2 = "31/03/2025"};
       f.*campo = v;
-      return MontaPesquisaFichas(f).Resultado == TConsultaFichas::ConteudoInvalido ? std::string("recusado")
-                                                                                    : std::string();
+      return MontaPesquisaFichas(f).Resultado == TConsultaFichas::ConteudoInvalido ? std::string("recusado") : std::string();
     });
 
   TestClock relogio(EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0));
