@@ -86,11 +86,12 @@ void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::stri
   c.Type(edit, "");
 }
 
-void ConfereFaixaInteiro(const std::function<std::string(const std::string&)>& recusa, const std::string& limite) {
+void ConfereFaixaInteiro(const std::function<std::string(const std::string&)>& recusa, const std::string& limite,
+                         const std::string& doLimite) {
   const std::string nao = recusa(kNaoNumero);
   ASSERT_FALSE(nao.empty());
   for (const std::string& v : ForaDeInteger()) EXPECT_EQ(recusa(v), Troca(nao, kNaoNumero, v)) << v;
-  EXPECT_EQ(recusa(limite), "") << limite;
+  EXPECT_EQ(recusa(limite), doLimite) << limite;
 }
 
 }  // namespace vel::test

@@ -37,9 +37,9 @@ void FechaTela(TestClient& c, const std::string& tela);
 void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::string& edit, const std::function<void()>& acao,
                          const std::string& limite = "2147483647");
 
-// The same for a check that reads the text on its own (no session): `recusa` gives
-// the refusal of a text ("" when it is taken).
+// The same for a check that reads the text on its own: `recusa` gives the refusal of
+// a text ("" when it is taken), which for `limite` is `doLimite`.
 void ConfereFaixaInteiro(const std::function<std::string(const std::string&)>& recusa,
-                         const std::string& limite = "2147483647");
+                         const std::string& limite = "2147483647", const std::string& doLimite = "");
 
 }  // namespace vel::test

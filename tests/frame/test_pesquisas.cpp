@@ -11,6 +11,7 @@
 #include "frame/f_pesq_profissional_generica.h"
 #include "frame/f_filtro_avancado.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
@@ -578,4 +579,17 @@ TEST(Pickers, ThePlanProcedurePickerOpensAgainAfterAChoice) {
     EXPECT_EQ(r.ModalResult, mrOk);
     EXPECT_FALSE(r.Valor("ID_PROCED").IsNull());
   }
+}
+
+// A procedure ID past INTEGER matches nothing, as one that is not a number does.
+TEST(Pickers, AProcedureIdPastItsColumnMatchesNothing) {
+  test::Modulo m;
+  auto c = SessaoPesquisas(m);
+  c->Run([] { AbreTela(TPedidoTela{"", "frmPesq_Procedimento_Geral", 0}.Com("TABELA", "CBHPM")); });
+  ASSERT_EQ(c->TopForm(), "frmPesq_Procedimento_Geral");
+  c->Choose("cmbCampo", "ID");
+  test::ConfereFaixaInteiro(*c, "frmPesq_Procedimento_Geral", "edConteudo", [&] {
+    c->Click("btnPesquisa");
+    EXPECT_EQ(c->RowCount("dbgLista"), 0);
+  });
 }
