@@ -35,12 +35,12 @@ TEST(FaixaTransporte, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
   c->Run([] { AbreTela({"", "frmPesq_Agenda_Transporte", 0}); });
   ASSERT_EQ(c->TopForm(), "frmPesq_Agenda_Transporte");
   for (const char* edit : {"edUnidade", "edDestino"})
-    test::ConfereFaixaInteiro(*c, "frmPesq_Agenda_Transporte", edit,
-                              [&c, edit] { c->Post(edit, "exit", Json::object()); });
+    test::ConfereFaixaInteiro(*c, "frmPesq_Agenda_Transporte", edit, [&c, edit] { c->Post(edit, "exit", Json::object()); });
   test::FechaTela(*c, "frmPesq_Agenda_Transporte");
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Transporte")->Execute(); });
   ASSERT_EQ(c->TopForm(), "frmAgenda_Transportes");
-  test::ConfereFaixaInteiro(*c, "frmAgenda_Transportes", "edCD_UNIDADE", [&] { c->Click("btnCalendario"); }, "1");
+  test::ConfereFaixaInteiro(
+      *c, "frmAgenda_Transportes", "edCD_UNIDADE", [&] { c->Click("btnCalendario"); }, "1");
 }
 
 }  // namespace
