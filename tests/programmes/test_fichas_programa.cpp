@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "support_sessao/sessao.h"
@@ -68,6 +69,35 @@ TEST(FichasPrograma, ACodeOrNumberPastItsColumnIsRefusedLikeATextThatIsNoNumber)
     EXPECT_EQ(pesquisa(k.Limite), "") << k.Limite;
     c.Type(p + k.Edit, "");
     c.Run([&] { Session::Current().Root().Find<TForm>(k.Tela)->Close(); });
+  }
+}
+
+// The other programme screens' number filters: a sheet, record or registration past
+// INTEGER gets what a text that is not a number gets (its message, or no filter).
+TEST(FichasPrograma, TheOtherProgrammeListsTakeANumberPastItsColumnAsATextThatIsNoNumber) {
+  test::Modulo m;
+  auto s = test::SessaoNaUnidade(m);
+  TestClient& c = *s;
+  const std::string hoje = test::Um(m.dbs, "SELECT CURRENT_DATE FROM RDB$DATABASE");
+  struct Caso {
+    TPedidoTela pedido;
+    const char* edit;
+    std::vector<std::pair<const char*, std::string>> antes;  // edits typed first
+  };
+  const Caso casos[] = {
+      {{"Ate_SAMU", "frmSAMU", 0}, "edFicha", {}},
+      {{"Ate_SAMU", "frmSAMU", 0}, "edPaciente", {{"edData1", hoje}, {"edData2", hoje}}},
+      {{"", "frmVigilancia_Epidemiologica", 0}, "edRegistro", {}},
+      {{"", "frmVigilancia_Epidemiologica", 0}, "edFicha", {}},
+      {{"", "frmVigilancia_Epidemiologica", 0}, "edPaciente", {}},
+      {{"", "frmPaciente_Gestante", 0}, "edPaciente", {}},
+  };
+  for (const Caso& k : casos) {
+    c.Run([&] { AbreTela(k.pedido); });
+    ASSERT_EQ(c.TopForm(), k.pedido.Tela) << c.MessageText();
+    for (const auto& [e, t] : k.antes) c.Type(e, t);
+    test::ConfereFaixaInteiro(c, k.pedido.Tela, k.edit, [&] { c.Click("btnPesquisa"); });
+    test::FechaTela(c, k.pedido.Tela);
   }
 }
 
