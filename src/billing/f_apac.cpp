@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -185,7 +186,7 @@ TfrmAPAC::TPesquisaApac TfrmAPAC::Pesquisa(int Unidade, const TFiltroApac& f) {
   };
   int64_t n = 0;
   if (const std::string ficha = Trim(f.Ficha); !ficha.empty()) {
-    if (!TryStrToInt64(ficha, n)) return falha("Código inválido!", 2, "edNFicha");
+    if (!InteiroNaFaixa(ficha, n)) return falha("Código inválido!", 2, "edNFicha");
     q.SQL += " AND (F.NFICHA = :NFICHA) ";
     q.Params.CreateParam("NFICHA").SetValue(Variant(static_cast<long long>(n)));
     return q;
@@ -208,7 +209,7 @@ TfrmAPAC::TPesquisaApac TfrmAPAC::Pesquisa(int Unidade, const TFiltroApac& f) {
   q.Params.CreateParam("DATA1").SetAsDate(f.Data1);
   q.Params.CreateParam("DATA2").SetAsDate(f.Data2);
   if (const std::string paciente = Trim(f.Paciente); !paciente.empty()) {
-    if (!TryStrToInt64(paciente, n)) return falha("Código inválido!", 2, "edPaciente");
+    if (!InteiroNaFaixa(paciente, n)) return falha("Código inválido!", 2, "edPaciente");
     q.SQL += " AND (F.NMATRICULA = :NMATRICULA)";
     q.Params.CreateParam("NMATRICULA").SetValue(Variant(static_cast<long long>(n)));
   }

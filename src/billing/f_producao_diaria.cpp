@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -378,7 +379,7 @@ TComandoCadastro TfrmProducao_Diaria::Pesquisa(int Unidade, const TFiltroProduca
     Falha = {std::move(m), icone, campo};
     return TComandoCadastro{};
   };
-  auto inteiro = [](const std::string& t, int64_t& n) { return TryStrToInt64(Trim(t), n); };
+  auto inteiro = [](const std::string& t, int64_t& n) { return InteiroNaFaixa(Trim(t), n); };
   int64_t n = 0;
   if (!Trim(f.Numero).empty()) {
     if (!inteiro(f.Numero, n)) return falha("Código inválido!", mtInformation, "edNumero");

@@ -1,9 +1,9 @@
 #include "data/u_valida_campo.h"
 
-#include <charconv>
 #include <optional>
 
 #include "data/u_classe_base.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/u_sessao_dados.h"
 #include "data/utf8.h"
@@ -73,10 +73,9 @@ bool Vincula(TParam& p, const TField& f, bool inteiro) {
     p.SetAsLargeInt(f.AsLargeInt());
     return true;
   }
-  std::string t = Trim(f.AsString());
+  // Past INTEGER the engine would stop the statement; no row has such a key either.
   int64_t v = 0;
-  auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (erro != std::errc() || fim != t.data() + t.size()) return false;
+  if (!InteiroNaFaixa(Trim(f.AsString()), v)) return false;
   p.SetAsLargeInt(v);
   return true;
 }

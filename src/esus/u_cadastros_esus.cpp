@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/utf8.h"
 #include "platform/core/variant.h"
 #include "platform/text/encoding.h"
@@ -123,7 +124,7 @@ TConsultaPesquisa Pacientes(const TFiltro& Filtro) {
     int64_t n = 0;
     // A code that is not a whole number finds nobody.
     c.Add("P.NMATRICULA = :NMATRICULA");
-    q.Param("NMATRICULA", Variant(TryStrToInt64(Trim(f.Matricula), n) ? static_cast<long long>(n) : -1LL));
+    q.Param("NMATRICULA", Variant(InteiroNaFaixa(Trim(f.Matricula), n) ? static_cast<long long>(n) : -1LL));
   }
   if (!Trim(f.Paciente).empty()) {
     c.Add("P.NOME LIKE :NOME");

@@ -1,5 +1,6 @@
 #include "esus/u_filtros_registro_esus.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
@@ -34,7 +35,7 @@ void PeriodoRegistroESUS(TDateEdit& De, TDateEdit& Ate, std::string& Data1, std:
 
 void NumeroRegistroESUS(TComandoCadastro& q, const std::string& Coluna, const std::string& Param, const std::string& Texto) {
   int64_t n = 0;
-  if (!TryStrToInt64(Trim(Texto), n)) throw EConvertError("Conteúdo inválido para pesquisa!");
+  if (!InteiroNaFaixa(Trim(Texto), n)) throw EConvertError("Conteúdo inválido para pesquisa!");
   q.SQL += " AND " + Coluna + " = :" + Param;
   q.Params.CreateParam(Param).SetValue(Variant(static_cast<long long>(n)));
 }

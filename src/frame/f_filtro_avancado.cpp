@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "platform/text/encoding.h"
@@ -83,8 +84,9 @@ TCondicaoVinculada VinculaCondicao(const TCondicaoFiltro& a) {
   }
   switch (a.Tipo) {
     case 'N': {
+      // [N] is an INTEGER column: past its range the engine would stop the statement.
       int64_t x;
-      if (!TryStrToInt64(a.Valor, x)) throw EConvertError("'" + a.Valor + "' não é um número inteiro válido");
+      if (!InteiroNaFaixa(a.Valor, x)) throw EConvertError("'" + a.Valor + "' não é um número inteiro válido");
       r.Valor = Variant(static_cast<long long>(x));
       break;
     }
@@ -124,7 +126,7 @@ std::string TfrmFiltro_Avancado::MontaLinha(const std::string& Tabela, bool Prim
     switch (LetraItem(ItemCampo)) {
       case 'N': {
         int64_t n;
-        if (!TryStrToInt64(v, n)) throw EConvertError("'" + Valor + "' não é um número inteiro válido");
+        if (!InteiroNaFaixa(v, n)) throw EConvertError("'" + Valor + "' não é um número inteiro válido");
         valor = std::to_string(n);
         break;
       }

@@ -1,5 +1,6 @@
 #include "frame/f_pesq_procedimento_geral.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/utf8.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
@@ -99,8 +100,8 @@ TConsultaPesquisa TfrmPesq_Procedimento_Geral::MontaSQL() {
       w.Add(std::string("(") + kColunas[i] + " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)))");
       q.Param("PESQUISA_CONTEUDO", Padrao());
     } else if (int64_t id; i == 2) {
-      // An ID that is not a number matches nothing.
-      if (!TryStrToInt64(Conteudo(), id)) {
+      // An ID that is not a number of the column matches nothing.
+      if (!InteiroNaFaixa(Conteudo(), id)) {
         w.Add("(1 = 0)");
       } else {
         w.Add("(P.ID_PROCED = :PESQUISA_CONTEUDO)");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_filtro_avancado.h"
@@ -377,9 +378,10 @@ TFiltrosNotificacao TfrmPaciente_Notificacao::Filtros() {
   f.situacao = cbSituacao.Text() == "Todos" ? "" : cbSituacao.Text();
   f.cadastro = cbCadastro.Text() == "Todos" ? "" : cbCadastro.Text();
   if (cbUF.ItemIndex() > 0) f.uf = cbUF.Text().substr(0, 2);
+  // Past INTEGER (NMATRICULA) the engine would stop the list.
   auto inteiro = [](const std::string& texto, const char* nome) {
-    int64_t v;
-    if (!TryStrToInt64(Trim(texto), v)) throw EConvertError(std::string("Informe ") + nome + " válida!");
+    int64_t v = 0;
+    if (!InteiroNaFaixa(Trim(texto), v)) throw EConvertError(std::string("Informe ") + nome + " válida!");
     return v;
   };
   if (chNMATRICULA.Checked())

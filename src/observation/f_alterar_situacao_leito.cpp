@@ -2,6 +2,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -201,7 +202,7 @@ void TfrmAlterar_Situacao_Leito::btnPesquisaClick() {
   const std::string codigo = Trim(edCD_LEITO.Text()), nome = Trim(Utf8Upper(edNome.Text()));
   int64_t n = 0;
   if (!codigo.empty()) {
-    if (!TryStrToInt64(codigo, n)) n = -1;
+    if (!InteiroNaFaixa(codigo, n)) n = -1;
     g.SetCommandText(TLeito.Get_SQL(5) + " AND L.CD_LEITO = :CD_LEITO");
     g.Params.ParamByName("CD_LEITO").SetValue(Variant(n));
   } else if (!nome.empty()) {
@@ -269,7 +270,7 @@ void TfrmAlterar_Situacao_Leito::edCD_SITUACAOExit() {
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
   v.SetCommandText(TLeito_situacao.Get_SQL(2));
-  v.Params.ParamByName("CD_LEITO_SITUACAO").SetValue(Variant(TryStrToInt64(codigo, n) ? n : -1));
+  v.Params.ParamByName("CD_LEITO_SITUACAO").SetValue(Variant(InteiroNaFaixa(codigo, n) ? n : -1));
   v.Open();
   const bool achou = !v.IsEmpty();
   const std::string descricao = achou ? TextoCampo(v, "DE_LEITO_SITUACAO") : std::string();
@@ -297,7 +298,7 @@ void TfrmAlterar_Situacao_Leito::edCD_MOTIVOExit() {
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
   v.SetCommandText(TLeito_situacao_motivo.Get_SQL(2));
-  v.Params.ParamByName("CD_SITUACAO_MOTIVO").SetValue(Variant(TryStrToInt64(codigo, n) ? n : -1));
+  v.Params.ParamByName("CD_SITUACAO_MOTIVO").SetValue(Variant(InteiroNaFaixa(codigo, n) ? n : -1));
   v.Open();
   const bool achou = !v.IsEmpty();
   const std::string descricao = achou ? TextoCampo(v, "DE_SITUACAO_MOTIVO") : std::string();

@@ -1,5 +1,6 @@
 #include "observation/u_regras_observacao.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -39,7 +40,7 @@ TConsultaObservacao MontaListaObservacao(const TFiltroObservacao& f) {
     const std::string t = Trim(texto);
     if (t.empty()) return true;
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) return false;
+    if (!InteiroNaFaixa(t, n)) return false;
     q.SQL += condicao;
     q.Parametros.emplace_back(nome, Variant(n));
     return true;

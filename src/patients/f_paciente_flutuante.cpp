@@ -2,6 +2,7 @@
 
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_fonetica.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_funcoes_texto.h"
@@ -378,7 +379,7 @@ bool TfrmPaciente_Flutuante::Pesquisa() {
   std::vector<std::pair<std::string, Variant>> params;
   if (std::string n = Trim(edPaciente.Text()); !n.empty()) {
     int64_t v = 0;
-    if (!TryStrToInt64(n, v)) {
+    if (!InteiroNaFaixa(n, v)) {
       Mensagem("Código inválido", 2);
       edPaciente.SetFocus();
       return false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_fonetica.h"
 #include "data/utf8.h"
 #include "platform/core/datetime.h"
@@ -49,7 +50,7 @@ TConsultaPacientes MontaConsultaPacientes(const TFiltroPacientes& F) {
   bool ordena = true;
   if (std::string codigo = Trim(F.Matricula); !codigo.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(codigo, n)) {
+    if (!InteiroNaFaixa(codigo, n)) {
       r.Resultado = TConsultaPacientes::CodigoInvalido;
       return r;
     }

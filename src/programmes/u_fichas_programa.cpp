@@ -2,17 +2,23 @@
 
 #include <cstdint>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "platform/core/datetime.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/edit.h"
 
 namespace vel {
 
+namespace {
+constexpr size_t kTamanhoMedico = 7;  // FICHAATENDIMENTO.CD_MEDICO
+}  // namespace
+
 bool CondicaoFicha(const TFiltrosFichas& Filtros, std::string& Sql, TParametrosFichas& Parametros) {
   int64_t n = 0;
-  if (!TryStrToInt64(Trim(Filtros.Ficha.Text()), n)) {
+  if (!InteiroNaFaixa(Trim(Filtros.Ficha.Text()), n)) {
     Mensagem("Número de ficha inválido!", 1);
     Filtros.Ficha.SetFocus();
     return false;
@@ -40,7 +46,7 @@ bool CondicoesPeriodo(const TFiltrosFichas& Filtros, std::string& Sql, TParametr
   const std::string paciente = Trim(Filtros.Paciente.Text()), medico = Trim(Filtros.Medico.Text());
   if (!paciente.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(paciente, n)) {
+    if (!InteiroNaFaixa(paciente, n)) {
       Mensagem("Matrícula inválida!", 1);
       Filtros.Paciente.SetFocus();
       return false;
@@ -49,6 +55,12 @@ bool CondicoesPeriodo(const TFiltrosFichas& Filtros, std::string& Sql, TParametr
     Parametros.emplace_back("NMATRICULA", Variant(n));
   }
   if (!medico.empty()) {
+    // Longer than the column: no sheet has it, and the engine would stop the read.
+    if (Utf8Length(medico) > kTamanhoMedico) {
+      Mensagem("Profissional inválido!", 1);
+      Filtros.Medico.SetFocus();
+      return false;
+    }
     Sql += " AND F.CD_MEDICO = :CD_MEDICO";
     Parametros.emplace_back("CD_MEDICO", Variant(medico));
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
@@ -294,9 +295,9 @@ void TfrmAgenda_Guias::edCd_Tipo_VagaExit() {
     return;
   }
   int64_t n = 0;
-  const auto nome = TryStrToInt64(codigo, n) ? BuscaAgendaGuias(TTipo_vaga.Get_SQL(2), "CD_TIPO_VAGA",
-                                                                Variant(static_cast<long long>(n)), "DE_TIPO_VAGA")
-                                             : std::nullopt;
+  const auto nome = InteiroNaFaixa(codigo, n) ? BuscaAgendaGuias(TTipo_vaga.Get_SQL(2), "CD_TIPO_VAGA",
+                                                                 Variant(static_cast<long long>(n)), "DE_TIPO_VAGA")
+                                              : std::nullopt;
   if (!nome) {
     edTipo_Vaga.SetText("Tipo Inválido !");
     PesquisaEdit("Tipo Vaga", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", edCd_Tipo_Vaga);

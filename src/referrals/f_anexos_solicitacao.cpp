@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -136,7 +137,9 @@ void TfrmAnexos_Solicitacao::UniFormShow() {
 void TfrmAnexos_Solicitacao::SaidaGuia() {
   const std::string texto = Trim(edGuia.Text());
   if (texto.empty() || TemRegistros(cdsGuia)) return;
-  const std::vector<std::pair<std::string, Variant>> p = {{"ID_GUIA_ENCA", Variant(StrToInt64(texto))}};
+  int64_t n = 0;
+  if (!InteiroNaFaixa(texto, n)) throw EConvertError("'" + texto + "' is not a valid integer value");
+  const std::vector<std::pair<std::string, Variant>> p = {{"ID_GUIA_ENCA", Variant(n)}};
   dm().cdsGet_Data.OpenSetDataTo(TEncaminhamento.Get_SQL(2), p, cdsGuia);
   if (cdsGuia.IsEmpty()) {
     cdsGuia.Close();

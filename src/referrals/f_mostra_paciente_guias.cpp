@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
@@ -133,7 +134,7 @@ void TfrmMostra_Paciente_Guias::SaidaPaciente() {
   if (codigo.empty()) return;
   int64_t n = 0;
   bool achou = false;
-  if (TryStrToInt64(codigo, n)) {
+  if (InteiroNaFaixa(codigo, n)) {
     TClientDataSet& p = LeConsulta(TCadsocial.Get_SQL(2), {{"NMATRICULA", Variant(n)}});
     achou = !p.IsEmpty();
     if (achou) edNomePaciente.SetText(Trim(p.FieldByName("NOME").AsString()));
@@ -162,7 +163,7 @@ void TfrmMostra_Paciente_Guias::Pesquisa() {
   }
   int64_t n = 0;
   try {
-    if (!TryStrToInt64(codigo, n)) throw Exception("código");
+    if (!InteiroNaFaixa(codigo, n)) throw Exception("código");
     const bool agendados = chAgendados.Checked();
     const int ordem = cbOrdem.ItemIndex();
     const std::vector<std::pair<std::string, Variant>> p = {{"NMATRICULA", Variant(n)}};

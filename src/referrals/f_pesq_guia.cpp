@@ -1,5 +1,6 @@
 #include "referrals/f_pesq_guia.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -147,8 +148,10 @@ TConsultaPesquisa TfrmPesq_Guia::MontaSQL() {
       w.Add(std::string(" (") + c.coluna + " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))) ");
       q.Param("PESQUISA_CONTEUDO", Padrao());
     } else if (c.tipo == 'N') {
-      // Not a whole number: the search fails and says so.
-      q.Param("PESQUISA_CONTEUDO", Variant(static_cast<int64_t>(StrToInt64(conteudo))));
+      // Not a whole number of the column: the search fails and says so.
+      int64_t n = 0;
+      if (!InteiroNaFaixa(conteudo, n)) throw EConvertError("'" + conteudo + "' is not a valid integer value");
+      q.Param("PESQUISA_CONTEUDO", Variant(n));
       w.Add(std::string(" (") + c.coluna + " = :PESQUISA_CONTEUDO) ");
     } else if (TryStrToDate(conteudo, dia)) {
       w.Add(std::string(" (") + c.coluna + " = :PESQUISA_CONTEUDO) ");

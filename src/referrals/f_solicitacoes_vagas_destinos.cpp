@@ -1,6 +1,7 @@
 #include "referrals/f_solicitacoes_vagas_destinos.h"
 
 #include "data/u_classe_base.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "frame/f_pesquisa_simples.h"
@@ -111,7 +112,7 @@ const TClasse_Base& TfrmSolicitacoes_Vagas_Destino::Classe() const { return TEnc
 
 Variant TfrmSolicitacoes_Vagas_Destino::Destino() const {
   int64_t n = 0;
-  return TryStrToInt64(Trim(edCont.Text()), n) ? Variant(n) : Variant::Null();
+  return InteiroNaFaixa(Trim(edCont.Text()), n) ? Variant(n) : Variant::Null();
 }
 
 // The destination's name; a code that names none is cleared.

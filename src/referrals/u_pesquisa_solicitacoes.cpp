@@ -1,26 +1,14 @@
 #include "referrals/u_pesquisa_solicitacoes.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "model/u_classe_encaminhamento.h"
 #include "platform/text/format.h"
 
 namespace vel {
-
-namespace {
-
-bool Inteiro(const std::string& texto, long long& valor) {
-  const std::string t = Trim(texto);
-  if (t.empty()) return false;
-  char* fim = nullptr;
-  valor = std::strtoll(t.c_str(), &fim, 10);
-  return fim && *fim == '\0';
-}
-
-}  // namespace
 
 TPesquisaSolicitacoes PesquisaSolicitacoes(const TFiltroSolicitacoes& f) {
   TPesquisaSolicitacoes r;
@@ -32,15 +20,16 @@ TPesquisaSolicitacoes PesquisaSolicitacoes(const TFiltroSolicitacoes& f) {
     r.Foco = foco;
     return r;
   };
-  // A code filter is a whole number, bound as one.
+  // A code filter is a whole number of its column's range, bound as one.
   struct TCodigo {
     const std::string& texto;
     const char *coluna, *parametro, *edit;
+    int64_t minimo = kMinInteger;
   };
   auto codigo = [&](const TCodigo& k) -> bool {
     if (Trim(k.texto).empty()) return true;
-    long long v = 0;
-    if (!Inteiro(k.texto, v)) return false;
+    int64_t v = 0;
+    if (!InteiroNaFaixa(Trim(k.texto), v, k.minimo)) return false;
     c.Add(std::string("(") + k.coluna + " = :" + k.parametro + ")");
     q.Param(k.parametro, Variant(static_cast<int64_t>(v)));
     return true;
@@ -74,7 +63,7 @@ TPesquisaSolicitacoes PesquisaSolicitacoes(const TFiltroSolicitacoes& f) {
         {f.Tipo, "E.CD_ENCAM", "CD_ENCAM", "edCD_ENCAM"},
         unidade,
         {f.Ficha, "E.NFICHA", "NFICHA", "edNFICHA"},
-        {f.Destino, "E.CD_DESTINO", "CD_DESTINO", "edCD_DESTINO"},
+        {f.Destino, "E.CD_DESTINO", "CD_DESTINO", "edCD_DESTINO", kMinCodigoDestino},
     };
     for (const TCodigo& k : codigos)
       if (!codigo(k)) return falha("Código inválido!", k.edit);

@@ -3,12 +3,17 @@
 // the user's preference.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "frame/f_pesquisa_base.h"
 #include "platform/core/datetime.h"
 
 namespace vel {
+
+// A referral's destination code is a number kept in a VARCHAR(10) (CD_DESTINO): below
+// this it would not fit the parameter it is compared through.
+inline constexpr int64_t kMinCodigoDestino = -999999999;
 
 struct TFiltroSolicitacoes {
   std::string Codigo;                         // edID_GUIA_ENCA

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/utf8.h"
@@ -11,6 +12,7 @@
 #include "frame/u_mm.h"
 #include "platform/db/query.h"
 #include "platform/text/format.h"
+#include "referrals/u_pesquisa_solicitacoes.h"
 
 namespace vel {
 
@@ -21,7 +23,9 @@ std::string IdadeRegulacao(const char* param) {
   return std::string("(DATEDIFF(DAY FROM P.DATANASCIMENTO TO CAST(:") + param + " AS DATE)) / 365)";
 }
 
-bool InteiroRegulacao(const std::string& texto, int64_t& n) { return TryStrToInt64(Trim(texto), n); }
+bool InteiroRegulacao(const std::string& texto, int64_t& n, int64_t minimo = kMinInteger) {
+  return InteiroNaFaixa(Trim(texto), n, minimo);
+}
 
 }  // namespace
 
@@ -58,10 +62,10 @@ TFilaRegulacao MontaFilaRegulacao(const TFiltroRegulacao& f, TDateTime Hoje) {
     r.Foco = foco;
     return r;
   };
-  auto numero = [&](const std::string& texto, const char* coluna, const char* param) {
+  auto numero = [&](const std::string& texto, const char* coluna, const char* param, int64_t minimo = kMinInteger) {
     if (Trim(texto).empty()) return true;
     int64_t n = 0;
-    if (!InteiroRegulacao(texto, n)) return false;
+    if (!InteiroRegulacao(texto, n, minimo)) return false;
     c.push_back(std::string(coluna) + " = :" + param);
     r.Parametros.emplace_back(param, Variant(static_cast<long long>(n)));
     return true;
@@ -94,7 +98,7 @@ TFilaRegulacao MontaFilaRegulacao(const TFiltroRegulacao& f, TDateTime Hoje) {
       r.Parametros.emplace_back("CD_ENCA_TIPO_VAGA", Variant(Trim(f.TipoVaga)));
     }
     if (!numero(f.Paciente, "E.NMATRICULA", "NMATRICULA")) return falha("edNMATRICULA");
-    if (!numero(f.Destino, "E.CD_DESTINO", "CD_DESTINO")) return falha("edCD_DESTINO");
+    if (!numero(f.Destino, "E.CD_DESTINO", "CD_DESTINO", kMinCodigoDestino)) return falha("edCD_DESTINO");
     if (f.Sexo == 1) c.push_back("P.SEXO = 'M'");
     if (f.Sexo == 2) c.push_back("P.SEXO = 'F'");
     for (auto [texto, op, param, foco] : {std::tuple{&f.IdadeDe, " >= :", "IDADE_DE", "edIDADE_DE"},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_profissional.h"
@@ -227,7 +228,7 @@ TComandoCadastro TfrmAusencia_Profissionais::Pesquisa(const TFiltros& f) {
   int64_t unidade = 0;
   if (!Trim(f.Unidade).empty()) {
     // A unit that is not a number matches nothing.
-    if (!TryStrToInt64(Trim(f.Unidade), unidade)) unidade = -1;
+    if (!InteiroNaFaixa(Trim(f.Unidade), unidade)) unidade = -1;
     condicao("(A.CD_UNIDADE = :CD_UNIDADE) ", "CD_UNIDADE", Variant(static_cast<long long>(unidade)));
   }
   q.SQL += " ORDER BY A.ID_AUSENCIA";

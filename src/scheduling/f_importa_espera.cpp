@@ -1,5 +1,6 @@
 #include "scheduling/f_importa_espera.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
@@ -132,7 +133,7 @@ void TfrmImporta_Espera::btnPesquisaClick() {
   const std::string medico = Trim(edCD_MEDICO.Text()), espec = Trim(edCd_Espec.Text()),
                     prioridade = Trim(cbPrioridade.Text()), tipo = Trim(edCd_Tipo_Vaga.Text());
   int64_t nTipo = 0;
-  if (!tipo.empty() && !TryStrToInt64(tipo, nTipo)) {
+  if (!tipo.empty() && !InteiroNaFaixa(tipo, nTipo)) {
     Mensagem("Tipo de Vaga inválida!", 1);
     edCd_Tipo_Vaga.SetFocus();
     return;

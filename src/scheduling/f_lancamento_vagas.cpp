@@ -7,6 +7,7 @@
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
@@ -419,12 +420,12 @@ TBlocoVagas TTelaLancamentoVagas::BlocoPedido(int Tipo) {
   TBlocoVagas b;
   b.Servico = servico_;
   int64_t u = 0;
-  TryStrToInt64(Trim(meCD_UNIDADE.Text()), u);
+  InteiroNaFaixa(Trim(meCD_UNIDADE.Text()), u);
   b.Unidade = Variant(static_cast<long long>(u));
   b.Medico = Variant(Trim(meCD_MEDICO.Text()));
   if (servico_) {
     int64_t s = 0;
-    TryStrToInt64(Trim(meCodigo.Text()), s);
+    InteiroNaFaixa(Trim(meCodigo.Text()), s);
     b.Codigo = Variant(static_cast<long long>(s));
   } else {
     b.Codigo = Variant(Trim(meCodigo.Text()));
@@ -567,12 +568,12 @@ bool TTelaLancamentoVagas::LePedido(TPedidoVagas& p) {
   if (Trim(meCD_UNIDADE.Text()).empty())
     return Falha(servico_ ? "Unidade inválida!" : "A Unidade de Saúde é obrigatória!", &meCD_UNIDADE);
   int64_t n = 0;
-  if (!TryStrToInt64(Trim(meCD_UNIDADE.Text()), n) || n <= 0) return Falha("Unidade inválida!", &meCD_UNIDADE);
+  if (!InteiroNaFaixa(Trim(meCD_UNIDADE.Text()), n) || n <= 0) return Falha("Unidade inválida!", &meCD_UNIDADE);
   if (Trim(meCD_MEDICO.Text()).empty())
     return Falha(servico_ ? "Médico inválido!" : "O Profissional é obrigatório!", &meCD_MEDICO);
   if (Trim(meCodigo.Text()).empty())
     return Falha(servico_ ? "Serviço inválido!" : "A Especialidade é obrigatória!", &meCodigo);
-  if (servico_ && !TryStrToInt64(Trim(meCodigo.Text()), n)) return Falha("Serviço inválido!", &meCodigo);
+  if (servico_ && !InteiroNaFaixa(Trim(meCodigo.Text()), n)) return Falha("Serviço inválido!", &meCodigo);
   if (meDT_INICIO.Date() <= 0 || meDT_FIM.Date() <= 0) return Falha("Período inválido!", &meDT_INICIO);
   p.Inicio = std::floor(meDT_INICIO.Date());
   p.Fim = std::floor(meDT_FIM.Date());
@@ -881,7 +882,7 @@ void TTelaLancamentoVagas::ConfereUnidadePedido() {
   int64_t n = 0;
   Tdm& d = dm();
   std::string nome;
-  if (TryStrToInt64(codigo, n)) {
+  if (InteiroNaFaixa(codigo, n)) {
     d.cdsGet_Values.Close();
     d.cdsGet_Values.SetCommandText("SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = :CD_UNIDADE");
     d.cdsGet_Values.Params.ParamByName("CD_UNIDADE").SetValue(Variant(static_cast<long long>(n)));

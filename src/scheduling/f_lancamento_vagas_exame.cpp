@@ -1,4 +1,5 @@
 #include "frame/u_sessao_atual.h"
+#include "data/u_faixa_inteiro.h"
 #include "scheduling/f_lancamento_vagas_exame.h"
 
 #include "data/u_mensagens.h"
@@ -63,7 +64,7 @@ TfrmLancamento_Vagas_Exame::TfrmLancamento_Vagas_Exame(TComponent* owner)
     if (codigo.empty()) return;
     int64_t n = 0;
     bool achou = false;
-    if (!numero || TryStrToInt64(codigo, n)) {
+    if (!numero || InteiroNaFaixa(codigo, n)) {
       Tdm& d = dm();
       d.cdsGet_Values.Close();
       d.cdsGet_Values.SetCommandText(sql);
@@ -135,7 +136,7 @@ bool TfrmLancamento_Vagas_Exame::Quantidades(std::vector<std::pair<int, int>>& T
 
 void TfrmLancamento_Vagas_Exame::PreencheLinha(TClientDataSet& v, int) {
   int64_t s = 0;
-  TryStrToInt64(Trim(meCodigo.Text()), s);
+  InteiroNaFaixa(Trim(meCodigo.Text()), s);
   v.FieldByName("CD_SERVICO").SetAsInteger(static_cast<int>(s));
 }
 
@@ -144,7 +145,7 @@ void TfrmLancamento_Vagas_Exame::ConfereCodigoPedido() {
   if (codigo.empty()) return;
   int64_t n = 0;
   std::string nome;
-  if (TryStrToInt64(codigo, n)) {
+  if (InteiroNaFaixa(codigo, n)) {
     Tdm& d = dm();
     d.cdsGet_Values.Close();
     d.cdsGet_Values.SetCommandText("SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO = :CD_SERVICO");

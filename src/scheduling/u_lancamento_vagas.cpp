@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -54,7 +55,7 @@ TConsultaVagas MontaComandoVagas(const TFiltroVagas& f) {
   auto condicao = [&](const std::string& c) { onde += (onde.empty() ? " WHERE " : " AND ") + c; };
   auto inteiro = [&](const std::string& texto, const char* campo, const char* erro) {
     int64_t n = 0;
-    if (!TryStrToInt64(texto, n)) {
+    if (!InteiroNaFaixa(texto, n)) {
       r.Erro = erro;
       return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
@@ -165,7 +166,7 @@ void TfrmAgenda_Transportes::btnImprimirClick() {
 
 void TfrmAgenda_Transportes::AtualizaAgenda() {
   int64_t unidade = 0;
-  if (Trim(edCD_UNIDADE.Text()).empty() || !TryStrToInt64(Trim(edCD_UNIDADE.Text()), unidade)) {
+  if (Trim(edCD_UNIDADE.Text()).empty() || !InteiroNaFaixa(Trim(edCD_UNIDADE.Text()), unidade)) {
     Mensagem("Informe uma Unidade de Saúde para o Agendamento!", 0);
     edCD_UNIDADE.SetFocus();
     return;

@@ -1,6 +1,7 @@
 #include "transport/f_pesq_agenda_transporte.h"
 
 #include "data/u_classe_base.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
@@ -165,7 +166,7 @@ void TfrmPesq_Agenda_Transporte::SaiCodigo(TEdit& Codigo, TEdit& Nome, int Qual)
   }
   const int tipo = &Codigo == &edUnidade ? 0 : &Codigo == &edMunicipio ? 1 : 2;
   int64_t n = 0;
-  const bool numero = TryStrToInt64(codigo, n);
+  const bool numero = InteiroNaFaixa(codigo, n);
   std::string nome;
   if (tipo == 1 || numero) {
     Variant valor = tipo == 1 ? Variant(codigo) : Variant(static_cast<int>(n));

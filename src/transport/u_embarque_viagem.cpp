@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/utf8.h"
 #include "platform/core/errors.h"
 
@@ -49,7 +50,7 @@ bool PesquisaEmbarque(const TFiltroEmbarque& f, TComandoCadastro& q, std::string
     const std::string t = Trim(texto);
     if (t.empty()) return;
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) {
+    if (!InteiroNaFaixa(t, n)) {
       q.SQL += " AND 1 = 0";
       return;
     }

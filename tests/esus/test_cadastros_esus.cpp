@@ -12,6 +12,8 @@
 
 #include "esus/f_esus_cadastros.h"
 #include "esus/u_cadastros_esus.h"
+#include "esus/u_filtros_registro_esus.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_regras_vel.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
@@ -446,4 +448,25 @@ TEST(CadastrosESUS, TheActionsHandOnTheKeysOfTheGridsRow) {
   s.c->SelectRow("dbgFamilias", 0);
   EXPECT_EQ(s.c->Cell("dbgFamilias", 0, "CNS_RESPONSAVEL"), "700000000009701");
   EXPECT_EQ(s.c->Cell("dbgFamDet", 1, "CPF"), "11144477735");
+}
+
+// A registration or record number past INTEGER is taken as one that is not a number:
+// the patients' list finds nobody (-1), the records' number filter refuses it.
+TEST(CadastrosESUS, ANumberPastItsColumnIsTakenAsATextThatIsNoNumber) {
+  test::ConfereFaixaInteiro([](const std::string& v) {
+    TFiltro f;
+    f.Matricula = v;
+    for (const auto& [nome, valor] : cadastros_esus::Pacientes(f).Parametros)
+      if (nome == "NMATRICULA") return valor.AsInt64() == -1 ? std::string("ninguém") : std::string();
+    return std::string("sem filtro");
+  });
+  test::ConfereFaixaInteiro([](const std::string& v) {
+    TComandoCadastro q{"SELECT 1 FROM RDB$DATABASE WHERE 1 = 1", {}};
+    try {
+      NumeroRegistroESUS(q, "D.NPRODUCAO", "NPRODUCAO", v);
+    } catch (const EConvertError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  });
 }

@@ -11,6 +11,7 @@
 #include "frame/f_pesq_profissional_generica.h"
 #include "frame/f_filtro_avancado.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
@@ -294,6 +295,32 @@ TEST(FiltroAvancado, LinesFromTheColumnsTypesWithEveryValueQuoted) {
                EConvertError);
 }
 
+// [N] is an INTEGER column: a number it cannot hold is refused, in the dialog's line and
+// in the bound condition, as a text that is not a number is; its edges still pass.
+TEST(FiltroAvancado, ANumberPastTheIntegerColumnIsRefusedAsATextThatIsNoNumber) {
+  auto recusa = [](auto&& faz) {
+    try {
+      faz();
+    } catch (const EConvertError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  auto linha = [](const char* v) {
+    return TfrmFiltro_Avancado::MontaLinha("CADSOCIAL", true, "E", "[N]-NMATRICULA", "=", v);
+  };
+  auto vinculada = [](const char* v) { return VinculaCondicao({"", "NMATRICULA", "=", 'N', v}); };
+  for (const char* v : {"2147483648", "-2147483649", "99999999999999999999", "12a"}) {
+    const std::string esperada = std::string("'") + v + "' não é um número inteiro válido";
+    EXPECT_EQ(recusa([&] { linha(v); }), esperada) << v;
+    EXPECT_EQ(recusa([&] { vinculada(v); }), esperada) << v;
+  }
+  for (const char* v : {"2147483647", "-2147483648"}) {
+    EXPECT_EQ(linha(v), std::string("  (P.NMATRICULA = ") + v + ")");
+    EXPECT_EQ(vinculada(v).Valor.AsInt64(), std::stoll(v));
+  }
+}
+
 TEST(FiltroAvancado, OffersTheTablesRealColumnsAndRefusesTextOperatorsOnNumbers) {
   test::Modulo m;
   auto c = SessaoPesquisas(m);
@@ -557,4 +584,17 @@ TEST(Pickers, ThePlanProcedurePickerOpensAgainAfterAChoice) {
     EXPECT_EQ(r.ModalResult, mrOk);
     EXPECT_FALSE(r.Valor("ID_PROCED").IsNull());
   }
+}
+
+// A procedure ID past INTEGER matches nothing, as one that is not a number does.
+TEST(Pickers, AProcedureIdPastItsColumnMatchesNothing) {
+  test::Modulo m;
+  auto c = SessaoPesquisas(m);
+  c->Run([] { AbreTela(TPedidoTela{"", "frmPesq_Procedimento_Geral", 0}.Com("TABELA", "CBHPM")); });
+  ASSERT_EQ(c->TopForm(), "frmPesq_Procedimento_Geral");
+  c->Choose("cmbCampo", "ID");
+  test::ConfereFaixaInteiro(*c, "frmPesq_Procedimento_Geral", "edConteudo", [&] {
+    c->Click("btnPesquisa");
+    EXPECT_EQ(c->RowCount("dbgLista"), 0);
+  });
 }

@@ -9,6 +9,7 @@
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
@@ -170,6 +171,53 @@ TEST(RegrasCampo, EveryLookupRowAgainstItsRegister) {
       ++achados;
     }
     EXPECT_GE(achados, 50);  // the seed holds rows of most registers
+  });
+}
+
+// An integer key typed into a text field past INTEGER is a code no row has: the rule's
+// message, the field emptied, where the engine stopped the lookup with its range error
+// (the rows whose key column is an INTEGER).
+TEST(RegrasCampo, AnIntegerKeyPastItsColumnIsACodeNoRowHas) {
+  SessaoRegrasCampo s;
+  Mensagens msgs;
+  s.c->Run([&] {
+    int regras = 0;
+    for (auto lista : {TChange_velantrio::Regras(), TChange_principal::Regras()})
+      for (const TRegraLookup& r : lista) {
+        if (r.Tipo_PK != "I" || SeparaLista(r.Campo_PK).size() != 1) continue;
+        TClientDataSet& tipo = dm().cdsGet_Values;
+        tipo.Close();
+        tipo.SetCommandText(
+            "SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+            "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C");
+        tipo.Params.ParamByName("T").SetAsString(std::string(r.Tabela));
+        tipo.Params.ParamByName("C").SetAsString(std::string(r.Campo_PK));
+        tipo.Open();
+        const bool integer = !tipo.IsEmpty() && tipo.Field(0).AsInteger() == 8;
+        tipo.Close();
+        if (!integer) continue;
+        SCOPED_TRACE(std::string(r.Nome));
+        ++regras;
+        std::vector<TFieldDef> defs{Texto(std::string(r.Campo_PK).c_str(), 30)};
+        for (const std::string& n : SeparaLista(r.Campo_Recebe))
+          if (n != r.Campo_PK) defs.push_back(Texto(n.c_str(), 2000));
+        auto cds = Registro(nullptr, "cdsRegra", defs);
+        TField& campo = cds->FieldByName(std::string(r.Campo_PK));
+        test::ConfereFaixaInteiro(
+            [&](const std::string& v) {
+              campo.SetAsString(v);
+              std::string r2;
+              try {
+                ValidaCampoLookup(r, campo);
+              } catch (const std::exception& e) {
+                r2 = e.what();
+              }
+              for (const std::string& m : msgs.Tira()) r2 += m;
+              return campo.IsNull() ? r2 : "mantido " + r2;
+            },
+            "2147483647", std::string(r.MsgErro));
+      }
+    EXPECT_GE(regras, 20);
   });
 }
 

@@ -4,6 +4,7 @@
 // listed patients with its counts, the history and its status refresh.
 #include <gtest/gtest.h>
 
+#include "frame/sessao_faixa.h"
 #include "frame/u_dm.h"
 #include "messaging/f_monitor_notificacoes.h"
 #include "messaging/f_notificacao.h"
@@ -193,4 +194,17 @@ TEST_F(TelasMensageria, BatchSendToTheListedPatientsThenTheHistoryAndItsRefresh)
   c->Type("edDataDe", "");
   c->Click("btnPesquisaHistorico");
   EXPECT_EQ(c->Messages().back(), "Informe o período para pesquisa!");
+}
+
+// A registration bound past INTEGER is refused as a text that is not a number.
+TEST_F(TelasMensageria, ARegistrationBoundPastItsColumnIsRefusedAsATextThatIsNoNumber) {
+  auto c = M().Abre(1);
+  c->Run([] { frmPaciente_Notificacao().ShowModal(); });
+  ASSERT_EQ(c->TopForm(), "frmPaciente_Notificacao");
+  c->Check("chNMATRICULA", true);
+  c->Type("edMatriculaAte", "1");
+  test::ConfereFaixaInteiro(*c, "frmPaciente_Notificacao", "edMatriculaDe", [&] { c->Click("btnPesquisa"); });
+  c->Type("edMatriculaDe", "1");
+  test::ConfereFaixaInteiro(*c, "frmPaciente_Notificacao", "edMatriculaAte", [&] { c->Click("btnPesquisa"); });
+  test::FechaTela(*c, "frmPaciente_Notificacao");
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/sessao_cadastros.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "observation/f_pesquisa_leito.h"
@@ -263,6 +264,36 @@ TEST(Observacao, AUnitThatDoesNotBlockAcceptsAnyBedAndTheDischargeBlockHoldsInTh
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_EQ(s.Ficha(50), "S/101/-/-");
+}
+
+// A sheet, patient, sector, bed, situation or reason code past INTEGER is taken as a text
+// that is not a number: the list refuses it, the bed screen finds nothing by it.
+TEST(Observacao, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
+  for (std::string TFiltroObservacao::*campo :
+       {&TFiltroObservacao::Ficha, &TFiltroObservacao::Paciente, &TFiltroObservacao::Setor}) {
+    test::ConfereFaixaInteiro([campo](const std::string& v) {
+      TFiltroObservacao f{.Unidade = 1, .Data1 = "11/03/2025", .Data2 = "12/03/2025"};
+      f.*campo = v;
+      return MontaListaObservacao(f).Resultado == TConsultaObservacao::ConteudoInvalido ? std::string("recusado")
+                                                                                        : std::string();
+    });
+  }
+  Sessao s;
+  TestClient& c = *s.c;
+  const std::string tela = "frmAlterar_Situacao_Leito";
+  c.Run([] { AbreTela(TPedidoTela{"", "frmAlterar_Situacao_Leito", 0}); });
+  ASSERT_EQ(c.TopForm(), tela);
+  test::ConfereFaixaInteiro(c, tela, "edCD_LEITO", [&] { c.Click("btnPesquisa"); });
+  c.Type("edCD_LEITO", "103");
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnAlterar");
+  auto sai = [&](const char* edit) { return [&c, edit] { c.Post(edit, "exit", nlohmann::json::object()); }; };
+  test::ConfereFaixaInteiro(c, tela, "edCD_SITUACAO", sai("edCD_SITUACAO"));
+  c.Type("edCD_SITUACAO", "4");
+  c.Post("edCD_SITUACAO", "exit", nlohmann::json::object());
+  ASSERT_TRUE(c.Visible("edCD_MOTIVO"));
+  test::ConfereFaixaInteiro(c, tela, "edCD_MOTIVO", sai("edCD_MOTIVO"));
 }
 
 TEST(Observacao, BedSituationScreenAsksAReasonOnlyWhenTheSituationDoes) {

@@ -96,7 +96,7 @@ void AbreLancamento(TestClient& c, const FichaHiperdia& f) {
   });
 }
 
-// A list read that fails (a sheet number past the column's range) is told, and the
+// A list read that fails (a column of its query gone for the while) is told, and the
 // rows that come to the list afterwards still load their sheet.
 TEST(Hiperdia, AFailedListReadLeavesTheRowsThatFollowLoadingTheirSheet) {
   test::Modulo m;
@@ -105,10 +105,13 @@ TEST(Hiperdia, AFailedListReadLeavesTheRowsThatFollowLoadingTheirSheet) {
   const FichaHiperdia f = FichaSemHiperdia(m, *c);
   c->Run([] { AbreTela({"", "frmHiperdia", 0}, "Hiperdia"); });
   ASSERT_EQ(c->TopForm(), "frmHiperdia");
-  c->Type("edNFicha", "99999999999");
+  test::Executa(m.dbs.main, "ALTER TABLE FICHAATENDIMENTO ALTER COLUMN FLG_HIPERDIA TO FLG_HIPERDIA_FORA");
+  c->Type("edNFicha", f.nficha);
   c->Click("btnPesquisa");
   ASSERT_TRUE(c->HasMessage());
+  EXPECT_NE(c->MessageText().find("FLG_HIPERDIA"), std::string::npos) << c->MessageText();
   test::FechaMensagens(*c);
+  test::Executa(m.dbs.main, "ALTER TABLE FICHAATENDIMENTO ALTER COLUMN FLG_HIPERDIA_FORA TO FLG_HIPERDIA");
   // The rows as the screen's query gives them.
   c->Run([&] {
     dm().cdsGet_Data.OpenSetDataTo(

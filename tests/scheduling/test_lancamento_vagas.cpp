@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "frame/f_main.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
+#include "scheduling/f_ausencia_profissional.h"
 #include "scheduling/f_lancamento_vagas_consulta.h"
+#include "scheduling/u_lancamento_vagas.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -351,4 +354,34 @@ TEST(LancamentoVagas, DeleteAllAndPreparationNeedTheirRights) {
   EXPECT_EQ(c->MessageText(), "Você não possui permissão para alterar o preparo!");
   test::FechaMensagens(*c);
   EXPECT_NE(c->TopForm(), "frmPreparo_Exame");
+}
+
+// A unit, service or vacancy type code past INTEGER is taken as a text that is not a
+// number: the lists' filters refuse it or match nothing, the lookups find nothing.
+TEST(LancamentoVagas, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
+  for (std::string TFiltroVagas::*campo : {&TFiltroVagas::Unidade, &TFiltroVagas::Codigo, &TFiltroVagas::Tipo})
+    test::ConfereFaixaInteiro([campo](const std::string& v) {
+      TFiltroVagas f{.Servico = campo == &TFiltroVagas::Codigo};
+      f.*campo = v;
+      return MontaComandoVagas(f).Erro;
+    });
+  test::ConfereFaixaInteiro([](const std::string& v) {
+    TfrmAusencia_Profissionais::TFiltros f;
+    f.Unidade = v;
+    const int64_t u = TfrmAusencia_Profissionais::Pesquisa(f).Params.ParamByName("CD_UNIDADE").Value.AsInt64();
+    return u == -1 ? std::string("nenhuma") : std::string();
+  });
+
+  TestClock relogio(EncodeDate(2031, 5, 5) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = Abre(m, "Age_Exames_Vagas", "frmLancamento_Vagas_Exame");
+  const std::string tela = "frmLancamento_Vagas_Exame";
+  for (const char* edit : {"edCD_UNIDADE", "edCD_SERVICO"}) test::ConfereFaixaInteiro(*c, tela, edit, [] {});
+  c->Click("btnIncluir");
+  for (const char* edit : {"meCD_UNIDADE", "meCD_SERVICO"}) test::ConfereFaixaInteiro(*c, tela, edit, [] {});
+  c->Click("btnCancelar");
+  c->Click("btnSair");
+  c->Run([] { AbreTela(TPedidoTela{"", "frmImporta_Espera", 0}); });
+  ASSERT_EQ(c->TopForm(), "frmImporta_Espera");
+  test::ConfereFaixaInteiro(*c, "frmImporta_Espera", "edCd_Tipo_Vaga", [&] { c->Click("btnPesquisa"); });
 }

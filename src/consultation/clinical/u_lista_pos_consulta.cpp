@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -17,7 +18,7 @@ bool LeNumeroOuPeriodo(TEdit& Ficha, TEdit& Data1, TEdit& Data2, TFiltroPosConsu
   Filtro.Ficha = Trim(Ficha.Text());
   if (!Filtro.Ficha.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(Filtro.Ficha, n)) {
+    if (!InteiroNaFaixa(Filtro.Ficha, n)) {
       Mensagem("Conteúdo inválido para pesquisa!", 2);
       Ficha.SetFocus();
       return false;

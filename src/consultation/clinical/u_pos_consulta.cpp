@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "platform/text/format.h"
@@ -21,7 +22,7 @@ void Periodo(TPesquisaFichas& p, const TFiltroPosConsulta& f, bool outros) {
   Poe(p, " AND :DATA2)", "DATA2", DataParam(f.Data2));
   if (!Trim(f.Paciente).empty()) {
     int64_t n = 0;
-    TryStrToInt64(Trim(f.Paciente), n);
+    InteiroNaFaixa(Trim(f.Paciente), n);
     Poe(p, " AND (F.NMATRICULA = :NMATRICULA)", "NMATRICULA", Variant(n));
   }
   if (!Trim(f.Medico).empty()) Poe(p, " AND (F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO", Variant(Trim(f.Medico)));
@@ -30,7 +31,7 @@ void Periodo(TPesquisaFichas& p, const TFiltroPosConsulta& f, bool outros) {
   if (!Trim(f.Tipo).empty()) Poe(p, " AND (F.CD_TIPOFICHA = :CD_TIPOFICHA)", "CD_TIPOFICHA", Variant(Trim(f.Tipo)));
   if (!Trim(f.Convenio).empty()) {
     int64_t n = 0;
-    TryStrToInt64(Trim(f.Convenio), n);
+    InteiroNaFaixa(Trim(f.Convenio), n);
     Poe(p, " AND (F.CD_CONVENIO = :CD_CONVENIO)", "CD_CONVENIO", Variant(n));
   }
   if (!Trim(f.Carater).empty())
@@ -44,7 +45,7 @@ void Periodo(TPesquisaFichas& p, const TFiltroPosConsulta& f, bool outros) {
 
 int64_t Numero(const std::string& s) {
   int64_t n = 0;
-  TryStrToInt64(Trim(s), n);
+  InteiroNaFaixa(Trim(s), n);
   return n;
 }
 

@@ -2,6 +2,7 @@
 
 #include "consultation/clinical/fr_consulta_clinica_historico.h"
 #include "consultation/record/f_prontuario.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -100,7 +101,7 @@ void TfrmProntuario::btnBusca_PacienteClick() {
 // number or no patient has it.
 bool TfrmProntuario::LePaciente() {
   int64_t n = 0;
-  if (!TryStrToInt64(Trim(edPaciente.Text()), n)) return false;
+  if (!InteiroNaFaixa(Trim(edPaciente.Text()), n)) return false;
   TClientDataSet& v = dm().cdsGet_Values;
   AbreConsulta(v, TCadsocial.Get_SQL(2), {{"NMATRICULA", Variant(static_cast<long long>(n))}});
   const bool achou = TemRegistros(v);
@@ -117,7 +118,7 @@ void TfrmProntuario::edPacienteExit() {
   const std::string t = Trim(edPaciente.Text());
   if (t.empty()) return;
   int64_t n = 0;
-  if (!TryStrToInt64(t, n)) {
+  if (!InteiroNaFaixa(t, n)) {
     edNomePaciente.SetText({});
     edNascimento.SetText({});
     return;  // "Pesquisa" says the code is not valid
@@ -138,7 +139,7 @@ void TfrmProntuario::btnPesquisaClick() {
     return;
   }
   int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n <= 0) {
+  if (!InteiroNaFaixa(t, n) || n <= 0) {
     Mensagem("Código de paciente inválido!", 1);
     edPaciente.SetFocus();
     return;
@@ -151,7 +152,7 @@ void TfrmProntuario::Imprime(int Tipo) {
   const std::string t = Trim(edPaciente.Text());
   int64_t n = 0;
   if (t.empty()) return;
-  if (!TryStrToInt64(t, n)) {
+  if (!InteiroNaFaixa(t, n)) {
     Mensagem("Código de paciente inválido!", 1);
     edPaciente.SetFocus();
     return;

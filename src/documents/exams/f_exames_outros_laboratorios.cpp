@@ -1,5 +1,6 @@
 #include "documents/exams/f_exames_outros_laboratorios.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
@@ -76,18 +77,8 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "LOCAL_NOME", .Title = "Local", .Width = 220},
 };
 
-// A whole number typed in a filter, or none.
-bool Numero(const std::string& t, int64_t& n) {
-  const std::string s = Trim(t);
-  if (s.empty()) return false;
-  try {
-    size_t usado = 0;
-    n = std::stoll(s, &usado);
-    return usado == s.size();
-  } catch (...) {
-    return false;
-  }
-}
+// A whole number of the column (INTEGER) typed in a filter, or none.
+bool Numero(const std::string& t, int64_t& n) { return InteiroNaFaixa(Trim(t), n); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_texto.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -189,7 +190,7 @@ void TfrmLogradouros::AoMostrar() {
 TComandoCadastro TfrmLogradouros::Pesquisa(const std::string& Codigo, const std::string& Tipo, const std::string& Nome,
                                            const std::string& Bairro, const std::string& Municipio) {
   TComandoCadastro q{TRuas.Get_SQL(0)};
-  auto inteiro = [](const std::string& t, int64_t& n) { return TryStrToInt64(Trim(t), n); };
+  auto inteiro = [](const std::string& t, int64_t& n) { return InteiroNaFaixa(Trim(t), n); };
   int64_t n = 0;
   if (!Trim(Codigo).empty()) {
     if (!inteiro(Codigo, n)) return {};

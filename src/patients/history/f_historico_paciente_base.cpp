@@ -1,5 +1,6 @@
 #include "patients/history/f_historico_paciente_base.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -51,7 +52,7 @@ TfrmHistorico_Paciente_Base::TfrmHistorico_Paciente_Base(TComponent* owner, std:
 
 int TfrmHistorico_Paciente_Base::Paciente() const {
   int64_t n = 0;
-  return TryStrToInt64(Trim(edPaciente.Text()), n) ? static_cast<int>(n) : 0;
+  return InteiroNaFaixa(Trim(edPaciente.Text()), n) ? static_cast<int>(n) : 0;
 }
 
 void TfrmHistorico_Paciente_Base::UniFormShow() {

@@ -1,5 +1,6 @@
 #include "patients/households/f_rel_ficha_familiar.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -154,7 +155,7 @@ void TfrmRel_Ficha_Familiar::ValidaPaciente(TEdit& codigo, TEdit& nome) {
   }
   int64_t n = 0;
   bool achou = false;
-  if (TryStrToInt64(t, n)) {
+  if (InteiroNaFaixa(t, n)) {
     TClientDataSet& v = dm().cdsGet_Values;
     v.Close();
     v.SetCommandText(TCadsocial.Get_SQL(24));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_fonetica.h"
 #include "data/u_funcoes_texto.h"
 #include "data/utf8.h"
@@ -163,7 +164,7 @@ TPesquisaPaciente MontaPesquisaPaciente(int Campo, int Opcao, const std::string&
     case cpMatricula:
     case cpMatriculaAnterior: {
       int64_t n = 0;
-      if (!TryStrToInt64(T, n)) {
+      if (!InteiroNaFaixa(T, n)) {
         r.Resultado = TPesquisaPaciente::MatriculaInvalida;
         return r;
       }

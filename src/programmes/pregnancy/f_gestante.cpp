@@ -6,6 +6,7 @@
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -449,7 +450,7 @@ TComandoCadastro TfrmPaciente_Gestante::MontaPesquisa() {
   f.Matricula = edPaciente.Text();
   if (!Trim(f.Matricula).empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(Trim(f.Matricula), n)) {
+    if (!InteiroNaFaixa(Trim(f.Matricula), n)) {
       Mensagem("Matrícula inválida!", 1);
       edPaciente.SetFocus();
       throw EAbort();

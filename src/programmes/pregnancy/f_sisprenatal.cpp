@@ -21,6 +21,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/variant.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "programmes/u_lista_valores.h"
@@ -219,6 +220,12 @@ void TfrmSisPreNatal::Pesquisa() {
   if (!ficha.empty()) {
     if (!CondicaoFicha(Filtros(), sql, params)) return;
   } else if (!gestacao.empty()) {
+    // Longer than CD_GESTACAO: no pregnancy has it, and the engine would stop the read.
+    if (Utf8Length(gestacao) > 12) {
+      Mensagem("Código de gestação inválido!", 1);
+      edGestacao.SetFocus();
+      return;
+    }
     edData1.SetDate(0);
     edData2.SetDate(0);
     sql += " AND COALESCE(NULLIF(TRIM(F.CD_GESTACAO), ''), A.CD_GESTACAO) = :CD_GESTACAO";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -340,7 +341,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   };
   edFicha.OnClick = [this](TComponent&) {
     int64_t n = 0;
-    if (!TryStrToInt64(Trim(edFicha.Text()), n)) return;
+    if (!InteiroNaFaixa(Trim(edFicha.Text()), n)) return;
     edData1.SetDate(0);
     edData2.SetDate(0);
     edPaciente.SetText({});
@@ -696,7 +697,7 @@ void TfrmSAMU::Pesquisa() {
   int64_t ficha = 0;
   const std::string textoFicha = Trim(edFicha.Text());
   if (!textoFicha.empty()) {
-    if (!TryStrToInt64(textoFicha, ficha)) {
+    if (!InteiroNaFaixa(textoFicha, ficha)) {
       Mensagem("Número de ficha inválido!", 2);
       edFicha.SetFocus();
       return;
@@ -717,7 +718,7 @@ void TfrmSAMU::Pesquisa() {
     params.emplace_back("DATA1", Variant::FromDate(edData1.Date()));
     params.emplace_back("DATA2", Variant::FromDate(edData2.Date()));
     int64_t n = 0;
-    if (TryStrToInt64(Trim(edPaciente.Text()), n)) {
+    if (InteiroNaFaixa(Trim(edPaciente.Text()), n)) {
       f.Paciente = true;
       params.emplace_back("NMATRICULA", Variant(n));
     }

@@ -1,6 +1,7 @@
 #include "programmes/surveillance/f_vigilancia_epidemiologica.h"
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
@@ -505,7 +506,7 @@ void TfrmVigilancia_Epidemiologica::Pesquisar() {
   auto numero = [&](TEdit& ed, std::optional<int64_t>& alvo, const char* msg) {
     const std::string t = Trim(ed.Text());
     if (t.empty()) return true;
-    if (!TryStrToInt64(t, n)) {
+    if (!InteiroNaFaixa(t, n)) {
       Mensagem(msg, 1);
       ed.SetFocus();
       return false;

@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
@@ -181,7 +182,7 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
   int64_t n = 0;
   const std::string ficha = Trim(edNFicha.Text());
   if (!ficha.empty()) {
-    if (!TryStrToInt64(ficha, n)) {
+    if (!InteiroNaFaixa(ficha, n)) {
       Mensagem("Conteúdo inválido para pesquisa!", 2);
       edNFicha.SetFocus();
       return false;
@@ -206,7 +207,7 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
     ps.emplace_back("DATA2", DataParam(b));
     const std::string paciente = Trim(edPaciente.Text());
     if (!paciente.empty()) {
-      if (!TryStrToInt64(paciente, n)) {
+      if (!InteiroNaFaixa(paciente, n)) {
         Mensagem("Conteúdo inválido para pesquisa!", 2);
         edPaciente.SetFocus();
         return false;
@@ -252,7 +253,7 @@ void TfrmFalta_Ficha::btnIncluirClick() {
   Variant numero;
   if (Tag != 0) {
     int64_t n = 0;
-    if (TryStrToInt64(Trim(edNFicha.Text()), n)) numero = Variant(n);
+    if (InteiroNaFaixa(Trim(edNFicha.Text()), n)) numero = Variant(n);
   } else {
     // The chosen number is loaded in the working unit: only its sheets are offered.
     TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};

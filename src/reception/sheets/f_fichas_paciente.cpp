@@ -1,6 +1,7 @@
 #include "reception/sheets/f_fichas_paciente.h"
 
 #include "data/u_classe_base.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -116,7 +117,7 @@ void TfrmFichas_Paciente::edPacienteExit() {
   const std::string texto = Trim(edPaciente.Text());
   if (texto.empty()) return;
   int64_t codigo = 0;
-  if (!TryStrToInt64(texto, codigo)) {
+  if (!InteiroNaFaixa(texto, codigo)) {
     Mensagem("Número de matrícula inválido!", 1);
     edPaciente.SetFocus();
     return;

@@ -1,6 +1,7 @@
 #include "reception/sheets/f_rel_etiqueta_ficha.h"
 
 #include "data/u_classe_base.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
@@ -113,7 +114,7 @@ bool TfrmRel_Etiqueta_Ficha::ConfereFicha(TEdit& Numero, TEdit& Nome) {
     return true;
   }
   int64_t n = 0;
-  if (TryStrToInt64(t, n)) {
+  if (InteiroNaFaixa(t, n)) {
     TClientDataSet& v = dm().cdsGet_Values;
     v.Close();
     v.SetCommandText(
@@ -171,12 +172,12 @@ bool TfrmRel_Etiqueta_Ficha::AbreEtiquetas() {
     edFichaAte.SetFocus();
     return false;
   }
-  if (!TryStrToInt64(Trim(edFichaDe.Text()), de)) {
+  if (!InteiroNaFaixa(Trim(edFichaDe.Text()), de)) {
     Mensagem("Ficha não encontrada!", 2);
     edFichaDe.SetFocus();
     return false;
   }
-  if (!TryStrToInt64(Trim(edFichaAte.Text()), ate)) {
+  if (!InteiroNaFaixa(Trim(edFichaAte.Text()), ate)) {
     Mensagem("Ficha não encontrada!", 2);
     edFichaAte.SetFocus();
     return false;

@@ -1,5 +1,6 @@
 #include "reception/sheets/u_pesquisa_fichas.h"
 
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "platform/core/errors.h"
@@ -37,7 +38,7 @@ TConsultaFichas Recusa(TConsultaFichas::TResultado r, const char* campo) {
   return c;
 }
 
-bool Inteiro(const std::string& texto, int64_t& valor) { return TryStrToInt64(texto, valor); }
+bool Inteiro(const std::string& texto, int64_t& valor) { return InteiroNaFaixa(texto, valor); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "reception/triage/f_triagem.h"
 
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_inteiro.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -707,7 +708,7 @@ void TfrmTriagem::Pesquisa() {
   int64_t n = 0;
   const std::string ficha = Trim(edNFicha.Text());
   if (!ficha.empty()) {
-    if (!TryStrToInt64(ficha, n)) {
+    if (!InteiroNaFaixa(ficha, n)) {
       Mensagem("Número de ficha inválido!", 1);
       return;
     }
@@ -725,7 +726,7 @@ void TfrmTriagem::Pesquisa() {
     }
     f.periodo = {{edDataIni.Date(), edDataFim.Date()}};
     if (!Trim(edPaciente.Text()).empty()) {
-      if (!TryStrToInt64(Trim(edPaciente.Text()), n)) {
+      if (!InteiroNaFaixa(Trim(edPaciente.Text()), n)) {
         Mensagem("Matrícula inválida!", 1);
         return;
       }
@@ -736,7 +737,7 @@ void TfrmTriagem::Pesquisa() {
     f.tipoFicha = edTipo.Text();
     f.carater = edCarater.Text();
     if (!Trim(edConvenio.Text()).empty()) {
-      if (!TryStrToInt64(Trim(edConvenio.Text()), n)) {
+      if (!InteiroNaFaixa(Trim(edConvenio.Text()), n)) {
         Mensagem("Convênio inválido!", 1);
         return;
       }

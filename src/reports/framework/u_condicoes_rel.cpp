@@ -38,13 +38,6 @@ bool LeLista(std::string_view lista, std::vector<Variant>& valores, std::string&
 
 }  // namespace
 
-bool InteiroNaFaixa(std::string_view texto, int64_t& n, int64_t minimo, int64_t maximo) {
-  int64_t v = 0;
-  if (!TryStrToInt64(texto, v) || v < minimo || v > maximo) return false;
-  n = v;
-  return true;
-}
-
 bool TListaCodigos::LeNumeros(std::string_view lista, int64_t minimo, int64_t maximo) {
   return LeLista(lista, valores_, invalido_, [minimo, maximo](const std::string& t, Variant& v) {
     int64_t n = 0;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/sessao_faixa.h"
 #include "consultation/clinical/f_pos_consulta.h"
 #include "consultation/clinical/u_pos_consulta.h"
 #include "frame/sessao_cadastros.h"
@@ -111,6 +112,34 @@ TEST(PosConsulta, TheListQueryBindsEveryTypedValue) {
   // "Somente Extendidas" lists the extended sheets, not every processed one.
   f.Situacao = 1;
   EXPECT_NE(PesquisaExtensao(f).SQL.find("(F.FLG_EXTENSAO = 'S')"), std::string::npos);
+}
+
+// A patient, plan or sheet number past INTEGER is taken as one that is not a number: it
+// matches nobody (0) in both lists, and the sheet number is refused.
+TEST(PosConsulta, ANumberPastItsColumnIsTakenAsATextThatIsNoNumber) {
+  using F = TFiltroPosConsulta;
+  const std::pair<std::string F::*, TPesquisaFichas (*)(const F&)> casos[] = {
+      {&F::Paciente, &PesquisaPosConsulta}, {&F::Paciente, &PesquisaExtensao}, {&F::Convenio, &PesquisaPosConsulta}};
+  for (auto [campo, pesquisa] : casos)
+    test::ConfereFaixaInteiro([&](const std::string& v) {
+      TFiltroPosConsulta f;
+      f.Unidade = 2;
+      f.Data1 = EncodeDate(2025, 3, 1);
+      f.Data2 = EncodeDate(2025, 3, 31);
+      f.*campo = v;
+      for (const auto& [nome, valor] : pesquisa(f).Parametros)
+        if ((nome == "NMATRICULA" || nome == "CD_CONVENIO") && valor.AsInt64() == 0) return std::string("ninguém");
+      return std::string();
+    });
+  SessaoPos s;
+  TestClient& c = *s.c;
+  for (auto [acao, tela] : {std::pair{"Ate_Pos_Consulta", "frmPos_Consulta"}, std::pair{"Ate_Extensao", "frmExtensao"}}) {
+    c.Run([acao, tela] { AbreTela(TPedidoTela{acao, tela, 0}); });
+    ASSERT_EQ(c.TopForm(), tela);
+    s.Msg();
+    test::ConfereFaixaInteiro(c, tela, "edNFicha", [&] { c.Click("btnPesquisa"); });
+    c.Click("btnSair");
+  }
 }
 
 // Both searches over processed sheets: no period is asked for; one date alone, or

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/sessao_faixa.h"
 #include "consultation/clinical/fr_consulta_clinica_historico.h"
 #include "consultation/clinical/sessao_consulta.h"
 #include "consultation/record/f_prontuario.h"
@@ -85,6 +86,25 @@ TEST(Prontuario, BadCodes) {
   c.Type("frmProntuario.edPaciente", "");
   c.Post("btnImprimir", "item", {{"i", 0}});
   EXPECT_TRUE(s.Pdf().empty());
+}
+
+// A code past INTEGER is taken as one that is not a number: the list, the print and the
+// lookup say what they say of "12a".
+TEST(Prontuario, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  AbreProntuario(s, "6");
+  const std::string e = "frmProntuario.edPaciente";
+  test::ConfereFaixaInteiro(
+      c, "frmProntuario", e, [&] { c.Post(e, "exit", nlohmann::json::object()); }, "999999");
+  test::ConfereFaixaInteiro(
+      c, "frmProntuario", e, [&] { c.Click("btnPesquisa"); }, "6");
+  test::ConfereFaixaInteiro(
+      c, "frmProntuario", e,
+      [&] {
+        c.Post("btnImprimir", "item", {{"i", 0}});
+      },
+      "6");
 }
 
 // The synthetic and analytic records with the patient's data and her history.

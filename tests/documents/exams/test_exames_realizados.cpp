@@ -6,6 +6,7 @@
 // a failed save.
 #include <gtest/gtest.h>
 
+#include "frame/sessao_faixa.h"
 #include "documents/exams/f_consulta_exames_avaliados.h"
 #include "documents/exams/f_exames_outros_laboratorios.h"
 #include "frame/sessao_main.h"
@@ -34,6 +35,16 @@ struct Registro {
 };
 
 }  // namespace
+
+// A patient or service past INTEGER is left out of the list as one that is not a number,
+// where the engine stopped the list with its range error.
+TEST(ExamesRealizados, ACodePastItsColumnIsLeftOutAsATextThatIsNoNumber) {
+  for (int campo = 0; campo < 2; ++campo)
+    test::ConfereFaixaInteiro([campo](const std::string& v) {
+      const TComandoCadastro q = TfrmExames_Realizados::Pesquisa(0, 0, campo == 0 ? v : "", campo == 1 ? v : "", "");
+      return q.Params.FindParam(campo == 0 ? "NMATRICULA" : "CD_SERVICO") ? std::string() : std::string("sem filtro");
+    });
+}
 
 TEST(ExamesRealizados, TheChecksInOrderThenTheRecordAndItsResultsInOneSave) {
   Registro k;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "esus/export/cadastro_individual/u_pesquisa_ci.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
@@ -93,6 +94,23 @@ TEST_F(PesquisaCIF, FilterCombinationsListEachPatientOnce) {
     } catch (const Exception& e) {
       EXPECT_EQ(e.Message(), "Informe uma matrícula numérica!");
     }
+  });
+}
+
+// A registration past INTEGER is refused as one that is not a number; cut to 32 bits
+// it listed nobody, or patient 1 (4294967297).
+TEST_F(PesquisaCIF, ARegistrationPastItsColumnIsRefusedAsATextThatIsNoNumber) {
+  test::ConfereFaixaInteiro([&](const std::string& v) {
+    std::string r;
+    c->Run([&] {
+      TClientDataSet l(nullptr, "cdsTeste");
+      try {
+        PesquisaCI({1, 0, 0, v, "", false}, l);
+      } catch (const Exception& e) {
+        r = e.Message();
+      }
+    });
+    return r;
   });
 }
 

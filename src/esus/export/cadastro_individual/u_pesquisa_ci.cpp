@@ -1,7 +1,6 @@
 #include "esus/export/cadastro_individual/u_pesquisa_ci.h"
 
-#include <cstdlib>
-
+#include "data/u_faixa_inteiro.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "esus/export/cadastro_individual/u_mapeamento_ci.h"
@@ -43,12 +42,8 @@ constexpr const char* kPostagem =
 
 void PesquisaCI(const TFiltrosPesquisaCI& f, TClientDataSet& destino) {
   const std::string matricula = Trim(f.Matricula), agente = Trim(f.Agente);
-  long long nmatricula = 0;
-  if (!matricula.empty()) {
-    char* fim = nullptr;
-    nmatricula = std::strtoll(matricula.c_str(), &fim, 10);
-    if (*fim != '\0') throw Exception("Informe uma matrícula numérica!");
-  }
+  int64_t nmatricula = 0;
+  if (!matricula.empty() && !InteiroNaFaixa(matricula, nmatricula)) throw Exception("Informe uma matrícula numérica!");
   // The one posting of each patient: the first of the ordered matching ones.
   std::string escolha = std::string("SELECT FIRST 1 U.CD_MEDICO || '|' || U.CD_ESPEC FROM UNIDADE_PROF_ESPEC U WHERE ") +
                         "U.CD_UNIDADE = :UNIDADE2 AND " + kPostagem;
