@@ -10,6 +10,7 @@
 
 #include "data/u_log_servidor.h"
 #include "data/u_sessao_dados.h"
+#include "data/u_trata_erro.h"
 
 namespace vel {
 
@@ -375,6 +376,29 @@ int GravaDados(const std::vector<TClientDataSet*>& Datasets) {
 
 int GravaDados(const std::vector<TClientDataSet*>& Datasets, std::function<void()> NoFim) {
   return Aplica(SessaoDados().ConexaoBanco(), Datasets, false, true, std::move(NoFim));
+}
+
+int GravaDadosTela(const std::vector<TClientDataSet*>& Datasets) {
+  std::vector<std::pair<TClientDataSet*, int>> posicoes;
+  int erros = 0;
+  try {
+    for (TClientDataSet* d : Datasets)
+      if (d && d->Active()) {
+        d->CheckBrowseMode();
+        posicoes.emplace_back(d, d->RecNo());
+      }
+    erros = GravaDados(Datasets);
+  } catch (const EAbort&) {
+    erros = 1;
+  } catch (const std::exception& e) {
+    TrataExcecao(e);
+    erros = 1;
+  }
+  // The copies come back on their first record.
+  if (erros != 0)
+    for (auto [d, n] : posicoes)
+      if (d->Active() && n > 1 && n <= d->RecordCount()) d->SetRecNo(n);
+  return erros;
 }
 
 TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool RetornaDados, int* Erros) {

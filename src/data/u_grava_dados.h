@@ -32,6 +32,12 @@ int GravaDados(const std::vector<TClientDataSet*>& Datasets);
 // (statements that go with the records); what it throws fails the save and
 // reaches the caller.
 int GravaDados(const std::vector<TClientDataSet*>& Datasets, std::function<void()> NoFim);
+// The same for a screen that stays, after a failed save, with what was typed: a
+// failure at any step (a record refused, an audit row, the commit) is counted, one
+// that was thrown is shown as the exception hook shows it (EAbort: told already),
+// and every dataset, holding its copy again, is back on the record it stood on.
+// Returns the number of failed records (1 for a thrown failure); 0: saved.
+int GravaDadosTela(const std::vector<TClientDataSet*>& Datasets);
 // Applies every record and reports each failure; on success returns the first
 // dataset's data after the save (with the keys the providers generated), on
 // failure an empty packet, with the number of failed records in *Erros.

@@ -148,9 +148,12 @@ void TfrmAtestado_Modelo::btnAlterarClick() {
 }
 
 // Applies the pending changes through the shared provider; the list is read again.
+// A save that fails at any step keeps what was typed, on its row.
 bool TfrmAtestado_Modelo::Grava() {
-  const int erros = GravaDados({&cdsAteMod});
-  if (erros != 0) return false;
+  if (GravaDadosTela({&cdsAteMod}) != 0) {
+    MensagemIcone("Impossível salvar registro!", mtInformation);
+    return false;
+  }
   const Variant atual = TemRegistros(cdsAteMod) ? cdsAteMod.FieldByName("DE_MODELO").Value() : Variant::Null();
   Abre(0);
   if (!atual.IsNull()) cdsAteMod.Locate("DE_MODELO", atual);
@@ -168,7 +171,12 @@ void TfrmAtestado_Modelo::btnSalvarClick() {
       return;
     }
   }
-  if (!Grava()) return;
+  if (!Grava()) {
+    // The row as typed goes back into edit, to correct it and save again.
+    if (TemRegistros(cdsAteMod)) cdsAteMod.Edit();
+    Estado();
+    return;
+  }
   ModoConsulta(*this);
   Estado();
 }
@@ -187,9 +195,14 @@ void TfrmAtestado_Modelo::btnExcluirClick() {
   if (MensagemConfirmacao("Deseja excluir o modelo " + cdsAteMod.FieldByName("DE_MODELO").AsString() + " ?", mtConfirmation,
                           mbYesNo) != mrYes)
     return;
+  const Variant modelo = cdsAteMod.FieldByName("CD_MODELO").Value();
   try {
     cdsAteMod.Delete();
-    if (!Grava()) Abre(0);
+    if (!Grava()) {
+      // The model stays, and stays the current one.
+      cdsAteMod.CancelUpdates();
+      cdsAteMod.Locate("CD_MODELO", modelo);
+    }
     Estado();
   } catch (const std::exception& e) {
     LogServidor(std::string("Excluir modelo de atestado: ") + e.what());

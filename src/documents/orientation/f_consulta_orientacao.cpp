@@ -109,8 +109,9 @@ void TfrmConsulta_Orientacao::btnSalvarClick() {
     Mensagem(e.what(), 1);
     return;
   }
-  // A failed save (told by the save) keeps the editor open with what was typed.
-  if (GravaDados({&ori}) != 0) {
+  // A save that fails at any step (told by the save) keeps the editor open with
+  // what was typed, in edit.
+  if (GravaDadosTela({&ori}) != 0) {
     if (!ori.IsEmpty()) ori.Edit();
     return;
   }

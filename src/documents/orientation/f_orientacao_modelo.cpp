@@ -143,20 +143,25 @@ void TfrmOrientacao_Modelo::btnExcluirClick() {
   if (MensagemConfirmacao("Deseja excluir o modelo " + cdsOrtMod.FieldByName("DE_MODELO").AsString() + " ?", mtConfirmation,
                           mbYesNo) != mrYes)
     return;
+  const Variant modelo = cdsOrtMod.FieldByName("CD_MODELO").Value();
   try {
     cdsOrtMod.Delete();
   } catch (const std::exception&) {
     MensagemIcone("Impossível excluir este registro!", mtWarning);
     return;
   }
-  if (!Grava()) cdsOrtMod.CancelUpdates();
+  if (!Grava()) {
+    // The model stays, and stays the current one.
+    cdsOrtMod.CancelUpdates();
+    cdsOrtMod.Locate("CD_MODELO", modelo);
+  }
   ModoConsulta();
 }
 
-// Every pending change in one transaction, then the list read again. A failed save
-// keeps what was typed.
+// Every pending change in one transaction, then the list read again. A save that
+// fails at any step keeps what was typed, on its row.
 bool TfrmOrientacao_Modelo::Grava() {
-  if (GravaDados({&cdsOrtMod}) != 0) {
+  if (GravaDadosTela({&cdsOrtMod}) != 0) {
     MensagemIcone("Impossível salvar registro!", mtInformation);
     return false;
   }
@@ -165,10 +170,8 @@ bool TfrmOrientacao_Modelo::Grava() {
 }
 
 void TfrmOrientacao_Modelo::btnSalvarClick() {
-  int linha = 0;
   try {
     if (EmEdicao(cdsOrtMod)) cdsOrtMod.Post();
-    linha = cdsOrtMod.RecNo();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
@@ -176,11 +179,8 @@ void TfrmOrientacao_Modelo::btnSalvarClick() {
     return;
   }
   if (!Grava()) {
-    // Back to the row as typed, to correct it and save again.
-    if (!cdsOrtMod.IsEmpty()) {
-      if (linha > 0 && linha <= cdsOrtMod.RecordCount()) cdsOrtMod.SetRecNo(linha);
-      cdsOrtMod.Edit();
-    }
+    // The row as typed goes back into edit, to correct it and save again.
+    if (!cdsOrtMod.IsEmpty()) cdsOrtMod.Edit();
     return;
   }
   ModoConsulta();

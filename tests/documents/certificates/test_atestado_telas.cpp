@@ -3,19 +3,23 @@
 // save numbered and audited, the history repeating a free certificate and nothing
 // when it is empty, an unknown diagnosis) and a sheet's certificates (the issuing
 // professional, a free model's tags, the refused close, delete, an unknown professional,
-// a save the database refuses).
+// a save the database refuses) and the free models' register, whose save fails at any
+// step without losing what was typed.
 #include <gtest/gtest.h>
 
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "documents/certificates/f_atestado_modelo.h"
 #include "documents/certificates/f_consulta_atestado.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_atestado.h"
 #include "platform/core/clock.h"
+#include "platform/db/connection.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -248,4 +252,106 @@ TEST(AtestadoTelas, ARefusedSaveKeepsTheDetailPageAndTheText) {
   EXPECT_TRUE(c.Visible("tsDetalhe"));
   EXPECT_EQ(c.Text("dbmDE_TEXTO_LIVRE"), "Texto que não se perde");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_ATESTADO WHERE NFICHA = 9601"), "1");
+}
+
+// The fault switch fails one step of the register's save: of a new model's (on the
+// main database: 2 the counter, 5 the prepare of both databases; on the log: 1 its
+// audit row), of a change to the second model (log: its audit row) or of its removal
+// (main: 4 the coordinator's commit). Nothing is written, the screen keeps the model
+// as typed on its row of the list, in edit (the removed one listed and current), the
+// user is told, and once the fault is lifted the same press goes through.
+TEST(AtestadoTelas, AModelSaveFailingAtAnyStepKeepsTheRegisterAsTypedAndWritesNothing) {
+  enum Acao { Inclui, Altera, Exclui };
+  const struct {
+    const char* passo;
+    Acao acao;
+    bool log;
+    int n;
+  } casos[] = {
+      {"the counter", Inclui, false, 2},  {"the audit row", Inclui, true, 1}, {"the prepare", Inclui, false, 5},
+      {"the audit row", Altera, true, 1}, {"the commit", Exclui, false, 4},
+  };
+  auto bases = [](const Modulo& m) {
+    std::string t;
+    for (const std::string& l : Coluna(m.dbs.main,
+                                       "SELECT CD_MODELO || '|' || DE_MODELO || '|' || COALESCE(DE_TITULO, '') || '|' || "
+                                       "COALESCE(TEXTO, '') FROM ATESTADO_LIVRE_MODELO ORDER BY CD_MODELO"))
+      t += l + "\n";
+    return t + Coluna(m.dbs.main, "SELECT ID FROM PK WHERE TABELA = 'ATESTADO_LIVRE_MODELO'").front() + "|" +
+           Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG").front();
+  };
+  auto lista = [](TestClient& c) {
+    std::string t;
+    for (int i = 0; i < c.RowCount("dbgModelos"); ++i) t += c.Cell("dbgModelos", i, "DE_MODELO") + ";";
+    return t;
+  };
+  test::GravacaoForcada forcada;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.passo) + " of " +
+                 (caso.acao == Inclui   ? "a new model"
+                  : caso.acao == Altera ? "a change"
+                                        : "a removal"));
+    Telas k;
+    TestClient& c = *k.c;
+    c.Run([] { AbreTela(TPedidoTela{"", "frmAtestado_Modelo", 0}); });
+    ASSERT_EQ(c.TopForm(), "frmAtestado_Modelo");
+    const char* botao = caso.acao == Exclui ? "btnExcluir" : "btnSalvar";
+    if (caso.acao == Inclui) {
+      c.Click("btnIncluir");
+    } else {
+      c.Click("btnProximo");  // the follow-up declaration
+      if (caso.acao == Altera) c.Click("btnAlterar");
+    }
+    if (caso.acao != Exclui) {
+      c.Type("dbeDE_MODELO", "REPOUSO");
+      c.Type("dbeDE_TITULO", "ATESTADO DE REPOUSO");
+      c.Type("dbmTEXTO", "[PACIENTE] deve repousar por três dias.");
+    }
+    const std::string antes = bases(k.m);
+    const size_t mensagens = c.Messages().size();
+    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
+    if (caso.acao == Exclui) c.AnswerNext(mrYes);
+    c.Click(botao);
+    bool disparou = false;
+    c.Run([&] {
+      disparou = TFaultInjection::Fired();
+      TFaultInjection::Off();
+    });
+    EXPECT_TRUE(disparou);
+    ASSERT_GT(c.Messages().size(), mensagens + (caso.acao == Exclui ? 1 : 0));
+    EXPECT_EQ(c.Messages().back(), "Impossível salvar registro!");
+    FechaMensagens(c);
+    EXPECT_EQ(bases(k.m), antes);
+    if (caso.acao == Exclui) {
+      EXPECT_EQ(c.Text("dbeDE_MODELO"), "DECLARAÇÃO DE ACOMPANHAMENTO");
+      EXPECT_EQ(c.RowCount("dbgModelos"), 2);
+      EXPECT_TRUE(c.Visible("pnNavegar"));
+    } else {
+      bool editando = false;
+      c.Run([&] { editando = EmEdicao(frmAtestado_Modelo().cdsAteMod); });
+      EXPECT_TRUE(editando);
+      EXPECT_TRUE(c.Enabled("btnSalvar"));
+      EXPECT_FALSE(c.Visible("pnNavegar"));
+      EXPECT_EQ(c.Text("dbeDE_MODELO"), "REPOUSO");
+      EXPECT_EQ(c.Text("dbeDE_TITULO"), "ATESTADO DE REPOUSO");
+      EXPECT_EQ(c.Text("dbmTEXTO"), "[PACIENTE] deve repousar por três dias.");
+      EXPECT_EQ(lista(c), caso.acao == Inclui ? "APTIDÃO PARA ATIVIDADE FÍSICA;DECLARAÇÃO DE ACOMPANHAMENTO;REPOUSO;"
+                                              : "APTIDÃO PARA ATIVIDADE FÍSICA;REPOUSO;");
+    }
+    // The fault lifted: the same press goes through, with its audit row.
+    if (caso.acao == Exclui) c.AnswerNext(mrYes);
+    c.Click(botao);
+    FechaMensagens(c);
+    EXPECT_EQ(Coluna(k.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'ATESTADO_LIVRE_MODELO'").front(), "1");
+    if (caso.acao == Exclui) {
+      EXPECT_EQ(k.Um("SELECT LIST(DE_MODELO) FROM ATESTADO_LIVRE_MODELO"), "APTIDÃO PARA ATIVIDADE FÍSICA");
+      EXPECT_EQ(lista(c), "APTIDÃO PARA ATIVIDADE FÍSICA;");
+    } else {
+      EXPECT_FALSE(c.Enabled("btnSalvar"));
+      EXPECT_EQ(k.Um("SELECT COUNT(*) || '|' || MAX(DE_TITULO) FROM ATESTADO_LIVRE_MODELO WHERE DE_MODELO = 'REPOUSO'"),
+                "1|ATESTADO DE REPOUSO");
+      EXPECT_EQ(c.Text("dbeDE_MODELO"), "REPOUSO");
+      EXPECT_EQ(c.RowCount("dbgModelos"), caso.acao == Inclui ? 3 : 2);
+    }
+  }
 }

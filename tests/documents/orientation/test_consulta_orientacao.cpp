@@ -3,7 +3,8 @@
 // applied with its tags and the clock, numbered by one counter for all units; an
 // empty text that opens the models first; a model longer than the orientation; the
 // history's repetition shown in the memo; the model register's save and a failed
-// one; the print as the patient takes it (pdftotext).
+// one, and a save of the register or the editor that fails at any step; the print
+// as the patient takes it (pdftotext).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +12,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "data/u_rotinas_dataset.h"
 #include "documents/orientation/f_consulta_orientacao.h"
+#include "documents/orientation/f_orientacao_modelo.h"
 #include "documents/orientation/u_dm_orientacao.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -20,6 +23,7 @@
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_orientacao.h"
 #include "platform/core/clock.h"
+#include "platform/db/connection.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -214,6 +218,149 @@ TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
   c.Click("btnExcluir");
   FechaMensagens(c);
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM ORIENTACAO_MODELO"), "3");
+}
+
+namespace {
+
+// What a failed save must leave as it was: the models, the orientations, their
+// counters and the audit rows.
+std::string BasesConsultaOrientacao(const Modulo& m) {
+  std::string t;
+  for (const char* sql : {"SELECT CD_MODELO || '|' || DE_MODELO || '|' || COALESCE(DE_TITULO, '') || '|' || "
+                          "COALESCE(DE_TEXTO, '') FROM ORIENTACAO_MODELO ORDER BY CD_MODELO",
+                          "SELECT CD_UNIDADE || '|' || NFICHA || '|' || CD_ORIENTACAO || '|' || COALESCE(DE_TITULO, '') "
+                          "FROM FICHAATENDIMENTO_ORIENTACAO ORDER BY 1",
+                          "SELECT TABELA || '|' || ID FROM PK WHERE TABELA STARTING WITH 'ORIENTACAO' ORDER BY 1"})
+    for (const std::string& l : Coluna(m.dbs.main, sql)) t += l + "\n";
+  return t + Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG").front();
+}
+
+// The register's models in their order, the current one marked.
+std::string ModelosConsultaOrientacao(TestClient& c) {
+  std::string t;
+  c.Run([&] {
+    TClientDataSet& d = frmOrientacao_Modelo().cdsOrtMod;
+    const int atual = d.RecNo();
+    for (int i = 0; i < d.RecordCount(); ++i)
+      d.WithRecord(i, [&] { t += (i + 1 == atual ? "*" : "") + d.FieldByName("DE_MODELO").AsString() + ";"; });
+  });
+  return t;
+}
+
+}  // namespace
+
+// The fault switch fails one step of the save: of a new model's (on the main
+// database: 1 its key column read, 2 the counter, 3 the row, 4 the key's index
+// read, 5 the prepare of both databases, 6 the coordinator's commit; on the log: 1
+// its audit row), of a change to the second model or its removal (1 the row, 2 the
+// index read, 3 the prepare, 4 the commit) and of a new orientation in the editor
+// (as a new model's). Nothing is written, the screen keeps what was typed in edit
+// (the removed model still listed and current), the user is told, and once the
+// fault is lifted the same press goes through.
+TEST(ConsultaOrientacao, ASaveFailingAtAnyStepKeepsTheScreenAsTypedAndWritesNothing) {
+  enum Acao { Inclui, Altera, Exclui, Editor };
+  const struct {
+    const char* passo;
+    Acao acao;
+    bool log;
+    int n;
+  } casos[] = {
+      {"the counter", Inclui, false, 2},
+      {"the row", Inclui, false, 3},
+      {"the audit row", Inclui, true, 1},
+      {"the prepare", Inclui, false, 5},
+      {"the coordinator's commit", Inclui, false, 6},
+      {"the audit row", Altera, true, 1},
+      {"the commit", Exclui, false, 4},
+      {"the audit row", Editor, true, 1},
+  };
+  test::GravacaoForcada forcada;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.passo) + " of " +
+                 (caso.acao == Inclui   ? "a new model"
+                  : caso.acao == Altera ? "a change"
+                  : caso.acao == Exclui ? "a removal"
+                                        : "the editor"));
+    ConsultaConsultaOrientacao k;
+    TestClient& c = *k.c;
+    const char* botao = caso.acao == Exclui ? "btnExcluir" : "btnSalvar";
+    if (caso.acao == Editor) {
+      k.Abre(1);
+      c.Type("dbeDE_TITULO", "cuidados em casa");
+      c.Type("dbmDE_TEXTO", "Repouso e hidratação.");
+    } else {
+      c.Run([] { AbreTela(TPedidoTela{"", "frmOrientacao_Modelo", 0}); });
+      if (caso.acao == Inclui) {
+        c.Click("btnInserir");
+      } else {
+        c.Click("btnProximo");  // fasting glucose
+        if (caso.acao == Altera) c.Click("btnAlterar");
+      }
+      if (caso.acao != Exclui) {
+        c.Type("dbeDE_MODELO", "curativo");
+        c.Type("dbeDE_TITULO", "troca de curativo");
+        c.Type("dbmDE_TEXTO", "Troque o curativo de [PACIENTE] uma vez ao dia.");
+      }
+    }
+    const std::string antes = BasesConsultaOrientacao(k.m);
+    const size_t mensagens = c.Messages().size();
+    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
+    if (caso.acao == Exclui) c.AnswerNext(mrYes);
+    c.Click(botao);
+    bool disparou = false;
+    c.Run([&] {
+      disparou = TFaultInjection::Fired();
+      TFaultInjection::Off();
+    });
+    EXPECT_TRUE(disparou);
+    ASSERT_GT(c.Messages().size(), mensagens + (caso.acao == Exclui ? 1 : 0));
+    if (caso.acao != Editor) {
+      EXPECT_EQ(c.Messages().back(), "Impossível salvar registro!");
+    }
+    FechaMensagens(c);
+    EXPECT_EQ(BasesConsultaOrientacao(k.m), antes);
+    bool editando = false;
+    if (caso.acao == Editor) {
+      ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao");
+      c.Run([&] { editando = EmEdicao(dmVel().cdsFAOri); });
+      EXPECT_TRUE(editando);
+      EXPECT_EQ(c.Text("dbeDE_TITULO"), "CUIDADOS EM CASA");
+      EXPECT_EQ(c.Text("dbmDE_TEXTO"), "Repouso e hidratação.");
+    } else if (caso.acao == Exclui) {
+      EXPECT_EQ(c.Text("dbeDE_MODELO"), "GLICEMIA DE JEJUM");
+      EXPECT_NE(ModelosConsultaOrientacao(c).find("*GLICEMIA DE JEJUM;"), std::string::npos) << ModelosConsultaOrientacao(c);
+      EXPECT_TRUE(c.Text("lblRegistro").ends_with("/3")) << c.Text("lblRegistro");
+    } else {
+      c.Run([&] { editando = EmEdicao(frmOrientacao_Modelo().cdsOrtMod); });
+      EXPECT_TRUE(editando);
+      EXPECT_TRUE(c.Enabled("btnSalvar"));
+      EXPECT_FALSE(c.Enabled("btnInserir"));
+      EXPECT_EQ(c.Text("dbeDE_MODELO"), "CURATIVO");
+      EXPECT_EQ(c.Text("dbeDE_TITULO"), "TROCA DE CURATIVO");
+      EXPECT_EQ(c.Text("dbmDE_TEXTO"), "Troque o curativo de [PACIENTE] uma vez ao dia.");
+      EXPECT_EQ(ModelosConsultaOrientacao(c),
+                caso.acao == Inclui ? "APLICAÇÃO DE INSULINA;GLICEMIA DE JEJUM;SINAIS DE ALARME DA DENGUE;*CURATIVO;"
+                                    : "APLICAÇÃO DE INSULINA;*CURATIVO;SINAIS DE ALARME DA DENGUE;");
+    }
+    // The fault lifted: the same press goes through, with its audit row.
+    if (caso.acao == Exclui) c.AnswerNext(mrYes);
+    c.Click(botao);
+    FechaMensagens(c);
+    const int logs = LogsConsultaOrientacao(k.m, caso.acao == Editor ? "FICHAATENDIMENTO_ORIENTACAO" : "ORIENTACAO_MODELO");
+    EXPECT_EQ(logs, 1);
+    if (caso.acao == Editor) {
+      EXPECT_NE(c.TopForm(), "frmConsulta_Orientacao");
+      EXPECT_EQ(k.Um("SELECT DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO WHERE NFICHA = 9821"), "CUIDADOS EM CASA");
+    } else if (caso.acao == Exclui) {
+      EXPECT_EQ(k.Um("SELECT COUNT(*) FROM ORIENTACAO_MODELO WHERE DE_MODELO = 'GLICEMIA DE JEJUM'"), "0");
+      EXPECT_EQ(c.Text("lblRegistro"), "1/2");
+    } else {
+      EXPECT_FALSE(c.Enabled("btnSalvar"));
+      EXPECT_EQ(k.Um("SELECT COUNT(*) || '|' || MAX(DE_TITULO) FROM ORIENTACAO_MODELO WHERE DE_MODELO = 'CURATIVO'"),
+                "1|TROCA DE CURATIVO");
+      EXPECT_EQ(k.Um("SELECT COUNT(*) FROM ORIENTACAO_MODELO"), caso.acao == Inclui ? "4" : "3");
+    }
+  }
 }
 
 TEST(ConsultaOrientacao, ThePrintCarriesTheUnitTheTextAndBothSignatures) {
