@@ -350,15 +350,15 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     std::vector<std::string> medicos;
   };
   const Caso casos[] = {
-      // by name, the community agents of both units, the dentist, the ophthalmologist and the
-      // orthopaedist among them
+      // by name, the community agents of both units, the dentist, the ophthalmologist, the
+      // nutritionist and the orthopaedist among them
       {"T",
        0,
        0,
        0,
        "",
-       {"0000006", "0000041", "0000048", "0000002", "0000047", "0000040", "0000001", "0000003", "0000080", "0000046",
-        "0000004"}},
+       {"0000049", "0000006", "0000041", "0000048", "0000002", "0000047", "0000040", "0000001", "0000003", "0000080",
+        "0000046", "0000004"}},
       {"A", 0, 0, 1, "", {"0000005", "0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}},
       {"A", 0, 0, 0, "", {"0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}},
       {"1", 0, 0, 0, "ma", {"0000001"}},
