@@ -307,28 +307,28 @@ uint8_t Bit(TVerificacaoESUS v) {
 }
 
 // The rules' kind of the encounter's record kind, by the check's order.
-std::string_view Regras(const TDadosVerificacaoESUS& d, const std::string& tipo, bool rejeitada) {
+std::string_view Regras(TVerificacaoESUS variante, bool triagem, bool libera, const std::string& tipo, bool rejeitada) {
   auto propria = [&](std::initializer_list<std::string_view> l) {
     for (std::string_view k : l)
       if (tipo == k) return true;
     return false;
   };
-  switch (d.Variante) {
+  switch (variante) {
     case TVerificacaoESUS::Interativa:
       if (tipo == "V") return "V";
-      if (tipo == "PRC" || d.Triagem) return "PRC";
+      if (tipo == "PRC" || triagem) return "PRC";
       if (propria({"AOI", "AD", "VD", "MCA", "NZM", "AEA"})) return tipo;
       return "IND";
     case TVerificacaoESUS::Silenciosa:
       if (propria({"AOI", "AD", "VD", "MCA", "NZM", "AEA", "V"})) return tipo;
-      if (tipo == "PRC" || d.Triagem) return "PRC";
+      if (tipo == "PRC" || triagem) return "PRC";
       return "IND";
     case TVerificacaoESUS::Formulario:
       if (propria({"AOI", "AD", "VD", "MCA"})) return tipo;
       // A sheet the national system rejected ("X") was sent, and is corrected, as an
       // individual sheet: the procedures part alone would ask for a procedure it
       // never needed.
-      if (tipo == "PRC" || (tipo == "AI" && !d.LiberaESUS && !rejeitada)) return "PRC";
+      if (tipo == "PRC" || (tipo == "AI" && !libera && !rejeitada)) return "PRC";
       if (propria({"NZM", "AEA", "V"})) return tipo;
       // Every other kind ("AIS", "AIT" ...) is judged as an individual sheet, so that
       // correcting a complete one keeps it in the export.
@@ -349,6 +349,14 @@ TLacunaESUS Lacuna(const TRegra& r, bool form) {
   return l;
 }
 
+// The form's CBO step, by the rules the sheet falls under: its own lists for the
+// procedures and the individual rules, the kind's list for the others.
+bool CboDasRegras(std::string_view regras, const std::string& cbo) {
+  if (regras == "PRC") return CodigoNaLista(kCbosFormProcedimentos, cbo);
+  if (regras == "IND") return CodigoNaLista(kCbosFormIndividual, cbo);
+  return ESUS_Validar_Ficha_CBO(std::string(regras), cbo);
+}
+
 TLacunaESUS Cbo() {
   TLacunaESUS l;
   l.Mensagem = "A especialidade informada não é compatível com este tipo de Ficha! Verifique.";
@@ -357,6 +365,12 @@ TLacunaESUS Cbo() {
 }
 
 }  // namespace
+
+bool CboAceitoESUS(TVerificacaoESUS Variante, const std::string& Tipo, const std::string& Cbo, bool LiberaESUS,
+                   bool Rejeitada) {
+  if (Variante != TVerificacaoESUS::Formulario) return ESUS_Validar_Ficha_CBO(Tipo, Cbo);
+  return CboDasRegras(Regras(Variante, false, LiberaESUS, Tipo, Rejeitada), Cbo);
+}
 
 bool ValidaSexoESUS(bool Ciap, const std::string& Sexo, TField& Campo, bool Limpar) {
   TdmVel& v = dmVel();
@@ -370,11 +384,11 @@ TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& d) {
   const bool eraS = c.Texto(d.Ficha, "FLG_ESUS") == "S";
   TVereditoESUS v{"N", std::nullopt};
   const std::string cbo = c.Texto(d.Ficha, "CD_CBO");
-  if (!form && !ESUS_Validar_Ficha_CBO(tipo, cbo)) {
+  if (!form && !CboAceitoESUS(d.Variante, tipo, cbo)) {
     if (d.Variante == TVerificacaoESUS::Interativa) v.Lacuna = Cbo();
     return v;
   }
-  const std::string_view regras = Regras(d, tipo, c.Texto(d.Ficha, "FLG_ESUS") == "X");
+  const std::string_view regras = Regras(d.Variante, d.Triagem, d.LiberaESUS, tipo, c.Texto(d.Ficha, "FLG_ESUS") == "X");
   const uint8_t bit = Bit(d.Variante);
   for (const TRegra& r : kRegras) {
     if (regras != r.Tipo || !(r.Variantes & bit)) continue;
@@ -383,11 +397,7 @@ TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& d) {
     return v;
   }
   if (form) {
-    bool passa;
-    if (regras == "PRC") passa = CodigoNaLista(kCbosFormProcedimentos, cbo);
-    else if (regras == "IND") passa = CodigoNaLista(kCbosFormIndividual, cbo);
-    else passa = ESUS_Validar_Ficha_CBO(std::string(regras), cbo);
-    if (!passa) {
+    if (!CboDasRegras(regras, cbo)) {
       v.Lacuna = Cbo();
       return v;
     }

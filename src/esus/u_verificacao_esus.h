@@ -60,6 +60,13 @@ struct TDadosVerificacaoESUS {
 
 TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& Dados);
 
+// The check's CBO step alone: whether the occupation may fill a sheet of the record
+// kind (TIPOFICHA.FLG_FICHA_ESUS). The frame's checks read the kind's list; the form
+// judges by the rules the sheet falls under (the municipal setting and a rejected
+// sheet decide them), with its own lists for the individual and procedure ones.
+bool CboAceitoESUS(TVerificacaoESUS Variante, const std::string& Tipo, const std::string& Cbo, bool LiberaESUS = false,
+                   bool Rejeitada = false);
+
 // TdmVel's sex rules, as the screens' checks run them.
 bool ValidaSexoESUS(bool Ciap, const std::string& Sexo, TField& Campo, bool Limpar);
 

@@ -377,17 +377,17 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     std::vector<std::string> medicos;
   };
   const Caso casos[] = {
-      // by name, the community agents of both units, the dentist, the ophthalmologist and the
-      // orthopaedist among them
+      // by name, the community agents of both units, the dentist, the ophthalmologist, the
+      // nutritionist, the orthopaedist and Dr. Antônio's successor among them
       {"T",
        0,
        0,
        0,
        "",
-       {"0000006", "0000041", "0000048", "0000002", "0000047", "0000040", "0000001", "0000003", "0000080", "0000046",
-        "0000004"}},
-      {"A", 0, 0, 1, "", {"0000005", "0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}},
-      {"A", 0, 0, 0, "", {"0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}},
+       {"0000049", "0000006", "0000041", "0000048", "0000002", "0000050", "0000047", "0000040", "0000001", "0000003",
+        "0000080", "0000046", "0000004"}},
+      {"A", 0, 0, 1, "", {"0000005", "0000006", "0000048", "0000002", "0000050", "0000047", "0000001", "0000080"}},
+      {"A", 0, 0, 0, "", {"0000006", "0000048", "0000002", "0000050", "0000047", "0000001", "0000080"}},
       {"1", 0, 0, 0, "ma", {"0000001"}},
       {"T", 3, 1, 0, "12", {"0000002", "0000003"}},
       {"T", 3, 0, 0, "12", {}},
@@ -415,7 +415,7 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     g.Unidade = "X";
     g.Pesquisa();
     EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"),
-              (std::vector<std::string>{"0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}));
+              (std::vector<std::string>{"0000006", "0000048", "0000002", "0000050", "0000047", "0000001", "0000080"}));
   });
 }
 
@@ -528,7 +528,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     l.Pesquisa();
     for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO"))
       EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046" || u == "0000047" ||
-                  u == "0000048")
+                  u == "0000048" || u == "0000050")
           << u;
   });
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID"), antes);

@@ -319,9 +319,8 @@ TEST(ListasIndicadores, EachKindShowsItsValueListAndColumnAndClearsTheFilter) {
     EXPECT_TRUE(s.c->Visible("pnI1_Pequisar"));
   }
   // The lists hold each value once, sorted, after " Independente".
-  EXPECT_EQ(
-      s.c->Items("cbI1_Filtro_Medico_FA"),
-      (std::vector<std::string>{" Independente", "JOSÉ ROBERTO NUNES", "PAULO HENRIQUE CASTRO", "SIMONE APARECIDA ROCHA"}));
+  EXPECT_EQ(s.c->Items("cbI1_Filtro_Medico_FA"), (std::vector<std::string>{" Independente", "ADRIANA FIGUEIREDO LUZ",
+                                                                           "JOSÉ ROBERTO NUNES", "PAULO HENRIQUE CASTRO"}));
 }
 
 // Indicator 1 computed, then the panel opened again on its stored result: the agent

@@ -2,7 +2,8 @@
 // demo wrote (the next record made takes a number no row holds), the e-SUS batch
 // counter past the batches of the demo's return file, every procedure code its rows
 // use or its screens propose in the catalogue with its name, each sheet's stored age
-// the one of its dates, and each sheet's professionals posted to its specialty.
+// the one of its dates, each sheet's professionals posted to its specialty and in
+// service on its date.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -243,6 +244,23 @@ TEST_F(DadosDemo, EverySheetNamesAPostingOfItsProfessionals) {
     fora.push_back(ficha + " " + quem);
   EXPECT_EQ(fora, std::vector<std::string>{"1/8156 CD_MEDICO 0000099/001"});
   EXPECT_EQ(Pares("SELECT COUNT(*), 0 FROM CADMEDICO WHERE CD_MEDICO = '0000099'").front().first, "0");
+}
+
+// A sheet and a referral are dated while their professional was in service, between
+// his admission and his leaving (DT_DEMISSAO): the recent rows of the doctor who left
+// in 2022 are his successor's.
+TEST_F(DadosDemo, EverySheetAndReferralIsDatedWhileItsProfessionalWasInService) {
+  std::vector<std::string> fora;
+  for (const auto& [linha, quem] :
+       Pares("SELECT 'ficha ' || F.CD_UNIDADE || '/' || F.NFICHA, F.CD_MEDICO || ' ' || F.DATA FROM FICHAATENDIMENTO F "
+             "JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO WHERE F.DATA > M.DT_DEMISSAO OR F.DATA < M.DT_ADMISSAO "
+             "UNION ALL SELECT 'guia ' || E.ID_GUIA_ENCA, E.CD_MEDICO || ' ' || E.DT_GUIA_ENCA FROM ENCAMINHAMENTO E "
+             "JOIN CADMEDICO M ON M.CD_MEDICO = E.CD_MEDICO WHERE E.DT_GUIA_ENCA > M.DT_DEMISSAO OR "
+             "E.DT_GUIA_ENCA < M.DT_ADMISSAO ORDER BY 1"))
+    fora.push_back(linha + " " + quem);
+  EXPECT_EQ(fora, std::vector<std::string>{});
+  // The demo keeps a professional who left.
+  EXPECT_NE(Pares("SELECT COUNT(*), 0 FROM CADMEDICO WHERE FLG_ATIVO = 'F' AND DT_DEMISSAO IS NOT NULL").front().first, "0");
 }
 
 // The demo's return file (the hub's inconsistency tab reads it) names the batches the

@@ -4,10 +4,14 @@
 -- hypertension and diabetes, a blood count requested) and her procedures sheet, Seu
 -- Américo's follow-up with his CIAP and CID, exams and conduct and his dental visit,
 -- the home visit, home care and eligibility assessment of Dona Izabel (bedridden),
--- Ana Clara's food markers and catch-up vaccines, Simone's vaccine in pregnancy.
+-- Ana Clara's food markers and catch-up vaccines, Simone's vaccine in pregnancy. Dr.
+-- Marina's, but the dental visit (the dentist's) and the home visit (Maria das Dores,
+-- the agent of micro-area 03).
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
   CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS)
-SELECT 2, NFICHA, CURRENT_DATE - DIAS, HORA, NMATRICULA, TIPO, '01', '001', '0000001', 2, 'N', 'S', 'S'
+SELECT 2, NFICHA, CURRENT_DATE - DIAS, HORA, NMATRICULA, TIPO, '01',
+  CASE TIPO WHEN '006' THEN '005' WHEN '004' THEN '004' ELSE '001' END,
+  CASE TIPO WHEN '006' THEN '0000006' WHEN '004' THEN '0000040' ELSE '0000001' END, 2, 'N', 'S', 'S'
 FROM (SELECT 2431 AS NFICHA, 4 AS DIAS, CAST('09:30' AS TIME) AS HORA, 81 AS NMATRICULA, '003' AS TIPO
         FROM RDB$DATABASE
       UNION ALL SELECT 2432, 3, '14:20', 80, '003' FROM RDB$DATABASE

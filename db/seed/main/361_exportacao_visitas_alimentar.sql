@@ -1,5 +1,5 @@
 -- Home visits of this month at the family-health unit for the e-SUS visit export,
--- by the unit's nurse: Benedito's periodic visit (registration, hypertension and a
+-- by the unit's community agent Simone: Benedito's periodic visit (registration, hypertension and a
 -- focal treatment; his weight typed in grams), Luiz who refused the visit, outside
 -- the area; Sebastião, who has a CPF but no card, absent; two with the triage values
 -- at their limits and just past them (the second without a time); sheet 2417 with
@@ -10,7 +10,7 @@ INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE,
   CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, DESCEXCLI, PESO, ESTATURA, PRESSAO1, PRESSAO2, TEMPERATURA,
   GLICEMIA_CAPILAR, GLICEMIA_TIPO)
 SELECT 2, N.NFICHA, CURRENT_DATE - MINVALUE(N.DIAS, EXTRACT(DAY FROM CURRENT_DATE) - 1), N.HORA, N.NMATRICULA, N.IDADE,
-  '004', '01', '002', '0000002', 2, 'N', 'S', N.ESUS, N.DESCEXCLI, N.PESO, N.ESTATURA, N.PRESSAO1, N.PRESSAO2,
+  '004', '01', '004', '0000004', 2, 'N', 'S', N.ESUS, N.DESCEXCLI, N.PESO, N.ESTATURA, N.PRESSAO1, N.PRESSAO2,
   N.TEMPERATURA, N.GLICEMIA, N.TIPO
 FROM (
   SELECT 2411 AS NFICHA, 1 AS DIAS, CAST('09:30' AS VARCHAR(8)) AS HORA, 17 AS NMATRICULA, 86 AS IDADE,

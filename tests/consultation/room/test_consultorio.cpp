@@ -1,7 +1,7 @@
 // The consulting room: the re-open rule and the screen a sheet type opens, and
 // through the test client the waiting list (own and same-title generic sheets,
-// hide items), the call, the opening of a consultation, and two professionals
-// taking one generic sheet.
+// hide items), the call, the opening of a consultation, an absence recorded with the
+// demo's grants, and two professionals taking one generic sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "consultation/room/u_regras_consultorio.h"
 #include "frame/f_main.h"
 #include "frame/sessao_cadastros.h"
+#include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -208,6 +209,39 @@ TEST(Consultorio, WaitingListCallAndOpening) {
   c.Run([] { frmConsultorio().btnAssinarFichaClick(); });
   EXPECT_EQ(s.Msg(c),
             "Este paciente ainda não foi atendido!\nSomente será possível assinar eletronicamente após atendimento.");
+}
+
+namespace {
+
+// Dr. Marina's grants as the demo writes them (the test sessions take hers out).
+std::vector<std::string> ConcessoesDaDemo() {
+  test::Databases demo = test::FreshDatabases();
+  return test::Coluna(demo.main,
+                      "SELECT 'INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, ''' || OPCAO || "
+                      "''', ''' || MODULO || ''', ''' || INC || ''', ''' || ALT || ''', ''' || EXC || ''')' FROM "
+                      "PERMISSAO WHERE CODIGO = 2");
+}
+
+}  // namespace
+
+// Dr. Marina, with the demo's grants, records from her room that the patient of her
+// waiting sheet did not come.
+TEST(Consultorio, TheDoctorRecordsAnAbsenceFromHerRoomWithTheDemosGrants) {
+  std::vector<std::string> antes = ConcessoesDaDemo();
+  ASSERT_FALSE(antes.empty());
+  antes.push_back("UPDATE FICHAATENDIMENTO SET CD_ESPEC = '001' WHERE CD_UNIDADE = 2 AND NFICHA = 41");
+  SessaoConsultorio s(antes);
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmConsultorio");
+  ASSERT_EQ(s.Fichas(c).front(), "41");
+  c.SelectRow("dbgEspera", 0);
+  c.Click("btnFalta");
+  ASSERT_EQ(c.TopForm(), "frmFalta_Ficha") << testing::PrintToString(c.Messages());
+  c.Choose("dblCD_MOTIVO_FALTA", "PACIENTE NÃO COMPARECEU");
+  c.Click("frmFalta_Ficha.btnSalvar");
+  EXPECT_EQ(s.Msg(c), "Registro salvo com sucesso!");
+  EXPECT_EQ(s.Banco("SELECT CD_MOTIVO_FALTA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 41"), "1");
+  EXPECT_EQ(c.TopForm(), "frmConsultorio");
 }
 
 TEST(Consultorio, TwoProfessionalsTakingOneGenericSheet) {

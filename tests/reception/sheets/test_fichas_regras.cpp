@@ -1,14 +1,21 @@
 // The rules of the sheet register that need no screen: the list query from the
-// filters, the checks of "Salvar" in their order, and the e-SUS sheet kinds.
+// filters, the checks of "Salvar" in their order, and the e-SUS sheet kinds, with
+// the demo's sheets against them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "data/utf8.h"
+#include "esus/u_verificacao_esus.h"
 #include "platform/core/datetime.h"
 #include "frame/u_cores_ficha.h"
 #include "reception/sheets/u_fichas_esus.h"
 #include "reception/sheets/u_pesquisa_fichas.h"
 #include "reception/sheets/u_valida_ficha.h"
+#include "support/leitura.h"
+#include "support/test_databases.h"
 
 using namespace vel;
 
@@ -325,6 +332,33 @@ TEST(FichasESUS, TitlesAndCboLists) {
   std::string t = "resto";
   Titulo_Ficha_ESUS("ZZ", t);
   EXPECT_EQ(t, "");
+}
+
+// Every demo sheet's specialty may fill its e-SUS kind, where each screen judges it:
+// the consulting room's e-SUS tab ("A especialidade informada não é compatível com este
+// tipo de Ficha!"), the e-SUS attendance form (its own lists, by the municipal
+// setting and a rejected sheet) and the sheet register's save at a unit that exports.
+TEST(FichasESUS, EveryDemoSheetsSpecialtyMayFillItsKind) {
+  test::Databases dbs = test::FreshDatabases();
+  test::Leitura l(dbs.main);
+  auto ds = l.Abre(
+      "SELECT F.CD_UNIDADE, F.NFICHA, F.CD_ESPEC, TF.FLG_FICHA_ESUS, E.CD_CBO, F.FLG_ESUS, U.FLG_EXPORTA_ESUS_CDS, "
+      "(SELECT FIRST 1 M.FLG_LIBERAR_ESUS_TRIAGEM FROM DADOSMUNICIPIOS M) AS LIBERA FROM FICHAATENDIMENTO F "
+      "JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC "
+      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE ORDER BY F.CD_UNIDADE, F.NFICHA");
+  int lidas = 0;
+  std::vector<std::string> recusadas;
+  for (ds->First(); !ds->Eof(); ds->Next(), ++lidas) {
+    auto texto = [&](const char* c) { return Trim(ds->FieldByName(c).AsString()); };
+    const std::string tipo = texto("FLG_FICHA_ESUS"), cbo = texto("CD_CBO");
+    const std::string ficha = texto("CD_UNIDADE") + "/" + texto("NFICHA") + " " + tipo + " " + texto("CD_ESPEC") + "/" + cbo;
+    if (!CboAceitoESUS(TVerificacaoESUS::Interativa, tipo, cbo)) recusadas.push_back(ficha + " consultório");
+    if (!CboAceitoESUS(TVerificacaoESUS::Formulario, tipo, cbo, texto("LIBERA") == "S", texto("FLG_ESUS") == "X"))
+      recusadas.push_back(ficha + " atendimentos e-SUS");
+    if (texto("FLG_EXPORTA_ESUS_CDS") == "S" && !CBO_Compativel_Ficha_ESUS(cbo, tipo)) recusadas.push_back(ficha + " ficha");
+  }
+  EXPECT_GT(lidas, 400);
+  EXPECT_EQ(recusadas, std::vector<std::string>{});
 }
 
 TEST(FichasCores, RiskColoursAsStored) {
