@@ -277,6 +277,9 @@ void TfrmAlterar_Situacao_Leito::edCD_SITUACAOExit() {
   const bool exige = achou && TextoCampo(v, "FLG_EXIGE_MOTIVO") == "S";
   v.Close();
   if (!achou) {
+    // The unknown code goes before the search opens: cancelled, the search's own
+    // run of this rule finds the edit empty and stops, so the user can leave it.
+    edCD_SITUACAO.SetText({});
     edDE_SITUACAO.SetText({});
     MostraMotivo(false);
     Mensagem("Situação não encontrada!", 2);

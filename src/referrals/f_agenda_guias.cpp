@@ -1,6 +1,7 @@
 #include "referrals/f_agenda_guias.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/u_faixa_inteiro.h"
@@ -166,7 +167,14 @@ TfrmAgenda_Guias::TfrmAgenda_Guias(TComponent* owner) : TForm(owner, "frmAgenda_
     p.Com("UNIDADE", Variant(Trim(edCd_Unidade.Text()))).Com("ESPECIALIDADE", Variant(Trim(edCd_Espec.Text())));
     const TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Profissionais");
     if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edCd_Medico.SetText(r.Valor("CD_MEDICO").AsString());
-    edCd_MedicoExit();
+    const bool buscando = std::exchange(buscandoMedico_, true);
+    try {
+      edCd_MedicoExit();
+    } catch (...) {
+      buscandoMedico_ = buscando;
+      throw;
+    }
+    buscandoMedico_ = buscando;
   };
   btnListar.OnClick = Handler(this, &TfrmAgenda_Guias::btnListarClick);
   btnSalvar.OnClick = Handler(this, &TfrmAgenda_Guias::btnSalvarClick);
@@ -278,7 +286,9 @@ void TfrmAgenda_Guias::edCd_MedicoExit() {
       ProfissionalDaAgenda(InteiroAgendaGuias(edCd_Unidade.Text()), codigo, Trim(edCd_Espec.Text()));
   if (!p.Achou) {
     edMedico.SetText("Médico não Cadastrado !");
-    btnBusca_Medico.Click();
+    // Run again by the search as it closes, a code still unknown is told without
+    // the search opening in turn: cancelled, it would reopen without end.
+    if (!buscandoMedico_) btnBusca_Medico.Click();
     edCd_Medico.SetFocus();
     return;
   }

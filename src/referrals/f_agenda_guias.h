@@ -94,6 +94,7 @@ class TfrmAgenda_Guias final : public TForm {
   std::string TipoHora, FlagAgendaFA, OutraUnidade, Duplicidade, Futuro, Falta;
   TDateTime Hoje = 0;
   bool mudandoPeriodo_ = false;
+  bool buscandoMedico_ = false;  // the professional search runs the leaving rule
 };
 
 TfrmAgenda_Guias& frmAgenda_Guias();

@@ -1,6 +1,7 @@
 #include "scheduling/f_agenda_consultas.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
@@ -350,7 +351,9 @@ void TfrmAgenda_Consultas::meCD_MEDICOExit() {
   if (!p.Achou) {
     meDE_MEDICO.SetText("Médico não Cadastrado !");
     meCD_MEDICO.SetFocus();
-    btnBusca_MedicoClick();
+    // Run again by the search as it closes, a code still unknown is told without
+    // the search opening in turn: cancelled, it would reopen without end.
+    if (!buscandoMedico_) btnBusca_MedicoClick();
     return;
   }
   meDE_MEDICO.SetText(p.Nome);
@@ -431,7 +434,14 @@ void TfrmAgenda_Consultas::btnBusca_MedicoClick() {
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty()) {
     meCD_MEDICO.SetText(p.cdsPesquisa.FieldByName("CD_MEDICO").AsString());
   }
-  meCD_MEDICOExit();
+  const bool buscando = std::exchange(buscandoMedico_, true);
+  try {
+    meCD_MEDICOExit();
+  } catch (...) {
+    buscandoMedico_ = buscando;
+    throw;
+  }
+  buscandoMedico_ = buscando;
   meCD_ESPEC.SetFocus();
 }
 

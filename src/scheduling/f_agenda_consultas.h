@@ -169,6 +169,7 @@ class TfrmAgenda_Consultas : public TForm {
   void SelecionaLote(bool APartirDaAtual);
   // The rows to book: the grid's selection in its order, else the current row.
   std::vector<int> VagasEscolhidas();
+  bool buscandoMedico_ = false;  // the professional search runs the leaving rule
 };
 
 TfrmAgenda_Consultas& frmAgenda_Consultas();

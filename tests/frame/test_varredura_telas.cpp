@@ -3,18 +3,22 @@
 // binds keys, every key (F2-F12, Insert, Delete, Enter, Escape) and the double click,
 // on each tab of the screen, on grids with their rows and without; each box a key
 // raises answered with each of its buttons (the key pressed again for each), the
-// screens and dialogs it opens swept in their turn and closed; then the screen
-// closed. The session, and another, still answer at the end (a fault in one screen
-// takes the whole server, which is one process, down with every session), and
-// under the sanitizers nothing is reported. A share (the administrator's day and
-// the dentist's consultations) runs with the others and in CI under the
-// sanitizers; the whole sweep (more users, units and depth) is a long test.
+// screens and dialogs it opens swept in their turn and closed; each edit that checks
+// a code when left given one no table holds, as the keys left the screen and in its
+// edit state, what that opens cancelled (a search that reopens itself keeps the user
+// in the edit); then the screen closed. The session, and another, still answer at
+// the end (a fault in one screen takes the whole server, which is one process, down
+// with every session), and under the sanitizers nothing is reported. A share (the
+// administrator's day, the bed situations and the dentist's consultations) runs with
+// the others and in CI under the sanitizers; the whole sweep (more users, units and
+// depth) is a long test.
 // VEL_VARREDURA_DIZ=1 prints every event and box.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -58,6 +62,10 @@ struct TDescricao {
   std::vector<TAbas> abas;
   std::vector<TBotaoModal> botoes;  // buttons that close the form with a result
   std::vector<std::string> textos;  // plain edits a dialog asks for
+  // Edits that check what was typed when left, with their rule (the handler's type:
+  // the edits a shared routine wires alike have the same).
+  std::vector<std::pair<std::string, std::string>> saidas;
+  std::vector<std::string> grades;
 };
 
 TForm* FormVisivel(TComponent& raiz, const std::string& nome) {
@@ -88,6 +96,8 @@ void Descreve(const TForm& f, const TComponent& dono, TDescricao& d, std::set<co
       } else if (tipo == "edit" || tipo == "number") {
         d.textos.push_back(c->Name());
       }
+      if (tipo == "edit" && c->OnExit) d.saidas.push_back({c->Name(), c->OnExit.target_type().name()});
+      if (tipo == "grid") d.grades.push_back(c->Name());
       static const std::set<std::string> kAlvos = {"grid", "edit", "memo", "number", "date", "time", "lookup", "combo"};
       if (kAlvos.count(tipo)) {
         TAlvo a{c->Name(), tipo};
@@ -104,6 +114,12 @@ struct TOpcoes {
   std::vector<int> teclas;
   bool duplo = true;
   int profundidade = 2;  // how deep the screens a key opens are swept
+  // Rounds of a code no table holds typed into each edit that checks it when left,
+  // with the screen as the keys left it and in its edit state (one finds a search
+  // that reopens itself; more, what a round leaves behind for the next).
+  int saidas = 1;
+  // Each rule on its first edit only (the report filters share a few): the share.
+  bool regraUmaVez = true;
 };
 
 // One session's day across the screens.
@@ -125,6 +141,7 @@ class TVarredura {
     const auto t0 = std::chrono::steady_clock::now();
     const int antes = eventos;
     item_ = texto;
+    alvo_.clear();
     std::string tela = AbreItem(), primeira = tela;
     // A screen that opens behind a first one (a picker, a choice) is swept next.
     for (int i = 0; i < 4 && !tela.empty() && !c_.Ended(); ++i) {
@@ -150,6 +167,7 @@ class TVarredura {
   std::string item_;
   std::vector<std::string> pilha_;  // the forms being swept, the screen first
   std::set<std::string> varridas_;  // forms a key opened, swept once a day
+  std::set<std::string> regras_;    // leaving rules swept
   uint64_t seq_ = 1ull << 40;
 
   TestClient::Reply Evento(const std::string& tela, const std::string& nome, const char* evento, Json args) {
@@ -192,13 +210,15 @@ class TVarredura {
 
   std::string AbreItem() {
     // "frmNome:NFICHA": a screen the menus' screens open for a sheet (the room's
-    // consultations), opened by name as they open it.
-    if (const size_t p = item_.find(':'); item_.rfind("frm", 0) == 0 && p != std::string::npos) {
+    // consultations), opened by name as they open it; "frmNome", one that a screen
+    // opens from a menu of its own buttons.
+    if (item_.rfind("frm", 0) == 0) {
+      const size_t p = item_.find(':');
       const std::string nome = item_.substr(0, p);
-      const int ficha = std::stoi(item_.substr(p + 1));
-      c_.Run([&] {
-        AbreTela(TPedidoTela{"", nome, 0}.Com("NFICHA", Variant(ficha)).Com("btnSair.Visible", Variant(true)));
-      });
+      TPedidoTela pedido{"", nome, 0};
+      if (p != std::string::npos)
+        pedido.Com("NFICHA", Variant(std::stoi(item_.substr(p + 1)))).Com("btnSair.Visible", Variant(true));
+      c_.Run([&] { AbreTela(pedido); });
     } else {
       c_.ClickNode("pmnTopo", item_);
     }
@@ -217,9 +237,12 @@ class TVarredura {
         {mrYes, "btnSim"},         {mrNo, "btnNao"},        {mrOk, "btnOk"},
         {mrCancel, "btnCancelar"}, {mrAbort, "btnAbortar"}, {mrRetry, "btnRepetir"},
         {mrIgnore, "btnIgnorar"},  {mrAll, "btnTodos"},     {mrClose, "btnFechar"}};
+    // The top box's own: a box below may show the others.
+    const TestClient::Node* caixa = c_.Find("MessageDlg");
     std::vector<int> r;
     for (auto [mr, nome] : kBotoes)
-      if (c_.Find(std::string("MessageDlg.") + nome)) r.push_back(mr);
+      if (const TestClient::Node* b = c_.Find(std::string("MessageDlg.") + nome); b && caixa && b->parent == caixa->id)
+        r.push_back(mr);
     return r;
   }
 
@@ -333,6 +356,7 @@ class TVarredura {
     std::set<std::string> feitos;                // targets swept, by name and whether rows
     std::set<std::pair<std::string, int>> abas;  // tabs chosen
     int reaberturas = 0;
+    bool saidas = false;  // the edits' leaving checks swept
     for (int volta = 0; volta < 200 && !c_.Ended(); ++volta) {
       if (!c_.IsShown(tela) || !SameText(c_.TopForm(), tela)) {
         if (c_.HasMessage() || (c_.IsShown(tela) && !SameText(c_.TopForm(), tela))) {
@@ -371,8 +395,88 @@ class TVarredura {
           }
         if (escolheu) break;
       }
-      if (!escolheu) return;
+      if (!escolheu) {
+        if (o_.saidas <= 0 || saidas) return;
+        saidas = true;
+        VarreSaidas(tela);
+      }
     }
+  }
+
+  bool NoTopo(const std::string& tela) const { return !c_.Ended() && !c_.HasMessage() && SameText(c_.TopForm(), tela); }
+
+  // A button of the screen pressed, what it brought answered; false when it is not there.
+  bool Aperta(const std::string& tela, const char* nome) {
+    const std::string b = tela + "." + nome;
+    if (!NoTopo(tela) || !c_.Find(b) || !c_.Visible(b) || !c_.Enabled(b)) return false;
+    alvo_ = nome;
+    if (Evento(tela, nome, "click", Json::object()).refused) return false;
+    Desfaz(tela, 0);
+    return NoTopo(tela);
+  }
+
+  // The edits that check a code when left, on the screen as the keys left it, then in
+  // its edit state (a listed record changed, or a new one), each left with a code no
+  // table holds; whatever that opens cancelled or closed.
+  void VarreSaidas(const std::string& tela) {
+    Saidas(tela, "");
+    Aperta(tela, "btnPesquisa");
+    if (!NoTopo(tela)) return;
+    for (const std::string& g : Descricao(tela).grades)
+      if (c_.RowCount(tela + "." + g) > 0) {
+        Evento(tela, g, "select", {{"row", 0}});
+        Desfaz(tela, 0);
+        break;
+      }
+    if (!Aperta(tela, "btnAlterar") && !Aperta(tela, "btnIncluir")) return;
+    Saidas(tela, " em edição");
+    Aperta(tela, "btnCancelar");
+  }
+
+  void Saidas(const std::string& tela, const char* estado) {
+    for (const auto& [e, regra] : Descricao(tela).saidas) {
+      if (!NoTopo(tela)) return;
+      if (c_.ReadOnly(tela + "." + e) || !c_.Enabled(tela + "." + e)) continue;
+      if (o_.regraUmaVez && !regras_.insert(regra).second) continue;
+      for (int volta = 0; volta < o_.saidas && NoTopo(tela); ++volta) {
+        alvo_ = e + " saída" + estado;
+        if (Evento(tela, e, "change", {{"v", "12a"}}).refused) break;
+        bool voltou = Desfaz(tela, volta);
+        if (voltou && NoTopo(tela)) {
+          if (Evento(tela, e, "exit", Json::object()).refused) break;
+          voltou = Desfaz(tela, volta);
+        }
+        if (!voltou) {
+          Achado("a pesquisa volta sem fim ao sair do campo");
+          ADD_FAILURE() << item_ << ": " << tela << "." << e << estado << ": " << c_.TopForm()
+                        << " volta sem fim ao sair do campo";
+          return;
+        }
+      }
+    }
+  }
+
+  // Answers and closes what leaving an edit brought over the screen: a box with its
+  // r-th button, once a form was closed with its last ("Não", "Cancelar": the way
+  // out), a form by its cancel or close. False when one form still comes back a
+  // fourth time: a search that reopens itself, which the user cannot leave.
+  bool Desfaz(const std::string& tela, int r) {
+    std::map<std::string, int> vezes;
+    for (int i = 0; i < 30; ++i) {
+      if (c_.Ended() || !c_.IsShown(tela)) return true;
+      if (c_.HasMessage()) {
+        const std::vector<int> b = BotoesMensagem();
+        if (b.empty()) return true;
+        c_.Answer(vezes.empty() ? b[static_cast<size_t>(r) % b.size()] : b.back());
+        continue;
+      }
+      const std::string topo = c_.TopForm();
+      if (SameText(topo, tela) || topo.empty() || topo == "MainForm" || NaPilha(topo)) return true;
+      if (++vezes[Utf8Upper(topo)] > 3) return false;
+      FechaUmaVez(topo);
+    }
+    Achado("não volta: " + c_.TopForm());
+    return true;
   }
 
   void VarreAlvo(const std::string& tela, const TAlvo& a, int profundidade) {
@@ -505,11 +609,18 @@ void Dia(const std::vector<std::string>& itens, TOpcoes o, int usuario = 1, cons
 }  // namespace
 
 // The share that runs with the suite and in CI under the sanitizers: every screen
-// of the menu in the administrator's day, every key; the screens and dialogs a key
-// opens swept once, not what these open in turn. Then the dentist's consultations
+// of the menu in the administrator's day, every key, each leaving rule once on its
+// first edit; the screens and dialogs a key opens swept once, not what these open
+// in turn. Then the dentist's consultations
 // (reached from her room's button), where the whole mouth's repeat took the server
 // down.
 TEST(VarreduraTelas, EveryScreenOfTheMenuTakesEveryKey) { Dia({}, {.teclas = TodasTeclas(), .profundidade = 1}); }
+// A screen that another opens from a menu of its buttons: the bed situations of the
+// observation screen, whose unknown situation reopened its search until the
+// process fell.
+TEST(VarreduraTelas, TheBedSituationsOfTheObservationScreen) {
+  Dia({"frmAlterar_Situacao_Leito"}, {.teclas = TodasTeclas(), .profundidade = 1});
+}
 TEST(VarreduraTelas, TheDentistsRoomAndItsConsultations) {
   Dia({"03.03. Consultório", "frmConsulta_Odonto:3402", "frmConsulta_Odonto:3403"},
       {.teclas = TodasTeclas(), .profundidade = 2}, 23);
@@ -521,16 +632,16 @@ TEST(VarreduraTelas, TheDentistsRoomAndItsConsultations) {
 // general practitioner's at both her units (her room opens for her), the
 // dentist's and every one of her sheets.
 TEST(VarreduraTelas, EveryScreenOfTheMenuAtTheSecondUnit_Longo) {
-  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 1, "2");
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3, .saidas = 3, .regraUmaVez = false}, 1, "2");
 }
 TEST(VarreduraTelas, EveryScreenOfTheGeneralPractitionersDays_Longo) {
-  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 2, "1");
-  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 2, "2");
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3, .saidas = 3, .regraUmaVez = false}, 2, "1");
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3, .saidas = 3, .regraUmaVez = false}, 2, "2");
 }
 TEST(VarreduraTelas, EveryScreenOfTheDentistsDay_Longo) {
-  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 23);
+  Dia({}, {.teclas = TeclasNaLinhaNova(), .profundidade = 3, .saidas = 3, .regraUmaVez = false}, 23);
   Dia({"frmConsulta_Odonto:3401", "frmConsulta_Odonto:3402", "frmConsulta_Odonto:3403", "frmConsulta_Odonto2:3402"},
-      {.teclas = TeclasNaLinhaNova(), .profundidade = 3}, 23);
+      {.teclas = TeclasNaLinhaNova(), .profundidade = 3, .saidas = 3, .regraUmaVez = false}, 23);
 }
 
 // Found by the sweep: Escape (or Backspace) on the last period's date of the

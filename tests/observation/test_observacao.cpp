@@ -346,6 +346,54 @@ TEST(Observacao, BedSituationScreenAsksAReasonOnlyWhenTheSituationDoes) {
   EXPECT_EQ(r.Valor("CD_LEITO").AsInt(), 201);
 }
 
+// An unknown situation opens the search; the search cancelled leaves the edit empty
+// (the user can leave it), round after round, and the search still chooses one.
+// The search reopening itself once freed the dialog it was showing: the next answer
+// ended the process, and every session with it.
+TEST(Observacao, AnUnknownSituationWhoseSearchIsCancelledLetsTheUserLeaveTheEdit) {
+  Sessao s;
+  TestClient& c = *s.c;
+  const std::string tela = "frmAlterar_Situacao_Leito";
+  c.Run([] { AbreTela(TPedidoTela{"", "frmAlterar_Situacao_Leito", 0}); });
+  c.Type("edCD_LEITO", "103");
+  c.Click("btnPesquisa");
+  c.Click("btnAlterar");
+  auto sai = [&] { c.Post("edCD_SITUACAO", "exit", nlohmann::json::object()); };
+  for (const char* codigo : {"12a", "99", "12a", "99", "12a", "99"}) {
+    SCOPED_TRACE(codigo);
+    c.Type("edCD_SITUACAO", codigo);
+    sai();
+    ASSERT_EQ(c.TopForm(), "frmPesquisa_Simples");
+    EXPECT_EQ(c.Messages().back(), "Situação não encontrada!");
+    c.Click("frmPesquisa_Simples.btncancel");
+    for (int i = 0; i < 3 && c.HasMessage(); ++i) c.Answer(mrOk);
+    ASSERT_EQ(c.TopForm(), tela);
+    EXPECT_FALSE(c.IsShown("frmPesquisa_Simples"));
+    EXPECT_EQ(c.Text("edCD_SITUACAO"), "");
+    EXPECT_EQ(c.Text("edDE_SITUACAO"), "");
+    sai();
+    EXPECT_EQ(c.TopForm(), tela);
+  }
+  c.Type("edCD_SITUACAO", "12a");
+  sai();
+  ASSERT_EQ(c.TopForm(), "frmPesquisa_Simples");
+  c.Type("edConteudo", "bloq");
+  c.Click("frmPesquisa_Simples.btnPesquisa");
+  ASSERT_EQ(c.RowCount("frmPesquisa_Simples.dbgLista"), 1);
+  c.Click("frmPesquisa_Simples.btnok");
+  test::FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), tela);
+  EXPECT_EQ(c.Text("edCD_SITUACAO"), "4");
+  EXPECT_EQ(c.Text("edDE_SITUACAO"), "BLOQUEADO");
+  EXPECT_TRUE(c.Visible("edCD_MOTIVO"));
+  // The process still serves this session and another.
+  c.Click("btnCancelar");
+  EXPECT_EQ(c.TopForm(), tela);
+  auto outra = s.m.Abre(1);
+  EXPECT_FALSE(outra->Ended());
+  EXPECT_FALSE(outra->TopForm().empty());
+}
+
 TEST(Observacao, TheMonitorsTagsDischargeOrInsertAndCloseAfterTheSave) {
   Sessao s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'S', CD_LEITO = 102 WHERE CD_UNIDADE = 1 AND NFICHA = 50"});
   TestClient& c = *s.c;

@@ -467,6 +467,17 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
   c->Click("btnListar");
   EXPECT_EQ(c->MessageText(), "Informe a especialidade!");
   test::FechaMensagens(*c);
+  // An unknown professional opens the search; cancelled, it does not open again by
+  // itself (the user can leave the edit), round after round.
+  for (int volta = 0; volta < 3; ++volta) {
+    c->Type("edCd_Medico", "9999999");
+    c->Post("edCd_Medico", "exit", Json::object());
+    ASSERT_EQ(c->TopForm(), "frmPesq_Profissional");
+    c->Click("frmPesq_Profissional.btncancel");
+    test::FechaMensagens(*c);
+    ASSERT_EQ(c->TopForm(), "frmAgenda_Guias");
+    EXPECT_EQ(c->Text("edMedico"), "Médico não Cadastrado !");
+  }
   // The specialty by postings at the unit: none gives his own; two open the picker.
   c->Type("edCd_Medico", "0000004");
   c->Run([] { frmAgenda_Guias().edCd_MedicoExit(); });

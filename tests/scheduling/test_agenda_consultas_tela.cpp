@@ -97,6 +97,32 @@ TEST(AgendaConsultas, MonthOfTheUnitFromTheMenuWithHolidaysAbsencesAndMonthMoves
   RegistraTela("frmConsultas_Agendadas", {});
 }
 
+// An unknown professional opens the search; cancelled, it does not open again by
+// itself (the user can leave the edit), round after round; a choice still fills it.
+TEST(AgendaConsultas, AnUnknownProfessionalWhoseSearchIsCancelledLetsTheUserLeaveTheEdit) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = AbreAgenda(m);
+  for (int volta = 0; volta < 3; ++volta) {
+    Digita(*c, "meCD_MEDICO", "9999999");
+    ASSERT_EQ(c->TopForm(), "frmPesq_Profissional");
+    c->Click("frmPesq_Profissional.btncancel");
+    test::FechaMensagens(*c);
+    ASSERT_EQ(c->TopForm(), "frmAgenda_Consultas");
+    EXPECT_EQ(c->Text("meDE_MEDICO"), "Médico não Cadastrado !");
+  }
+  Digita(*c, "meCD_MEDICO", "9999999");
+  ASSERT_EQ(c->TopForm(), "frmPesq_Profissional");
+  c->Click("frmPesq_Profissional.btnPesquisa");
+  ASSERT_GT(c->RowCount("frmPesq_Profissional.dbgLista"), 0);
+  const std::string medico = c->Cell("frmPesq_Profissional.dbgLista", 0, "CD_MEDICO");
+  c->SelectRow("frmPesq_Profissional.dbgLista", 0);
+  c->Click("frmPesq_Profissional.btnok");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(c->Text("meCD_MEDICO"), medico);
+  EXPECT_NE(c->Text("meDE_MEDICO"), "Médico não Cadastrado !");
+}
+
 TEST(AgendaConsultas, UnitExceptionOpensTheHolidayAndTimeRangesCloseTheCalendar) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;

@@ -77,9 +77,24 @@ void Session::FreeInstance(TComponent& obj) {
 }
 
 void Session::RunDeferred() {
-  while (!deferred_free_.empty()) {
-    TComponent* obj = deferred_free_.back();
-    deferred_free_.pop_back();
+  // A form that a parked ShowModal waits on (or what owns it) stays until that
+  // ShowModal has returned: a picker let go after its answer and shown again in
+  // the same event is in use again, and freeing it would hand the waiting handler
+  // a form that is gone.
+  auto waited = [this](const TComponent* obj) {
+    for (const ModalWait* w : modals_) {
+      if (w->gone) continue;  // its form is gone: nothing to read
+      for (const TComponent* c = w->form; c; c = c->Owner())
+        if (c == obj) return true;
+    }
+    return false;
+  };
+  for (;;) {
+    auto it =
+        std::find_if(deferred_free_.rbegin(), deferred_free_.rend(), [&waited](const TComponent* c) { return !waited(c); });
+    if (it == deferred_free_.rend()) break;
+    TComponent* obj = *it;
+    deferred_free_.erase(std::next(it).base());
     bool instance = false;
     for (InstanceSlot& s : instances_) {
       if (s.obj.get() != obj) continue;

@@ -141,6 +141,57 @@ TEST(Modal, ShowModalOutsideAHandlerIsAnError) {
   EXPECT_THROW(f.ShowModal(), Exception);
 }
 
+// A search is let go after its answer (its chosen row read until the event ends);
+// a handler that shows it again in the same event, after a notice that does not
+// wait, uses it again: it is not freed under the waiting ShowModal, and goes once
+// that one has returned. Freed while shown, the handler got its result from a form
+// that was gone, let it go once more, and the session freed what was gone.
+TEST(Modal, AFormLetGoAndShownAgainInTheSameEventStaysUntilItCloses) {
+  TestClient c(TestApp());
+  std::vector<int> resultados;
+  c.Run([&] {
+    for (int volta = 0; volta < 3; ++volta) {
+      TfrmDialogo& f = frmDialogo();
+      f.aninhado = volta;
+      resultados.push_back(f.ShowModal());
+      resultados.push_back(f.aninhado);
+      Session::Current().FreeInstance(f);
+      ShowMessage("Nenhum registro foi selecionado!", mtInformation);
+    }
+  });
+  for (int volta = 0; volta < 3; ++volta) {
+    SCOPED_TRACE(volta);
+    ASSERT_EQ(c.TopForm(), "frmDialogo");
+    c.Click("btnCancelar");
+  }
+  EXPECT_EQ(resultados, (std::vector<int>{mrCancel, 0, mrCancel, 1, mrCancel, 2}));
+  while (c.HasMessage()) c.Answer(mrOk);
+  EXPECT_EQ(c.TopForm(), "frmPrincipal");
+  EXPECT_FALSE(c.IsShown("frmDialogo"));
+  int aninhado = 0;
+  c.Run([&] { aninhado = frmDialogo().aninhado; });
+  EXPECT_EQ(aninhado, -1);  // freed at last: the next use made a new one
+}
+
+// Let go by a handler of its own while a ShowModal waits on it: it stays open, and
+// goes after it closed.
+TEST(Modal, AFormLetGoWhileAShowModalWaitsOnItGoesAfterItCloses) {
+  TestClient c(TestApp());
+  c.Run([] {
+    frmDialogo().aninhado = 5;
+    frmDialogo().btnAninhado.OnClick = [](TComponent&) { Session::Current().FreeInstance(frmDialogo()); };
+  });
+  c.Click("btnAbrir");
+  c.Click("btnAninhado");
+  ASSERT_EQ(c.TopForm(), "frmDialogo");
+  c.Type("edTexto", "digitado");
+  c.Click("btnOk");
+  EXPECT_EQ(Log(c), std::vector<std::string>{"resultado 1 digitado"});
+  int aninhado = 0;
+  c.Run([&] { aninhado = frmDialogo().aninhado; });
+  EXPECT_EQ(aninhado, -1);
+}
+
 TEST(Modal, WaitingInsideACatchBlockKeepsTheException) {
   TestClient c(TestApp());
   std::string seen;
