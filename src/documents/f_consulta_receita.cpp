@@ -374,7 +374,8 @@ void TfrmConsulta_Receita::btnSalvarClick() {
   TClientDataSet& itens = v.cdsItRec;
   if (!rec.Active()) return;
   EditaRegistro(rec);
-  if (itens.Active() && (itens.State() != dsBrowse || !itens.IsEmpty())) {
+  const bool comItem = itens.Active() && (itens.State() != dsBrowse || !itens.IsEmpty());
+  if (comItem) {
     EditaRegistro(itens);
     ResolveNomeDigitado();
   }
@@ -394,8 +395,14 @@ void TfrmConsulta_Receita::btnSalvarClick() {
     SetModalResult(mrOk);
     return;
   }
-  // Header first: new items take its new number. A failed save keeps the editor open.
-  if (GravaDados({&rec, &itens}) != 0) return;
+  // Header first: new items take its new number. A save that fails at any step
+  // (told by the save) keeps the editor open as it was: the header and the item
+  // the user was on back in edit.
+  if (GravaDadosTela({&rec, &itens}) != 0) {
+    if (!rec.IsEmpty()) rec.Edit();
+    if (comItem && itens.Active() && !itens.IsEmpty()) itens.Edit();
+    return;
+  }
   RemoveReceitasVazias();
   SetModalResult(mrOk);
 }

@@ -357,25 +357,30 @@ void TTelaCadastro::btnSalvarClick() {
   if (!Verifica()) return;
   TClientDataSet& cds = Cadastro();
   const TTextosCadastro t = Textos();
-  int erros = 1;
+  const bool editava = Editando();
   std::string nome;
+  std::vector<TClientDataSet*> gravar;
   try {
     // An alteration that changed nothing writes no row (a member's detail rows
     // may still have changes to save).
     if (cds.Active() && cds.State() == dsEdit && !cds.Modified()) cds.Cancel();
     else if (Editando()) cds.Post();
     nome = cds.Active() ? cds.FieldByName(t.CampoNome).AsString() : std::string();
-    erros = GravaDados(DatasetsGravacao());
+    gravar = DatasetsGravacao();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     // A row the dataset refuses (a required field, a constraint) stays for a retry.
     Mensagem(e.what(), 1);
-    erros = 1;
+    AposSalvar(false);
+    return;
   }
-  if (erros != 0) {
-    // The failed row stays in the working dataset (GravaDados gave its copy back)
-    // and the screen stays in edit for a retry, an insert-only one too.
+  // A save that fails at any step (a row refused, the key's counter, the audit
+  // row, the commit) is told once, translated, and leaves every dataset as typed
+  // on its record: the record goes back into edit and the screen stays in edit
+  // for a retry, an insert-only one too.
+  if (GravaDadosTela(gravar) != 0) {
+    if (editava && cds.Active() && !cds.IsEmpty()) cds.Edit();
     AposSalvar(false);
     return;
   }

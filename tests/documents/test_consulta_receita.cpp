@@ -3,9 +3,10 @@
 // the product search, a model applied twice and a typed item, saved in one
 // transaction; a failed save keeping the editor open with nothing written; the
 // clean-up of an empty include; a change; the default layout; the model search's
-// owner filter.
+// owner filter; a save that fails at any step.
 #include <gtest/gtest.h>
 
+#include "data/u_rotinas_dataset.h"
 #include "documents/f_consulta_receita.h"
 #include "documents/f_pesquisa_receita_modelo.h"
 #include "documents/u_dm_consulta.h"
@@ -16,6 +17,7 @@
 #include "model/model_teste.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_receita.h"
+#include "platform/db/connection.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -73,6 +75,18 @@ struct ConsultaConsultaReceita {
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
 };
+
+// What a failed save must leave as it was: the prescriptions, their items, the
+// counters and the audit rows.
+std::string BasesConsultaReceita(const Modulo& m) {
+  std::string t;
+  for (const char* sql : {"SELECT CD_UNIDADE || '|' || ANO_RECEITA || '|' || CD_RECEITA FROM RECEITA ORDER BY 1",
+                          "SELECT CD_UNIDADE || '|' || ANO_RECEITA || '|' || CD_RECEITA || '|' || CD_ITEM FROM "
+                          "RECEITA_ITEM ORDER BY 1",
+                          "SELECT TABELA || '|' || ID FROM PK ORDER BY 1"})
+    for (const std::string& l : Coluna(m.dbs.main, sql)) t += l + "\n";
+  return t + Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG").front();
+}
 
 }  // namespace
 
@@ -387,4 +401,78 @@ TEST(ConsultaReceita, ModelRegisterFromTheSearchOwnAndPublicModels) {
   c.Click("btnok");
   ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
   EXPECT_EQ(c.RowCount("dbgItens"), 1);
+}
+
+// The fault switch fails one step of the save of a new prescription with two
+// items, the second one being typed (main database: 3 the header's row, 9 the
+// coordinator's commit; log: 2 the first item's audit row). The user is told
+// once; nothing is written; the editor stays with the header and the second item
+// in edit, as typed, the grid on that item; once the fault is lifted the same
+// Salvar saves both.
+TEST(ConsultaReceita, ASaveFailingAtAnyStepKeepsTheEditorAsTypedOnItsItem) {
+  const struct {
+    const char* passo;
+    bool log;
+    int n;
+    const char* mensagem;
+  } casos[] = {
+      {"the header's row", false, 3, "Ocorreram Problemas...\n\nError writing data to the connection."},
+      {"an item's audit row", true, 2, "Falha de conexão!"},
+      {"the commit", false, 9, "Falha de conexão!"},
+  };
+  GravacaoForcada forcada;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.passo);
+    ConsultaConsultaReceita k;
+    k.Abre(1);
+    TestClient& c = *k.c;
+    c.Type("dbmRECEITA", "Retorno em 30 dias.");
+    c.Click("btnIncluirItem");
+    c.Type("dbeCADPRO", "001.002.001");
+    c.Type("dbeQTD", "20");
+    c.Click("btnIncluirItem");
+    c.Type("dbeCADPRO", "001.004.001");
+    c.Type("dbeQTD", "60");
+    FechaMensagens(c);
+    const std::string antes = BasesConsultaReceita(k.m);
+    const size_t mensagens = c.Messages().size();
+    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
+    c.Click("btnSalvar");
+    bool disparou = false;
+    c.Run([&] {
+      disparou = TFaultInjection::Fired();
+      TFaultInjection::Off();
+    });
+    EXPECT_TRUE(disparou);
+    ASSERT_EQ(c.Messages().size(), mensagens + 1);
+    EXPECT_EQ(c.Messages().back(), caso.mensagem);
+    FechaMensagens(c);
+    EXPECT_EQ(BasesConsultaReceita(k.m), antes);
+    ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
+    bool cabecalho = false, item = false;
+    int linha = 0;
+    c.Run([&] {
+      cabecalho = EmEdicao(dmVel().cdsRec);
+      item = EmEdicao(dmVel().cdsItRec);
+      linha = dmVel().cdsItRec.RecNo();
+    });
+    EXPECT_TRUE(cabecalho);
+    EXPECT_TRUE(item);
+    EXPECT_EQ(linha, 2);
+    EXPECT_EQ(c.Text("dbmRECEITA"), "Retorno em 30 dias.");
+    EXPECT_EQ(c.Text("dbeCADPRO"), "001.004.001");
+    EXPECT_EQ(c.Text("dbeQTD"), "60");
+    ASSERT_EQ(c.RowCount("dbgItens"), 2);
+    EXPECT_EQ(c.Cell("dbgItens", 0, "CADPRO"), "001.002.001");
+    // The fault lifted: the same Salvar saves the header and both items.
+    c.Click("btnSalvar");
+    FechaMensagens(c);
+    EXPECT_NE(c.TopForm(), "frmConsulta_Receita");
+    EXPECT_EQ(k.Um("SELECT LIST(CD_ITEM || ':' || CADPRO || ':' || QTD, ',') FROM (SELECT I.* FROM RECEITA_ITEM I "
+                   "JOIN RECEITA R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO_RECEITA = I.ANO_RECEITA AND R.CD_RECEITA = "
+                   "I.CD_RECEITA WHERE R.NFICHA = 9801 ORDER BY I.CD_ITEM)"),
+              "1:001.002.001:20,2:001.004.001:60");
+    EXPECT_EQ(LogsConsultaReceita(k.m, "RECEITA"), 1);
+    EXPECT_EQ(LogsConsultaReceita(k.m, "RECEITA_ITEM"), 2);
+  }
 }

@@ -1,14 +1,21 @@
 // The register screen family, once, through a small member of its own over the
 // street types: list, row change, Inserir, Alterar, Excluir, Salvar, Cancelar,
-// navigation, insert-only mode and a merge that a fault leaves undone.
+// navigation, insert-only mode and a merge that a fault leaves undone; and, on
+// three of its members, a save that fails at any step.
 #include <gtest/gtest.h>
 
+#include "admin/f_agravo.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
+#include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_tipologr.h"
 #include "data/u_mensagens.h"
+#include "platform/db/connection.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/session.h"
@@ -297,5 +304,162 @@ TEST(Cadastro, EveryMergeTakesTheRegistersDeleteRight) {
       c->Click("btnSair");
       test::FechaMensagens(*c);
     }
+  }
+}
+
+namespace {
+
+// A member of the family on a save of its own: how it is opened and typed, the
+// tables a failed save must leave as they were, what the screen must still show
+// and what the save writes once it goes through.
+struct TelaFalhaCadastro {
+  const char* tela;
+  void (*digita)(TestClient&);
+  TClientDataSet& (*registro)();
+  const char* tabelas;  // rows of the register's tables, one text a row
+  std::vector<std::pair<const char*, const char*>> campos;
+  const char* gravado;  // one value after the retry
+  const char* esperado;
+  int auditoria;  // audit rows the retry writes
+};
+
+const char* const kFalhaAplicacao = "Ocorreram Problemas...\n\nError writing data to the connection.";
+const char* const kFalhaConexao = "Falha de conexão!";
+
+void DigitaPaisFalha(TestClient& c) {
+  c.Run([] { MainForm().aclMenu.Find("Cad_Nacionalidade")->Execute(); });
+  c.Click("btnIncluir");
+  c.Type("dbePais", "groenlândia");
+  c.Type("dbeDESCRICAO", "groenlandês");
+}
+
+void DigitaBairroFalha(TestClient& c) {
+  c.Run([] { AbreTela(TPedidoTela{"", "frmBairros", 0}); });
+  c.Click("btnPesquisa");  // 00001 CENTRO first
+  c.Click("btnAlterar");
+  c.Type("dbeBAIRRO", "centro histórico");
+}
+
+// A problem with three CIDs, the last one current.
+void DigitaAgravoFalha(TestClient& c) {
+  c.Run([] { MainForm().aclMenu.Find("Cad_Agravo")->Execute(); });
+  c.Click("btnIncluir");
+  c.Type("dbeDE_AGRAVO", "arboviroses");
+  int linha = 0;
+  for (const char* cid : {"a90", "a91", "j069"}) {
+    c.Key("dbgCids", vk::Down);
+    c.Post("dbgCids", "edit", {{"row", linha++}, {"col", 0}, {"text", cid}});
+    c.Key("dbgCids", vk::Up);
+  }
+}
+
+std::string BasesFalhaCadastro(const test::Modulo& m, const char* tabelas) {
+  std::string t;
+  for (const std::string& l : test::Coluna(m.dbs.main, tabelas)) t += l + "\n";
+  for (const std::string& l : test::Coluna(m.dbs.main, "SELECT TABELA || '|' || ID FROM PK ORDER BY 1")) t += l + "\n";
+  return t + test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG").front();
+}
+
+}  // namespace
+
+// The fault switch fails one step of a member's save: a row (refused, told by the
+// provider), an audit row or the coordinator's commit (thrown, told as the
+// exception hook tells it). A country included (main database: 1 the row, 4 the
+// commit; log: 1 its audit row), a district changed (the same), a problem included
+// with its CIDs (main: 9 an item's row, 12 the commit; log: 3 an item's audit
+// row). The user is told once, in Portuguese; nothing is written; the record is as
+// typed and in edit, on a screen still in edit, the items on the row the user was
+// on; once the fault is lifted the same Salvar goes through.
+TEST(Cadastro, ASaveFailingAtAnyStepIsToldOnceAndKeepsTheRecordAsTypedInEdit) {
+  const TelaFalhaCadastro telas[] = {
+      {"frmPaises",
+       DigitaPaisFalha,
+       []() -> TClientDataSet& { return dmVel().cdsPais; },
+       "SELECT CD_NACIONALIDADE || '|' || COALESCE(PAIS, '') || '|' || COALESCE(DESCRICAO, '') FROM NACIONALIDADE "
+       "ORDER BY 1",
+       {{"dbeCD_NACIONALIDADE", "000"}, {"dbePais", "GROENLÂNDIA"}, {"dbeDESCRICAO", "GROENLANDÊS"}},
+       "SELECT PAIS || '|' || DESCRICAO FROM NACIONALIDADE WHERE CD_NACIONALIDADE = '000'",
+       "GROENLÂNDIA|GROENLANDÊS",
+       1},
+      {"frmBairros",
+       DigitaBairroFalha,
+       []() -> TClientDataSet& { return dm().cdsBairro; },
+       "SELECT CD_BAIRRO || '|' || COALESCE(DESCRICAO, '') || '|' || COALESCE(CD_MUNICIPIO, '') FROM REGIAO ORDER BY 1",
+       {{"dbeCD_BAIRRO", "00001"}, {"dbeBAIRRO", "CENTRO HISTÓRICO"}},
+       "SELECT DESCRICAO FROM REGIAO WHERE CD_BAIRRO = '00001'",
+       "CENTRO HISTÓRICO",
+       1},
+      {"frmAgravo",
+       DigitaAgravoFalha,
+       []() -> TClientDataSet& { return dmVel().cdsAgravo; },
+       "SELECT 'A' || CD_AGRAVO || '|' || DE_AGRAVO FROM AGRAVO UNION ALL "
+       "SELECT 'I' || CD_AGRAVO || '|' || CD_CID FROM AGRAVO_ITENS ORDER BY 1",
+       {{"dbeDE_AGRAVO", "ARBOVIROSES"}},
+       "SELECT LIST(CD_CID, ',') FROM (SELECT I.CD_CID FROM AGRAVO A JOIN AGRAVO_ITENS I ON I.CD_AGRAVO = "
+       "A.CD_AGRAVO WHERE A.DE_AGRAVO = 'ARBOVIROSES' ORDER BY I.CD_CID)",
+       "A90.,A91.,J06.9",
+       4},
+  };
+  const struct {
+    int tela;
+    const char* passo;
+    bool log;
+    int n;
+    const char* mensagem;
+  } casos[] = {
+      {0, "the row", false, 1, kFalhaAplicacao},       {0, "the audit row", true, 1, kFalhaConexao},
+      {0, "the commit", false, 4, kFalhaConexao},      {1, "the row", false, 1, kFalhaAplicacao},
+      {1, "the audit row", true, 1, kFalhaConexao},    {1, "the commit", false, 4, kFalhaConexao},
+      {2, "an item's row", false, 9, kFalhaAplicacao}, {2, "an item's audit row", true, 3, kFalhaConexao},
+      {2, "the commit", false, 12, kFalhaConexao},
+  };
+  test::GravacaoForcada forcada;
+  for (const auto& caso : casos) {
+    const TelaFalhaCadastro& tela = telas[caso.tela];
+    SCOPED_TRACE(std::string(tela.tela) + ": " + caso.passo);
+    test::Modulo m;
+    auto c = test::SessaoNaUnidade(m);
+    ASSERT_FALSE(c->Ended()) << c->EndMessage();
+    tela.digita(*c);
+    test::FechaMensagens(*c);
+    ASSERT_EQ(c->TopForm(), tela.tela);
+    const std::string antes = BasesFalhaCadastro(m, tela.tabelas);
+    const size_t mensagens = c->Messages().size();
+    c->Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? m.dbs.log : m.dbs.main); });
+    c->Click("btnSalvar");
+    bool disparou = false;
+    c->Run([&] {
+      disparou = TFaultInjection::Fired();
+      TFaultInjection::Off();
+    });
+    EXPECT_TRUE(disparou);
+    ASSERT_EQ(c->Messages().size(), mensagens + 1);
+    EXPECT_EQ(c->Messages().back(), caso.mensagem);
+    test::FechaMensagens(*c);
+    EXPECT_EQ(BasesFalhaCadastro(m, tela.tabelas), antes);
+    ASSERT_EQ(c->TopForm(), tela.tela);
+    bool editando = false;
+    c->Run([&] { editando = EmEdicao(tela.registro()); });
+    EXPECT_TRUE(editando);
+    EXPECT_TRUE(c->Enabled("btnSalvar"));
+    EXPECT_FALSE(c->Enabled("btnIncluir"));
+    for (const auto& [campo, texto] : tela.campos) EXPECT_EQ(c->Text(campo), texto) << campo;
+    if (caso.tela == 2) {
+      std::vector<std::string> cids;
+      for (int i = 0; i < c->RowCount("dbgCids"); ++i) cids.push_back(c->Cell("dbgCids", i, "CD_CID"));
+      EXPECT_EQ(cids, (std::vector<std::string>{"A90.", "A91.", "J06.9"}));
+      int atual = 0;
+      c->Run([&] { atual = frmAgravo().cdsItAgravo.RecNo(); });
+      EXPECT_EQ(atual, 3);
+    }
+    // The fault lifted: the same Salvar goes through, with its audit rows.
+    c->Click("btnSalvar");
+    EXPECT_EQ(c->Messages().back(), "Registro salvo com sucesso!");
+    test::FechaMensagens(*c);
+    EXPECT_FALSE(c->Enabled("btnSalvar"));
+    EXPECT_EQ(test::Um(m.dbs, tela.gravado), tela.esperado);
+    EXPECT_EQ(std::stoi(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG").front()) -
+                  std::stoi(antes.substr(antes.rfind('\n') + 1)),
+              tela.auditoria);
   }
 }

@@ -145,17 +145,24 @@ void TfrmConsulta_Exames_Avaliados::btnSalvarClick() {
     dbeCD_SERVICO.SetFocus();
     return;
   }
+  const bool resultadoEditado = EmEdicao(cdsResultado);
+  const bool registroEditado = EmEdicao(r);
   try {
-    if (EmEdicao(cdsResultado)) cdsResultado.Post();
-    if (EmEdicao(r)) r.Post();
+    if (resultadoEditado) cdsResultado.Post();
+    if (registroEditado) r.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
     Mensagem(e.what(), 1);
     return;
   }
-  // A failed save (told by the save) keeps the dialog open with what was typed.
-  if (exames::GravaExame(cdsResultado) != 0) return;
+  // A save that fails at any step (told by the save) keeps the dialog open with
+  // what was typed, in edit where it was.
+  if (exames::GravaExame(cdsResultado) != 0) {
+    if (registroEditado && !r.IsEmpty()) r.Edit();
+    if (resultadoEditado && cdsResultado.Active() && !cdsResultado.IsEmpty()) cdsResultado.Edit();
+    return;
+  }
   r.Close();
   cdsResultado.Close();
   SetModalResult(mrOk);

@@ -1,6 +1,7 @@
 #include "documents/exams/u_exames_realizados.h"
 
 #include "data/u_grava_dados.h"
+#include "data/u_trata_erro.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -71,9 +72,18 @@ void PreparaResultados(TClientDataSet& Resultado) {
 }
 
 int GravaExame(TClientDataSet& Resultado) {
-  PreparaResultados(Resultado);
+  // Reading the stored results is the save's first step: its failure is told as
+  // the save's own, and nothing was written.
+  try {
+    PreparaResultados(Resultado);
+  } catch (const EAbort&) {
+    return 1;
+  } catch (const std::exception& e) {
+    TrataExcecao(e);
+    return 1;
+  }
   TdmVel& v = dmVel();
-  return GravaDados({&v.cdsExaRea, &v.cdsExaRes});
+  return GravaDadosTela({&v.cdsExaRea, &v.cdsExaRes});
 }
 
 }  // namespace vel::exames

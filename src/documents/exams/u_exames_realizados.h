@@ -16,7 +16,9 @@ namespace vel::exames {
 void AbreResultados(TClientDataSet& Resultado, const Variant& Id, const Variant& Servico);
 // The grid's results into TdmVel's cdsExaRes by service and item (the row that
 // exists is changed, else one is added), then the record (cdsExaRea, posted by the
-// caller) and its results in one save. The failed records (0: saved).
+// caller) and its results in one save. The failed records (0: saved; 1 for a
+// failure thrown, the reading of the results too); a failure at any step is told
+// and leaves the record and its results as they were, on their records.
 int GravaExame(TClientDataSet& Resultado);
 // The same fill without the save: the datasets a register's save applies.
 void PreparaResultados(TClientDataSet& Resultado);

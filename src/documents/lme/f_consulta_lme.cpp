@@ -445,6 +445,7 @@ void TfrmConsulta_LME::btnSalvarClick() {
   if (cdsACIt.Active() && cdsACIt.State() == dsInsert && cdsACIt.FieldByName("CD_PROCED").IsNull() &&
       cdsACIt.FieldByName("NOME").IsNull() && cdsACIt.FieldByName("DE_MEDICAMENTO").IsNull())
     cdsACIt.Cancel();
+  const bool itemEditado = EmEdicao(cdsACIt);
   if (!PostaItem()) return;
   try {
     if (EmEdicao(ac)) ac.Post();
@@ -454,9 +455,14 @@ void TfrmConsulta_LME::btnSalvarClick() {
     Mensagem(e.what(), 1);
     return;
   }
-  // The request first: new items take its new number. A failed save keeps the
-  // editor open with what was typed.
-  if (GravaDados({&ac, &cdsACIt}) != 0) return;
+  // The request first: new items take its new number. A save that fails at any
+  // step (told by the save) keeps the editor open with what was typed, the
+  // request in edit and the grid on the medicine the user was on.
+  if (GravaDadosTela({&ac, &cdsACIt}) != 0) {
+    if (!ac.IsEmpty()) ac.Edit();
+    if (itemEditado && !cdsACIt.IsEmpty()) cdsACIt.Edit();
+    return;
+  }
   cdsACIt.Close();
   ac.Close();
   SetModalResult(mrOk);

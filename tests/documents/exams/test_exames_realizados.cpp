@@ -3,7 +3,7 @@
 // one transaction numbered by the counter (two sessions never collide), results
 // changed in place by service and item, a delete that takes the results, an
 // inactive patient refused; and the consultation's dialog, which stays open after
-// a failed save.
+// a failed save, as typed whatever step failed.
 #include <gtest/gtest.h>
 
 #include "frame/sessao_faixa.h"
@@ -16,7 +16,9 @@
 #include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "data/u_grava_dados.h"
+#include "data/u_rotinas_dataset.h"
 #include "platform/core/clock.h"
+#include "platform/db/connection.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -33,6 +35,39 @@ struct Registro {
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
 };
+
+// The consultation's dialog over a new record of the first sheet, as its screen
+// opens it.
+void AbreDialogoExames(TestClient& c) {
+  c.Run([] {
+    TdmVel& v = dmVel();
+    v.cdsPos.Close();
+    v.cdsPos.SetCommandText(TFichaatendimento.Get_SQL(2));
+    v.cdsPos.Params.ParamByName("CD_UNIDADE").SetAsInteger(1);
+    v.cdsPos.Params.ParamByName("NFICHA").SetAsInteger(1);
+    v.cdsPos.Open();
+    TClientDataSet& r = v.cdsExaRea;
+    r.Close();
+    r.SetCommandText(TExames_realizados.Get_SQL(1));
+    r.Open();
+    r.Append();
+    for (const char* campo : {"NMATRICULA", "CD_UNIDADE", "NFICHA", "DATA"})
+      r.FieldByName(campo).SetValue(v.cdsPos.FieldByName(campo).Value());
+    AbreTela(TPedidoTela{"", "frmConsulta_Exames_Avaliados", 0});
+  });
+}
+
+// What a failed save must leave as it was: the records, their results, the
+// counters and the audit rows.
+std::string BasesExamesAvaliados(const Modulo& m) {
+  std::string t;
+  for (const char* sql : {"SELECT ID || '|' || COALESCE(CD_SERVICO, 0) FROM EXAMES_REALIZADOS ORDER BY 1",
+                          "SELECT ID || '|' || CD_SERVICO || '|' || CD_ITEM || '|' || COALESCE(RESULTADO, '') FROM "
+                          "EXAMES_REALIZADOS_RESULTADOS ORDER BY 1",
+                          "SELECT TABELA || '|' || ID FROM PK ORDER BY 1"})
+    for (const std::string& l : Coluna(m.dbs.main, sql)) t += l + "\n";
+  return t + Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG").front();
+}
 
 }  // namespace
 
@@ -200,4 +235,77 @@ TEST(ExamesRealizados, TheConsultationDialogAddsAServiceWithoutItemsAndStaysOpen
   EXPECT_EQ(k.Um("SELECT R.ID || '|' || RR.CD_ITEM || '|' || RR.RESULTADO FROM EXAMES_REALIZADOS R JOIN "
                  "EXAMES_REALIZADOS_RESULTADOS RR ON RR.ID = R.ID WHERE R.ID = 11"),
             "11|0|CONSOLIDAÇÃO EM BASE DIREITA");
+}
+
+// The fault switch fails one step of the dialog's save of a blood count with two
+// results typed, the second one current (main database: 3 the reading of the
+// stored results, 10 a result's row, 15 the coordinator's commit; log: 1 the
+// record's audit row). The user is told once; nothing is written; the dialog stays
+// with the record and the second result in edit, as typed; once the fault is
+// lifted the same Salvar saves them.
+TEST(ExamesRealizados, TheConsultationDialogKeepsWhatWasTypedWhateverStepOfTheSaveFails) {
+  const struct {
+    const char* passo;
+    bool log;
+    int n;
+    const char* mensagem;
+  } casos[] = {
+      {"the stored results' reading", false, 3, "Falha de conexão!"},
+      {"a result's row", false, 10, "Ocorreram Problemas...\n\nError writing data to the connection."},
+      {"the record's audit row", true, 1, "Falha de conexão!"},
+      {"the commit", false, 15, "Falha de conexão!"},
+  };
+  GravacaoForcada forcada;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.passo);
+    Registro k;
+    TestClient& c = *k.c;
+    AbreDialogoExames(c);
+    ASSERT_EQ(c.TopForm(), "frmConsulta_Exames_Avaliados");
+    c.Type("dbeCD_SERVICO", "1");
+    c.Post("dbeCD_SERVICO", "exit", Json::object());
+    ASSERT_EQ(c.RowCount("dbgResultado"), 3);
+    c.Type("dbeCD_LOCAL", "2");
+    c.Type("dbmRESULTADO", "Colhido em jejum.");
+    c.Type("dbeRESULTADO_ITEM", "4,8");
+    c.SelectRow("dbgResultado", 1);
+    c.Type("dbeRESULTADO_ITEM", "13,5");
+    FechaMensagens(c);
+    const std::string antes = BasesExamesAvaliados(k.m);
+    const size_t mensagens = c.Messages().size();
+    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
+    c.Click("btnSalvar");
+    bool disparou = false;
+    c.Run([&] {
+      disparou = TFaultInjection::Fired();
+      TFaultInjection::Off();
+    });
+    EXPECT_TRUE(disparou);
+    ASSERT_EQ(c.Messages().size(), mensagens + 1);
+    EXPECT_EQ(c.Messages().back(), caso.mensagem);
+    FechaMensagens(c);
+    EXPECT_EQ(BasesExamesAvaliados(k.m), antes);
+    ASSERT_EQ(c.TopForm(), "frmConsulta_Exames_Avaliados");
+    bool registro = false, resultado = false;
+    int linha = 0;
+    c.Run([&] {
+      registro = EmEdicao(dmVel().cdsExaRea);
+      resultado = EmEdicao(frmConsulta_Exames_Avaliados().cdsResultado);
+      linha = frmConsulta_Exames_Avaliados().cdsResultado.RecNo();
+    });
+    EXPECT_TRUE(registro);
+    EXPECT_TRUE(resultado);
+    EXPECT_EQ(linha, 2);
+    EXPECT_EQ(c.Text("dbmRESULTADO"), "Colhido em jejum.");
+    EXPECT_EQ(c.Text("dbeRESULTADO_ITEM"), "13,5");
+    EXPECT_EQ(c.Cell("dbgResultado", 0, "RESULTADO"), "4,8");
+    // The fault lifted: the same Salvar saves the record and its results.
+    c.Click("btnSalvar");
+    FechaMensagens(c);
+    EXPECT_NE(c.TopForm(), "frmConsulta_Exames_Avaliados");
+    EXPECT_EQ(k.Um("SELECT R.RESULTADO || ':' || LIST(RR.CD_ITEM || '=' || COALESCE(RR.RESULTADO, ''), ',') FROM "
+                   "EXAMES_REALIZADOS R JOIN (SELECT * FROM EXAMES_REALIZADOS_RESULTADOS ORDER BY CD_ITEM) RR ON "
+                   "RR.ID = R.ID WHERE R.ID = (SELECT MAX(ID) FROM EXAMES_REALIZADOS) GROUP BY R.RESULTADO"),
+              "Colhido em jejum.:1=4,8,2=13,5,3=");
+  }
 }

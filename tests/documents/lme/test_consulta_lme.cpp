@@ -3,9 +3,10 @@
 // validity rules, the medicines by their name list and by the search, the CIDs and
 // the capacity, saved with its medicines in one transaction; items added to a
 // request saved earlier; the form's five rows; the history's repetition; a save the
-// database refuses.
+// database refuses, and one that fails at any step.
 #include <gtest/gtest.h>
 
+#include "data/u_rotinas_dataset.h"
 #include "documents/lme/f_consulta_lme.h"
 #include "documents/lme/u_lme.h"
 #include "frame/sessao_main.h"
@@ -14,6 +15,7 @@
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_auto_custo.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "platform/db/connection.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -62,6 +64,18 @@ struct ConsultaConsultaLme {
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
 };
+
+// What a failed save must leave as it was: the requests, their items, the
+// counters and the audit rows.
+std::string BasesConsultaLme(const Modulo& m) {
+  std::string t;
+  for (const char* sql : {"SELECT ID_AUTO_CUSTO || '|' || COALESCE(NFICHA, 0) FROM AUTO_CUSTO ORDER BY 1",
+                          "SELECT ID_AUTO_CUSTO || '|' || ID_ITEM || '|' || COALESCE(CD_PROCED, '') FROM "
+                          "AUTO_CUSTO_ITEM ORDER BY 1",
+                          "SELECT TABELA || '|' || ID FROM PK ORDER BY 1"})
+    for (const std::string& l : Coluna(m.dbs.main, sql)) t += l + "\n";
+  return t + Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG").front();
+}
 
 }  // namespace
 
@@ -247,4 +261,81 @@ TEST(ConsultaLME, ASaveTheDatabaseRefusesKeepsTheEditorOpenWithItsData) {
   FechaMensagens(c);
   EXPECT_NE(c.TopForm(), "frmConsulta_LME");
   EXPECT_EQ(k.Um("SELECT ID_AUTO_CUSTO FROM AUTO_CUSTO WHERE NFICHA = 9811"), "11");
+}
+
+// The fault switch fails one step of the save of a new request with two medicines,
+// the second one being typed (main database: 2 the request's counter, 7 the second
+// medicine's row, 9 the coordinator's commit; log: 3 the second medicine's audit
+// row). The user is told once; nothing is written; the editor stays with the
+// request in edit and the grid on the second medicine, in edit, as typed; once the
+// fault is lifted the same Salvar saves both under one number.
+TEST(ConsultaLME, ASaveFailingAtAnyStepKeepsTheEditorAsTypedOnItsMedicine) {
+  const struct {
+    const char* passo;
+    bool log;
+    int n;
+    const char* mensagem;
+  } casos[] = {
+      {"the counter", false, 2,
+       "Falha de conexão! \nErro original:[Server error: 6191] Erro ao gerar identificador de registro!\n-> Error "
+       "writing data to the connection.\n(fault injected at step 2)"},
+      {"a medicine's row", false, 7, "Ocorreram Problemas...\n\nError writing data to the connection."},
+      {"a medicine's audit row", true, 3, "Falha de conexão!"},
+      {"the commit", false, 9, "Falha de conexão!"},
+  };
+  GravacaoForcada forcada;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.passo);
+    ConsultaConsultaLme k;
+    k.Abre(1);
+    TestClient& c = *k.c;
+    c.Type("dbmANAMNESE", "Artrite reumatoide em atividade.");
+    c.Click("btnIncluir");
+    c.Choose("dblNOME", "ADALIMUMABE 40 MG INJETÁVEL (SERINGA PREENCHIDA)");
+    c.Type("dbeQTD", "2");
+    c.Click("btnIncluir");
+    c.Choose("dblNOME", "METOTREXATO 2,5 MG (POR COMPRIMIDO)");
+    c.Type("dbeQTD", "30");
+    FechaMensagens(c);
+    const std::string antes = BasesConsultaLme(k.m);
+    const size_t mensagens = c.Messages().size();
+    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
+    c.Click("btnSalvar");
+    bool disparou = false;
+    c.Run([&] {
+      disparou = TFaultInjection::Fired();
+      TFaultInjection::Off();
+    });
+    EXPECT_TRUE(disparou);
+    ASSERT_EQ(c.Messages().size(), mensagens + 1);
+    EXPECT_EQ(c.Messages().back(), caso.mensagem);
+    FechaMensagens(c);
+    EXPECT_EQ(BasesConsultaLme(k.m), antes);
+    ASSERT_EQ(c.TopForm(), "frmConsulta_LME");
+    bool pedido = false, item = false;
+    int linha = 0;
+    c.Run([&] {
+      pedido = EmEdicao(dmVel().cdsAC);
+      item = EmEdicao(frmConsulta_LME().cdsACIt);
+      linha = frmConsulta_LME().cdsACIt.RecNo();
+    });
+    EXPECT_TRUE(pedido);
+    EXPECT_TRUE(item);
+    EXPECT_EQ(linha, 2);
+    EXPECT_EQ(c.Text("dbmANAMNESE"), "Artrite reumatoide em atividade.");
+    EXPECT_EQ(c.Text("dbeQTD"), "30");
+    ASSERT_EQ(c.RowCount("dbgItens"), 2);
+    EXPECT_EQ(c.Cell("dbgItens", 0, "CD_PROCED"), "0604380046");
+    EXPECT_EQ(c.Cell("dbgItens", 1, "QTD"), "30");
+    // The fault lifted: the same Salvar saves the request and both medicines.
+    c.Click("btnSalvar");
+    FechaMensagens(c);
+    EXPECT_NE(c.TopForm(), "frmConsulta_LME");
+    EXPECT_EQ(Coluna(k.m.dbs.main,
+                     "SELECT I.CD_PROCED || '|' || CAST(I.QTD AS INTEGER) FROM AUTO_CUSTO_ITEM I JOIN AUTO_CUSTO A ON "
+                     "A.ID_AUTO_CUSTO = I.ID_AUTO_CUSTO WHERE A.NFICHA = 9811 ORDER BY I.ID_ITEM"),
+              (std::vector<std::string>{"0604380046|2", "0604380062|30"}));
+    EXPECT_EQ(LogsConsultaLme(k.m, "AUTO_CUSTO"), 1);
+    EXPECT_EQ(LogsConsultaLme(k.m, "AUTO_CUSTO_ITEM"), 2);
+  }
 }
