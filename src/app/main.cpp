@@ -129,7 +129,7 @@ void PrintStartLinks(Settings& settings, const std::string& url) {
     c.DatabaseName = settings.Get("Banco", "Principal");
     c.UserName = settings.Get("Banco", "Usuario", "SYSDBA");
     c.Password = settings.Get("Banco", "Senha");
-    for (int codigo : {1, 2, 23}) {
+    for (int codigo : {1, 2, 23, 37, 38}) {
       std::string p = MontaParametroUserDoBanco(c, codigo, settings.Get("Banco", "Principal"), settings.Get("Banco", "Log"),
                                                 settings.Get("Banco", "Fotos"));
       if (!p.empty()) std::printf("Início (usuário %d): %s/?user=%s\n", codigo, url.c_str(), p.c_str());

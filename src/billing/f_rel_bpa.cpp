@@ -142,7 +142,7 @@ bool TfrmRel_BPA::MontaSQL(std::string& sql, TCondicoesRel& c) {
   if (const std::string cbo = Trim(edCD_CBO.Text()); !cbo.empty()) c.Igual({"E.CD_CBO"}, Variant(cbo));
   if (const std::string cv = Trim(edCD_CONVENIO.Text()); !cv.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(cv, n)) {
+    if (!InteiroNaFaixa(cv, n)) {
       Mensagem("Convênio não encontrado", 2);
       edCD_CONVENIO.SetFocus();
       return false;

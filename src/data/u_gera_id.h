@@ -20,9 +20,13 @@ int GeraID(std::string_view Tabela);
 int GeraOrdemAtendimento(std::string_view Parametro);
 
 // The next number of counter `Tabela` (case does not matter). A counter used for
-// the first time starts after the largest key of the table of that name, when it
-// has a one-column key, else at 1. Raises "[Server error: 6191] Erro ao gerar
-// identificador de registro!" with the cause on failure.
+// the first time starts after the largest key of its table, else at 1. Its table is
+// the one of its name with a one-column integer key, or, for a counter of a unit
+// ("FA-0000001", "SADT-0000001": a name, a dash and the unit's code), the table of
+// that name (FA: the encounter sheets) keyed by the unit and one integer column. It
+// never hands out a number its table holds: a counter whose next number the table
+// holds moves past the table's largest key in the same statement. Raises "[Server error: 6191] Erro
+// ao gerar identificador de registro!" with the cause on failure.
 int GeraIDConexao(TSQLConnection& Conexao, std::string_view Tabela);
 
 // The next attendance order for a parameter text (unit-specialty-professional-date).

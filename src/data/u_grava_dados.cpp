@@ -304,7 +304,28 @@ bool AposGravacao(std::function<void()> fn) {
   return true;
 }
 
+namespace {
+
+// "Gravações interrompidas resolvidas: 2 transações (Conexao 1378 desfeita em <local>; ...)".
+std::string TextoResolvidas(const std::vector<TLimboResolution>& r) {
+  std::string t = "Gravações interrompidas resolvidas: " + std::to_string(r.size()) + " transações (";
+  for (size_t i = 0; i < r.size(); ++i) {
+    if (i) t += "; ";
+    t += r[i].part + " " + std::to_string(r[i].transaction) + (r[i].committed ? " confirmada" : " desfeita") + " em " +
+         r[i].location;
+  }
+  return t + ")";
+}
+
+}  // namespace
+
 int RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {
+  // What a statement of a session resolves later, when it meets a save that another
+  // process left in limbo, goes to the log as well.
+  static std::once_flag relato;
+  std::call_once(relato, [] {
+    TSQLConnection::SetLimboReport([](const std::vector<TLimboResolution>& r) { LogServidor(TextoResolvidas(r)); });
+  });
   // Every connection that a session takes from the pool, and every save, asks
   // again. A set once recovered stays so, so each thread keeps the last sets it saw
   // answered and compares them in place: only a set new to it goes to the lock.
@@ -327,8 +348,9 @@ int RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes)
     std::lock_guard lock(mu);
     if (feitos.insert(visto).second) {
       try {
-        n = TSQLConnection::ResolveLimbo(Conexoes);
-        if (n > 0) LogServidor("Gravações interrompidas resolvidas: " + std::to_string(n) + " transações");
+        std::vector<TLimboResolution> resolvidas;
+        n = TSQLConnection::ResolveLimbo(Conexoes, &resolvidas);
+        if (n > 0) LogServidor(TextoResolvidas(resolvidas));
       } catch (const std::exception& e) {
         LogServidor(std::string("Recuperação de gravações interrompidas: ") + e.what());
       }

@@ -70,7 +70,10 @@ bool AposGravacao(std::function<void()> fn);
 // What a crash in the middle of a save left prepared and uncommitted in these
 // databases is committed or rolled back in all alike. Runs once per process for
 // each set of locations; failures go to the server log. Returns how many
-// transactions it resolved (0 for a set recovered before).
+// transactions it resolved (0 for a set recovered before). From then on a
+// statement of the process that meets a record of such a save, left by a process
+// that is gone, resolves it at once and runs again; the log names each transaction
+// resolved.
 int RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes);
 // The same for the session's main, log and photo databases.
 void RecuperaGravacoesInterrompidas();

@@ -693,7 +693,8 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   };
   dbeESUS_DUM.OnExit = [this](TComponent&) { dbeESUS_DUMExit(); };
   dbeESUS_DUM.OnKeyDown = [](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::Escape || Key == vk::Back) {
+    // Before a sheet is loaded there is no date to clear.
+    if ((Key == vk::Escape || Key == vk::Back) && dmVel().cdsESUS.Active()) {
       EditaRegistro(dmVel().cdsESUS);
       dmVel().cdsESUS.FieldByName("ESUS_DUM").Clear();
     }
@@ -882,11 +883,23 @@ void TfraConsulta_Clinica_ESUS::Ajustar(bool Triagem, TOrigem Origem) {
   TdmVel& v = dmVel();
   for (TLabel* l : {&LblI1, &lblI2_Sifilis, &lblI2_HIV, &lblI3, &lblI4, &lblI5_Penta, &lblI5_VIP, &lblI6, &lblI7})
     l->SetCaption("");
-  TDadosPreparacao d{v.cdsPos,           v.cdsESUS,
-                     cdsProcESUS,        cdsEnf,
-                     v.cdsFAVac,         Origem == TOrigem::orOdonto ? &v.cdsProFic : &v.cdsProFic,
-                     &v.cdsCIAPFic,      v.cdsPos.FieldByName("CD_UNIDADE").AsInteger(),
-                     dm().Usuario_Medico};
+  const std::pair<int, int> ficha{v.cdsPos.FieldByName("CD_UNIDADE").AsInteger(),
+                                  v.cdsPos.FieldByName("NFICHA").AsInteger()};
+  if (ficha != fichaContagem_) {
+    contagemOdonto_.reset();
+    fichaContagem_ = ficha;
+  }
+  TDadosPreparacao d{v.cdsPos,
+                     v.cdsESUS,
+                     cdsProcESUS,
+                     cdsEnf,
+                     v.cdsFAVac,
+                     &v.cdsProFic,
+                     &v.cdsCIAPFic,
+                     v.cdsPos.FieldByName("CD_UNIDADE").AsInteger(),
+                     dm().Usuario_Medico,
+                     CodigosOdonto,
+                     &contagemOdonto_};
   Aplica(PreparaFichaESUS(TVarianteESUS::Quadro, d));
 }
 

@@ -8,7 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "esus/fr_vacinas_esus.h"
@@ -84,6 +87,9 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
 
   bool _Triagem = false;
   TOrigem _Origem = TOrigem::orClinica;
+  // The host's procedure codes for the dental sheet, saved or not (the dental
+  // screen's lists by place); unset: the consultation's procedure dataset.
+  std::function<std::vector<std::string>()> CodigosOdonto;
 
   TDataSource dsESUS{this, "dsESUS"};
   TDataSource dsPos{this, "dsPos"};
@@ -209,6 +215,9 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   void ExcluiLinha();
   void CarteiraNacional();
   std::vector<TDBCheckBox*> motivosVisita_, mulheres_, inelegivel_;
+  // What the last dental derivation left on the sheet of that key.
+  std::optional<TContagemOdonto> contagemOdonto_;
+  std::pair<int, int> fichaContagem_{0, 0};
 };
 
 }  // namespace vel

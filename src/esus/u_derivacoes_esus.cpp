@@ -1,5 +1,7 @@
 #include "esus/u_derivacoes_esus.h"
 
+#include <set>
+
 #include "data/u_funcoes_texto.h"
 #include "data/utf8.h"
 #include "platform/db/clientdataset.h"
@@ -144,16 +146,70 @@ bool DerivacaoOdontologicaAberta(TDataSet& Esus, TClientDataSet& Lista) {
 bool DerivaOdontologica(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,
                         const Variant& Unidade, const Variant& NFicha, TVarianteESUS Variante) {
   if (!DerivacaoOdontologicaAberta(Esus, Lista)) return false;
+  AplicaContagemOdonto(Esus, Lista, ContaOdontologica(Codigos, Variante), Unidade, NFicha);
+  return true;
+}
+
+TContagemOdonto ContaOdontologica(const std::vector<std::string>& Codigos, TVarianteESUS Variante) {
+  TContagemOdonto r;
   for (const std::string& c : Codigos) {
     const std::string_view quantidade = QuantidadeOdontologica(c);
     if (!quantidade.empty()) {
-      TField& q = Esus.FieldByName(quantidade);
-      q.SetAsInteger(q.AsInteger() + 1);
+      ++r.Quantidades[std::string(quantidade)];
     } else if (Variante == TVarianteESUS::Formulario || c != kEscutaInicial) {
-      ColocaNaLista(Lista, c, Unidade, NFicha);
+      if (r.Lista[c]++ == 0) r.OrdemLista.push_back(c);
     }
   }
-  return true;
+  return r;
+}
+
+TContagemOdonto ContagemOdontologica(TDataSet& Esus, TClientDataSet& Lista) {
+  TContagemOdonto r;
+  for (const TMarca& m : kOdontologica)
+    if (!TextoDerivacao(Esus, m.Campo).empty()) r.Quantidades[std::string(m.Campo)] = Esus.FieldByName(m.Campo).AsInteger();
+  if (!Lista.Active()) return r;
+  for (int i = 0; i < Lista.RecordCount(); ++i)
+    Lista.WithRecord(i, [&] {
+      const std::string c = TextoDerivacao(Lista, "CD_PROCED");
+      if (r.Lista.find(c) == r.Lista.end()) r.OrdemLista.push_back(c);
+      r.Lista[c] += Lista.FieldByName("QTD_PROCED").AsInteger();
+    });
+  return r;
+}
+
+void AplicaContagemOdonto(TDataSet& Esus, TClientDataSet& Lista, const TContagemOdonto& Contagem, const Variant& Unidade,
+                          const Variant& NFicha) {
+  for (const TMarca& m : kOdontologica) {
+    TField& q = Esus.FieldByName(m.Campo);
+    const auto n = Contagem.Quantidades.find(std::string(m.Campo));
+    if (n != Contagem.Quantidades.end()) q.SetAsInteger(n->second);
+    else if (!q.IsNull()) q.Clear();
+  }
+  std::set<std::string> presentes;
+  for (Lista.First(); !Lista.Eof();) {
+    const std::string c = TextoDerivacao(Lista, "CD_PROCED");
+    const auto n = Contagem.Lista.find(c);
+    if (n == Contagem.Lista.end() || !presentes.insert(c).second) {
+      Lista.Delete();
+      continue;
+    }
+    if (Lista.FieldByName("QTD_PROCED").AsInteger() != n->second) {
+      Lista.Edit();
+      Lista.FieldByName("QTD_PROCED").SetAsInteger(n->second);
+      Lista.Post();
+    }
+    Lista.Next();
+  }
+  for (const std::string& c : Contagem.OrdemLista) {
+    if (presentes.count(c)) continue;
+    ColocaNaLista(Lista, c, Unidade, NFicha);
+    const int n = Contagem.Lista.at(c);
+    if (n > 1) {
+      Lista.Edit();
+      Lista.FieldByName("QTD_PROCED").SetAsInteger(n);
+      Lista.Post();
+    }
+  }
 }
 
 void DerivaIndividual(TDataSet& Esus, const std::vector<std::string>& Codigos, TVarianteESUS Variante) {

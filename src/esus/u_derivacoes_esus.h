@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,23 @@ bool DerivacaoOdontologicaAberta(TDataSet& Esus, TClientDataSet& Lista);
 // empty; the frame leaves first listening ("0301040079") out of the list.
 bool DerivaOdontologica(TDataSet& Esus, TClientDataSet& Lista, const std::vector<std::string>& Codigos,
                         const Variant& Unidade, const Variant& NFicha, TVarianteESUS Variante);
+
+// The dental sheet's quantities (by column) and its list's codes with their
+// quantities, as a derivation counts codes or as the sheet holds them; the list's
+// codes also in the order they first came.
+struct TContagemOdonto {
+  std::map<std::string, int> Quantidades, Lista;
+  std::vector<std::string> OrdemLista;
+  bool operator==(const TContagemOdonto& o) const { return Quantidades == o.Quantidades && Lista == o.Lista; }
+};
+TContagemOdonto ContaOdontologica(const std::vector<std::string>& Codigos, TVarianteESUS Variante);
+// What the complement's quantities and the list hold now (a blank quantity is none).
+TContagemOdonto ContagemOdontologica(TDataSet& Esus, TClientDataSet& Lista);
+// A count written over the sheet: its quantities set and the others blank, the
+// list's rows of its codes at their quantities, new codes appended, the rest
+// deleted. Posted, not applied.
+void AplicaContagemOdonto(TDataSet& Esus, TClientDataSet& Lista, const TContagemOdonto& Contagem, const Variant& Unidade,
+                          const Variant& NFicha);
 // Individual marks, and the free slots for the codes without one.
 void DerivaIndividual(TDataSet& Esus, const std::vector<std::string>& Codigos, TVarianteESUS Variante);
 // The problem codes: the subjective CIAP into a blank CD_SIA1; in the frame, the

@@ -87,6 +87,43 @@ std::vector<std::string> ProcedimentosGravados(int unidade, const Variant& nfich
   return r;
 }
 
+// The dental quantities and list, derived while they hold nothing and, in the
+// frame, while they still hold what its last derivation left (nothing typed over
+// them): then from what the screen holds now. The codes are read only when the
+// derivation runs, and never over the consultation's own rows not saved yet: those
+// count as they are.
+void PreparaOdontologica(const TDiferencasESUS& d, TVarianteESUS Variante, TDadosPreparacao& x, const Variant& nficha) {
+  TClientDataSet& esus = x.Esus;
+  bool aberta = DerivacaoOdontologicaAberta(esus, x.Lista);
+  if (!aberta && x.ContagemOdonto) {
+    // A sheet stored with its quantities: they are a derivation's when they are what
+    // its saved procedures give.
+    if (!*x.ContagemOdonto) *x.ContagemOdonto = ContaOdontologica(ProcedimentosGravados(x.Unidade, nficha), Variante);
+    aberta = ContagemOdontologica(esus, x.Lista) == **x.ContagemOdonto;
+  }
+  if (!aberta) return;
+  std::vector<std::string> codigos;
+  if (d.OdontoDaConsulta && x.CodigosTela) {
+    codigos = x.CodigosTela();
+  } else if (d.OdontoDaConsulta && x.Consulta) {
+    TClientDataSet& c = *x.Consulta;
+    const bool pendente = c.Active() && (c.ChangeCount() > 0 || c.State() == dsEdit || c.State() == dsInsert);
+    if (!pendente) {
+      AbreConsulta(c, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}});
+      codigos = CodigosProcedimento(c);
+    } else {
+      TClientDataSet copia;
+      copia.SetData(c.Data());
+      codigos = CodigosProcedimento(copia);
+    }
+  } else {
+    codigos = ProcedimentosGravados(x.Unidade, nficha);
+  }
+  AplicaContagemOdonto(esus, x.Lista, ContaOdontologica(codigos, Variante), x.Ficha.FieldByName("CD_UNIDADE").Value(),
+                       nficha);
+  if (x.ContagemOdonto) *x.ContagemOdonto = ContagemOdontologica(esus, x.Lista);
+}
+
 // Units whose records go to the national system.
 constexpr const char* kUnidadeExporta = "COALESCE(U.FLG_EXPORTA_ESUS_CDS, 'S') = 'S'";
 
@@ -342,26 +379,7 @@ TFichaPreparada PreparaFichaESUS(TVarianteESUS Variante, TDadosPreparacao& x) {
   } else if (tipo == "AOI") {
     r.Pagina = "tsOdontologica";
     r.PaginaInterna = std::string(d.PaginaOdonto);
-    // Read only when the derivation may run, and never over the consultation's own
-    // rows not saved yet: those count as they are.
-    if (DerivacaoOdontologicaAberta(esus, x.Lista)) {
-      std::vector<std::string> codigos;
-      if (d.OdontoDaConsulta && x.Consulta) {
-        TClientDataSet& c = *x.Consulta;
-        const bool pendente = c.Active() && (c.ChangeCount() > 0 || c.State() == dsEdit || c.State() == dsInsert);
-        if (!pendente) {
-          AbreConsulta(c, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", x.Unidade}, {"NFICHA", nficha}});
-          codigos = CodigosProcedimento(c);
-        } else {
-          TClientDataSet copia;
-          copia.SetData(c.Data());
-          codigos = CodigosProcedimento(copia);
-        }
-      } else {
-        codigos = ProcedimentosGravados(x.Unidade, nficha);
-      }
-      DerivaOdontologica(esus, x.Lista, codigos, pos.FieldByName("CD_UNIDADE").Value(), nficha, Variante);
-    }
+    PreparaOdontologica(d, Variante, x, nficha);
     if (gestante && esus.FieldByName("ESUS_PAC_GESTANTE").IsNull()) esus.FieldByName("ESUS_PAC_GESTANTE").SetAsString("S");
   } else if (tipo == "AD") {
     r.Pagina = "tsDomiciliar";

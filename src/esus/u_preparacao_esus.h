@@ -9,6 +9,8 @@
 // for the screen to apply.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,12 @@ struct TDadosPreparacao {
   TClientDataSet* CiapsFicha = nullptr;
   int Unidade = 0;
   std::string UsuarioMedico;
+  // The frame's dental sheet: the procedure codes its host screen holds, saved or
+  // not, in place of Consulta's; and what the sheet held after its last dental
+  // derivation (empty before the first). With it the quantities and the list are
+  // counted again at every preparation while nothing was typed over them.
+  std::function<std::vector<std::string>()> CodigosTela;
+  std::optional<TContagemOdonto>* ContagemOdonto = nullptr;
 };
 
 struct TFichaPreparada {

@@ -123,13 +123,16 @@ void TfrmPesq_Procedimento_Geral::AoMostrar() {
   cdsLista.Close();
   btnok.SetEnabled(false);
   // The table entries, then the remembered choices again (they name entries).
+  // Read into a list of their own: the result list keeps the index of the last
+  // search (CD_PROCED), which the table entries do not have, so that the second
+  // opening in a session failed ("cdsLista: Field 'CD_PROCED' not found").
   Tdm& d = dm();
   std::vector<std::string> tabelas;
+  TClientDataSet lidas{nullptr, "cdsTabelas"};
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TTabelas.Get_SQL(0));
-  d.cdsGet_Data.OpenSetDataTo(cdsLista);
-  for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) tabelas.push_back(cdsLista.FieldByName("CD_TABELA").AsString());
-  cdsLista.Close();
+  d.cdsGet_Data.OpenSetDataTo(lidas);
+  for (lidas.First(); !lidas.Eof(); lidas.Next()) tabelas.push_back(lidas.FieldByName("CD_TABELA").AsString());
   tabelas.push_back("OPM");
   cmbTabela.SetItems(tabelas);
   d.CarregaPreferencias(UsuarioAtualSessao(), SecaoPreferencia());

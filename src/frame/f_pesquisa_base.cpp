@@ -111,7 +111,11 @@ void TfrmPesquisa_Base::Pesquisa() {
 }
 
 void TfrmPesquisa_Base::AtualizaContador() {
-  if (!Resultado->Active() || Resultado->IsEmpty()) {
+  // The list a picker of its own shows (its cdsLista) is destroyed before this base
+  // and lets go of the source on its way (the source then tells its change): it is
+  // not read then, half destroyed (a pure virtual call that aborted the server when
+  // a session ended after a search of such a picker).
+  if (!Resultado || !dsPesquisa.DataSet() || !Resultado->Active() || Resultado->IsEmpty()) {
     pnRecNo.SetCaption("0/0");
     return;
   }

@@ -773,6 +773,21 @@ bool Tdm::LoginDisponivel(const std::string& Login, const std::string& Codigo) {
 
 // ---------------------------------------------------------------- standard handlers
 
+namespace {
+
+// A dataset filled by a copy lost its provider's name: its owner's provider of the
+// same stem (cdsPaciente -> dspPaciente) is its own.
+void ReligaProvedor(TClientDataSet& cds) {
+  if (!cds.ProviderName.empty() || !cds.Owner()) return;
+  std::string nome = Utf8Upper(cds.Name());
+  size_t p = nome.find("CDS");
+  if (p == std::string::npos) return;
+  std::string alvo = cds.Name().substr(0, p) + "dsp" + cds.Name().substr(p + 3);
+  if (TComponent* c = cds.Owner()->FindComponent(alvo)) cds.ProviderName = c->Name();
+}
+
+}  // namespace
+
 void Tdm::AtribuiEventosDspCds() {
   // The session's data modules named here get the standard handlers.
   static const char* const kModulos[] = {"DM", "DMVEL"};
@@ -803,7 +818,10 @@ void Tdm::AtribuiEventosCDS(TComponent& Objeto) {
     cds->OnReconcileError = [this](TClientDataSet& d, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
       cdsReconcileError(d, e, k, a);
     };
-    if (modulo) cds->BeforeApplyUpdates = [](TClientDataSet& s, Variant&) { cdsBeforeApplyUpdates(s); };
+    if (!modulo) continue;
+    cds->BeforeApplyUpdates = [](TClientDataSet& s, Variant&) { cdsBeforeApplyUpdates(s); };
+    // A copy into it cleared its provider: the next open by its own query finds it again.
+    cds->OnMissingProvider = [](TClientDataSet& s) { ReligaProvedor(s); };
   }
 }
 
@@ -817,14 +835,7 @@ void Tdm::cdsReconcileError(TClientDataSet&, EUpdateError&, TUpdateKind UpdateKi
   Action = AcaoReconcileError(UpdateKind);
 }
 
-void Tdm::cdsBeforeApplyUpdates(TClientDataSet& Sender) {
-  if (!Sender.ProviderName.empty() || !Sender.Owner()) return;
-  std::string nome = Utf8Upper(Sender.Name());
-  size_t p = nome.find("CDS");
-  if (p == std::string::npos) return;
-  std::string alvo = Sender.Name().substr(0, p) + "dsp" + Sender.Name().substr(p + 3);
-  if (TComponent* c = Sender.Owner()->FindComponent(alvo)) Sender.ProviderName = c->Name();
-}
+void Tdm::cdsBeforeApplyUpdates(TClientDataSet& Sender) { ReligaProvedor(Sender); }
 
 // ---------------------------------------------------------------- audit log
 

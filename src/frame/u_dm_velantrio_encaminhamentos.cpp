@@ -577,7 +577,14 @@ void TdmVel::LigaItensEncaminhamento(TClientDataSet& itens, TItensDe De) {
       }
       std::string digitada;
       if (!PedeSenhaProcedimento || !PedeSenhaProcedimento(ds, digitada)) digitada.clear();
-      if (!ConfereSenhaLiberarEnca(digitada)) throw Exception("Senha Inválida!");
+      if (!ConfereSenhaLiberarEnca(digitada)) {
+        // The list tells it as an alert; elsewhere it fails the post as an error.
+        if (De == TItensDe::Lista) {
+          Mensagem("Senha Inválida!", 0);
+          throw EAbort();
+        }
+        throw Exception("Senha Inválida!");
+      }
     }
     if (!ConfereVagasDestino(ds, De)) throw EAbort();
     if (!servico.IsNull() && Trim(servico.AsString()).empty()) ds.FieldByName("CD_SERVICO").Clear();

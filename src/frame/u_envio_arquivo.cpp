@@ -8,7 +8,7 @@
 
 namespace vel {
 
-std::string EnviaArquivo(const TEnvioArquivo& envio, bool& recusado) {
+TArquivoEnviado EnviaArquivo(const TEnvioArquivo& envio, bool& recusado) {
   recusado = false;
   TComponent& raiz = Session::Current().Root();
   TForm& f = raiz.Create<TForm>(envio.Formulario);
@@ -35,9 +35,9 @@ std::string EnviaArquivo(const TEnvioArquivo& envio, bool& recusado) {
   cancel.SetParent(&f);
   cancel.SetBounds(250, 40, 100, 30);
   cancel.SetModalResult(mrCancel);
-  std::string caminho;
-  up.OnCompleted = [&f, &caminho](TFileUpload&, const std::string&, const std::string& path) {
-    caminho = path;
+  TArquivoEnviado enviado;
+  up.OnCompleted = [&f, &enviado](TFileUpload&, const std::string& nome, const std::string& path) {
+    enviado = {path, nome};
     f.SetModalResult(mrOk);
   };
   up.OnError = [&f, &recusado](TFileUpload&, const std::string&) {
@@ -45,7 +45,7 @@ std::string EnviaArquivo(const TEnvioArquivo& envio, bool& recusado) {
     f.SetModalResult(mrAbort);
   };
   if (f.ShowModal() != mrOk) return {};
-  return caminho;
+  return enviado;
 }
 
 }  // namespace vel

@@ -1,6 +1,7 @@
 // The upload dialog: a small modal window with the upload control, "Procurar..."
 // and "Cancelar". The file lands in the session's folder under a name the server
-// makes (the upload control's rule); the caller reads it there and copies nothing.
+// makes (the upload control's rule); the caller reads it there and copies nothing,
+// and shows the user the name the file had on his machine, never that path.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,13 @@ struct TEnvioArquivo {
   std::string_view GrandeDemais = "File is bigger than maximum allowed size";
 };
 
-// The path of the file sent, in the session's folder; empty when the user gave up
-// or the server refused the file (then `recusado`).
-std::string EnviaArquivo(const TEnvioArquivo& envio, bool& recusado);
+struct TArquivoEnviado {
+  std::string Caminho;  // where the server stored it, in the session's folder
+  std::string Nome;     // the browser's name of the file, without folders: what a page shows
+};
+
+// The file sent; an empty path when the user gave up or the server refused the file
+// (then `recusado`).
+TArquivoEnviado EnviaArquivo(const TEnvioArquivo& envio, bool& recusado);
 
 }  // namespace vel

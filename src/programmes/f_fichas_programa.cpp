@@ -89,7 +89,13 @@ void TfrmFichas_Programa::Relista(const std::string& Sql, const TParametrosFicha
   const int posicao = GuardaPosicao(cdsLista);
   carregando_ = true;
   cdsLista.Close();
-  dm().cdsGet_Data.OpenSetDataTo(Sql, Parametros, cdsLista);
+  try {
+    dm().cdsGet_Data.OpenSetDataTo(Sql, Parametros, cdsLista);
+  } catch (...) {
+    // A read that failed leaves the rows that come later loading their sheet.
+    carregando_ = false;
+    throw;
+  }
   carregando_ = false;
   RestauraPosicao(cdsLista, posicao);
   if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();

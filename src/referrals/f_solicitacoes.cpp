@@ -1559,7 +1559,7 @@ bool TfrmSolicitacoes::ConfereGravacao() {
   auto vazio = [&](const char* campo) { return TextoCampo(enc, campo).empty(); };
   auto semTexto = [&](const char* campo) { return TextoCampo(blob, campo).empty(); };
   const TTabSheet* ativa = pgcDetalhe.ActivePage();
-  const bool naGuia = ativa == &tsDetalhe_Guia, naSadt = ativa == &tsDetalhe_SADT;
+  const bool naGuia = ativa == &tsDetalhe_Guia;
   if (ValorSolicitacao(enc, "DT_GUIA_ENCA").IsNull() || enc.FieldByName("DT_GUIA_ENCA").AsDateTime() <= 0)
     return FocaCampo("A data da solicitação é obrigatória!", &dbeDT_GUIA_ENCA_E, &tsGuia_Geral, &dbeDT_GUIA_ENCA_S);
   if (vazio("CD_ENCAM"))
@@ -1579,7 +1579,8 @@ bool TfrmSolicitacoes::ConfereGravacao() {
   if (tipo.Exige("FLAG_EXIGE_JUSTIF") && semTexto("JUSTIFICATIVA"))
     return FocaCampo("A justificativa é obrigatória para este tipo de encaminhamento!", &dbmJUSTIFICATIVA_E, &tsGuia_Mais,
                      &dbeJUSTIFICATIVA_S);
-  if ((naGuia || naSadt) && tipo.Exige("FLAG_EXIGE_DESTINO") && vazio("CD_DESTINO"))
+  // Whatever tab is in front: a record saved from the status tab needs it as well.
+  if (tipo.Exige("FLAG_EXIGE_DESTINO") && vazio("CD_DESTINO"))
     return FocaCampo("O destino obrigatório para este tipo de encaminhamento !", &dbeCD_DESTINO_E, &tsGuia_Geral,
                      &dbeCD_DESTINO_S);
   if (cbObrigar_Agendamento.ItemIndex() == 0 && ValorSolicitacao(enc, "DATA_AGENDADA").IsNull()) {

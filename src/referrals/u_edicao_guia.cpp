@@ -1,6 +1,8 @@
 #include "referrals/u_edicao_guia.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "consultation/u_dm_consulta.h"
 #include "data/u_grava_dados.h"
@@ -63,6 +65,12 @@ std::pair<std::string, std::string> MesCotaGuia(TDateTime Dia) {
   return {ano, mes};
 }
 
+// The first day of a date's month and of the next one.
+std::pair<TDateTime, TDateTime> LimitesMes(TDateTime Dia) {
+  const DateParts d = DecodeDate(Dia);
+  return {EncodeDate(d.year, d.month, 1), d.month == 12 ? EncodeDate(d.year + 1, 1, 1) : EncodeDate(d.year, d.month + 1, 1)};
+}
+
 }  // namespace
 
 bool IdadeGestacao(TDateTime Nascimento, TDateTime Hoje) {
@@ -70,18 +78,29 @@ bool IdadeGestacao(TDateTime Nascimento, TDateTime Hoje) {
   return anos >= 10 && anos <= 55;
 }
 
-bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int ItensJaLancados) {
+bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int ItensComEste, const Variant& IdGuia) {
   if (ValorVazio(Unidade) || Agendada.IsNull() || Agendada.AsDateTime() <= 0) return true;
   const auto [ano, mes] = MesCotaGuia(Agendada.AsDateTime());
+  const auto [inicio, fim] = LimitesMes(Agendada.AsDateTime());
+  // The stored referral's own items, as the unit's count took them, are among the
+  // booked: counted once, with the list's.
   TClientDataSet& g = LeConsulta(
-      "SELECT QTD_VAGAS, QTD_AGENDADA FROM ENCA_VAGAS_UNIDADE WHERE ANO = :ANO AND MES = :MES AND CD_UNIDADE = "
-      ":CD_UNIDADE",
-      {{"ANO", Variant(ano)}, {"MES", Variant(mes)}, {"CD_UNIDADE", Unidade}});
+      "SELECT V.QTD_VAGAS, V.QTD_AGENDADA, (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP INNER JOIN "
+      "ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA AND E.CD_UNIDADE = "
+      "V.CD_UNIDADE AND E.DATA_AGENDADA >= :DATA1 AND E.DATA_AGENDADA < :DATA2) AS PROPRIOS FROM ENCA_VAGAS_UNIDADE V "
+      "WHERE V.ANO = :ANO AND V.MES = :MES AND V.CD_UNIDADE = :CD_UNIDADE",
+      {{"ANO", Variant(ano)},
+       {"MES", Variant(mes)},
+       {"CD_UNIDADE", Unidade},
+       {"ID_GUIA_ENCA", ValorVazio(IdGuia) ? Variant(0) : IdGuia},
+       {"DATA1", Variant::FromDate(inicio)},
+       {"DATA2", Variant::FromDate(fim)}});
   bool ok = true;
   if (!g.IsEmpty()) {
     const int vagas = g.FieldByName("QTD_VAGAS").IsNull() ? 0 : g.FieldByName("QTD_VAGAS").AsInteger();
     const int agendadas = g.FieldByName("QTD_AGENDADA").IsNull() ? 0 : g.FieldByName("QTD_AGENDADA").AsInteger();
-    ok = vagas - agendadas >= ItensJaLancados;
+    const int proprios = g.FieldByName("PROPRIOS").AsInteger();
+    ok = vagas - std::max(0, agendadas - proprios) >= ItensComEste;
   }
   g.Close();
   if (!ok)
@@ -94,9 +113,7 @@ bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int It
 bool ConfereCotasUnidade(const Variant& Unidade, const Variant& DataGuia, int ItensComEste, const Variant& IdGuia) {
   if (ValorVazio(Unidade) || DataGuia.IsNull() || DataGuia.AsDateTime() <= 0) return true;
   const auto [ano, mes] = MesCotaGuia(DataGuia.AsDateTime());
-  const DateParts d = DecodeDate(DataGuia.AsDateTime());
-  const TDateTime inicio = EncodeDate(d.year, d.month, 1);
-  const TDateTime fim = d.month == 12 ? EncodeDate(d.year + 1, 1, 1) : EncodeDate(d.year, d.month + 1, 1);
+  const auto [inicio, fim] = LimitesMes(DataGuia.AsDateTime());
   TClientDataSet& g = LeConsulta(
       "SELECT C.QTD_ESTIMADA, C.QTD_ABERTA, (SELECT COUNT(*) FROM ENCAMINHAMENTO E WHERE E.ID_GUIA_ENCA = "
       ":ID_GUIA_ENCA AND E.CD_UNIDADE = C.CD_UNIDADE AND E.DT_GUIA_ENCA >= :DATA1 AND E.DT_GUIA_ENCA < :DATA2) AS "
@@ -322,12 +339,11 @@ void TEdicaoGuia::RegraServico(TField& Campo) {
 void TEdicaoGuia::ConfereItem(TDataSet& Item) {
   TClientDataSet& enc = dmVel().cdsEnc;
   if (!enc.Active()) return;
-  const int ja = Itens.RecordCount() - (Item.State() == dsEdit ? 1 : 0);
-  const Variant unidade = enc.FieldByName("CD_UNIDADE").Value();
-  if (!ConfereVagasUnidade(unidade, enc.FieldByName("DATA_AGENDADA").Value(), ja)) throw EAbort();
-  if (!ConfereCotasUnidade(unidade, enc.FieldByName("DT_GUIA_ENCA").Value(), ja + 1,
-                           enc.FieldByName("ID_GUIA_ENCA").Value()))
-    throw EAbort();
+  // The rows already in the list and the one being posted.
+  const int comEste = Itens.RecordCount() - (Item.State() == dsEdit ? 1 : 0) + 1;
+  const Variant unidade = enc.FieldByName("CD_UNIDADE").Value(), id = enc.FieldByName("ID_GUIA_ENCA").Value();
+  if (!ConfereVagasUnidade(unidade, enc.FieldByName("DATA_AGENDADA").Value(), comEste, id)) throw EAbort();
+  if (!ConfereCotasUnidade(unidade, enc.FieldByName("DT_GUIA_ENCA").Value(), comEste, id)) throw EAbort();
 }
 
 void TEdicaoGuia::Cabecalho(TLabel& Ficha, TLabel& Abertura, TLabel& Convenio, TLabel& Paciente) {
@@ -381,7 +397,13 @@ bool TEdicaoGuia::FinalizaGravacao(const TTipoGuia& Tipo) {
   try {
     v.cdsProEnc.SetData(Itens.Data());
     enc.Post();
-    if (EmEdicao(blob)) blob.Post();
+    if (EmEdicao(blob)) {
+      // Texts first written for a stored referral take its key; a new one's come
+      // with its save.
+      TField& chave = blob.FieldByName("ID_GUIA_ENCA");
+      if (chave.IsNull() || chave.AsLargeInt() == 0) chave.SetValue(enc.FieldByName("ID_GUIA_ENCA").Value());
+      blob.Post();
+    }
   } catch (const EAbort&) {
     return false;
   } catch (const std::exception& e) {

@@ -120,9 +120,11 @@ class TEdicaoGuia {
 };
 
 // The unit's vacancies of the month of the scheduled date against the items the
-// referral already has (the row being posted is not counted): false, with the
-// message, when they are not enough. Skipped without a unit or a scheduled date.
-bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int ItensJaLancados);
+// referral will have (ItensComEste counts the row being posted): false, with the
+// message, when they are not enough. The stored referral's own items of that unit
+// and month are among the booked already and are not counted twice. Skipped without
+// a unit or a scheduled date, or without vacancies for the month.
+bool ConfereVagasUnidade(const Variant& Unidade, const Variant& Agendada, int ItensComEste, const Variant& IdGuia);
 // The unit's quota of the month of the request date against the items the
 // referral will have (ItensComEste counts the row being posted): false, with the
 // message, when the referrals left are fewer. A stored referral of that unit and

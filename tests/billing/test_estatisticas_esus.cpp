@@ -793,7 +793,7 @@ TEST(EstatisticasESUS, HomeCareEligibilityAndVaccinationWithAndWithoutAPatient) 
     return std::string("Vacinação#9737:Grupo=GESTANTES Vacinação#9737:Local do Atendimento=UBS ") +
            (marcas ? "Vacinação#9737:Origem=VIAJANTE " : "") + "Vacinação#9737:Periodo=TARDE " +
            (marcas ? "Vacinação#9737:Se feminino=GESTANTE " : "") +
-           "Vacinação#9737:Vacina= Vacinação#9737:Vacina=VACINA MENINGOCÓCICA C CONJUGADA "
+           "Vacinação#9737:Vacina= Vacinação#9737:Vacina=VACINA DTPA ADULTO "
            "Vacinação#9737:Vacina=VACINA TRÍPLICE VIRAL";
   };
   auto elegibilidade = [](bool marcas) {

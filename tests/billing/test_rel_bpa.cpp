@@ -212,6 +212,13 @@ TEST(RelBPA, MessagesAndLookUps) {
   c.Type("frmRel_BPA.edData2", "2024-05-02");
   c.Click("frmRel_BPA.btnImprimir");
   EXPECT_EQ(s.Aviso(), "Nada a imprimir");
+  // A plan typed and printed without leaving the edit: a number past the INTEGER column
+  // is refused as a text is.
+  for (const char* ruim : {"x", "2147483648"}) {
+    c.Type("frmRel_BPA.edCD_CONVENIO", ruim);
+    c.Click("frmRel_BPA.btnImprimir");
+    EXPECT_EQ(s.Aviso(), "Convênio não encontrado") << ruim;
+  }
 }
 
 // The print against the bulletin's sheet as its form sets it out: the header and

@@ -70,6 +70,54 @@ TEST_P(GeraIdTest, CountersStartAndMoveAsTheKeysOfTheirTables) {
   }
 }
 
+// A counter set behind its table (a restored database, rows written by another
+// program) never hands out a number the table holds: it moves past the table's
+// largest key (of its unit, for a counter of a unit) in the same call, and from there
+// on counts as before.
+TEST_P(GeraIdTest, ACounterBehindItsTableMovesPastItsLargestKey) {
+  auto c = Connect();
+  c->ExecuteDirect("CREATE TABLE ESPEC_TESTE (CD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))");
+  c->ExecuteDirect(
+      "CREATE TABLE SERIE_TESTE (CD_UNIDADE INTEGER NOT NULL, NUM INTEGER NOT NULL, PRIMARY KEY (CD_UNIDADE, NUM))");
+  for (int k : {1, 2, 3, 4, 5, 9}) c->ExecuteDirect("INSERT INTO ESPEC_TESTE VALUES (" + std::to_string(k) + ", 'X')");
+  c->ExecuteDirect("INSERT INTO SERIE_TESTE VALUES (1, 7)");
+  c->ExecuteDirect("INSERT INTO SERIE_TESTE VALUES (2, 30)");
+  auto um = [&](const std::string& sql) {
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = c.get();
+    q.SetSQL(sql);
+    q.Open();
+    return q.Field(0).IsNull() ? -1 : q.Field(0).AsInteger();
+  };
+  const int folhas = um("SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
+  const int primeira = um("SELECT MIN(NFICHA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
+  ASSERT_GT(folhas, primeira);
+  struct Caso {
+    const char* contador;
+    int guardado;  // the counter's row as it is found; -1: none
+    int esperado;  // the number handed out
+  } casos[] = {
+      {"FA-0000002", primeira - 1, folhas + 1},  // the sheets of unit 2
+      {"ESPEC_TESTE", 2, 10},                    // a table named as its counter
+      {"ESPEC_TESTE", 4, 10},                    // its next number held: past the largest
+      {"ESPEC_TESTE", 6, 7},                     // a free number: as before
+      {"ESPEC_TESTE", 40, 41},                   // ahead of its table: as before
+      {"SERIE_TESTE-0000001", 6, 8},             // the unit's keys, not the other unit's
+      {"SERIE_TESTE-0000002", -1, 31},           // first use, after the unit's largest key
+      {"FA-0000012", -1, 1},                     // a unit without sheets
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.contador) + " at " + std::to_string(k.guardado));
+    c->ExecuteDirect(std::string("DELETE FROM PK WHERE TABELA = '") + k.contador + "'");
+    if (k.guardado >= 0)
+      c->ExecuteDirect(std::string("INSERT INTO PK (TABELA, ID) VALUES ('") + k.contador + "', " +
+                       std::to_string(k.guardado) + ")");
+    EXPECT_EQ(GeraIDConexao(*c, k.contador), k.esperado);
+    EXPECT_EQ(um(std::string("SELECT ID FROM PK WHERE TABELA = '") + k.contador + "'"), k.esperado);
+    EXPECT_EQ(GeraIDConexao(*c, k.contador), k.esperado + 1);  // one up from there
+  }
+}
+
 TEST_P(GeraIdTest, FiftySessionsSavingToOneCounterGetDistinctGapFreeNumbers) {
   {
     auto c = Connect();

@@ -24,6 +24,7 @@
 #include "support_sessao/sessao.h"
 #include "data/gravacao_notas.h"
 #include "data/u_grava_dados.h"
+#include "data/u_sessao_dados.h"
 #include "frame/u_dm.h"
 #include "platform/core/errors.h"
 
@@ -188,57 +189,6 @@ int ConferePacientes(const test::Databases& dbs) {
   return static_cast<int>(pacientes.size());
 }
 
-// What a run of gfix with `opcoes` on a database printed.
-std::string Gfix(const std::string& arquivo, std::vector<std::string> args) {
-  TSQLConnection::ClosePool();  // the embedded engine opens a file in one process at a time
-  args.insert(args.begin(), "gfix");
-  args.insert(args.end(), {"-user", "SYSDBA", arquivo});
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int fd[2];
-  if (pipe(fd) != 0) return "pipe";
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_adddup2(&acoes, fd[1], 1);
-  posix_spawn_file_actions_adddup2(&acoes, fd[1], 2);
-  posix_spawn_file_actions_addclose(&acoes, fd[0]);
-  pid_t pid = 0;
-  int e = posix_spawnp(&pid, "gfix", &acoes, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&acoes);
-  close(fd[1]);
-  std::string saida;
-  char buf[4096];
-  for (ssize_t n; e == 0 && (n = read(fd[0], buf, sizeof buf)) > 0;) saida.append(buf, static_cast<size_t>(n));
-  close(fd[0]);
-  if (e != 0) return "gfix did not start: " + std::to_string(e);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) saida += "\n(gfix ended with " + std::to_string(status) + ")";
-  return saida;
-}
-
-// The errors the engine's validation (gfix -v -full) finds in a database, after a
-// sweep has removed what the killed transactions left (their records are garbage,
-// and validation also counts them until the engine collects it): nothing when it is
-// sound. Pages a killed process had taken and not yet linked (orphans, bits of a
-// pointer page) are warnings, which a crash leaves in any database and cost only
-// their space: they are no errors.
-std::string ErrosDeValidacao(const std::string& arquivo) {
-  std::string varredura = Gfix(arquivo, {"-sweep"});
-  if (!varredura.empty()) return "sweep: " + varredura;
-  std::string v = Gfix(arquivo, {"-v", "-full"});
-  std::string erros;
-  for (size_t p = 0, e; p < v.size(); p = e + 1) {
-    e = v.find('\n', p);
-    if (e == std::string::npos) e = v.size();
-    std::string linha = v.substr(p, e - p);
-    if (linha.find("Number of") != std::string::npos && linha.find("warnings") == std::string::npos) erros += linha + "\n";
-    if (linha.find("ended with") != std::string::npos) erros += linha + "\n";
-  }
-  return erros;
-}
-
 // Prepared parts a crash left behind, resolved as a session resolves them.
 int Resolve(const test::Databases& dbs) {
   TSQLConnection a(nullptr, "Conexao"), l(nullptr, "CnxLog"), f(nullptr, "CnxFoto");
@@ -272,7 +222,7 @@ void Rodadas(const test::Databases& dbs, std::mt19937& gerador, int n, int passo
     notas = agora;
     pacientes = comFoto;
   }
-  for (const std::string* b : {&dbs.main, &dbs.log, &dbs.fotos}) EXPECT_EQ(ErrosDeValidacao(*b), "") << *b;
+  for (const std::string* b : {&dbs.main, &dbs.log, &dbs.fotos}) EXPECT_EQ(test::ErrosDeValidacao(*b), "") << *b;
 }
 
 }  // namespace
@@ -379,6 +329,47 @@ TEST(GravacaoMorte, TheServerResolvesWhatACrashLeftBeforeItTakesSessions) {
   EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'NOTA'"), 4);
   EXPECT_EQ(Resolve(m.dbs), 0);
   EXPECT_EQ(ConfereInteiras(m.dbs), 4);
+}
+
+// A live process that meets a save a killed one left in limbo resolves it at once,
+// without a restart, as the start's recovery would: its own save goes through, and
+// a read of the audit rows finds them.
+TEST(GravacaoMorte, ALiveProcessResolvesWhatAKilledOneLeftAsItMeetsIt) {
+  test::GravacaoForcada forcada;
+  test::Modulo m;
+  {
+    TSQLConnection a;
+    a.DatabaseName = m.dbs.main;
+    for (const char* t : test::kTabelasNotas) a.ExecuteDirect(t);
+  }
+  auto c = m.Abre(2);
+  c->Run([] {});  // its databases recovered, and watched from now on
+  // At its coordinator's commit: both parts left in limbo, the notes' counter row among
+  // their records.
+  Filho f = Roda(m.dbs, {"decisao", "3"});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  EXPECT_EQ(f.lidas, 2);
+  c->Run([] {
+    test::Notas n(&Session::Current().Root());
+    n.Nova("viva", 2);
+    EXPECT_EQ(n.Grava(), 0);
+  });
+  EXPECT_EQ(Resolve(m.dbs), 0);  // nothing left
+  EXPECT_EQ(ConfereInteiras(m.dbs), 3);
+  // At its last commit: the log's part left in limbo, committed when a read meets it.
+  f = Roda(m.dbs, {"commit", "3"});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  int linhas = 0;
+  c->Run([&] {
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &SessaoDados().ConexaoLog();
+    q.SetSQL("SELECT COUNT(*) FROM LOG WHERE TABELA = 'NOTA'");
+    q.Open();
+    linhas = q.Field(0).AsInteger();
+  });
+  EXPECT_EQ(linhas, 6);
+  EXPECT_EQ(Resolve(m.dbs), 0);
+  EXPECT_EQ(ConfereInteiras(m.dbs), 6);
 }
 
 // The recovery runs once for each set of locations the process opens, before its

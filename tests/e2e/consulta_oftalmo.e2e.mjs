@@ -11,7 +11,7 @@
 import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
+  pattern: /Início \(usuário 37\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-oftalmo-'), VEL_SERVIDOR_PORTA: '0' },
   timeoutMs: 150000,  // the three databases are built from db/ first
 });
@@ -45,10 +45,11 @@ await test('the consulting room opens the eye consultation of the sheet', async 
 });
 
 await test('a glasses prescription from the refraction, an earlier one repeated, saved and printed', async () => {
-  const campo = page.locator(`${f} [data-name=dbeREC_OD_ESF] input`);
+  // The far and near refraction typed become the refraction to prescribe.
+  const campo = page.locator(`${f} [data-name=dbeTLPL_OD_ESF] input`);
   await campo.fill('-1,75');
   await campo.press('Tab');
-  const ad = page.locator(`${f} [data-name=dbeREC_OD_AD] input`);
+  const ad = page.locator(`${f} [data-name=dbeTLPP_OD_AD] input`);
   await ad.fill('+2,75');
   await ad.press('Tab');
   await page.locator(`${f} [data-name=btnOculos_Incluir]`).click();

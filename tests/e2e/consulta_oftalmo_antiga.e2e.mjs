@@ -8,7 +8,7 @@ import { expect, finish, openBrowser, startServer, tempDir, test } from './harne
 import { abreFichaDaSala } from './odonto_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
+  pattern: /Início \(usuário 37\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-oftalmo-antiga-'), VEL_SERVIDOR_PORTA: '0' },
   timeoutMs: 150000,  // the three databases are built from db/ first
 });

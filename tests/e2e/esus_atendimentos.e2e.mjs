@@ -9,7 +9,10 @@ import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.
 
 // The three databases are built from db/ first.
 const { url, page } = await startDemo(process.argv[2], 'vel-e2e-esus-atend-',
-                                      { width: 1400, height: 900, startTimeoutMs: 150000 });
+                                      { width: 1400, height: 900, startTimeoutMs: 150000,
+                                        // The administrator without a professional: the form lists every
+                                        // sheet of the unit, the agent's home visits too.
+                                        sql: 'UPDATE USUARIOS SET CD_MEDICO = NULL WHERE CODIGO = 1;' });
 const f = '[data-name=frmESUS_Atendimentos]';
 const shot = process.env.VEL_SHOTS;
 const contador = () => page.locator(`${f} [data-name=lblRegistro]`).textContent();
@@ -113,7 +116,7 @@ await test('Inserir: the sheet made in the reception register goes straight into
   await page.locator(`${f} [data-name=btnIncluir]`).click();
   const fa = '[data-name=frmFicha_Atendimento]';
   await page.locator(`${fa} [data-name=dbeNMATRICULA] input`).waitFor();
-  for (const [campo, valor] of [['dbeNMATRICULA', '16'], ['dbeCD_TIPOFICHA', '004'], ['dbeCD_MEDICO', '0000001'],
+  for (const [campo, valor] of [['dbeNMATRICULA', '16'], ['dbeCD_TIPOFICHA', '004'], ['dbeCD_MEDICO', '0000004'],
                                 ['dbeCD_ESPEC', '004'], ['dbeCD_CARATER_ATEND', '01']]) {
     const input = page.locator(`${fa} [data-name=${campo}] input`);
     if ((await input.getAttribute('readonly')) !== null) continue;  // the user's own professional

@@ -1,5 +1,6 @@
 // The shared e-SUS exporter window in a real browser: the send column's images, the
-// grid's menu at the pointer, a click on the send column, and the batch's download.
+// grid's menu at the pointer, a click on the send column, and the batch's download,
+// numbered after the demo return's batches.
 // Usage: node exportador_esus.e2e.mjs <exportador_esus_test_server program>
 import { downloaded, expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
@@ -34,10 +35,11 @@ await test('the list marks its rows, the menu at the pointer unmarks them all, a
   const espera = page.waitForEvent('download');
   await frm.locator('[data-name=btnExportar]').click();
   const d = await espera;
-  expect(d.suggestedFilename() === 'LOTE_000001_UNIDADE_0000001_ATENDIMENTO_ODONTOLOGICO.zip', d.suggestedFilename());
+  // The demo's return names its batches 26 and 27: the first export is the next one.
+  expect(d.suggestedFilename() === 'LOTE_000028_UNIDADE_0000001_ATENDIMENTO_ODONTOLOGICO.zip', d.suggestedFilename());
   const bytes = await downloaded(d);
   expect(bytes.subarray(0, 2).toString() === 'PK', 'a zip');
-  await page.waitForFunction(() => document.querySelector('[data-name=frmESUS_XML_Teste] [data-name=mmLog] textarea')?.value?.includes('Lote 1 gerado com sucesso!'));
+  await page.waitForFunction(() => document.querySelector('[data-name=frmESUS_XML_Teste] [data-name=mmLog] textarea')?.value?.includes('Lote 28 gerado com sucesso!'));
   await shot('gerado');
 });
 

@@ -22,7 +22,7 @@ await test('each row of the sheets of today shows its own colour', async () => {
   await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
   await page.locator('vaadin-menu-bar-item', { hasText: 'F.A. (Ficha de Atendimento)' }).click();
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnPesquisa]').click();
-  await page.locator(`${grid} .vel-cell[data-row="5"][data-col="1"]`).waitFor();
+  await page.locator(`${grid} .vel-cell[data-row="3"][data-col="1"]`).waitFor();
   // The rows come before the search's answer, which takes its mask off the screen.
   await settle(page);
   // What closes as the search opens (the menu's overlay) may still lie over the
@@ -34,9 +34,9 @@ await test('each row of the sheets of today shows its own colour', async () => {
     const hit = r && document.elementFromPoint(r.left + 2, r.top + r.height / 2);
     return !!hit && span.parentElement.contains(hit);
   }, `${grid} .vel-cell[data-row="0"][data-col="1"]`, { timeout: 10000 }).catch(() => {});
-  // Today, after the eye clinic's two sheets: 9 not urgent (aqua), 8 absent (grey
-  // text on the alternate row), 7 urgent (yellow).
-  const rows = [await look(2, 1), await look(3, 1), await look(4, 1), await look(4, 3)];
+  // Today's of Dr. Marina, whom the administrator works as: 9 not urgent (aqua), 8
+  // absent (grey text on the alternate row), 7 urgent (yellow).
+  const rows = [await look(0, 1), await look(1, 1), await look(2, 1), await look(2, 3)];
   const seen = JSON.stringify(rows);
   expect(rows.map((r) => r.text).join() === '9,8,7,' + rows[3].text, 'rows of today: ' + seen);
   expect(rows[0].bg === 'rgb(0, 255, 255)', 'risk colour of sheet 9: ' + seen);
@@ -48,15 +48,15 @@ await test('each row of the sheets of today shows its own colour', async () => {
 });
 
 await test('a chosen coloured row stays coloured, with the choice showing', async () => {
-  const before = await look(4, 1);
-  await page.locator(`${grid} .vel-cell[data-row="4"][data-col="1"]`).click();
+  const before = await look(2, 1);
+  await page.locator(`${grid} .vel-cell[data-row="2"][data-col="1"]`).click();
   await page.waitForFunction((sel) => {
     const c = document.querySelector(sel);
     return c && getComputedStyle(c.parentElement).backgroundImage.includes('gradient');
-  }, `${grid} .vel-cell[data-row="4"][data-col="1"]`);
-  const after = await look(4, 1);
+  }, `${grid} .vel-cell[data-row="2"][data-col="1"]`);
+  const after = await look(2, 1);
   expect(after.bg === before.bg, 'colour kept under the choice: ' + JSON.stringify([before, after]));
-  const other = await look(2, 1);
+  const other = await look(0, 1);
   expect(other.bg === 'rgb(0, 255, 255)', 'the other rows keep theirs: ' + JSON.stringify(other));
 });
 

@@ -132,13 +132,14 @@ export function startVelantrio(program) {
 // The demo of the e-SUS screens: the velantrio program on fresh embedded databases
 // in a folder named from `prefix`, and a page of its own in the run's browser;
 // resolves with the start link the program prints for user 1 and the page.
-// `startTimeoutMs` waits longer for a start that builds the databases; the other
-// options are openBrowser's.
-export async function startDemo(program, prefix = 'vel-e2e-db-', { startTimeoutMs, ...browserOptions } = {}) {
+// `startTimeoutMs` waits longer for a start that builds the databases, `sql` is
+// startServer's; the other options are openBrowser's.
+export async function startDemo(program, prefix = 'vel-e2e-db-', { startTimeoutMs, sql, ...browserOptions } = {}) {
   const url = await startServer(program, {
     pattern: /Início \(usuário 1\): (\S+)/,
     env: { VEL_BANCO_PASTA: tempDir(prefix), VEL_SERVIDOR_PORTA: '0' },
     timeoutMs: startTimeoutMs,
+    sql,
   });
   const { page } = await openBrowser(browserOptions);
   return { url, page };

@@ -1,8 +1,10 @@
 // The e-SUS export hub in a real browser on the embedded demo: opened from its menu,
 // the three options changed and kept through a close and a reopening, "Gerar Lotes"
-// refused without a start date, then a single-batch run.
+// refused without a start date, then a single-batch run, and a run over a month with
+// nothing to send.
 // Usage: node hub_esus.e2e.mjs <velantrio program>
 import { answerBoxes, expect, finish, settle, startDemo, test } from './harness.mjs';
+import { soTipoHubESUS } from './hub_esus_apoio.mjs';
 
 const { url: link, page } = await startDemo(process.argv[2], 'vel-e2e-db-', { width: 1300, height: 900 });
 const hub = page.locator('[data-name=frmESUS_XML_Fichas]');
@@ -105,6 +107,24 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
     'Exportando fichas de avaliação de elegibilidade...', 'Exportando fichas de vacinação...'])
     expect(log.includes(linha), linha + ' ' + log);
   expect(log.trimEnd().endsWith('Exportação concluída...'), 'the end line: ' + log);
+});
+
+await test('a month with nothing to send ends without a success', async () => {
+  for (const [nome, dia] of [['edDataInicial', '01022020'], ['edDataFinal', '29022020']]) {
+    const d = el(nome).locator('input');
+    await d.fill('');
+    await d.pressSequentially(dia);
+    await d.press('Tab');
+    await settle(page);
+  }
+  await soTipoHubESUS(page, hub, 'FAO');
+  await el('btnExportar').click();
+  const janela = page.locator('[data-name=frmESUS_XML_FA_Odontologico]');
+  await janela.waitFor({ state: 'attached' });
+  await janela.waitFor({ state: 'detached' });
+  const fim = await answerBoxes(page);
+  expect(fim.includes('Nenhuma ficha exportada!') && !fim.includes('Exportação realizada com sucesso!'),
+    'nothing exported, no success: ' + fim);
 });
 
 await finish();

@@ -11,6 +11,9 @@ import { expect, finish, openBrowser, otherContext, settle, startServer, tempDir
 const url = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-pos-'), VEL_SERVIDOR_PORTA: '0' },
+  // The administrator without a professional: the lists take every sheet of the unit, the
+  // eye clinic's too (its ophthalmologist's).
+  sql: 'UPDATE USUARIOS SET CD_MEDICO = NULL WHERE CODIGO = 1;',
   timeoutMs: 150000,  // the three databases are built from db/ first
 });
 const { page } = await openBrowser({ width: 1366, height: 860 });

@@ -1,6 +1,6 @@
 // The patient listing in a real browser on the embedded demo: opened from its menu
 // entry, the question of an unfiltered listing answered No (nothing printed) and
-// Yes, and the viewer over the listing's PDF.
+// Yes, the viewer over the listing's PDF, and a record bound the column cannot hold.
 // Usage: node rel_pacientes.e2e.mjs <velantrio program>
 import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test, viewerPdf } from './harness.mjs';
 
@@ -35,6 +35,23 @@ await test('No prints nothing; Yes opens the viewer over the listing', async () 
   const sim = await answerBoxes(page, { choose: () => 'btnSim', max: 1 });
   expect(sim.length === 1, 'asked again: ' + sim);
   await viewerPdf(page, 'rpt_rel_pacientes_1');
+});
+
+await test('a record bound past the column stops the print as a text that is no number does', async () => {
+  await page.keyboard.press('Escape');
+  await page.locator('[data-name=frmImpressao]').waitFor({ state: 'detached' }).catch(() => {});
+  await frm('cbTODOS').locator('input').uncheck();
+  await settle(page);
+  await frm('cbNMATRICULA').locator('input').check();
+  await settle(page);
+  await frm('edNMATRICULA_DE').locator('input').fill('1');
+  for (const ate of ['12a', '2147483648']) {
+    await frm('edNMATRICULA_ATE').locator('input').fill(ate);
+    await settle(page);
+    await frm('btnImprimir').click();
+    const caixas = await answerBoxes(page);
+    expect(caixas.length === 1 && caixas[0] === 'Código inválido', ate + ': ' + caixas);
+  }
 });
 
 await finish();

@@ -30,7 +30,7 @@ await test('the return file is uploaded, counted and listed with its pictures', 
   expect((await texto('lblFichas')).trim() === '2', 'two records listed: ' + await texto('lblFichas'));
   expect((await texto('lblErros')).trim() === '2', 'two problems: ' + await texto('lblErros'));
   const caminho = await hub.locator('[data-name=edCaminho] input').inputValue();
-  expect(caminho.endsWith('retorno_esus_vila_nova.csv'), 'the path shown: ' + caminho);
+  expect(caminho === 'retorno_esus_vila_nova.csv', 'the name of the file sent, no path of the server: ' + caminho);
   const fichas = await page.$$eval(`${h} [data-name=dbgFichas] .vel-cell[data-col="0"]`, (cs) => cs.map((c) => c.textContent));
   expect(fichas.join() === '0000002344,0000000004', 'the rejected sheet and activity: ' + fichas);
   const f = await figuras();

@@ -40,7 +40,7 @@ namespace {
       "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) " \
       "VALUES (1, 9300, 42, 1, 1, '2031-01-10')",                                                               \
       "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) " \
-      "VALUES (2, 9301, 57, 1, 9, '2031-02-01')",                                                               \
+      "VALUES (2, 9301, 104, 1, 9, '2031-02-01')",                                                              \
       "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) " \
       "VALUES (2, 9302, 42, 1, 2, '2031-02-02')"
 
@@ -149,7 +149,7 @@ TEST(VacinasESUS, PreviousRegistrationAndHistory) {
     TdmVel& v = dmVel();
     AbreFicha9300();
     EXPECT_EQ(DoseJaTomada(v.cdsPos, 42, 1), "10/01/2031");  // unit 1's sheet of the same number
-    EXPECT_EQ(DoseJaTomada(v.cdsPos, 57, 9), "");            // a booster is not checked
+    EXPECT_EQ(DoseJaTomada(v.cdsPos, 104, 9), "");           // a booster is not checked
     EXPECT_EQ(DoseJaTomada(v.cdsPos, 42, 2), "");            // another patient's
 
     TDoseAnterior d{E(42, "PENTA - VACINA PENTAVALENTE"), E(2, "2ª DOSE"), EncodeDate(2031, 2, 15), "L1", ""};

@@ -350,15 +350,17 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     std::vector<std::string> medicos;
   };
   const Caso casos[] = {
-      // by name, the community agents of both units, the dentist and the orthopaedist among them
+      // by name, the community agents of both units, the dentist, the ophthalmologist and the
+      // orthopaedist among them
       {"T",
        0,
        0,
        0,
        "",
-       {"0000006", "0000041", "0000002", "0000047", "0000040", "0000001", "0000003", "0000080", "0000046", "0000004"}},
-      {"A", 0, 0, 1, "", {"0000005", "0000006", "0000002", "0000047", "0000001", "0000080"}},
-      {"A", 0, 0, 0, "", {"0000006", "0000002", "0000047", "0000001", "0000080"}},
+       {"0000006", "0000041", "0000048", "0000002", "0000047", "0000040", "0000001", "0000003", "0000080", "0000046",
+        "0000004"}},
+      {"A", 0, 0, 1, "", {"0000005", "0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}},
+      {"A", 0, 0, 0, "", {"0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}},
       {"1", 0, 0, 0, "ma", {"0000001"}},
       {"T", 3, 1, 0, "12", {"0000002", "0000003"}},
       {"T", 3, 0, 0, "12", {}},
@@ -386,7 +388,7 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     g.Unidade = "X";
     g.Pesquisa();
     EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"),
-              (std::vector<std::string>{"0000006", "0000002", "0000047", "0000001", "0000080"}));
+              (std::vector<std::string>{"0000006", "0000048", "0000002", "0000047", "0000001", "0000080"}));
   });
 }
 
@@ -444,21 +446,23 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
     // the dentist's fourteen, the eye consultation with its sixteen exams, the collective activity's,
-    // the two of patient transport and the twenty-four the demo's sheets and e-SUS marks name
-    EXPECT_EQ(todos.size(), 73u);
+    // the two of patient transport, the prenatal and puerperal consultations SisPreNatal proposes and
+    // the twenty-four the demo's sheets and e-SUS marks name
+    EXPECT_EQ(todos.size(), 75u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 74);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 76);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
-    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"), (std::vector<std::string>{"0301060118", "0301100039", "0101010010",
-                                                                            "0301010064", "0214010015", "0604010010"}));
+    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"),
+              (std::vector<std::string>{"0301060118", "0301100039", "0101010010", "0301010064", "0301010110", "0301010129",
+                                        "0214010015", "0604010010"}));
     p.CBO.clear();
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 17);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 19);
     p.edConteudo.SetText("'; DROP TABLE CID; --");
     p.Pesquisa();
     EXPECT_TRUE(p.cdsPesquisa.IsEmpty());
@@ -496,7 +500,8 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     l.Unidade = "A";
     l.Pesquisa();
     for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO"))
-      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046" || u == "0000047")
+      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046" || u == "0000047" ||
+                  u == "0000048")
           << u;
   });
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID"), antes);
@@ -525,4 +530,31 @@ TEST(Pickers, ARoundTripByNameGivesBackTheChosenRow) {
   c->Click("btncancel");
   EXPECT_EQ(r.ModalResult, mrCancel);
   EXPECT_TRUE(r.Valor("CD_PROCED").IsNull());
+}
+
+// The health-plan procedure picker opens again in the session after a search and a
+// choice: its result list kept the search's index, which the table entries it reads
+// first lack ("cdsLista: Field 'CD_PROCED' not found" on every later opening). And
+// the session ends with its list open: the list, destroyed before the picker's
+// base, was read half destroyed by the base's counter (a pure virtual call: the
+// server aborted).
+TEST(Pickers, ThePlanProcedurePickerOpensAgainAfterAChoice) {
+  test::Modulo m;
+  auto c = SessaoPesquisas(m);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    TResultadoTela r;
+    c->Run([&] {
+      r = AbreTela(TPedidoTela{"", "frmPesq_Procedimento_Geral", 0}.Com("TABELA", "CBHPM").Com("MODALIDADE", "A"));
+    });
+    ASSERT_FALSE(c->HasMessage()) << c->MessageText();
+    ASSERT_EQ(c->TopForm(), "frmPesq_Procedimento_Geral");
+    EXPECT_EQ(c->Text("cmbTabela"), "CBHPM");
+    c->Click("btnPesquisa");
+    ASSERT_GT(c->RowCount("dbgLista"), 0);
+    c->SelectRow("dbgLista", 0);
+    c->DblClick("dbgLista");
+    EXPECT_EQ(r.ModalResult, mrOk);
+    EXPECT_FALSE(r.Valor("ID_PROCED").IsNull());
+  }
 }

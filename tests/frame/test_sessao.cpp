@@ -17,9 +17,13 @@
 #include "data/u_mensagens.h"
 #include "frame/f_main.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/u_dmconexao.h"
 #include "frame/u_mm.h"
+#include "frame/sessao_main.h"
 #include "frame/u_server_module.h"
+#include "model/u_classe_cadsocial.h"
+#include "model/u_classe_fichaatendimento.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/db/query.h"
@@ -473,6 +477,50 @@ TEST(Sessao, RoutinesOfTheSessionDataModule) {
     EXPECT_EQ(d.RetornaBairro("Jardim das Acácias", "3199999", false), codigo);
     EXPECT_EQ(ContaSessao(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO' AND ACAO = 'INCLUIU'"), 1);
   });
+}
+
+// A dataset of the session's data modules filled by a copy is detached from its
+// provider; opened again by its own query, or saved, it finds the provider of its
+// stem (cdsX -> dspX).
+TEST(Sessao, ACopiedDatasetOfTheSessionModulesFindsItsProviderAgain) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  c->Run([&] {
+    Tdm& d = dm();
+    TdmVel& v = dmVel();
+    struct Caso {
+      TClientDataSet* cds;
+      const char* provedor;
+      std::string sql;
+      std::vector<std::pair<std::string, Variant>> params;
+    };
+    const Caso casos[] = {
+        {&d.cdsPaciente, "dspPaciente", TCadsocial.Get_SQL(2), {{"NMATRICULA", Variant(5)}}},
+        {&v.cdsFicAte, "dspFicAte", TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(1)}, {"NFICHA", Variant(1)}}},
+    };
+    for (const Caso& k : casos) {
+      TClientDataSet& cds = *k.cds;
+      d.cdsGet_Data.OpenSetDataTo(k.sql, k.params, cds);
+      EXPECT_EQ(cds.ProviderName, "") << k.provedor;
+      cds.Close();
+      cds.SetCommandText(k.sql);
+      for (const auto& [n, valor] : k.params) cds.Params.ParamByName(n).SetValue(valor);
+      ASSERT_NO_THROW(cds.Open()) << k.provedor;
+      EXPECT_EQ(cds.ProviderName, k.provedor);
+      EXPECT_EQ(cds.RecordCount(), 1) << k.provedor;
+      cds.Close();
+    }
+    // A copy edited and saved goes through the provider too.
+    d.cdsGet_Data.OpenSetDataTo(casos[1].sql, casos[1].params, v.cdsFicAte);
+    v.cdsFicAte.Edit();
+    v.cdsFicAte.FieldByName("CONDUTA").SetAsString("RETORNO EM 30 DIAS");
+    v.cdsFicAte.Post();
+    EXPECT_EQ(GravaDados({&v.cdsFicAte}), 0);
+    EXPECT_EQ(v.cdsFicAte.ProviderName, "dspFicAte");
+    v.cdsFicAte.Close();
+  });
+  EXPECT_EQ(test::Um(m.dbs, "SELECT CONDUTA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = 1"),
+            "RETORNO EM 30 DIAS");
 }
 
 TEST(Sessao, SavingRestoresEverythingOnFailureAndAuditsOnlyCommittedRows) {

@@ -130,6 +130,9 @@ TEST(CalculoGestantes, Tile1ComputesPushingItsStepsStoresAndColoursTheResult) {
 
 TEST(CalculoGestantes, Tiles2And3ReuseThePopulationAndReadTheirOwnCounts) {
   Calculo s;
+  // The dentist posted at the downtown unit alone: her sheets of the family-health unit
+  // name no dental unit.
+  test::Executa(s.m.dbs.main, "DELETE FROM UNIDADE_PROF_ESPEC WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000006'");
   s.c->Click("pnl1");
   int populacao = 0;
   s.c->Run([&] { populacao = dmInd().cdsI1.RecordCount(); });

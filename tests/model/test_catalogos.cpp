@@ -166,7 +166,7 @@ TEST_F(Catalogos, SusRuleQueries) {
 
   // Occupation and provider type.
   EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadproced.Get_SQL(7), {{"CD_CBO", "223505"}}), "CD_PROCED")),
-            (ListaTextos{"0101010010", "0214010015", "0301010030", "0301060118", "0301100039"}));
+            (ListaTextos{"0101010010", "0214010015", "0301010030", "0301010110", "0301010129", "0301060118", "0301100039"}));
   EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(9), {{"CD_PROCED", "0301010064"}}), "CD_TIPOPREST"), (ListaTextos{"1"}));
 }
 

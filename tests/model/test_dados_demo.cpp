@@ -1,10 +1,16 @@
 // The demo's own rows as the screens meet them: every key counter above the rows the
-// demo wrote (the next record made takes a number no row holds), every procedure code
-// its rows use in the catalogue with its name, and each sheet's stored age the one
-// of its dates.
+// demo wrote (the next record made takes a number no row holds), the e-SUS batch
+// counter past the batches of the demo's return file, every procedure code its rows
+// use or its screens propose in the catalogue with its name, each sheet's stored age
+// the one of its dates, and each sheet's professionals posted to its specialty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +20,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "support/leitura.h"
+#include "support/pasta_fontes.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -212,4 +219,99 @@ TEST_F(DadosDemo, EachSheetsStoredAgeIsTheOneOfItsDate) {
                        ds->FieldByName("IDADE").AsString() + " <> " + std::to_string(idade));
   }
   EXPECT_EQ(outras, std::vector<std::string>{});
+}
+
+// A sheet's professional, and its triage's, are posted (UNIDADE_PROF_ESPEC) to the
+// specialty they are named under at the sheet's unit: with the demo's posting check on,
+// every save of a sheet that is not is refused ("Profissional não está habilitado para
+// esta ESPECIALIDADE!"). One sheet keeps a professional without a register, to show
+// that refusal.
+TEST_F(DadosDemo, EverySheetNamesAPostingOfItsProfessionals) {
+  const char* lotado =
+      "EXISTS (SELECT 1 FROM UNIDADE_PROF_ESPEC U WHERE U.CD_UNIDADE = F.CD_UNIDADE AND U.CD_MEDICO = F.%s AND "
+      "U.CD_ESPEC = F.%s)";
+  auto sem = [&](const char* medico, const char* espec) {
+    char cond[400];
+    std::snprintf(cond, sizeof cond, lotado, medico, espec);
+    return std::string("SELECT F.CD_UNIDADE || '/' || F.NFICHA, '") + medico + " ' || F." + medico + " || '/' || " +
+           "COALESCE(F." + espec + ", '-') FROM FICHAATENDIMENTO F WHERE TRIM(COALESCE(F." + medico + ", '')) <> '' " +
+           "AND NOT " + cond;
+  };
+  std::vector<std::string> fora;
+  for (const auto& [ficha, quem] :
+       Pares(sem("CD_MEDICO", "CD_ESPEC") + " UNION ALL " + sem("CD_MEDICO_TRIAGEM", "CD_ESPEC_TRIAGEM") + " ORDER BY 1"))
+    fora.push_back(ficha + " " + quem);
+  EXPECT_EQ(fora, std::vector<std::string>{"1/8156 CD_MEDICO 0000099/001"});
+  EXPECT_EQ(Pares("SELECT COUNT(*), 0 FROM CADMEDICO WHERE CD_MEDICO = '0000099'").front().first, "0");
+}
+
+// The demo's return file (the hub's inconsistency tab reads it) names the batches the
+// unit sent; the counter stands at the last of them, so that the first export of the
+// demo is the next batch, not batch 1 again.
+TEST_F(DadosDemo, TheBatchCounterFollowsTheBatchesOfTheDemoReturn) {
+  std::ifstream in(std::filesystem::path(test::SourceDir()) / "db/seed/arquivos/retorno_esus_vila_nova.csv",
+                   std::ios::binary);
+  ASSERT_TRUE(in);
+  const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Records of ';'-separated fields, a quoted field may hold line breaks; the fourth is the batch.
+  std::vector<std::vector<std::string>> registros(1, std::vector<std::string>(1));
+  bool aspas = false;
+  for (char ch : texto) {
+    if (ch == '"') aspas = !aspas;
+    else if (!aspas && ch == ';') registros.back().emplace_back();
+    else if (!aspas && ch == '\n') registros.emplace_back(1);
+    else if (ch != '\r') registros.back().back() += ch;
+  }
+  long long ultimo = 0;
+  int lidos = 0;
+  for (size_t i = 1; i < registros.size(); ++i) {
+    long long n = 0;
+    if (registros[i].size() > 3 && NumeroDemo(registros[i][3], n)) {
+      ultimo = std::max(ultimo, n);
+      ++lidos;
+    }
+  }
+  ASSERT_GT(lidos, 0);
+  EXPECT_EQ(ultimo, 27);
+  EXPECT_EQ(Pares("SELECT ID, 0 FROM PK WHERE TABELA = 'ESUS_LOTE'"),
+            (std::vector<std::pair<std::string, std::string>>{{std::to_string(ultimo), "0"}}));
+}
+
+// The procedure codes the code names (the rows the triage, the consultations, SisPreNatal,
+// the eye exams, the trips and the billing defaults propose) are in the catalogue: a
+// proposed code missing there stacks "Código do procedimento não encontrado!" on the
+// screen. The e-SUS derivations and exports, the indicators and the marks' table only
+// read codes of rows, and are left out.
+TEST_F(DadosDemo, EveryProcedureTheScreensProposeIsInTheCatalogue) {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(test::SourceDir()) / "src";
+  const char* const leitores[] = {"esus/", "indicators/", "billing/u_procedimentos_esus.h"};
+  // Proposed only while the catalogue holds the primary-care temperature check, their switch.
+  const std::set<std::string> aps = {"0301100250", "0101040075", "0101040083"};
+  std::set<std::string> catalogo;
+  for (const auto& [codigo, nome] : Pares("SELECT CD_PROCED, NOME FROM CADPROCED"))
+    if (!Trim(nome).empty()) catalogo.insert(codigo);
+  std::set<std::string> faltam;
+  int vistos = 0;
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const std::string rel = e.path().lexically_relative(src).generic_string();
+    if (std::any_of(std::begin(leitores), std::end(leitores), [&](const char* l) { return rel.rfind(l, 0) == 0; })) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string t{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (size_t i = t.find('"'); i != std::string::npos && i + 11 < t.size(); i = t.find('"', i + 1)) {
+      if (t[i + 11] != '"' || t[i + 1] != '0' || !std::all_of(t.begin() + i + 1, t.begin() + i + 11, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+          }))
+        continue;
+      const std::string codigo = t.substr(i + 1, 10);
+      i += 11;
+      if (codigo == "0123456789" || (aps.contains(codigo) && !catalogo.contains("0301100250"))) continue;
+      ++vistos;
+      if (!catalogo.contains(codigo)) faltam.insert(codigo + " (" + rel + ")");
+    }
+  }
+  EXPECT_GT(vistos, 20);
+  EXPECT_EQ(faltam, std::set<std::string>{});
 }

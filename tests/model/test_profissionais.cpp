@@ -68,22 +68,24 @@ TEST_F(Profissionais, CpfOfOneAndCnsOfAnotherGiveBothHighestCodeFirst) {
   EXPECT_EQ(Coluna(*cds, "DE_CBO"), (ListaTextos{"ENFERMEIRO", "MÉDICO CLÍNICO"}));
 }
 
-// Colleagues at unit 2 of the general practitioner 0000001: the family doctor (two
-// specialties), the nurse, the three agents, and two more posted there.
+// Colleagues at unit 2 of the general practitioner 0000001: the dentist, the
+// ophthalmologist, the family doctor (two specialties), the nurse, the three agents,
+// and two more posted there.
 TEST_F(Profissionais, ColleaguesOfAUnitTakeAnEmptyActiveFlagAsActive) {
   Profissional("0000012", "LÚCIA FERREIRA GOMES", "NULL");
   Lotacao(2, "0000012", "002");
   Lotacao(2, "0000005", "001");  // 'F': left the service
   auto cds = dm->Abre(TUnidade_prof_espec.Get_SQL(13), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000001"}});
-  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"),
-            (ListaTextos{"0000041", "0000002", "0000012", "0000040", "0000003", "0000003", "0000004"}));
-  EXPECT_EQ(cds->FieldByName("NOME").AsString(), "CARLOS EDUARDO PINTO - AGENTE COMUNITÁRIO DE SAÚDE");
+  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (ListaTextos{"0000006", "0000041", "0000048", "0000002", "0000012", "0000040",
+                                                    "0000003", "0000003", "0000004"}));
+  EXPECT_EQ(cds->FieldByName("NOME").AsString(), "CAMILA DUARTE FONSECA - ODONTOLOGIA");
 
   // The colleague list of the triage screen has no active rule and one row each.
   dm->Executa("INSERT INTO UNIDADE_PROF (CD_UNIDADE, CD_MEDICO) VALUES (2, '0000005')");
   auto triagem = dm->Abre(TUnidade_prof.Get_SQL(5), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000001"}});
   triagem->SetIndexFieldNames("CD_MEDICO");
-  EXPECT_EQ(Coluna(*triagem, "CD_MEDICO"), (ListaTextos{"0000002", "0000003", "0000004", "0000005", "0000040", "0000041"}));
+  EXPECT_EQ(Coluna(*triagem, "CD_MEDICO"),
+            (ListaTextos{"0000002", "0000003", "0000004", "0000005", "0000006", "0000040", "0000041", "0000048"}));
 }
 
 TEST_F(Profissionais, SharedAreaAndMicroareaCompareProfessionalsNotUnits) {

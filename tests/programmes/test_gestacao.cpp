@@ -373,49 +373,72 @@ TEST(Gestacao, SearchByPatientOrNameKeepsItsOptions) {
   c.Click("btnok");
 }
 
-// The follow-up of a sheet: the checks, the procedure offer (refused by the
-// procedure's rules: saved without it), one save of sheet, procedure and follow-up.
-TEST(Gestacao, FollowUpSavesSheetAndFollowUpWithoutARefusedProcedure) {
-  Sessao s({DIREITOS, "UPDATE FICHAATENDIMENTO SET FLG_SPN = NULL, CD_GESTACAO = NULL WHERE CD_UNIDADE = 2 AND NFICHA = 2",
-            "DELETE FROM SPN_ACOMPANHAMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 2"});
-  TestClient& c = *s.c;
-  c.Run([] {
-    TPedidoTela p{"", "frmSisPreNatal", 20};
-    AbreTela(p.Com("NFICHA", Variant(2)), "SisPreNatal");
-  });
-  ASSERT_EQ(c.TopForm(), "frmSisPreNatal");
-  EXPECT_EQ(c.Text("frmSisPreNatal"), ".: Acompanhamento de Gestantes \"SisPreNatal\"");
-  ASSERT_TRUE(c.Enabled("btnSalvar"));
-  // The entry's state: saving and cancelling, and "Sair" (Tag 88) left on.
-  EXPECT_TRUE(c.Enabled("btnCancelar"));
-  EXPECT_FALSE(c.Enabled("btnLancamentos"));
-  EXPECT_TRUE(c.Enabled("btnSair"));
-  EXPECT_EQ(c.Text("dbeCD_GESTACAO"), "");
-  c.Click("btnSalvar");
-  EXPECT_EQ(c.MessageText(), "Informe o código da gestante!");
-  test::FechaMensagens(c);
-  c.Type("dbeCD_GESTACAO", "31241");
-  c.Click("btnSalvar");
-  EXPECT_EQ(c.MessageText(), "Informe o tipo de consulta!");
-  test::FechaMensagens(c);
-  c.Choose("cbFLG_TIPO_CONSULTA", "Pré-Natal");
-  EXPECT_TRUE(c.Visible("cbFLG_ANTI_TETANICA"));
-  c.Choose("cbFLG_RISCO", "Baixo");
-  c.Check("dbkFLG_EX_VDRL", true);
-  c.Click("btnSalvar");
-  ASSERT_TRUE(c.HasMessage());
-  EXPECT_EQ(c.Messages().back(),
-            "O procedimento 0301010110 (CONSULTA PRE-NATAL) \ncomum para esse tipo de consulta ainda não foi "
-            "lançado!\nDeseja lançá-lo agora?");
-  c.Answer(mrYes);
-  test::FechaMensagens(c);  // the procedure's own refusal, then the success
-  EXPECT_FALSE(c.IsShown("frmSisPreNatal"));
-  EXPECT_EQ(s.Um("SELECT FLG_SPN || CD_GESTACAO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 2"), "S31241");
-  EXPECT_EQ(s.Um("SELECT FLG_TIPO_CONSULTA || FLG_RISCO || FLG_EX_VDRL FROM SPN_ACOMPANHAMENTO "
-                 "WHERE CD_UNIDADE = 2 AND NFICHA = 2"),
-            "1201");
-  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 2 AND CD_PROCED = '0301010110'"), "0");
-  EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'SPN_ACOMPANHAMENTO'").front(), "1");
+// The follow-up of a sheet: the checks, the procedure offer and one save of sheet,
+// procedure and follow-up. The demo's catalogue holds the prenatal consultation, so
+// the offer answered "Sim" saves it with them; a code the catalogue lacks is refused by
+// the procedure's rules, and the sheet and follow-up are saved without it.
+TEST(Gestacao, FollowUpSavesSheetProcedureAndFollowUpOrThemWithoutARefusedProcedure) {
+  struct Caso {
+    const char* quando;
+    const char* antes;                   // run on the database after the session opens
+    std::vector<std::string> mensagens;  // after the offer answered "Sim"
+    const char* procedimentos;
+  };
+  const Caso casos[] = {
+      {"the demo's catalogue", nullptr, {"Registro salvo com sucesso!"}, "1"},
+      {"the code out of the catalogue",
+       "DELETE FROM CADPROCED WHERE CD_PROCED = '0301010110'",
+       {"Código do procedimento não encontrado!", "Procedimento não é compatível com a modalidade do lançamento!",
+        "Registro salvo com sucesso!"},
+       "0"},
+  };
+  for (const Caso& k : casos) {
+    Sessao s({DIREITOS, "UPDATE FICHAATENDIMENTO SET FLG_SPN = NULL, CD_GESTACAO = NULL WHERE CD_UNIDADE = 2 AND NFICHA = 2",
+              "DELETE FROM SPN_ACOMPANHAMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 2"});
+    if (k.antes) test::Executa(s.m.dbs.main, k.antes);
+    TestClient& c = *s.c;
+    c.Run([] {
+      TPedidoTela p{"", "frmSisPreNatal", 20};
+      AbreTela(p.Com("NFICHA", Variant(2)), "SisPreNatal");
+    });
+    ASSERT_EQ(c.TopForm(), "frmSisPreNatal");
+    EXPECT_EQ(c.Text("frmSisPreNatal"), ".: Acompanhamento de Gestantes \"SisPreNatal\"");
+    ASSERT_TRUE(c.Enabled("btnSalvar"));
+    // The entry's state: saving and cancelling, and "Sair" (Tag 88) left on.
+    EXPECT_TRUE(c.Enabled("btnCancelar"));
+    EXPECT_FALSE(c.Enabled("btnLancamentos"));
+    EXPECT_TRUE(c.Enabled("btnSair"));
+    EXPECT_EQ(c.Text("dbeCD_GESTACAO"), "");
+    c.Click("btnSalvar");
+    EXPECT_EQ(c.MessageText(), "Informe o código da gestante!");
+    test::FechaMensagens(c);
+    c.Type("dbeCD_GESTACAO", "31241");
+    c.Click("btnSalvar");
+    EXPECT_EQ(c.MessageText(), "Informe o tipo de consulta!");
+    test::FechaMensagens(c);
+    c.Choose("cbFLG_TIPO_CONSULTA", "Pré-Natal");
+    EXPECT_TRUE(c.Visible("cbFLG_ANTI_TETANICA"));
+    c.Choose("cbFLG_RISCO", "Baixo");
+    c.Check("dbkFLG_EX_VDRL", true);
+    c.Click("btnSalvar");
+    ASSERT_TRUE(c.HasMessage());
+    EXPECT_EQ(c.Messages().back(),
+              "O procedimento 0301010110 (CONSULTA PRE-NATAL) \ncomum para esse tipo de consulta ainda não foi "
+              "lançado!\nDeseja lançá-lo agora?");
+    const size_t pergunta = c.Messages().size();
+    c.Answer(mrYes);
+    test::FechaMensagens(c);
+    EXPECT_EQ(std::vector<std::string>(c.Messages().begin() + pergunta, c.Messages().end()), k.mensagens) << k.quando;
+    EXPECT_FALSE(c.IsShown("frmSisPreNatal")) << k.quando;
+    EXPECT_EQ(s.Um("SELECT FLG_SPN || CD_GESTACAO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 2"), "S31241");
+    EXPECT_EQ(s.Um("SELECT FLG_TIPO_CONSULTA || FLG_RISCO || FLG_EX_VDRL FROM SPN_ACOMPANHAMENTO "
+                   "WHERE CD_UNIDADE = 2 AND NFICHA = 2"),
+              "1201");
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 2 AND CD_PROCED = '0301010110'"),
+              k.procedimentos)
+        << k.quando;
+    EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'SPN_ACOMPANHAMENTO'").front(), "1");
+  }
 }
 
 // A delivery follow-up brings no procedure and offers to conclude the pregnancy:

@@ -12,6 +12,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/ui/actions.h"
 #include "programmes/hiperdia/f_hd_cadastro.h"
+#include "programmes/hiperdia/f_hiperdia.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -93,6 +94,32 @@ void AbreLancamento(TestClient& c, const FichaHiperdia& f) {
     TPedidoTela p{"", "frmHiperdia", 20};
     AbreTela(p.Com("NFICHA", Variant(f.nficha)), "Hiperdia");
   });
+}
+
+// A list read that fails (a sheet number past the column's range) is told, and the
+// rows that come to the list afterwards still load their sheet.
+TEST(Hiperdia, AFailedListReadLeavesTheRowsThatFollowLoadingTheirSheet) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  const FichaHiperdia f = FichaSemHiperdia(m, *c);
+  c->Run([] { AbreTela({"", "frmHiperdia", 0}, "Hiperdia"); });
+  ASSERT_EQ(c->TopForm(), "frmHiperdia");
+  c->Type("edNFicha", "99999999999");
+  c->Click("btnPesquisa");
+  ASSERT_TRUE(c->HasMessage());
+  test::FechaMensagens(*c);
+  // The rows as the screen's query gives them.
+  c->Run([&] {
+    dm().cdsGet_Data.OpenSetDataTo(
+        "SELECT F.CD_UNIDADE, F.NFICHA, F.DATA, F.HORA, F.NMATRICULA, F.CD_MEDICO, F.FLG_HIPERDIA, C.NOME, "
+        "C.DATANASCIMENTO, C.USOMUN, M.NOME AS MEDICO FROM FICHAATENDIMENTO F LEFT JOIN CADSOCIAL C ON C.NMATRICULA = "
+        "F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO WHERE F.CD_UNIDADE = :CD_UNIDADE AND "
+        "F.NFICHA = :NFICHA",
+        std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(f.unidade)}, {"NFICHA", Variant(f.nficha)}},
+        frmHiperdia().cdsLista);
+  });
+  EXPECT_EQ(c->Text("lblFicha").rfind("Ficha: " + f.nficha + " ", 0), 0u) << c->Text("lblFicha");
 }
 
 TEST(Hiperdia, EntryChecksThenSavesTheSheetPatientAndChecklistsInOneTransaction) {

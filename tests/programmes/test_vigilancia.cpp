@@ -1,5 +1,6 @@
 // Epidemiological surveillance: the list's filter precedence, the save rules, the
-// entry of an encounter with its patient and first CID locked, and the two prints.
+// entry of an encounter (its patient locked, and its first CID when it has one), and
+// the two prints.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +64,8 @@ TEST(Vigilancia, SaveRulesInOrder) {
         << k.paciente << k.tipo << k.local << k.cid;
 }
 
+// An encounter's entry keeps the encounter's type and patient, and its CID when the
+// sheet has one; from a sheet without a diagnosis the CID is typed (it is required).
 TEST(Vigilancia, EncounterEntryIsPrefilledLockedSavedThenEdited) {
   TestClock relogio{EncodeDate(2025, 3, 20) + EncodeTime(10, 0, 0)};
   test::Modulo m;
@@ -70,39 +73,62 @@ TEST(Vigilancia, EncounterEntryIsPrefilledLockedSavedThenEdited) {
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   std::string u;
   c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
-  test::Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA) VALUES (" + u +
-                                ", 9201, '2025-03-20', '09:00', 12)");
-  test::Executa(m.dbs.main, "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (" + u + ", 9201, 'A90')");
-  auto abre = [&] { c->Run([] { AbreTela({"", "frmVigilancia_Epidemiologica", 9201}, "Vigilância"); }); };
-  abre();
-  ASSERT_EQ(c->TopForm(), "frmVigilancia_Epidemiologica");
-  EXPECT_EQ(c->Text("frmVigilancia_Epidemiologica"), ".: Vigilância Epidemiológica");
-  EXPECT_EQ(c->Text("dbeNMATRICULA"), "12");
-  EXPECT_EQ(c->Text("dbeCD_CID"), "A90");
-  EXPECT_FALSE(c->Enabled("dbeNMATRICULA"));
-  EXPECT_FALSE(c->Enabled("dbeCD_CID"));
-  EXPECT_FALSE(c->Enabled("cbTIPO_LANCTO"));
-  EXPECT_TRUE(c->Visible("dbeCD_SINAM"));
-  EXPECT_FALSE(c->Visible("cbCD_LOCAL"));
-  c->Type("dbeCD_SINAM", "2025000999");
-  c->Click("btnSalvar");
-  EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
-  test::FechaMensagens(*c);
-  EXPECT_FALSE(c->IsShown("frmVigilancia_Epidemiologica"));
-  const std::string id = test::Um(m.dbs, "SELECT ID_VIG_EPIDEMIOLOGICA FROM VIG_EPIDEMIOLOGICA WHERE NFICHA = 9201");
-  EXPECT_EQ(id, "4315");  // after the demo's records, 4314 the highest
-  EXPECT_EQ(test::Um(m.dbs,
-                     "SELECT TIPO_LANCTO || ' ' || NMATRICULA || ' ' || CD_CID || ' ' || CD_SINAM FROM "
-                     "VIG_EPIDEMIOLOGICA WHERE NFICHA = 9201"),
-            "NT 12 A90 2025000999");
-  EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'VIG_EPIDEMIOLOGICA'").front(), "1");
-  // Opened again for the sheet: its entry is edited.
-  abre();
-  ASSERT_EQ(c->TopForm(), "frmVigilancia_Epidemiologica");
-  EXPECT_EQ(c->Text("dbeID_VIG_EPIDEMIOLOGICA"), id);
-  EXPECT_TRUE(c->Enabled("btnSalvar"));
-  c->Click("btnCancelar");
-  EXPECT_FALSE(c->IsShown("frmVigilancia_Epidemiologica"));
+  struct Caso {
+    int ficha;
+    const char* cidFicha;  // the sheet's diagnosis, "" for none
+    const char* id;        // after the demo's records, 4314 the highest
+  } casos[] = {{9201, "A90", "4315"}, {9202, "", "4316"}};
+  for (const Caso& k : casos) {
+    const std::string ficha = std::to_string(k.ficha);
+    const bool temCid = *k.cidFicha != 0;
+    SCOPED_TRACE(ficha);
+    test::Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA) VALUES (" + u +
+                                  ", " + ficha + ", '2025-03-20', '09:00', 12)");
+    if (temCid)
+      test::Executa(m.dbs.main, "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (" + u + ", " + ficha + ", '" +
+                                    k.cidFicha + "')");
+    auto abre = [&] { c->Run([&] { AbreTela({"", "frmVigilancia_Epidemiologica", k.ficha}, "Vigilância"); }); };
+    abre();
+    ASSERT_EQ(c->TopForm(), "frmVigilancia_Epidemiologica");
+    EXPECT_EQ(c->Text("frmVigilancia_Epidemiologica"), ".: Vigilância Epidemiológica");
+    EXPECT_EQ(c->Text("dbeNMATRICULA"), "12");
+    EXPECT_EQ(c->Text("dbeCD_CID"), k.cidFicha);
+    EXPECT_FALSE(c->Enabled("dbeNMATRICULA"));
+    EXPECT_FALSE(c->Enabled("btnBuscaPaciente"));
+    EXPECT_FALSE(c->Enabled("cbTIPO_LANCTO"));
+    EXPECT_EQ(c->Enabled("dbeCD_CID"), !temCid);
+    EXPECT_EQ(c->Enabled("btnBuscaCID"), !temCid);
+    EXPECT_TRUE(c->Visible("dbeCD_SINAM"));
+    EXPECT_FALSE(c->Visible("cbCD_LOCAL"));
+    c->Type("dbeCD_SINAM", "2025000999");
+    if (!temCid) {
+      c->Click("btnSalvar");
+      EXPECT_EQ(c->MessageText(), "O CID é obrigatório!");
+      test::FechaMensagens(*c);
+      c->Type("dbeCD_CID", "I10");
+    }
+    c->Click("btnSalvar");
+    EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+    test::FechaMensagens(*c);
+    EXPECT_FALSE(c->IsShown("frmVigilancia_Epidemiologica"));
+    const std::string id = test::Um(m.dbs, "SELECT ID_VIG_EPIDEMIOLOGICA FROM VIG_EPIDEMIOLOGICA WHERE NFICHA = " + ficha);
+    EXPECT_EQ(id, k.id);
+    EXPECT_EQ(test::Um(m.dbs,
+                       "SELECT TIPO_LANCTO || ' ' || NMATRICULA || ' ' || CD_CID || ' ' || CD_SINAM FROM "
+                       "VIG_EPIDEMIOLOGICA WHERE NFICHA = " +
+                           ficha),
+              std::string("NT 12 ") + (temCid ? k.cidFicha : "I10") + " 2025000999");
+    // Opened again for the sheet: its entry is edited, the CID locked as before.
+    abre();
+    ASSERT_EQ(c->TopForm(), "frmVigilancia_Epidemiologica");
+    EXPECT_EQ(c->Text("dbeID_VIG_EPIDEMIOLOGICA"), id);
+    EXPECT_TRUE(c->Enabled("btnSalvar"));
+    EXPECT_FALSE(c->Enabled("dbeNMATRICULA"));
+    EXPECT_EQ(c->Enabled("dbeCD_CID"), !temCid);
+    c->Click("btnCancelar");
+    EXPECT_FALSE(c->IsShown("frmVigilancia_Epidemiologica"));
+  }
+  EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'VIG_EPIDEMIOLOGICA'").front(), "2");
 }
 
 TEST(Vigilancia, MenuListsFiltersRefusesAVisitWithoutPlaceAndPrints) {

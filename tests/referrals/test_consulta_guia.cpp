@@ -1,9 +1,10 @@
 // The consulting room's guide and request editors on the demo consultation (sheet
 // 4 of the family-health unit, MARIA DA CONCEIÇÃO SOUZA): opened from the documents
 // tab, the required type and the chosen type's flags in their order, the default
-// diagnosis, the pregnancy field's age rule, the unit's vacancies checked by items,
-// models and repeats numbered by the list's counter, a refused save keeping the
-// editor open with everything typed, and the one save of guide, texts and items.
+// diagnosis, the pregnancy field's age rule, the unit's vacancies checked by items (a
+// stored referral's own counted once), models and repeats numbered by the list's
+// counter, a refused save keeping the editor open with everything typed, and the one
+// save of guide, texts and items.
 #include <gtest/gtest.h>
 
 #include "consultation/clinical/sessao_consulta.h"
@@ -73,26 +74,38 @@ TEST(ConsultaGuia, PregnancyCodeAgeRule) {
   for (auto [nasc, mostra] : casos) EXPECT_EQ(IdadeGestacao(nasc, hoje), mostra) << nasc;
 }
 
-// The unit's vacancies of the scheduled month against the items already there (the
-// one posted not counted): 5 - 3 allows a third item after 2, not a fourth after 3;
-// no scheduled date or another month is not limited.
+// The unit's vacancies of the scheduled month against the referral's items with
+// the one posted: 5 - 3 takes a new referral's second item, not its third; no
+// scheduled date or another month is not limited. The three booked being a stored
+// referral's own items of that month, they count once: it may hold five, not six;
+// scheduled in another month, its items are not among the booked.
 TEST(ConsultaGuia, UnitVacanciesByItems) {
   SessaoConsulta s(
       {"INSERT INTO ENCA_VAGAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_VAGAS, QTD_AGENDADA) VALUES ('2025', "
-       "'03', 2, 5, 3)"});
+       "'03', 2, 5, 3)",
+       "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, DATA_AGENDADA, CD_UNIDADE) "
+       "VALUES (99205, 4, 161, '2025-03-12', '2025-03-25', 2)",
+       "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, DATA_AGENDADA, CD_UNIDADE) "
+       "VALUES (99206, 4, 161, '2025-03-12', '2025-04-02', 2)",
+       "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99205, 1, 1)",
+       "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99205, 2, 2)",
+       "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99205, 3, 3)",
+       "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99206, 1, 1)"});
   struct Caso {
     Variant agendada;
     int itens;
+    int guia;
     bool ok;
   };
-  const Caso casos[] = {{Variant(EncodeDate(2025, 3, 20)), 2, true},
-                        {Variant(EncodeDate(2025, 3, 20)), 3, false},
-                        {Variant::Null(), 3, true},
-                        {Variant(EncodeDate(2025, 4, 2)), 3, true}};
+  const Variant marco = Variant(EncodeDate(2025, 3, 20));
+  const Caso casos[] = {{marco, 2, 0, true},           {marco, 3, 0, false},
+                        {Variant::Null(), 3, 0, true}, {Variant(EncodeDate(2025, 4, 2)), 3, 0, true},
+                        {marco, 5, 99205, true},       {marco, 6, 99205, false},
+                        {marco, 3, 99206, false}};
   for (const Caso& k : casos) {
     bool ok = false;
-    s.c->Run([&] { ok = ConfereVagasUnidade(Variant(2), k.agendada, k.itens); });
-    EXPECT_EQ(ok, k.ok) << k.itens;
+    s.c->Run([&] { ok = ConfereVagasUnidade(Variant(2), k.agendada, k.itens, Variant(k.guia)); });
+    EXPECT_EQ(ok, k.ok) << k.itens << " " << k.guia;
     EXPECT_EQ(Msg(s), k.ok ? ""
                            : "Não existem vagas suficientes para esta Unidade Solicitante para a competência "
                              "03/2025! Verifique.");
@@ -323,8 +336,9 @@ TEST(ConsultaSADT, TypeExamsModelPanelRepeat) {
   c.Click("btnCancelar");
 }
 
-// A stored request scheduled in a month whose unit vacancies (5 - 3) are taken by its
-// three items: a fourth exam is refused and the save stops with that message.
+// A stored request scheduled in a month whose unit vacancies (5, 3 booked) hold its
+// own three items: they count once, so a fourth and a fifth exam go in; a sixth is
+// refused and stops the save with that message; dropped, the five are stored.
 TEST(ConsultaSADT, RowOverTheUnitVacanciesStopsTheSave) {
   SessaoConsulta s(Fixture({
       "INSERT INTO ENCA_VAGAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_VAGAS, QTD_AGENDADA) VALUES ('2025', '03', 2, 5, 3)",
@@ -340,15 +354,25 @@ TEST(ConsultaSADT, RowOverTheUnitVacanciesStopsTheSave) {
   c.Click("btnSADT_Alterar");
   ASSERT_EQ(Msg(s), "");
   ASSERT_EQ(c.TopForm(), "frmConsulta_SADT");
+  std::vector<bool> postados;
+  s.Run([&] {
+    for (int servico : {1, 2}) postados.push_back(frmConsulta_SADT().Edicao.NovoItem(Variant(servico)));
+  });
+  EXPECT_EQ(postados, (std::vector<bool>{true, true}));
+  EXPECT_EQ(Msg(s), "");
   c.Key("dbgSADT_Exames", 45);  // Insert
   ASSERT_EQ(c.TopForm(), "frmPesquisa_Simples");
   c.Click("frmPesquisa_Simples.btncancel");
-  s.Run([] { frmConsulta_SADT().cdsProEnc.FieldByName("CD_SERVICO").SetAsInteger(2); });
+  s.Run([] { frmConsulta_SADT().cdsProEnc.FieldByName("CD_SERVICO").SetAsInteger(3); });
   c.Click("btnSalvar");
   EXPECT_EQ(Msg(s), "Não existem vagas suficientes para esta Unidade Solicitante para a competência 03/2025! Verifique.");
   EXPECT_EQ(c.TopForm(), "frmConsulta_SADT");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCA_PROCED WHERE ID_GUIA_ENCA = 99201"), "3");
-  c.Click("btnCancelar");
+  c.Key("dbgSADT_Exames", 46);  // Delete: the sixth goes
+  c.Click("btnSalvar");
+  EXPECT_EQ(Msg(s), "");
+  EXPECT_NE(c.TopForm(), "frmConsulta_SADT");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCA_PROCED WHERE ID_GUIA_ENCA = 99201"), "5");
 }
 
 namespace {

@@ -683,6 +683,45 @@ TEST(Solicitacoes, GuideRequirementsFollowTheKindOnTheStatusTab) {
   c->Click("btnCancelar");
 }
 
+// A destination its type requires is asked for whatever tab is in front: saved from
+// the status tab, a guide and a request of such types are refused, with the tab of
+// their kind brought to the front, and nothing is stored.
+TEST(Solicitacoes, TheRequiredDestinationFollowsTheKindOnTheStatusTab) {
+  test::Modulo m;
+  std::vector<std::string> f = kTipoComCBO;
+  f.push_back("UPDATE TIPOENCA SET FLAG_EXIGE_DESTINO = 'S' WHERE CD_ENCAM IN (161, 163)");
+  f.push_back("UPDATE ENCAMINHAMENTO SET CD_ENCA_TIPO_VAGA = '01' WHERE ID_GUIA_ENCA = 99405");
+  Fixture(m, f);
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  const struct {
+    const char* id;
+    const char* status;
+    bool sadt;
+  } casos[] = {{"99406", "Alterando Guia 99406", false}, {"99405", "Alterando SADT 99405", true}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.id);
+    Mostra(*c, k.id);
+    c->Click("btnHistorico");
+    Msg(*c);
+    c->Click("btnSalvar");
+    EXPECT_EQ(Msg(*c), "O destino obrigatório para este tipo de encaminhamento !");
+    bool naAba = false;
+    c->Run([&] {
+      TfrmSolicitacoes& t = frmSolicitacoes();
+      naAba = t.pgcDetalhe.ActivePage() == (k.sadt ? &t.tsDetalhe_SADT : &t.tsDetalhe_Guia);
+    });
+    EXPECT_TRUE(naAba);
+    EXPECT_EQ(c->Text("lbStatus"), k.status);
+    c->Click("btnCancelar");
+    Msg(*c);
+  }
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA IN (99405, 99406) AND CD_DESTINO IS "
+                     "NOT NULL"),
+            "0");
+}
+
 // The list's row checks in its own words: an inactive service told as information;
 // under every quota kind a service whose vacancies of the month at the destination
 // are all booked is refused as an alert; the unit's vacancies, which limit the
@@ -982,7 +1021,8 @@ TEST(Solicitacoes, NoticesToTheListWithARefusedNumber) {
 
 // A service of 30 days' validity asked for again 10 days after the last request:
 // the warning when it is chosen; without a release password the row is refused
-// and the save stops; with the password typed right the row passes and is saved.
+// and the save stops; a wrong password is an alert that keeps the row; typed right
+// the row passes and is saved.
 TEST(Solicitacoes, ReleaseDateOfARepeatedService) {
   test::Modulo m;
   Fixture(m, {"UPDATE CADSERVICO SET DIAS_VIGENCIA = 30 WHERE CD_SERVICO = 1",
@@ -991,8 +1031,10 @@ TEST(Solicitacoes, ReleaseDateOfARepeatedService) {
   auto c = test::SessaoNaUnidade(m, "1");
   std::string liberar;
   c->Run([&] { liberar = FormatDateTime("dd/mm/yyyy", Date() + 20); });
-  for (bool comSenha : {false, true}) {
-    SCOPED_TRACE(comSenha);
+  // No release password, a wrong one, the right one.
+  for (const char* senha : {"", "1111", "4321"}) {
+    SCOPED_TRACE(senha);
+    const bool comSenha = *senha != '\0';
     c->Run([&] {
       TParams p;
       p.CreateParam("S").SetValue(comSenha ? Variant(dm().criptoSaude.TextToCriptoBin("4321")) : Variant::Null());
@@ -1015,9 +1057,19 @@ TEST(Solicitacoes, ReleaseDateOfARepeatedService) {
       EXPECT_EQ(Msg(*c), "Procedimento Bloqueado até " + liberar + "!");
       EXPECT_EQ(c->Text("lbStatus"), "Incluindo SADT");
       c->Click("btnCancelar");
+    } else if (std::string(senha) != "4321") {
+      // Told as an alert; the item waits, unposted.
+      ASSERT_EQ(c->TopForm(), "frmProcedimento_Bloqueado");
+      test::Mensagens msgs;
+      c->Type("edSenha", senha);
+      c->Click("btnConfirmar");
+      EXPECT_EQ(msgs.TiraComTipo(), (std::vector<std::pair<std::string, TMsgDlgType>>{{"Senha Inválida!", mtWarning}}));
+      c->Run([] { EXPECT_EQ(frmSolicitacoes().cdsProEnc.State(), dsInsert); });
+      EXPECT_EQ(c->Text("lbStatus"), "Incluindo SADT");
+      c->Click("btnCancelar");
     } else {
       ASSERT_EQ(c->TopForm(), "frmProcedimento_Bloqueado");
-      c->Type("edSenha", "4321");
+      c->Type("edSenha", senha);
       c->Click("btnConfirmar");
       EXPECT_EQ(Msg(*c), "");
       c->Click("btnSalvar");

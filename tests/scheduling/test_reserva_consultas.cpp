@@ -191,6 +191,30 @@ TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
   EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "3");
 }
 
+// The unit's sheet counter set behind its sheets (a restored database, sheets written
+// by another program of the suite): the booking's sheet takes the number after the
+// unit's largest, the booking is stored, and the counter stands at that number.
+TEST(ReservaConsultas, ASheetCounterBehindTheUnitsSheetsMovesPastThemInTheBooking) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Classica(m);
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S'");
+  const std::string maior = UmReservaConsultas(m, "SELECT MAX(NFICHA) + 1 FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
+  test::Executa(m.dbs.main,
+                "UPDATE PK SET ID = (SELECT MIN(NFICHA) - 1 FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2) "
+                "WHERE TABELA = 'FA-0000002'");
+  auto c = NaReserva(m);
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+  c->SelectRows("dbgVagas", {LinhaReservaConsultas(*c, "22/12/2026 07:00")});
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  SemAviso(*c);
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT NFICHA FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), maior);
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT NFICHA FROM AGENDA WHERE NMATRICULA = 82"), maior);
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT ID FROM PK WHERE TABELA = 'FA-0000002'"), maior);
+}
+
 // A batch is one transaction: a day filled meanwhile, or a sheet the rules refuse,
 // stores none of its appointments and leaves the page as it was.
 TEST(ReservaConsultas, ABatchWithADayFilledMeanwhileOrARefusedSheetStoresNothing) {

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <firebird/Interface.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/database_builder.h"
 #include "platform/db/query.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -240,6 +244,57 @@ int PaginasDeCache(const std::string& location) {
   q.SetSQL("SELECT MON$PAGE_BUFFERS AS N FROM MON$DATABASE");
   q.Open();
   return q.FieldByName("N").AsInteger();
+}
+
+namespace {
+
+// What a run of gfix with `args` on a database printed.
+std::string Gfix(const std::string& local, std::vector<std::string> args, const std::string& senha) {
+  TSQLConnection::ClosePool();  // the embedded engine opens a file in one process at a time
+  args.insert(args.begin(), "gfix");
+  args.insert(args.end(), {"-user", "SYSDBA"});
+  if (!senha.empty()) args.insert(args.end(), {"-password", senha});
+  args.push_back(local);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fd[2];
+  if (pipe(fd) != 0) return "pipe";
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_adddup2(&acoes, fd[1], 1);
+  posix_spawn_file_actions_adddup2(&acoes, fd[1], 2);
+  posix_spawn_file_actions_addclose(&acoes, fd[0]);
+  pid_t pid = 0;
+  int e = posix_spawnp(&pid, "gfix", &acoes, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acoes);
+  close(fd[1]);
+  std::string saida;
+  char buf[4096];
+  for (ssize_t n; e == 0 && (n = read(fd[0], buf, sizeof buf)) > 0;) saida.append(buf, static_cast<size_t>(n));
+  close(fd[0]);
+  if (e != 0) return "gfix did not start: " + std::to_string(e);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) saida += "\n(gfix ended with " + std::to_string(status) + ")";
+  return saida;
+}
+
+}  // namespace
+
+std::string ErrosDeValidacao(const std::string& local, const std::string& senha) {
+  std::string varredura = Gfix(local, {"-sweep"}, senha);
+  if (!varredura.empty()) return "sweep: " + varredura;
+  std::string v = Gfix(local, {"-v", "-full"}, senha);
+  std::string erros;
+  for (size_t p = 0, e; p < v.size(); p = e + 1) {
+    e = v.find('\n', p);
+    if (e == std::string::npos) e = v.size();
+    std::string linha = v.substr(p, e - p);
+    if (linha.find("Number of") != std::string::npos && linha.find("warnings") == std::string::npos) erros += linha + "\n";
+    if (linha.find("ended with") != std::string::npos) erros += linha + "\n";
+  }
+  return erros;
 }
 
 }  // namespace vel::test

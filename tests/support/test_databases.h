@@ -37,6 +37,15 @@ std::string ServerLocation(const std::string& path);
 std::string ServerPassword();
 bool HaveServer();
 
+// The errors the engine's validation (gfix -v -full) finds in a database (a file, or
+// a location on the server with its password), after a sweep has removed what the
+// killed transactions left (their records are garbage, and validation also counts
+// them until the engine collects it): nothing when it is sound. Pages a killed
+// process had taken and not yet linked (orphans, bits of a pointer page) are
+// warnings, which a crash leaves in any database and cost only their space: they
+// are no errors. The pooled attachments of the process are closed first.
+std::string ErrosDeValidacao(const std::string& local, const std::string& senha = {});
+
 // The page cache the engine gives the database at `location` (MON$PAGE_BUFFERS), read
 // through an attachment of its own.
 int PaginasDeCache(const std::string& location);

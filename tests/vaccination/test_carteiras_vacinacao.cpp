@@ -246,13 +246,24 @@ TEST(CarteirasVacinacao, NationalCardOfTheDemoChild) {
     EXPECT_NE(pdf.find(t), std::string::npos) << t;
   EXPECT_NE(pdf.find(Dia(hoje, -739)), std::string::npos);
 
-  // A male patient's card hides the meningococcal C (57).
+  // A male patient's card hides code 57, the dTpa the calendar keeps for pregnant
+  // women (its last row): the meningococcal C, given to both sexes, shows on his card
+  // as on its print.
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET SEXO = 'M' WHERE NMATRICULA = 6290");
   c->Type("edPaciente", "6290");
   c->Post("edPaciente", "exit", Json::object());
+  EXPECT_EQ(c->RowCount("dbgCarteira"), 15);
   EXPECT_EQ(c->Cell("dbgCarteira", 5, "COL1"), "61");
+  c->Post("dbgCarteira", "cellclick", {{"row", 5}, {"col", 0}});
+  ASSERT_TRUE(f->CelulaAtual());
+  EXPECT_EQ(f->CelulaAtual()->SgVacina, "MENC");
   c->Post("dbgCarteira", "cellclick", {{"row", 5}, {"col", 1}});
-  EXPECT_EQ(f->CelulaAtual(), nullptr);
+  ASSERT_TRUE(f->CelulaAtual());
+  EXPECT_EQ(f->CelulaAtual()->DeObser, "3 MESES");
+  const TCelulaNacional* dtpa = Celula(f->Celulas(), 57, 8);
+  ASSERT_TRUE(dtpa);
+  EXPECT_EQ(dtpa->OrdemVacina, 16);
+  EXPECT_EQ(dtpa->DeObser, "");  // no target of his sex
 }
 
 // A man of 68 years: the influenza just applied to him shows on the card's row 7 as

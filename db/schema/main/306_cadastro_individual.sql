@@ -48,6 +48,10 @@ ALTER TABLE CADSOCIAL
   ADD ESUS_RUA_HIG_OUTRO     CHAR(1),
   ADD ESUS_DT_ENVIO          DATE,
   ADD ESUS_HR_ENVIO          TIME;
+-- The exit of a patient who moved or died, once that export sent it: his situation
+-- and the territory he left, as ESUS_SITUACAO|SEGMENTO_EXC|AREA_EXC|MICROAREA_EXC|
+-- FAMILIA_EXC; emptied when a registration of his is sent again.
+ALTER TABLE CADSOCIAL ADD ESUS_SAIDA_ENVIADA VARCHAR(20);
 
 -- The occupation searches offer only active occupations ("FLG_ATIVO <> 'F'"); every
 -- code is active until it is marked otherwise.

@@ -56,10 +56,13 @@ INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENST
 VALUES ('31260', 133, 'A', CURRENT_DATE - 140, CURRENT_DATE + 140, CURRENT_DATE - 84, 2, 1, 0, 1, 0, 1, 'S',
   CURRENT_DATE - 84);
 
--- The sheets (numbers past the counter's reach), all of Dr. Marina's team.
+-- The sheets (numbers past the counter's reach), Dr. Marina's under her general
+-- practice (a sheet names a posting of its professional), the dental one the dentist's,
+-- the home visit the community agent's.
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
   CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, FLG_GESTANTE, CD_GESTACAO, DESCEXCLI, CONDUTA)
-SELECT 2, N.NFICHA, CURRENT_DATE - N.DIAS, N.HORA, N.NMATRICULA, N.IDADE, N.TIPO, '01', N.ESPEC, '0000001', 2, 'S',
+SELECT 2, N.NFICHA, CURRENT_DATE - N.DIAS, N.HORA, N.NMATRICULA, N.IDADE, N.TIPO, '01', N.ESPEC,
+  CASE N.ESPEC WHEN '005' THEN '0000006' WHEN '004' THEN '0000004' ELSE '0000001' END, 2, 'S',
   N.CONCLUIDA, N.ESUS, N.GESTANTE, N.GESTACAO, N.DESCEXCLI, N.CONDUTA
 FROM (
   SELECT 2311 AS NFICHA, 21 AS DIAS, '08:10' AS HORA, 109 AS NMATRICULA, 57 AS IDADE, '003' AS TIPO, '001' AS ESPEC,
@@ -68,27 +71,27 @@ FROM (
   FROM RDB$DATABASE
   UNION ALL SELECT 2312, 19, '08:40', 114, 69, '003', '001', 'S', 'S', 'N', NULL, 'Diabetes tipo 2, glicemia 210.',
     'Exames de controle e pé diabético.' FROM RDB$DATABASE
-  UNION ALL SELECT 2313, 16, '09:20', 123, 53, '003', '002', 'S', 'S', 'N', NULL, 'Preventivo de rotina.',
+  UNION ALL SELECT 2313, 16, '09:20', 123, 53, '003', '001', 'S', 'S', 'N', NULL, 'Preventivo de rotina.',
     'Coleta de citopatológico.' FROM RDB$DATABASE
-  UNION ALL SELECT 2314, 30, '10:00', 133, 36, '003', '002', 'S', 'S', 'S', '31260', 'Pré-natal, 16 semanas.',
+  UNION ALL SELECT 2314, 30, '10:00', 133, 36, '003', '001', 'S', 'S', 'S', '31260', 'Pré-natal, 16 semanas.',
     'Testes rápidos e US obstétrica.' FROM RDB$DATABASE
   UNION ALL SELECT 2315, 12, '14:00', 8, 14, '006', '005', 'S', 'S', 'N', NULL, 'Dor no dente 36.',
     'Restauração e orientação de higiene.' FROM RDB$DATABASE
   UNION ALL SELECT 2316, 9, '08:30', 6, 51, '004', '004', 'S', 'S', 'N', NULL, 'Visita periódica à família.',
     'Orientada sobre vacinação do filho.' FROM RDB$DATABASE
-  UNION ALL SELECT 2317, 8, '09:30', 17, 86, '007', '002', 'S', 'S', 'N', NULL, 'Acamado, úlcera sacral.',
+  UNION ALL SELECT 2317, 8, '09:30', 17, 86, '007', '001', 'S', 'S', 'N', NULL, 'Acamado, úlcera sacral.',
     'Curativo e coleta de exames.' FROM RDB$DATABASE
-  UNION ALL SELECT 2318, 7, '10:30', 84, 0, '008', '002', 'S', 'S', 'N', NULL, 'Puericultura.',
+  UNION ALL SELECT 2318, 7, '10:30', 84, 0, '008', '001', 'S', 'S', 'N', NULL, 'Puericultura.',
     'Aleitamento exclusivo mantido.' FROM RDB$DATABASE
-  UNION ALL SELECT 2319, 6, '11:00', 84, 0, '009', '003', 'S', 'N', 'N', NULL, 'Seguimento de exposição ao zika.',
+  UNION ALL SELECT 2319, 6, '11:00', 84, 0, '009', '001', 'S', 'N', 'N', NULL, 'Seguimento de exposição ao zika.',
     'Exames normais até aqui.' FROM RDB$DATABASE
-  UNION ALL SELECT 2320, 5, '15:00', 132, 82, '010', '003', 'S', 'S', 'N', NULL, 'Avaliação para atenção domiciliar.',
+  UNION ALL SELECT 2320, 5, '15:00', 132, 82, '010', '001', 'S', 'S', 'N', NULL, 'Avaliação para atenção domiciliar.',
     'Admitido na própria EMAD (AD2).' FROM RDB$DATABASE
-  UNION ALL SELECT 2321, 3, '08:00', 84, 0, '011', '002', 'S', 'S', 'N', NULL, 'Vacinas dos 4 meses.',
+  UNION ALL SELECT 2321, 3, '08:00', 84, 0, '011', '001', 'S', 'S', 'N', NULL, 'Vacinas dos 4 meses.',
     'Retorno aos 6 meses.' FROM RDB$DATABASE
   UNION ALL SELECT 2322, 2, '13:30', 105, 21, '012', '001', 'S', 'N', 'N', NULL, 'Tosse há três dias.',
     'Sintomáticos.' FROM RDB$DATABASE
-  UNION ALL SELECT 2323, 0, '07:50', 133, 36, '003', '002', 'N', 'N', 'S', NULL, NULL, NULL FROM RDB$DATABASE
+  UNION ALL SELECT 2323, 0, '07:50', 133, 36, '003', '001', 'N', 'N', 'S', NULL, NULL, NULL FROM RDB$DATABASE
 ) N;
 
 -- The complements (Luciana's sheet of today has none yet: its first preparation

@@ -5,3 +5,6 @@
 -- that batch two days ago.
 UPDATE COLETIVA SET DATA_ENVIO = CURRENT_DATE - 2, HORA_ENVIO = '17:40'
 WHERE CD_UNIDADE = 2 AND NCOLETIVA = 4;
+
+-- The return names the batches 26 and 27: the next export is batch 28.
+UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ESUS_LOTE', 27) MATCHING (TABELA);

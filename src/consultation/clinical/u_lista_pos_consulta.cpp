@@ -25,7 +25,8 @@ bool LeNumeroOuPeriodo(TEdit& Ficha, TEdit& Data1, TEdit& Data2, TFiltroPosConsu
     return true;
   }
   const std::string d1 = Trim(Data1.Text()), d2 = Trim(Data2.Text());
-  if (DataVazia(d1) || DataVazia(d2)) {
+  // Both empty is no period; one of them alone is a date that does not convert.
+  if (DataVazia(d1) && DataVazia(d2)) {
     Mensagem("Informe o perído para pesquisa!", 2);
     Data1.SetFocus();
     return false;

@@ -993,6 +993,8 @@ void TfrmConsulta_Odonto::btnESUSClick() {
   if (!fmeESUS_Consulta) {
     fmeESUS_Consulta = &TfraConsulta_Clinica_ESUS::Cria(*this, pnESUS, "fmeESUS_Consulta");
     fmeESUS_Consulta->pgcFichas.SetActivePage(&fmeESUS_Consulta->tsIndividual);
+    // The dental sheet counts what the lists by place hold, not only what was saved.
+    fmeESUS_Consulta->CodigosOdonto = [this] { return CodigosESUS(); };
   }
   AjustaBotoes(&btnESUS);
   fmeESUS_Consulta->Ajustar(false, TOrigem::orOdonto);
@@ -1013,6 +1015,28 @@ void TfrmConsulta_Odonto::VerificaESUSSilencio() {
 }
 
 // --- saving
+
+std::vector<std::string> TfrmConsulta_Odonto::CodigosESUS() {
+  std::vector<std::string> r;
+  auto junta = [&r](TClientDataSet& l, bool soSemLugar) {
+    if (!l.Active()) return;
+    auto le = [&] {
+      if (TField* id = l.FindField("ID_PROCED"); id && !id->IsNull()) return;  // a health plan's
+      if (soSemLugar && (!TextoCampo(l, "CD_DENTE").empty() || !TextoCampo(l, "CD_SEXTANTE").empty() ||
+                         !TextoCampo(l, "CD_ARCADA").empty() || TextoCampo(l, "FLG_BOCA") == "S"))
+        return;
+      if (std::string c = TextoCampo(l, "CD_PROCED"); !c.empty()) r.push_back(std::move(c));
+    };
+    // The row being typed counts as its buffer holds it.
+    const int atual = l.State() == dsEdit ? l.RecNo() - 1 : -1;
+    for (int i = 0; i < l.RecordCount(); ++i)
+      if (i != atual) l.WithRecord(i, le);
+    if (EmEdicao(l)) le();
+  };
+  for (TClientDataSet* l : Lugares()) junta(*l, false);
+  junta(dmVel().cdsProFic, true);
+  return r;
+}
 
 int TfrmConsulta_Odonto::ContaLugares() {
   int n = 0;

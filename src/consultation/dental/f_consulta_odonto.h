@@ -276,6 +276,9 @@ class TfrmConsulta_Odonto : public TForm {
   void Imprime();
   void DevolveFicha();
   int ContaLugares();
+  // The sheet's procedure codes as the screen holds them, saved or not: the lists by
+  // place and the stored rows of no place (public-system rows only).
+  std::vector<std::string> CodigosESUS();
   bool Editando();
 };
 

@@ -343,9 +343,12 @@ void TProcedimentosOdonto::Repete(const std::string& Quantidade) {
   TClientDataSet& c = d_->dados;
   const std::optional<int> n = QuantidadeRepeticao(Quantidade);
   if (!n || !c.Active() || c.IsEmpty()) return;
+  // The whole mouth has no place field (a null name, never read: a string_view
+  // cannot be built from it).
   const char* campos[] = {d_->info.campo, "CD_PROCED", "CD_CID", "CD_SERVICO", "CD_CLASS"};
   std::string valores[5];
-  for (int i = 0; i < 5; ++i) valores[i] = TextoCampo(c, campos[i]);
+  for (int i = 0; i < 5; ++i)
+    if (campos[i]) valores[i] = TextoCampo(c, campos[i]);
   try {
     if (EmEdicao(c)) c.Post();
     for (int k = 0; k < *n; ++k) {

@@ -142,11 +142,9 @@ void TfrmConsulta_Oftalmo::MontaPaginas() {
   lblRETORNO.SetBounds(212, 6, 200, 17);
   lblRETORNO.SetFontBold(true);
   lblRETORNO.SetFontColor(clRed);
-  for (const char* campo : {"REC_OD_ESF", "REC_OE_ESF", "REC_OD_CIL", "REC_OE_CIL", "REC_OD_EIXO", "REC_OE_EIXO",
-                            "REC_OD_AD", "REC_OE_AD", "REC_OBS"}) {
-    if (auto* e = Find<TControl>(std::string("dbe") + campo)) e->SetVisible(false);
-    if (auto* l = Find<TControl>(std::string("lb") + campo)) l->SetVisible(false);
-  }
+  // The refraction's observation is not edited by hand here.
+  for (const char* nome : {"dbeREC_OBS", "lbREC_OBS"})
+    if (auto* e = Find<TControl>(nome)) e->SetVisible(false);
   // The complements move up where the mapping was.
   for (TComponent* k : Components())
     if (auto* w = dynamic_cast<TControl*>(k); w && w->Parent() == &pnComplementos && w->Top() >= 180)

@@ -202,17 +202,18 @@ constexpr TColumnRow kColunasOculos[] = {
     {.Field = "OBS", .Title = "Observação", .Width = 240},
 };
 
-// The exam values of the eye record, one column per finding and a row per eye.
+// The exam values of the eye record, one column per finding and a row per eye. The
+// refraction to prescribe has no editor: leaving the TL P/L and TL P/P values copies
+// them into it, and a value typed there would be overwritten unseen.
 struct TColunaExame {
   const char* titulo;
   const char* od;
   const char* oe;
 };
 constexpr TColunaExame kExames[] = {
-    {"AV s/c", "AV_OD_SC", "AV_OE_SC"},           {"AV c/c", "AV_OD_CC", "AV_OE_CC"},
-    {"Tonometria", "TONO_OD_ESF", "TONO_OE_ESF"}, {"Esférico", "REC_OD_ESF", "REC_OE_ESF"},
-    {"Cilíndrico", "REC_OD_CIL", "REC_OE_CIL"},   {"Eixo", "REC_OD_EIXO", "REC_OE_EIXO"},
-    {"Adição", "REC_OD_AD", "REC_OE_AD"},
+    {"AV s/c", "AV_OD_SC", "AV_OE_SC"},
+    {"AV c/c", "AV_OD_CC", "AV_OE_CC"},
+    {"Tonometria", "TONO_OD_ESF", "TONO_OE_ESF"},
 };
 // The second row of the assessment: keratometry, auto-refraction and the final
 // refraction far and near.
@@ -508,6 +509,8 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   };
   grade(gbExames, c.dsOftalmo, kExames, 0);
   grade(gbExames, c.dsOftalmo, kRefracao, 104, 66, "gbRefracao");
+  // No copy fills the refraction's observation: typed here, the save makes it the
+  // observation of the glasses the patient wears.
   auto& lbObs = Create<TLabel>("lbREC_OBS", "Observação da refração");
   lbObs.SetParent(&gbExames);
   lbObs.SetBounds(700, 18, 200, 17);

@@ -352,6 +352,11 @@ void TfrmESUS_XML_Fichas::btnExportarClick() {
     return;
   }
   Linha("Exportação concluída...");
+  // No window wrote a file (nothing in the period, or everything sent already): no success.
+  if (exportacao_.Arquivos.empty()) {
+    Mensagem("Nenhuma ficha exportada!", 2);
+    return;
+  }
   Mensagem("Exportação realizada com sucesso!", 2);
 }
 

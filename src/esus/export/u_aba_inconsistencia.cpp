@@ -130,9 +130,9 @@ TAbaInconsistencia::~TAbaInconsistencia() = default;
 
 void TAbaInconsistencia::btnArquivoClick() {
   bool recusado = false;
-  std::string caminho;
+  TArquivoEnviado arquivo;
   try {
-    caminho = EnviaArquivo({.Formulario = "frmUploadRetorno",
+    arquivo = EnviaArquivo({.Formulario = "frmUploadRetorno",
                             .Componente = "uplAnexo",
                             .Titulo = "Upload de Arquivos do QUVO",
                             .Aceita = {},
@@ -147,11 +147,11 @@ void TAbaInconsistencia::btnArquivoClick() {
     Mensagem("Erro ao efetuar o upload.", 1);
     return;
   }
-  if (caminho.empty()) return;  // the user gave up
-  // The file is read where the upload put it: its name, chosen by the browser,
-  // never becomes a path of ours.
-  edCaminho.SetText(TerminaEmCSV(caminho) ? caminho : std::string());
-  CarregaArquivoRetorno(caminho);
+  if (arquivo.Caminho.empty()) return;  // the user gave up
+  // The file is read where the upload put it: its name, chosen by the browser, never
+  // becomes a path of ours, and that name is all the page shows of it.
+  edCaminho.SetText(TerminaEmCSV(arquivo.Nome) ? arquivo.Nome : std::string());
+  CarregaArquivoRetorno(arquivo.Caminho);
   ProcessaRetorno();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_condicoes_rel.h"
 
 #include "etiqueta_paciente_template.h"
 
@@ -63,7 +64,7 @@ int TfrmRel_Paciente_Etiqueta::Valor(const TNumberEdit& e, int minimo) const {
 // How many label prints the patient of a one-patient range already had.
 void TfrmRel_Paciente_Etiqueta::edPacienteAteExit() {
   int64_t ate = 0;
-  if (!TryStrToInt64(Trim(edPacienteAte.Text()), ate)) return;
+  if (!InteiroNaFaixa(Trim(edPacienteAte.Text()), ate)) return;
   if (De() != ate) {
     lblAviso.SetCaption({});
     return;

@@ -120,7 +120,7 @@ bool TfrmRel_Paciente_Base::ConfereFaixa() {
     int64_t n = 0;
     const std::string t = Trim(edit->Text());
     // Decimal digits only, as the code's lookup takes them.
-    if (t.empty() || !CodigoDecimal(t) || !TryStrToInt64(t, n)) {
+    if (t.empty() || !CodigoDecimal(t) || !InteiroNaFaixa(t, n)) {
       Mensagem(t.empty() ? msg : MensagemCodigoInvalido(t), 2);
       edit->SetFocus();
       return false;

@@ -282,6 +282,7 @@ void TClientDataSet::EmptyDataSet() {
 }
 
 void TClientDataSet::PrepareOpen() {
+  if (OnMissingProvider && S().pending_.IsEmpty() && !creating_ && !Provider()) OnMissingProvider(*this);
   // A packet being loaded tells its structure before BeforeOpen, so that its
   // handlers can make persistent fields for it (AddFields).
   // Without fields of its own and without a handler to make them, the packet's

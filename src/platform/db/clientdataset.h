@@ -128,6 +128,9 @@ class TClientDataSet : public TDataSet {
   TEvent<void(TClientDataSet&, EUpdateError&, TUpdateKind, TReconcileAction&)> OnReconcileError;
   TEvent<void(TClientDataSet&, Variant&ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
   TEvent<void(TClientDataSet&, Variant&ownerData)> BeforeGetRecords, AfterGetRecords;
+  // Asked first at an open that has neither a data packet nor a provider (which
+  // would fail): the handler may name the provider to read by (ProviderName).
+  TEvent<void(TClientDataSet&)> OnMissingProvider;
 
   // Order and filter of the view.
   // One way each: a setter that applies at once to an open dataset (and at the

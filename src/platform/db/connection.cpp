@@ -177,7 +177,7 @@ TTransaction* TSQLConnection::StartTransaction(const std::vector<TSQLConnection*
   return &cons.front()->explicit_;
 }
 
-int TSQLConnection::ResolveLimbo(const std::vector<TSQLConnection*>& cons) {
+int TSQLConnection::ResolveLimbo(const std::vector<TSQLConnection*>& cons, std::vector<TLimboResolution>* resolved) {
   std::vector<std::pair<std::string, fb::Attachment*>> parts;
   for (TSQLConnection* c : cons) c->Acquire();
   struct Done {
@@ -186,8 +186,17 @@ int TSQLConnection::ResolveLimbo(const std::vector<TSQLConnection*>& cons) {
       for (TSQLConnection* c : cs) c->Release();
     }
   } done{cons};
-  for (TSQLConnection* c : cons) parts.emplace_back(c->Name(), c->att_.get());
-  return fb::ResolveLimbo(parts);
+  std::vector<std::pair<std::string, fb::ConnParams>> watched;
+  for (TSQLConnection* c : cons) {
+    parts.emplace_back(c->Name(), c->att_.get());
+    watched.emplace_back(c->Name(), c->att_->params());
+  }
+  fb::WatchLimbo(watched);
+  return fb::ResolveLimbo(parts, resolved);
+}
+
+void TSQLConnection::SetLimboReport(std::function<void(const std::vector<TLimboResolution>&)> report) {
+  fb::SetLimboReport(std::move(report));
 }
 
 bool TSQLConnection::InTransaction() const { return explicit_.Active(); }

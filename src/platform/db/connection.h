@@ -29,6 +29,14 @@ class Transaction;
 
 enum class TIsolation : uint8_t { ReadCommitted, Snapshot };
 
+// A transaction left in limbo by a crash inside a two-phase commit, as a resolution
+// ended it: its part (the connection's name), database, number and outcome.
+struct TLimboResolution {
+  std::string part, location;
+  int64_t transaction = 0;
+  bool committed = false;
+};
+
 // The explicit transaction of a connection (uMM.TD); released by commit or rollback.
 class TTransaction {
  public:
@@ -73,8 +81,16 @@ class TSQLConnection : public TComponent {
                                         TIsolation iso = TIsolation::ReadCommitted);
   // What a crash inside a two-phase commit left prepared in these databases: each
   // such transaction is committed when its other part committed, else rolled back
-  // (the connections' names identify the parts). Returns how many were resolved.
-  static int ResolveLimbo(const std::vector<TSQLConnection*>& cons);
+  // (the connections' names identify the parts). Returns how many were resolved, and
+  // adds each to `resolved` when given. A transaction still owned by a live
+  // attachment, the part of a save of a live process, is left alone.
+  // The databases stay watched: from then on a statement of the process that meets
+  // a record of a transaction in limbo in one of them resolves what processes that
+  // are gone left there in the same way, tells it to the report below, and runs again
+  // when that record's transaction was among them.
+  static int ResolveLimbo(const std::vector<TSQLConnection*>& cons, std::vector<TLimboResolution>* resolved = nullptr);
+  // Told of what the statements that met records in limbo resolved (the server's log).
+  static void SetLimboReport(std::function<void(const std::vector<TLimboResolution>&)> report);
 
   // Statements with no result set. ExecuteDirect sends the text as it is (no
   // parameters); Execute binds ":NAME" parameters and returns the rows affected.
@@ -163,6 +179,10 @@ class TReadBatch {
   TSQLConnection& c_;
 };
 
+// The steps of a two-phase commit: before its prepare, at the coordinator's commit
+// (every part prepared), at the other parts' commit (the coordinator committed).
+enum class TCommitStep : uint8_t { Prepare, Decision, Parts };
+
 // Fault injection, for tests: off unless a test turns it on.
 struct TFaultInjection {
   // From now on the nth statement run or commit step (1: the next one) on the
@@ -171,6 +191,9 @@ struct TFaultInjection {
   static void FailNth(int n, const std::string& location = {});
   // The same step ends the process with SIGKILL instead (crash tests in a child).
   static void KillAtNth(int n, const std::string& location = {});
+  // The nth commit in two phases from now (1: the next one) ends the process with
+  // SIGKILL at that step, however many statements come before it. 0 turns it off.
+  static void KillAtCommit(int n, TCommitStep step);
   static void Off() { FailNth(0); }
   static int Steps();  // counted since FailNth
   static bool Fired();

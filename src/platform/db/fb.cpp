@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "platform/core/errors.h"
 #include "platform/db/connection_charset.h"
@@ -520,7 +521,8 @@ int64_t TransactionId(ITransaction* tr) {
 
 }  // namespace
 
-Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout) : att_(&att) {
+Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout)
+    : att_(&att), waits_(lockTimeout < 0) {
   std::vector<uint8_t> tpb = Tpb(readOnly, iso, lockTimeout);
   St st;
   api_ = att.api()->startTransaction(&st, static_cast<unsigned>(tpb.size()), tpb.data());
@@ -529,7 +531,7 @@ Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int loc
 
 Transaction::Transaction(const std::vector<std::pair<std::string, std::string>>& partsByLocation, TIsolation iso,
                          int lockTimeout)
-    : tpb_(Tpb(false, iso, lockTimeout)) {
+    : tpb_(Tpb(false, iso, lockTimeout)), waits_(lockTimeout < 0) {
   if (partsByLocation.empty()) throw EDatabaseError("No database for the transaction");
   for (const auto& [name, location] : partsByLocation) parts_.push_back(Part{name, location});
 }
@@ -664,6 +666,7 @@ void Transaction::Commit() {
     throw;
   }
   try {
+    CommitStep(TCommitStep::Prepare);
     CountStep(*c.att);
     for (Part* p : taken) {
       St st;
@@ -671,6 +674,7 @@ void Transaction::Commit() {
       st.check();
     }
     // The coordinator's commit decides: before it a crash leaves nothing committed.
+    CommitStep(TCommitStep::Decision);
     CountStep(*c.att);
   } catch (...) {
     giveBack();
@@ -697,6 +701,7 @@ void Transaction::Commit() {
   std::vector<std::pair<int64_t, std::string>> done{{c.id, PartKey(c.name, c.name)}};
   for (Part* p : taken) {
     if (p == &c) continue;
+    CommitStep(TCommitStep::Parts);
     try {
       CountStep(*p->att);
     } catch (const EFirebirdError&) {
@@ -772,26 +777,40 @@ PartState Reconnect(Attachment& att, int64_t id, ITransaction*& tr) {
 
 struct Limbo {
   int64_t id = 0;
+  bool held = false;                     // still owned by a live attachment
   std::map<std::string, int64_t> parts;  // of an older prepare message; empty for the others
 };
 
-// The transactions in limbo of the database (the engine's own list), but those
-// still owned by a live attachment.
-std::vector<Limbo> ListLimbo(Attachment& att) {
+// The engine's answer to a database information request travels with a 16-bit
+// length through a server: a larger buffer came back empty there, as if no
+// transaction were in limbo. Room for some 4,600 transactions; past them the answer
+// is truncated and asked again once the first ones are resolved.
+constexpr size_t kLimboInfo = 32 * 1024;
+
+// The transactions in limbo of the database (the engine's own list, which waits for
+// a live owner to end its prepared transaction and so names only those whose owner
+// let go: a process that died); those that the server still lists with an attachment
+// (one dying) are marked held. The list is read before the owners, so a transaction
+// ended in between is seen ended when it is reconnected. `truncated`: the answer did
+// not hold them all.
+std::vector<Limbo> ListLimbo(Attachment& att, bool* truncated = nullptr) {
   std::vector<Limbo> out;
+  if (truncated) *truncated = false;
   {
     const uint8_t items[] = {isc_info_limbo, isc_info_end};
-    std::vector<uint8_t> res(64 * 1024);
+    std::vector<uint8_t> res(kLimboInfo);
     St st;
     att.api()->getInfo(&st, sizeof items, items, static_cast<unsigned>(res.size()), res.data());
     st.check();
-    for (const uint8_t* p = res.data(); p < res.data() + res.size() - 3 && *p == isc_info_limbo;) {
+    const uint8_t* p = res.data();
+    for (; p < res.data() + res.size() - 3 && *p == isc_info_limbo;) {
       int len = isc_portable_integer(p + 1, 2);
       Limbo l;
       l.id = isc_portable_integer(p + 3, static_cast<short>(len));
       out.push_back(l);
       p += 3 + len;
     }
+    if (truncated && p < res.data() + res.size() && *p == isc_info_truncated) *truncated = true;
   }
   if (out.empty()) return out;
   OwnStatements own;
@@ -803,7 +822,7 @@ std::vector<Limbo> ListLimbo(Attachment& att) {
     TRecord r;
     while (cur->Fetch(r)) live.insert(r.v[0].AsInt64());
   }
-  std::erase_if(out, [&live](const Limbo& l) { return live.count(l.id) > 0; });
+  for (Limbo& l : out) l.held = live.count(l.id) > 0;
   auto st = att.Prepare(tr,
                         "SELECT RDB$TRANSACTION_ID, RDB$TRANSACTION_DESCRIPTION FROM RDB$TRANSACTIONS "
                         "WHERE RDB$TRANSACTION_STATE = 1");
@@ -811,7 +830,7 @@ std::vector<Limbo> ListLimbo(Attachment& att) {
   TRecord r;
   while (cur->Fetch(r)) {
     const int64_t id = r.v[0].AsInt64();
-    auto l = std::find_if(out.begin(), out.end(), [id](const Limbo& x) { return x.id == id; });
+    auto l = std::find_if(out.begin(), out.end(), [id](const Limbo& x) { return x.id == id && !x.held; });
     if (l == out.end()) continue;
     std::string msg = r.v[1].IsNull() ? std::string() : r.v[1].AsString();
     if (msg.rfind(kLimboMark, 0) != 0) continue;
@@ -861,71 +880,199 @@ void Finish(ITransaction* tr, bool commit) {
 
 }  // namespace
 
-int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts) {
+int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts, std::vector<TLimboResolution>* out) {
   std::map<std::string, Attachment*> byName(parts.begin(), parts.end());
   std::set<std::pair<std::string, int64_t>> done;
   int resolved = 0;
+  auto finished = [&](const std::string& name, Attachment& att, int64_t id, bool commit) {
+    done.insert({name, id});
+    ++resolved;
+    if (out) out->push_back({name, att.params().location, id, commit});
+  };
   for (const auto& [name, att] : parts) {
-    for (const Limbo& l : ListLimbo(*att)) {
-      if (done.count({name, l.id})) continue;
-      if (l.parts.empty()) {
-        // Which coordinator recorded it: its own row reads as stuck in limbo.
-        std::string coordinator;
-        for (const auto& [c, a] : byName)
-          if (Lookup(*att, l.id, PartKey(name, c)) == Recorded::Limbo) {
-            coordinator = c;
-            break;
-          }
-        if (coordinator.empty()) continue;
-        // A coordinator in limbo never committed, so nothing of its work did: each of
-        // its parts rolls back; another part commits when its coordinator did.
-        const bool commit =
-            coordinator != name && Lookup(*byName[coordinator], l.id, PartKey(name, coordinator)) == Recorded::Committed;
-        ITransaction* tr = nullptr;
-        if (Reconnect(*att, l.id, tr) != PartState::Limbo) continue;
-        Finish(tr, commit);
-        done.insert({name, l.id});
-        ++resolved;
-        continue;
-      }
-      // An older prepare message: every part must be reachable here to decide; its own
-      // entry must name it.
-      auto self = l.parts.find(name);
-      if (self == l.parts.end() || self->second != l.id) continue;
-      bool known = true;
-      for (const auto& [other, id] : l.parts)
-        if (!byName.count(other)) known = false;
-      if (!known) continue;
-      // Commit when every other part committed or is prepared too; else roll back.
-      bool commit = true;
-      std::vector<std::pair<std::string, ITransaction*>> held;
-      for (const auto& [other, id] : l.parts) {
-        if (other == name) continue;
-        ITransaction* tr = nullptr;
-        PartState ps = Reconnect(*byName[other], id, tr);
-        if (ps == PartState::Limbo) held.emplace_back(other, tr);
-        else if (ps == PartState::Other) commit = false;
-      }
-      ITransaction* mine = nullptr;
-      if (Reconnect(*att, l.id, mine) != PartState::Limbo) {
-        for (auto& [o, tr] : held) {
-          St st;
-          tr->disconnect(&st);
+    for (bool again = true; again;) {
+      bool truncated = false;
+      const int before = resolved;
+      for (const Limbo& l : ListLimbo(*att, &truncated)) {
+        if (l.held || done.count({name, l.id})) continue;
+        if (l.parts.empty()) {
+          // Which coordinator recorded it: its own row reads as stuck in limbo.
+          std::string coordinator;
+          for (const auto& [c, a] : byName)
+            if (Lookup(*att, l.id, PartKey(name, c)) == Recorded::Limbo) {
+              coordinator = c;
+              break;
+            }
+          if (coordinator.empty()) continue;
+          // A coordinator in limbo never committed, so nothing of its work did: each of
+          // its parts rolls back; another part commits when its coordinator did.
+          const bool commit =
+              coordinator != name && Lookup(*byName[coordinator], l.id, PartKey(name, coordinator)) == Recorded::Committed;
+          ITransaction* tr = nullptr;
+          if (Reconnect(*att, l.id, tr) != PartState::Limbo) continue;
+          Finish(tr, commit);
+          finished(name, *att, l.id, commit);
+          continue;
         }
-        continue;
+        // An older prepare message: every part must be reachable here to decide; its own
+        // entry must name it.
+        auto self = l.parts.find(name);
+        if (self == l.parts.end() || self->second != l.id) continue;
+        bool known = true;
+        for (const auto& [other, id] : l.parts)
+          if (!byName.count(other)) known = false;
+        if (!known) continue;
+        // Commit when every other part committed or is prepared too; else roll back.
+        bool commit = true;
+        std::vector<std::pair<std::string, ITransaction*>> held;
+        for (const auto& [other, id] : l.parts) {
+          if (other == name) continue;
+          ITransaction* tr = nullptr;
+          PartState ps = Reconnect(*byName[other], id, tr);
+          if (ps == PartState::Limbo) held.emplace_back(other, tr);
+          else if (ps == PartState::Other) commit = false;
+        }
+        ITransaction* mine = nullptr;
+        if (Reconnect(*att, l.id, mine) != PartState::Limbo) {
+          for (auto& [o, tr] : held) {
+            St st;
+            tr->disconnect(&st);
+          }
+          continue;
+        }
+        Finish(mine, commit);
+        finished(name, *att, l.id, commit);
+        for (auto& [other, tr] : held) {
+          Finish(tr, commit);
+          finished(other, *byName[other], l.parts.at(other), commit);
+        }
       }
-      Finish(mine, commit);
-      done.insert({name, l.id});
-      ++resolved;
-      for (auto& [other, tr] : held) {
-        Finish(tr, commit);
-        done.insert({other, l.parts.at(other)});
-        ++resolved;
-      }
+      // A truncated list is asked again while this pass resolved some of it.
+      again = truncated && resolved > before;
     }
   }
   return resolved;
 }
+
+// ---------------------------------------------------------------- limbo met by a statement
+
+namespace {
+
+using PartSet = std::vector<std::pair<std::string, ConnParams>>;
+
+struct Watch {
+  std::mutex mu;
+  std::vector<PartSet> sets;  // newest last
+  std::function<void(const std::vector<TLimboResolution>&)> report;
+  // One resolution at a time in the process: sessions that meet the same
+  // transaction wait for the first one's and then find it resolved.
+  std::mutex resolving;
+};
+Watch& TheWatch() {
+  static Watch w;
+  return w;
+}
+
+constexpr size_t kWatchedSets = 64;
+
+// A statement that waits on locks meets a record in limbo only once its owner has
+// let go of the transaction (the engine lists a transaction in limbo only then, and
+// waits for a live owner to end it); the server may still list a dying attachment's
+// transaction for a moment: so long, at most, it is looked at again.
+constexpr int kOwnerPolls = 100;
+constexpr auto kOwnerPoll = std::chrono::milliseconds(50);
+
+}  // namespace
+
+void WatchLimbo(const std::vector<std::pair<std::string, ConnParams>>& parts) {
+  Watch& w = TheWatch();
+  std::lock_guard lock(w.mu);
+  std::erase(w.sets, parts);
+  w.sets.push_back(parts);
+  if (w.sets.size() > kWatchedSets) w.sets.erase(w.sets.begin());
+}
+
+void SetLimboReport(std::function<void(const std::vector<TLimboResolution>&)> report) {
+  Watch& w = TheWatch();
+  std::lock_guard lock(w.mu);
+  w.report = std::move(report);
+}
+
+namespace {
+
+// The transaction whose record, stuck in limbo, stopped a call; 0 for any other outcome.
+int64_t LimboOf(IStatus* st) {
+  if (!(st->getState() & IStatus::STATE_ERRORS)) return 0;
+  for (const ISC_STATUS* v = st->getErrors(); *v != isc_arg_end;) {
+    // The number comes as a number, or as a text (a 64-bit one).
+    if (v[0] == isc_arg_gds && v[1] == isc_rec_in_limbo) {
+      if (v[2] == isc_arg_number) return v[3];
+      if (v[2] == isc_arg_string && v[3]) return std::strtoll(reinterpret_cast<const char*>(v[3]), nullptr, 10);
+      return 0;
+    }
+    v += v[0] == isc_arg_cstring ? 3 : 2;
+  }
+  return 0;
+}
+
+// A statement met a record of transaction `id` in limbo in the database of `met`:
+// what processes that are gone left there is resolved by each set of parts watched
+// for that database. True when the transaction is in limbo no longer, so the
+// statement may run again.
+bool ResolveMet(const Attachment& met, int64_t id, bool waits) {
+  if (t_own_statements) return false;  // the resolution's own reads: such a record is what they look for
+  // The engine's list of transactions in limbo waits for a live owner to end its
+  // own: a statement that does not wait on locks does not wait for that either.
+  if (!waits) return false;
+  Watch& w = TheWatch();
+  const std::string& location = met.params().location;
+  std::vector<PartSet> sets;
+  std::function<void(const std::vector<TLimboResolution>&)> report;
+  {
+    std::lock_guard lock(w.mu);
+    for (auto it = w.sets.rbegin(); it != w.sets.rend(); ++it)
+      if (std::any_of(it->begin(), it->end(), [&](const auto& p) { return p.second.location == location; }))
+        sets.push_back(*it);
+    report = w.report;
+  }
+  if (sets.empty()) return false;
+  OwnStatements own;
+  std::lock_guard lock(w.resolving);
+  for (int poll = 0;; ++poll) {
+    std::vector<TLimboResolution> done;
+    // The met transaction as its database lists it after the resolution.
+    bool looked = false, there = false, held = false;
+    for (const PartSet& set : sets) {
+      std::vector<std::shared_ptr<Attachment>> atts;
+      try {
+        std::vector<std::pair<std::string, Attachment*>> parts;
+        for (const auto& [name, params] : set) {
+          atts.push_back(AcquireAttachment(params));
+          parts.emplace_back(name, atts.back().get());
+        }
+        ResolveLimbo(parts, &done);
+        for (size_t i = 0; i < set.size() && !looked; ++i)
+          if (set[i].second.location == location) {
+            looked = true;
+            for (const Limbo& l : ListLimbo(*atts[i]))
+              if (l.id == id) {
+                there = true;
+                held = l.held;
+              }
+          }
+      } catch (const std::exception&) {
+        // A database out of reach: the statement reports the record in limbo.
+      }
+      for (auto& a : atts) ReleaseAttachment(std::move(a));
+    }
+    if (!done.empty() && report) report(done);
+    if (looked && !there) return true;
+    if (!looked || !held || poll + 1 >= kOwnerPolls) return false;
+    std::this_thread::sleep_for(kOwnerPoll);
+  }
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- fault injection
 
@@ -936,6 +1083,10 @@ struct Faults {
   int nth = 0, steps = 0;
   bool fired = false, kill = false;
   std::string location;
+  // KillAtCommit: the two-phase commit and its step that end the process.
+  std::atomic<bool> commitArmed{false};
+  int commitNth = 0, commits = 0;
+  TCommitStep commitStep = TCommitStep::Prepare;
 };
 Faults& TheFaults() {
   static Faults f;
@@ -954,6 +1105,14 @@ void CountStep(const Attachment& att) {
   if (f.kill) std::raise(SIGKILL);
   throw EFirebirdError("Error writing data to the connection.\n(fault injected at step " + std::to_string(f.nth) + ")",
                        isc_network_error, -902);
+}
+
+void CommitStep(TCommitStep step) {
+  Faults& f = TheFaults();
+  if (!f.commitArmed.load(std::memory_order_relaxed)) return;
+  std::lock_guard lock(f.mu);
+  if (step == TCommitStep::Prepare) ++f.commits;
+  if (f.commits == f.commitNth && step == f.commitStep) std::raise(SIGKILL);
 }
 
 }  // namespace vel::fb
@@ -978,6 +1137,14 @@ void TFaultInjection::KillAtNth(int n, const std::string& location) { Arm(n, loc
 int TFaultInjection::Steps() {
   std::lock_guard lock(fb::TheFaults().mu);
   return fb::TheFaults().steps;
+}
+void TFaultInjection::KillAtCommit(int n, TCommitStep step) {
+  fb::Faults& f = fb::TheFaults();
+  std::lock_guard lock(f.mu);
+  f.commitNth = n;
+  f.commits = 0;
+  f.commitStep = step;
+  f.commitArmed = n > 0;
 }
 bool TFaultInjection::Fired() {
   std::lock_guard lock(fb::TheFaults().mu);
@@ -1364,14 +1531,20 @@ uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values)
   if (TCursorWatcher& w = WriteWatcher(); w && !t_own_statements) w(att_.params().location, sql_, values);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
-  St st;
   std::vector<uint8_t> out(outLength_ ? outLength_ : 1);
-  api_->execute(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), cols_.empty() ? nullptr : out_,
-                cols_.empty() ? nullptr : out.data());
-  st.check();
-  uint64_t n = api_->getAffectedRecords(&st);
-  st.check();
-  return n;
+  for (int attempt = 0;; ++attempt) {
+    St st;
+    api_->execute(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), cols_.empty() ? nullptr : out_,
+                  cols_.empty() ? nullptr : out.data());
+    // A failed statement leaves nothing behind: once the record's transaction is
+    // resolved it runs again.
+    if (const int64_t id = LimboOf(&st.w); id && attempt < kLimboAttempts && ResolveMet(att_, id, tr.WaitsForLocks()))
+      continue;
+    st.check();
+    uint64_t n = api_->getAffectedRecords(&st);
+    st.check();
+    return n;
+  }
 }
 
 uint64_t Statement::ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out) {
@@ -1379,24 +1552,36 @@ uint64_t Statement::ExecuteReturning(Transaction& tr, const std::vector<Variant>
   if (TCursorWatcher& w = WriteWatcher(); w && !t_own_statements) w(att_.params().location, sql_, values);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
-  St st;
   std::vector<uint8_t> buf(outLength_ ? outLength_ : 1);
-  api_->execute(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), out_, buf.data());
-  st.check();
-  uint64_t n = api_->getAffectedRecords(&st);
-  st.check();
-  Decode(buf.data(), tr, out);
-  return n;
+  for (int attempt = 0;; ++attempt) {
+    St st;
+    api_->execute(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), out_, buf.data());
+    if (const int64_t id = LimboOf(&st.w); id && attempt < kLimboAttempts && ResolveMet(att_, id, tr.WaitsForLocks()))
+      continue;
+    st.check();
+    uint64_t n = api_->getAffectedRecords(&st);
+    st.check();
+    Decode(buf.data(), tr, out);
+    return n;
+  }
 }
 
 std::unique_ptr<Cursor> Statement::Open(Transaction& tr, const std::vector<Variant>& values) {
   CountStep(att_);
+  return std::make_unique<Cursor>(shared_from_this(), tr, OpenResultSet(tr, values), values);
+}
+
+IResultSet* Statement::OpenResultSet(Transaction& tr, const std::vector<Variant>& values) {
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
-  St st;
-  IResultSet* rs = api_->openCursor(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), out_, 0);
-  st.check();
-  return std::make_unique<Cursor>(shared_from_this(), tr, rs);
+  for (int attempt = 0;; ++attempt) {
+    St st;
+    IResultSet* rs = api_->openCursor(&st, tr.api(att_), meta, in.empty() ? nullptr : in.data(), out_, 0);
+    if (const int64_t id = LimboOf(&st.w); id && attempt < kLimboAttempts && ResolveMet(att_, id, tr.WaitsForLocks()))
+      continue;
+    st.check();
+    return rs;
+  }
 }
 
 void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const {
@@ -1507,8 +1692,8 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
 
 // ---------------------------------------------------------------- cursor
 
-Cursor::Cursor(std::shared_ptr<Statement> st, Transaction& tr, IResultSet* rs)
-    : st_(std::move(st)), tr_(&tr), rs_(rs), buf_(st_->OutLength() ? st_->OutLength() : 1) {}
+Cursor::Cursor(std::shared_ptr<Statement> st, Transaction& tr, IResultSet* rs, std::vector<Variant> values)
+    : st_(std::move(st)), tr_(&tr), rs_(rs), buf_(st_->OutLength() ? st_->OutLength() : 1), values_(std::move(values)) {}
 
 Cursor::~Cursor() {
   try {
@@ -1519,12 +1704,29 @@ Cursor::~Cursor() {
 
 bool Cursor::Fetch(TRecord& out) {
   if (!rs_) return false;
-  St st;
-  int r = rs_->fetchNext(&st, buf_.data());
-  st.check();
-  if (r != IStatus::RESULT_OK) return false;
-  st_->Decode(buf_.data(), *tr_, out);
-  return true;
+  for (int attempt = 0;; ++attempt) {
+    St st;
+    int r = rs_->fetchNext(&st, buf_.data());
+    if (const int64_t id = LimboOf(&st.w)) {
+      const bool resolved = attempt < kLimboAttempts && ResolveMet(st_->attachment(), id, tr_->WaitsForLocks());
+      if (resolved && fetched_ == 0) {
+        // Nothing handed out yet: the answer starts again.
+        St gone;
+        rs_->close(&gone);
+        if (gone.w.getState() & IStatus::STATE_ERRORS) rs_->release();
+        rs_ = nullptr;
+        rs_ = st_->OpenResultSet(*tr_, values_);
+        continue;
+      }
+      if (resolved)
+        throw ELimboResolved(StatusText(&st.w), isc_rec_in_limbo, static_cast<int>(isc_sqlcode(st.w.getErrors())));
+    }
+    st.check();
+    if (r != IStatus::RESULT_OK) return false;
+    st_->Decode(buf_.data(), *tr_, out);
+    ++fetched_;
+    return true;
+  }
 }
 
 void Cursor::Close() {

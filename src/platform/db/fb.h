@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/errors.h"
 #include "platform/core/variant.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -103,6 +105,8 @@ class Transaction {
   void Rollback();
   bool Active() const { return Distributed() ? !ended_ : api_ != nullptr; }
   bool Distributed() const { return !parts_.empty(); }
+  // It waits as long as it takes on a locked row (no lock time-out).
+  bool WaitsForLocks() const { return waits_; }
   // The transaction's handle on `att` (a part's, started on its first use).
   Firebird::ITransaction* api(Attachment& att);
   // How many databases took part so far.
@@ -121,6 +125,7 @@ class Transaction {
   Firebird::ITransaction* api_ = nullptr;
   std::vector<Part> parts_;
   std::vector<uint8_t> tpb_;
+  bool waits_ = true;
   bool ended_ = false;
 };
 
@@ -130,7 +135,27 @@ class Transaction {
 // live attachment, those no save of this layer prepared, and those whose
 // coordinator is in none of the given databases are left alone. Returns how many
 // were resolved.
-int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts);
+// Each one resolved is added to `out` when given.
+int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts,
+                 std::vector<TLimboResolution>* out = nullptr);
+
+// From now on a statement of the process that meets a record of a transaction in
+// limbo in one of these databases resolves, as ResolveLimbo does, what processes
+// that are gone left there, and runs again when that record's transaction was among
+// them. A transaction still owned by a live attachment (its process alive) is left
+// alone; a statement that waits on locks meets one only once its owner let go.
+void WatchLimbo(const std::vector<std::pair<std::string, ConnParams>>& parts);
+// Told of each such resolution (the server's log).
+void SetLimboReport(std::function<void(const std::vector<TLimboResolution>&)> report);
+// How often one statement runs again after resolving what it met.
+constexpr int kLimboAttempts = 8;
+
+// A cursor that had handed out rows met a record in limbo and its transaction was
+// resolved: the answer is to be read again from its start.
+class ELimboResolved : public EFirebirdError {
+ public:
+  using EFirebirdError::EFirebirdError;
+};
 
 // The structure of a statement's answer, known for the process by the database's
 // location and the text: a dataset that reopens, or that tells its fields before
@@ -144,6 +169,8 @@ void ForgetStructures();
 
 // Fault injection (tests): counts statements run and commit steps; the armed one fails.
 void CountStep(const Attachment& att);
+// The same for the steps of a two-phase commit (TFaultInjection::KillAtCommit).
+void CommitStep(TCommitStep step);
 
 // One column of a result and how its bytes become a Variant.
 struct Column {
@@ -155,7 +182,7 @@ struct Column {
 
 class Cursor {
  public:
-  Cursor(std::shared_ptr<Statement> st, Transaction& tr, Firebird::IResultSet* rs);
+  Cursor(std::shared_ptr<Statement> st, Transaction& tr, Firebird::IResultSet* rs, std::vector<Variant> values);
   ~Cursor();
   bool Fetch(TRecord& out);  // false at the end
   void Close();
@@ -165,6 +192,8 @@ class Cursor {
   Transaction* tr_;
   Firebird::IResultSet* rs_;
   std::vector<uint8_t> buf_;
+  std::vector<Variant> values_;  // to open it again
+  uint64_t fetched_ = 0;
 };
 
 class Statement : public std::enable_shared_from_this<Statement> {
@@ -184,6 +213,8 @@ class Statement : public std::enable_shared_from_this<Statement> {
   // EXECUTE PROCEDURE): runs and decodes the row into out.
   uint64_t ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out);
   std::unique_ptr<Cursor> Open(Transaction& tr, const std::vector<Variant>& values);
+  // The engine's cursor of an Open (a cursor opened again takes a new one).
+  Firebird::IResultSet* OpenResultSet(Transaction& tr, const std::vector<Variant>& values);
   // Converts one fetched row.
   void Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const;
   unsigned OutLength() const { return outLength_; }

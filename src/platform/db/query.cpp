@@ -196,6 +196,19 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
   if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
+  // A record in limbo met halfway, its transaction resolved since: the answer again.
+  const size_t start = out.size();
+  for (int attempt = 0;; ++attempt) {
+    try {
+      return FetchAllOnce(values, out);
+    } catch (const fb::ELimboResolved&) {
+      if (attempt + 1 >= fb::kLimboAttempts) throw;
+      out.resize(start);
+    }
+  }
+}
+
+std::vector<TFieldDef> TSQLQuery::FetchAllOnce(const std::vector<Variant>& values, std::vector<TRecord>& out) {
   Use use(*SQLConnection, true);
   auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
   if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
@@ -285,6 +298,19 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
   }
   if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
+  const size_t start = out.size();
+  for (int attempt = 0;; ++attempt) {
+    try {
+      return OpenFeedOnce(values, count, out, defs);
+    } catch (const fb::ELimboResolved&) {
+      if (attempt + 1 >= fb::kLimboAttempts) throw;
+      out.resize(start);
+    }
+  }
+}
+
+std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeedOnce(const std::vector<Variant>& values, int count,
+                                                     std::vector<TRecord>& out, std::vector<TFieldDef>& defs) {
   TSQLConnection& conn = *SQLConnection;
   ConnectionAccess::Acquire(conn);
   std::unique_ptr<TRecordFeed> feed;

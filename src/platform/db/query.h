@@ -66,6 +66,9 @@ class TSQLQuery : public TDataSet {
   std::shared_ptr<const TSQLText> sql_;  // the process's copy of the text and its parse
   const TSQLText& Text() const;
   std::vector<Variant> Values() const;
+  std::vector<TFieldDef> FetchAllOnce(const std::vector<Variant>& values, std::vector<TRecord>& out);
+  std::unique_ptr<TRecordFeed> OpenFeedOnce(const std::vector<Variant>& values, int count, std::vector<TRecord>& out,
+                                            std::vector<TFieldDef>& defs);
   std::unique_ptr<fb::Transaction> own_tr_;
   std::unique_ptr<fb::Cursor> cursor_;
   TRecord row_;

@@ -573,7 +573,10 @@ void Server::Stop() {
 }
 
 std::string Server::Url() const {
-  return std::string(impl_->tls ? "https://" : "http://") + impl_->settings.Address + ":" + std::to_string(impl_->port);
+  // An IPv6 address goes in brackets, or its colons would read as the port's.
+  const std::string& a = impl_->settings.Address;
+  const std::string host = a.find(':') == std::string::npos ? a : "[" + a + "]";
+  return std::string(impl_->tls ? "https://" : "http://") + host + ":" + std::to_string(impl_->port);
 }
 
 int Server::Port() const { return impl_->port; }

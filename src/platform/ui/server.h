@@ -32,7 +32,7 @@ class Server {
   // Blocks until Stop() (from another thread or a signal handler's thread).
   void Wait();
   void Stop();
-  // "http://127.0.0.1:8080" (the port actually bound).
+  // "http://127.0.0.1:8080", "http://[::1]:8080" (the port actually bound).
   std::string Url() const;
   int Port() const;
   size_t SessionCount() const;

@@ -7,6 +7,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_escolhe_codigo.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesquisa_simples.h"
@@ -485,6 +486,8 @@ void TfrmVigilancia_Epidemiologica::UniFormShow() {
   edData1.SetDate(inicio);
   edData2.SetDate(hoje);
   if (Tag > 0) {
+    // Only this sheet's entry: a registration number left by an earlier save would win.
+    edRegistro.SetText({});
     edFicha.SetText(std::to_string(Tag));
     Pesquisar();
     tsLista.SetTabVisible(false);
@@ -566,14 +569,30 @@ void TfrmVigilancia_Epidemiologica::AjustaTipo() {
                                   : lblFichaDetalhe.SetCaption("Ficha: " + TextoCampo(e, "NFICHA"));
 }
 
-// An entry of an encounter keeps the encounter's type, patient and CID.
+// An entry of an encounter keeps the encounter's type and patient, and its CID
+// when the encounter has one: from a sheet without a diagnosis the CID is typed.
 void TfrmVigilancia_Epidemiologica::TravaFicha() {
   TClientDataSet& e = dmVel().cdsVigEpid;
   const bool travado = e.Active() && !TextoCampo(e, "NFICHA").empty();
-  for (TControl* c :
-       std::initializer_list<TControl*>{&cbTIPO_LANCTO, &dbeNMATRICULA, &btnBuscaPaciente, &dbeCD_CID, &btnBuscaCID}) {
-    c->SetEnabled(!travado && Editando());
-    if (c != &btnBuscaPaciente && c != &btnBuscaCID) c->SetColor(travado ? kCorSomenteLeitura : kCorEdicao);
+  bool cidDaFicha = false;
+  if (travado) {
+    TClientDataSet& q =
+        LeConsulta("SELECT FIRST 1 CD_CID FROM CIDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+                   {{"CD_UNIDADE", e.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", e.FieldByName("NFICHA").Value()}});
+    cidDaFicha = !q.IsEmpty() && !q.FieldByName("CD_CID").IsNull();
+    q.Close();
+  }
+  const struct {
+    TControl* controle;
+    bool travado, cor;
+  } controles[] = {{&cbTIPO_LANCTO, travado, true},
+                   {&dbeNMATRICULA, travado, true},
+                   {&btnBuscaPaciente, travado, false},
+                   {&dbeCD_CID, cidDaFicha, true},
+                   {&btnBuscaCID, cidDaFicha, false}};
+  for (const auto& c : controles) {
+    c.controle->SetEnabled(!c.travado && Editando());
+    if (c.cor) c.controle->SetColor(c.travado ? kCorSomenteLeitura : kCorEdicao);
   }
 }
 

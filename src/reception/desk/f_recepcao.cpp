@@ -168,9 +168,6 @@ constexpr TColumnRow kColunasAgenda[] = {
 // A dataset of the session's data modules, opened by its query with values bound.
 void AbreDados(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
   cds.Close();
-  // Copying data in clears the provider; the triplet's provider is cdsX -> dspX.
-  if (cds.ProviderName.empty() && cds.Owner() && cds.Name().rfind("cds", 0) == 0)
-    if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
   cds.SetCommandText(sql);
   for (auto& [n, v] : ps) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();

@@ -81,13 +81,6 @@ bool TemProducao(const Variant& unidade, const Variant& nficha) {
   return tem;
 }
 
-// A dataset whose data was copied in (OpenSetDataTo) lost its provider: it finds
-// it again by name (cdsX -> dspX) before it opens by itself.
-void RestauraProvedor(TClientDataSet& cds) {
-  if (!cds.ProviderName.empty() || !cds.Owner() || cds.Name().rfind("cds", 0) != 0) return;
-  if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
-}
-
 constexpr const char* kProducaoLancada =
     "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário estornar a "
     "Produção!";
@@ -239,7 +232,6 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
 void TfrmFalta_Ficha::AbreFicha(const Variant& NFicha) {
   TClientDataSet& f = dmVel().cdsFicAte;
   f.Close();
-  RestauraProvedor(f);
   f.SetCommandText(TFichaatendimento.Get_SQL(2));
   f.Params.ParamByName("CD_UNIDADE").SetValue(Variant(UnidadeAtualSessao()));
   f.Params.ParamByName("NFICHA").SetValue(NFicha);

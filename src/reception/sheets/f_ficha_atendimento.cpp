@@ -284,17 +284,9 @@ void CopiaFichaAtendimento(TClientDataSet& destino, const std::string& sql,
   g.Close();
 }
 
-// A dataset whose data was copied in (OpenSetDataTo) lost its provider: it finds
-// it again by name (cdsX -> dspX) before it opens by itself.
-void RestauraProvedorFichaAtendimento(TClientDataSet& cds) {
-  if (!cds.ProviderName.empty() || !cds.Owner() || cds.Name().rfind("cds", 0) != 0) return;
-  if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
-}
-
 void AbreFichaAtendimento(TClientDataSet& cds, const std::string& sql,
                           std::initializer_list<std::pair<const char*, Variant>> params = {}) {
   cds.Close();
-  RestauraProvedorFichaAtendimento(cds);
   cds.SetCommandText(sql);
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();

@@ -223,7 +223,7 @@ bool TfrmRel_Agendamento_Consulta::MontaSQL(std::string& sql, TCondicoesRel& c) 
     case 0:
       if (const std::string t = TextoFiltro(edPaciente); !t.empty()) {
         int64_t n = 0;
-        if (!TryStrToInt64(t, n)) throw EConvertError("Código inválido: " + t);
+        if (!InteiroNaFaixa(t, n)) throw EConvertError("Código inválido: " + t);
         c.Igual({"A.NMATRICULA"}, Variant(n));
       }
       break;

@@ -153,7 +153,7 @@ bool TfrmRel_Agendamento_Exames::MontaSQL(std::string& sql, TCondicoesRel& c) {
   }
   const auto inteiro = [](const std::string& t) {
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) throw EConvertError("Código inválido: " + t);
+    if (!InteiroNaFaixa(t, n)) throw EConvertError("Código inválido: " + t);
     return Variant(n);
   };
   switch (ModeloAtual()) {

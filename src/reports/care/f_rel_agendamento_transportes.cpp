@@ -268,7 +268,7 @@ void TfrmRel_Agendamento_Transportes::LayoutDoMenu(size_t modelo) {
 bool TfrmRel_Agendamento_Transportes::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const auto inteiro = [](const std::string& t) {
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) throw EConvertError("Código inválido: " + t);
+    if (!InteiroNaFaixa(t, n)) throw EConvertError("Código inválido: " + t);
     return Variant(n);
   };
   const int criterio = cbFiltro.ItemIndex();

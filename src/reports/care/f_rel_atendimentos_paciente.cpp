@@ -85,7 +85,7 @@ bool TfrmRel_Atendimentos_Paciente::MontaSQL(std::string& sql, TCondicoesRel& c)
   periodo_.Aplica(c, {"F.DATA"});
   if (const std::string p = Trim(edPaciente.Text()); !p.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(p, n)) throw EConvertError("Paciente não encontrado");
+    if (!InteiroNaFaixa(p, n)) throw EConvertError("Paciente não encontrado");
     c.Igual({"F.NMATRICULA"}, Variant(static_cast<long long>(n)));
   }
   escopo_.Aplica(c, {"F.CD_UNIDADE"});

@@ -266,7 +266,7 @@ void TfrmRel_Vacinacao_Busca_Ativa::btnImprimirClick() {
   cp.Valor("HOJE", hoje);
   if (const std::string t = Trim(edPaciente.Text()); !t.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) {
+    if (!InteiroNaFaixa(t, n)) {
       Mensagem("Prontuário inválido: " + t, 1);
       return;
     }

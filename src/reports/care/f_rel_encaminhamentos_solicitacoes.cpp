@@ -236,7 +236,7 @@ std::string TextoGuias(const TEdit& e) { return Trim(e.Text()); }
 // A typed code of a whole-number key; anything else stops the print.
 Variant InteiroGuias(const std::string& t) {
   int64_t n = 0;
-  if (!TryStrToInt64(t, n)) throw EConvertError("Código inválido: " + t);
+  if (!InteiroNaFaixa(t, n)) throw EConvertError("Código inválido: " + t);
   return Variant(n);
 }
 

@@ -61,7 +61,7 @@ constexpr char kSelectExamesOutros[] =
 
 int64_t InteiroExamesOutros(const std::string& t, const char* oque) {
   int64_t n = 0;
-  if (!TryStrToInt64(t, n)) throw EConvertError(std::string(oque) + " inválido: " + t);
+  if (!InteiroNaFaixa(t, n)) throw EConvertError(std::string(oque) + " inválido: " + t);
   return n;
 }
 

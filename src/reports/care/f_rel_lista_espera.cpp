@@ -143,7 +143,7 @@ bool TfrmRel_Lista_Espera::MontaSQL(std::string& sql, TCondicoesRel& c) {
   };
   if (const std::string t = TextoFiltro(edPaciente); !t.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) throw EConvertError("Código inválido: " + t);
+    if (!InteiroNaFaixa(t, n)) throw EConvertError("Código inválido: " + t);
     c.Igual({"E.NMATRICULA"}, Variant(n));
     item("Paciente", t, dePaciente);
   }
@@ -157,7 +157,7 @@ bool TfrmRel_Lista_Espera::MontaSQL(std::string& sql, TCondicoesRel& c) {
   }
   if (const std::string t = TextoFiltro(edVaga); !t.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) throw EConvertError("Código inválido: " + t);
+    if (!InteiroNaFaixa(t, n)) throw EConvertError("Código inválido: " + t);
     c.Igual({"E.CD_TIPO_VAGA"}, Variant(n));
     item("Vaga", t, deVaga);
   }

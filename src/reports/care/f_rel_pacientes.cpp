@@ -299,7 +299,7 @@ bool TfrmRel_Pacientes::MontaSQL(std::string& sql, TCondicoesRel& c) {
   if (cbNMATRICULA.Checked()) {
     int64_t de = 0, ate = 0;
     for (auto [e, n] : {std::pair{&edNMATRICULA_DE, &de}, {&edNMATRICULA_ATE, &ate}})
-      if (!TryStrToInt64(Trim(e->Text()), *n)) {
+      if (!InteiroNaFaixa(Trim(e->Text()), *n)) {
         Mensagem("Código inválido", 2);
         e->SetFocus();
         return false;

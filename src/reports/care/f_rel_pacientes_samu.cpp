@@ -7,6 +7,7 @@
 #include "frame/u_sessao_atual.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
+#include "platform/report/hooks.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -156,6 +157,11 @@ TfrmRel_Pacientes_SAMU::TfrmRel_Pacientes_SAMU(TComponent* owner)
   ProfUsuario = &prof_;
   LayoutComDados = true;
   PreparaRelatorio(Relatorio, rel_pacientes_samu_template());
+  // The procedures' join brings a sheet once per procedure: the total counts sheets.
+  Relatorio.OnCalc("varFichas", [this](report::HookContext& h) {
+    fichas_.emplace(h.Field("CD_UNIDADE").AsString(), h.Field("NFICHA").AsString());
+    h.Value = Variant(static_cast<long long>(fichas_.size()));
+  });
 }
 
 TfrmRel_Pacientes_SAMU::~TfrmRel_Pacientes_SAMU() = default;
@@ -189,6 +195,8 @@ bool TfrmRel_Pacientes_SAMU::MontaSQL(std::string& sql, TCondicoesRel& c) {
   sql = std::string(kSqlSAMU) + c.Where();
   return true;
 }
+
+void TfrmRel_Pacientes_SAMU::Passes(TReport&) { fichas_.clear(); }
 
 void TfrmRel_Pacientes_SAMU::Legendas(TReport& rep) {
   if (report::Item* i = rep.GetTemplate().FindItem("ppPeriodo"))

@@ -1,8 +1,13 @@
 // TfrmRel_Pacientes_SAMU: the patients the mobile emergency service attended at the
-// current unit in a period, one line per procedure of each SAMU sheet, with the
-// vehicle, risk class, place, kind of call, status and final destination of its
-// record; a professional linked to the user sees only his own sheets.
+// current unit in a period, one row per procedure of each SAMU sheet (the built-in
+// layout prints each sheet once and counts sheets), with the vehicle, risk class,
+// place, kind of call, status and final destination of its record; a professional
+// linked to the user sees only his own sheets.
 #pragma once
+
+#include <set>
+#include <string>
+#include <utility>
 
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
@@ -59,9 +64,12 @@ class TfrmRel_Pacientes_SAMU final : public TfrmRel_Base {
   std::string OrdemCliente() const override;
   void AoMostrar() override;
   void Legendas(TReport& rep) override;
+  void Passes(TReport& rep) override;
 
  private:
   TProfissionalUsuario prof_;
+  // The sheets the print has counted (unit, number).
+  std::set<std::pair<std::string, std::string>> fichas_;
 };
 
 TfrmRel_Pacientes_SAMU& frmRel_Pacientes_SAMU();

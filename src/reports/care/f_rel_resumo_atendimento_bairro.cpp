@@ -219,12 +219,17 @@ bool TfrmRel_Resumo_Atendimento_Bairro::MontaSQL(std::string& sql, TCondicoesRel
   if (const std::string v = texto(edMicroarea); !v.empty()) c.Igual({"PA.MICROAREA"}, Variant(v));
   if (const std::string v = texto(edCD_CONVENIO); !v.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(v, n)) throw EConvertError("Convênio inválido: " + v);
+    if (!InteiroNaFaixa(v, n)) throw EConvertError("Convênio inválido: " + v);
     c.Igual({"F.CD_CONVENIO", "FA.CD_CONVENIO", "F.CD_CONVENIO"}, Variant(n));
   }
   if (const std::string v = texto(edCD_BAIRRO); !v.empty()) c.Igual({"PA.CD_BAIRRO"}, Variant(v));
   const std::string risco = texto(edCD_RISCO);
-  if (!risco.empty()) c.Igual({"F.CD_RISCO", "FA.CD_RISCO", "F.CD_RISCO"}, Variant(risco));
+  if (!risco.empty()) {
+    // An INTEGER column: a text the engine cannot take as one is refused here, as the plan's is.
+    int64_t n = 0;
+    if (!InteiroNaFaixa(risco, n)) throw EConvertError("Risco inválido: " + risco);
+    c.Igual({"F.CD_RISCO", "FA.CD_RISCO", "F.CD_RISCO"}, Variant(n));
+  }
   // The period is always there: the sheets' absences follow with AND.
   sql = SelectFichasBairro() + c.Where(0) + " AND (F.CD_MOTIVO_FALTA IS NULL) ";
   if (!ApenasFichas()) {

@@ -65,7 +65,7 @@ bool TfrmRel_Resumo_Convenio_Especialidade::MontaSQL(std::string& sql, TCondicoe
   periodo_.Aplica(c, {"F.DATA"});
   if (const std::string p = Trim(edConvenio.Text()); !p.empty()) {
     int64_t n = 0;
-    if (!TryStrToInt64(p, n)) throw EConvertError("Convenio não encontrado!");
+    if (!InteiroNaFaixa(p, n)) throw EConvertError("Convenio não encontrado!");
     c.Igual({"F.CD_CONVENIO"}, Variant(static_cast<long long>(n)));
   }
   if (const std::string e = Trim(edEspecialidade.Text()); !e.empty()) c.Igual({"F.CD_ESPEC"}, Variant(e));

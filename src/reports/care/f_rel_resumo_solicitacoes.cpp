@@ -146,7 +146,7 @@ constexpr char kJuncaoServicoSolic[] =
 
 int64_t InteiroSolic(const std::string& t, const char* oque) {
   int64_t n = 0;
-  if (!TryStrToInt64(t, n)) throw EConvertError(std::string(oque) + " inválido: " + t);
+  if (!InteiroNaFaixa(t, n)) throw EConvertError(std::string(oque) + " inválido: " + t);
   return n;
 }
 
@@ -249,7 +249,7 @@ void TfrmRel_Resumo_Solicitacoes::PacienteExit() {
   }
   int64_t n = 0;
   std::optional<std::string> nome;
-  if (TryStrToInt64(t, n)) {
+  if (InteiroNaFaixa(t, n)) {
     TClientDataSet& v = dm().cdsGet_Values;
     v.Close();
     v.SetCommandText("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");

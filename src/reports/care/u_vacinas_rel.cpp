@@ -24,7 +24,7 @@ const char* const kJuncoesVacinaFicha =
 bool CarregaDosesRel(TComboBox& cbDose, const TEdit& edVacina) {
   cbDose.Clear();
   int64_t vacina = 0;
-  if (!TryStrToInt64(Trim(edVacina.Text()), vacina)) return false;
+  if (!InteiroNaFaixa(Trim(edVacina.Text()), vacina)) return false;
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
   v.SetCommandText(

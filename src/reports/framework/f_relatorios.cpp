@@ -434,12 +434,13 @@ void TfrmRelatorios::CarregarDeArquivo() {
   _DestUpload.clear();
   _Arq7z.clear();
   bool recusado = false;
-  std::string caminho = EnviaArquivo({.Formulario = "frmUploadLayout",
-                                      .Componente = "UniUpload",
-                                      .Titulo = "Upload de Layouts do QUVO",
-                                      .Aceita = ".7z",
-                                      .Limite = kMaxUpload},
-                                     recusado);
+  const TArquivoEnviado arquivo = EnviaArquivo({.Formulario = "frmUploadLayout",
+                                                .Componente = "UniUpload",
+                                                .Titulo = "Upload de Layouts do QUVO",
+                                                .Aceita = ".7z",
+                                                .Limite = kMaxUpload},
+                                               recusado);
+  const std::string& caminho = arquivo.Caminho;
   if (recusado) {
     Mensagem("Erro ao efetuar o upload.", 1);
     return;
@@ -454,7 +455,8 @@ void TfrmRelatorios::CarregarDeArquivo() {
       fs::remove(p, ec);
     }
   } remove{caminho};
-  TReportClass::TImportacao imp = REL().Rel_LerArquivoImportado(_FormRelatorio, _Arq7z, _Origem, *_Relatorio, *_Original);
+  TReportClass::TImportacao imp =
+      REL().Rel_LerArquivoImportado(_FormRelatorio, _Arq7z, _Origem, *_Relatorio, *_Original, arquivo.Nome);
   if (!imp.Ok()) {
     MensagemIcone(imp.Mensagem, imp.Tipo);
     return;

@@ -38,10 +38,17 @@ bool LeLista(std::string_view lista, std::vector<Variant>& valores, std::string&
 
 }  // namespace
 
-bool TListaCodigos::LeNumeros(std::string_view lista) {
-  return LeLista(lista, valores_, invalido_, [](const std::string& t, Variant& v) {
+bool InteiroNaFaixa(std::string_view texto, int64_t& n, int64_t minimo, int64_t maximo) {
+  int64_t v = 0;
+  if (!TryStrToInt64(texto, v) || v < minimo || v > maximo) return false;
+  n = v;
+  return true;
+}
+
+bool TListaCodigos::LeNumeros(std::string_view lista, int64_t minimo, int64_t maximo) {
+  return LeLista(lista, valores_, invalido_, [minimo, maximo](const std::string& t, Variant& v) {
     int64_t n = 0;
-    if (!TryStrToInt64(t, n)) return false;
+    if (!InteiroNaFaixa(t, n, minimo, maximo)) return false;
     v = Variant(static_cast<long long>(n));
     return true;
   });

@@ -14,6 +14,7 @@
 // object's own (:C1, :C2 ...), so the parts share them.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,12 +28,21 @@ namespace vel {
 class TParams;
 struct TCondicaoFiltro;  // frame/f_filtro_avancado.h
 
+// The range of an INTEGER column, which holds the codes and numbers reports compare
+// (registrations, units, plans, trips ...): a bound past it would stop the statement
+// with the engine's "numeric value is out of range", so it is refused as a text that is
+// not a number is.
+inline constexpr int64_t kMinInteger = INT32_MIN, kMaxInteger = INT32_MAX;
+
+// A whole number (trimmed) from minimo to maximo; false for any other text.
+bool InteiroNaFaixa(std::string_view texto, int64_t& n, int64_t minimo = kMinInteger, int64_t maximo = kMaxInteger);
+
 // A comma list of codes ("1, 5,7"): split, trimmed, empty items dropped, each one
-// checked (whole numbers, or texts of at most Tamanho characters).
+// checked (whole numbers of the column's range, or texts of at most Tamanho characters).
 class TListaCodigos {
  public:
   // False with the first item that fails in Invalido.
-  bool LeNumeros(std::string_view lista);
+  bool LeNumeros(std::string_view lista, int64_t minimo = kMinInteger, int64_t maximo = kMaxInteger);
   bool LeTextos(std::string_view lista, size_t tamanho);
   const std::vector<Variant>& Valores() const { return valores_; }
   const std::string& Invalido() const { return invalido_; }

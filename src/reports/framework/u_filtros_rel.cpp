@@ -286,19 +286,19 @@ std::string TextoFiltro(const TEdit& e) {
   return t;
 }
 
-std::optional<int64_t> CodigoFiltro(const TEdit& e) {
+std::optional<int64_t> CodigoFiltro(const TEdit& e, int64_t maximo) {
   const std::string t = Trim(e.Text());
   if (t.empty()) return std::nullopt;
   int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n < 0) throw EConvertError("Código inválido");
+  if (!InteiroNaFaixa(t, n, 0, maximo)) throw EConvertError("Código inválido");
   return n;
 }
 
-std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo) {
+std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo, int64_t maximo) {
   const std::string t = Trim(e.Text());
   if (t.empty()) return std::nullopt;
   int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n < minimo) throw EConvertError(std::string(oque) + " inválido: " + t);
+  if (!InteiroNaFaixa(t, n, minimo, maximo)) throw EConvertError(std::string(oque) + " inválido: " + t);
   return n;
 }
 

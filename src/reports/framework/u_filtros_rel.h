@@ -229,13 +229,14 @@ bool ConferePeriodoAtendimento(TDateEdit& de, TDateEdit& ate);
 // ("   .   .   ") is empty.
 std::string TextoFiltro(const TEdit& e);
 
-// A typed code or bound of a report: empty, or a whole number not below zero; anything
-// else throws EConvertError ("Código inválido").
-std::optional<int64_t> CodigoFiltro(const TEdit& e);
+// A typed code or bound of a report: empty, or a whole number from zero to the top of
+// its column (INTEGER unless said); anything else throws EConvertError ("Código inválido").
+std::optional<int64_t> CodigoFiltro(const TEdit& e, int64_t maximo = kMaxInteger);
 
-// A code edit of a report: empty, or a whole number of at least `minimo`; anything else
-// throws EConvertError ("<oque> inválido: ...").
-std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo = 0);
+// A code edit of a report: empty, or a whole number from `minimo` to the top of its
+// column; anything else throws EConvertError ("<oque> inválido: ...").
+std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo = 0,
+                                     int64_t maximo = kMaxInteger);
 
 // A professional filter that follows the user: his professional link fills the
 // edit, which is then read-only with its search disabled.

@@ -348,52 +348,72 @@ std::string TReportClass::Rel_AtribuiMetodosLayout(TComponent& Container, const 
   return saida;
 }
 
+namespace {
+// The archiver's and the reader's texts name the archive and the work folder by their
+// paths: the user sees the name of the file he sent, and no folder of the server.
+std::string SemCaminhos(std::string texto, const std::string& arquivo, const std::string& nome, const std::string& pasta) {
+  const auto troca = [&texto](const std::string& de, const std::string& para) {
+    if (de.empty()) return;
+    for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+      texto.replace(p, de.size(), para);
+  };
+  std::error_code ec;
+  for (const std::string& a : {fs::absolute(arquivo, ec).string(), arquivo}) troca(a, nome);
+  for (const std::string& a : {fs::absolute(pasta, ec).string(), pasta}) troca(a, "");
+  return texto;
+}
+}  // namespace
+
 TReportClass::TImportacao TReportClass::Rel_LerArquivoImportado(TComponent* Dono, const std::string& Arquivo7z,
                                                                 const std::string& Origem, TReport& Relatorio,
-                                                                TReport& Original) {
-  TImportacao r;
+                                                                TReport& Original, const std::string& NomeArquivo) {
   std::string pasta = NovaPastaTrabalho("importa-");
   FolderRemover limpa{pasta};
-  std::string erro;
-  if (!DescompactaArquivo7z(Arquivo7z, pasta, true, &erro)) {
-    r.Mensagem = "Erro ao importar o modelo!!!\r\r" + erro;
+  TImportacao lido = [&] {
+    TImportacao r;
+    std::string erro;
+    if (!DescompactaArquivo7z(Arquivo7z, pasta, true, &erro)) {
+      r.Mensagem = "Erro ao importar o modelo!!!\r\r" + erro;
+      return r;
+    }
+    if (!fs::is_regular_file(pasta + "CABREL.XML")) {
+      r.Mensagem = "Erro ao importar modelo!!!";
+      return r;
+    }
+    TPacoteXML cab;
+    try {
+      cab = TPacoteXML::Le(pasta + "CABREL.XML");
+    } catch (const std::exception&) {
+      r.Mensagem = "Erro ao importar modelo!!!";
+      return r;
+    }
+    auto valor = [&](const char* col) {
+      int i = cab.Coluna(col);
+      if (i < 0 || cab.Linhas.empty() || !cab.Linhas[0][static_cast<size_t>(i)]) return std::string();
+      return Upper(*cab.Linhas[0][static_cast<size_t>(i)]);
+    };
+    std::string formName = valor("FORMNAME"), reportName = valor("REPORTNAME");
+    bool doForm = formName == Upper(Origem) || (Dono && formName == Upper(Dono->Name()));
+    if (!doForm || reportName != Upper(Relatorio.Name())) {
+      r.Mensagem = "Layout não pertence a este Relatório!!!";
+      r.Tipo = mtWarning;
+      return r;
+    }
+    std::string arq = pasta + reportName + ".JSON";
+    if (!fs::is_regular_file(arq)) {
+      r.Mensagem = "Erro ao importar modelo!!!";
+      return r;
+    }
+    try {
+      std::string saida = Rel_AtribuiMetodosLayout(Dono ? *Dono : static_cast<TComponent&>(Relatorio), arq, Original);
+      r.Template = LeArquivo(saida);
+    } catch (const std::exception& e) {
+      r.Mensagem = std::string("Erro ao carregar o modelo!!!\r\r") + e.what();
+    }
     return r;
-  }
-  if (!fs::is_regular_file(pasta + "CABREL.XML")) {
-    r.Mensagem = "Erro ao importar modelo!!!";
-    return r;
-  }
-  TPacoteXML cab;
-  try {
-    cab = TPacoteXML::Le(pasta + "CABREL.XML");
-  } catch (const std::exception&) {
-    r.Mensagem = "Erro ao importar modelo!!!";
-    return r;
-  }
-  auto valor = [&](const char* col) {
-    int i = cab.Coluna(col);
-    if (i < 0 || cab.Linhas.empty() || !cab.Linhas[0][static_cast<size_t>(i)]) return std::string();
-    return Upper(*cab.Linhas[0][static_cast<size_t>(i)]);
-  };
-  std::string formName = valor("FORMNAME"), reportName = valor("REPORTNAME");
-  bool doForm = formName == Upper(Origem) || (Dono && formName == Upper(Dono->Name()));
-  if (!doForm || reportName != Upper(Relatorio.Name())) {
-    r.Mensagem = "Layout não pertence a este Relatório!!!";
-    r.Tipo = mtWarning;
-    return r;
-  }
-  std::string arq = pasta + reportName + ".JSON";
-  if (!fs::is_regular_file(arq)) {
-    r.Mensagem = "Erro ao importar modelo!!!";
-    return r;
-  }
-  try {
-    std::string saida = Rel_AtribuiMetodosLayout(Dono ? *Dono : static_cast<TComponent&>(Relatorio), arq, Original);
-    r.Template = LeArquivo(saida);
-  } catch (const std::exception& e) {
-    r.Mensagem = std::string("Erro ao carregar o modelo!!!\r\r") + e.what();
-  }
-  return r;
+  }();
+  lido.Mensagem = SemCaminhos(std::move(lido.Mensagem), Arquivo7z, NomeArquivo, pasta);
+  return lido;
 }
 
 }  // namespace vel

@@ -65,7 +65,8 @@ class TReportClass {
   std::string Rel_AtribuiMetodosLayout(TComponent& Container, const std::string& Arquivo, TReport& Original);
 
   // The import of an uploaded archive for the manager: the template text to
-  // store, or the message (and its icon) that says why not.
+  // store, or the message (and its icon) that says why not, which names the archive
+  // by `NomeArquivo` (the name the user's file had) and no folder of the server.
   struct TImportacao {
     std::string Template;
     std::string Mensagem;
@@ -73,7 +74,7 @@ class TReportClass {
     bool Ok() const { return Mensagem.empty(); }
   };
   TImportacao Rel_LerArquivoImportado(TComponent* Dono, const std::string& Arquivo7z, const std::string& Origem,
-                                      TReport& Relatorio, TReport& Original);
+                                      TReport& Relatorio, TReport& Original, const std::string& NomeArquivo);
 
   // A new empty folder of the session's cache, private to this process's user.
   std::string NovaPastaTrabalho(const std::string& prefixo);

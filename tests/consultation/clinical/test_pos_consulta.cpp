@@ -15,6 +15,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "support/mensagens.h"
 
 using namespace vel;
 
@@ -110,6 +111,35 @@ TEST(PosConsulta, TheListQueryBindsEveryTypedValue) {
   // "Somente Extendidas" lists the extended sheets, not every processed one.
   f.Situacao = 1;
   EXPECT_NE(PesquisaExtensao(f).SQL.find("(F.FLG_EXTENSAO = 'S')"), std::string::npos);
+}
+
+// Both searches over processed sheets: no period is asked for; one date alone, or
+// one that does not convert, is an invalid date.
+TEST(PosConsulta, ThePeriodOfBothSearches) {
+  SessaoPos s;
+  TestClient& c = *s.c;
+  const struct {
+    const char *de, *ate, *mensagem;
+    TMsgDlgType icone;
+  } casos[] = {{"", "", "Informe o perído para pesquisa!", mtInformation},
+               {"12/03/2025", "", "Data inválida!", mtError},
+               {"", "12/03/2025", "Data inválida!", mtError},
+               {"31/02/2025", "12/03/2025", "Data inválida!", mtError}};
+  for (auto [acao, tela] : {std::pair{"Ate_Pos_Consulta", "frmPos_Consulta"}, std::pair{"Ate_Extensao", "frmExtensao"}}) {
+    c.Run([acao, tela] { AbreTela(TPedidoTela{acao, tela, 0}); });
+    ASSERT_EQ(c.TopForm(), tela);
+    s.Msg();
+    for (const auto& k : casos) {
+      SCOPED_TRACE(std::string(tela) + " " + k.de + "-" + k.ate);
+      test::Mensagens msgs;
+      c.Type("edData1", k.de);
+      c.Type("edData2", k.ate);
+      c.Click("btnPesquisa");
+      EXPECT_EQ(msgs.TiraComTipo(), (std::vector<std::pair<std::string, TMsgDlgType>>{{k.mensagem, k.icone}}));
+      EXPECT_EQ(c.FocusedId(), c.Get("edData1").id);
+    }
+    c.Click("btnSair");
+  }
 }
 
 TEST(PosConsulta, PregnancyBoxByAgeAndSex) {

@@ -11,6 +11,7 @@
 #include "consultation/dental/sessao_odonto.h"
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
+#include "esus/fr_consulta_clinica_esus.h"
 #include "data/u_rotinas_dataset.h"
 #include "documents/sheet/u_dm_ficha_preenchida.h"
 #include "frame/sessao_cadastros.h"
@@ -442,6 +443,65 @@ TEST(ConsultaOdonto, TheSaveMarksTheComplementSilently) {
   c.Click("btnSalvar");
   EXPECT_FALSE(c.HasMessage());
   EXPECT_EQ(s.Ficha("FLG_ESUS"), "S");
+}
+
+// The e-SUS tab counts the procedures the screen holds, saved or not: a whole-mouth
+// row not saved yet at the first visit, the rows added after it at the next, and, the
+// sheet opened again, on from its stored count; a quantity typed over the count
+// keeps it.
+TEST(ConsultaOdonto, TheESUSTabCountsWhatTheScreenHolds) {
+  SessaoOdonto s;
+  TestClient& c = *s.c;
+  // A whole-mouth row as the screen posts those it brings (Tag 1).
+  auto mais = [&](const char* proced) {
+    s.Run([&] {
+      TClientDataSet& l = frmConsulta_Odonto().cdsProBoca;
+      l.Tag = 1;
+      l.Append();
+      l.FieldByName("CD_PROCED").SetAsString(proced);
+      l.Post();
+      l.Tag = 0;
+    });
+  };
+  // The quantities of prophylaxis and cariostatic, and the list's codes.
+  auto folha = [&] {
+    std::string r;
+    s.Run([&] {
+      r = TextoCampo(dmVel().cdsESUS, "FAO_Q_PROFILAX") + "|" + TextoCampo(dmVel().cdsESUS, "FAO_Q_CARIOSTA") + "|";
+      TClientDataSet& l = frmConsulta_Odonto().fmeESUS_Consulta->cdsProcESUS;
+      for (int i = 0; i < l.RecordCount(); ++i)
+        l.WithRecord(i, [&] { r += TextoCampo(l, "CD_PROCED") + "x" + TextoCampo(l, "QTD_PROCED") + " "; });
+    });
+    return r;
+  };
+  auto visita = [&] {
+    c.Click("btnESUS");
+    EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+    const std::string r = folha();
+    c.Click("btnConsulta");  // leaving the tab stores the sheet
+    EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+    return r;
+  };
+  s.Abre(3402);  // the dentist's default consultation on the whole mouth, not saved yet
+  mais("0307030040");
+  EXPECT_EQ(visita(), "1||0301010153x1 ");
+  mais("0307030040");
+  mais("0101020058");
+  EXPECT_EQ(visita(), "2|1|0301010153x1 ");
+  s.Run([] { frmConsulta_Odonto().Close(); });
+  s.Abre(3402);
+  mais("0307030040");
+  EXPECT_EQ(visita(), "3|1|0301010153x1 ");
+  s.Run([] {
+    TClientDataSet& e = dmVel().cdsESUS;
+    EditaRegistro(e);
+    e.FieldByName("FAO_Q_PROFILAX").SetAsInteger(5);
+  });
+  mais("0101020058");
+  EXPECT_EQ(visita(), "5|1|0301010153x1 ");
+  EXPECT_EQ(s.Um("SELECT FAO_Q_PROFILAX || '|' || FAO_Q_CARIOSTA FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 1 AND "
+                 "NFICHA = 3402"),
+            "5|1");
 }
 
 // The screen lives for the session: a later sheet starts without the e-SUS frame of

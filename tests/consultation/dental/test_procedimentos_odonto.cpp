@@ -545,3 +545,50 @@ TEST(ProcedimentosOdonto, TheProcedurePickerByDentalKind) {
   EXPECT_EQ(std::count(codigos.begin(), codigos.end(), c.Cell("dbgProcSextante", 0, "CD_PROCED")), 1);
   EXPECT_FALSE(c.Cell("dbgProcSextante", 0, "PROCED").empty());
 }
+
+// F9 on a row of each tab: the copies carry the tab's place (the whole mouth has
+// none: its null place field was handed to a text view and took the server down).
+TEST(ProcedimentosOdonto, TheRepeatOnEveryTab) {
+  TelaProcedimentos s;
+  TestClient& c = *s.c;
+  struct Aba {
+    const char* grade;
+    const char* incluir;
+    std::vector<std::pair<int, const char*>> celulas;
+    const char* campo;  // the place field; null for the whole mouth
+    const char* lugar;
+  };
+  const Aba abas[] = {
+      {"dbgProcDente", "sbProcPorDente_Incluir", {{0, "11"}, {2, "0307010031"}}, "CD_DENTE", "11"},
+      {"dbgProcSextante", "sbProcPorSextante_Incluir", {{0, "1"}, {1, "0307020070"}}, "CD_SEXTANTE", "1"},
+      {"dbgProcArcada", "sbProcPorArcada_Incluir", {{0, "2"}, {1, "0307040070"}}, "CD_ARCADA", "2"},
+      {"dbgProcBoca", "sbProcPorOutros_Incluir", {{0, "0307030040"}}, nullptr, nullptr},
+  };
+  for (const Aba& a : abas) {
+    SCOPED_TRACE(a.grade);
+    const int antes = c.RowCount(a.grade);
+    c.Click(a.incluir);
+    for (auto [coluna, texto] : a.celulas)
+      c.Post(a.grade, "edit", {{"row", c.RowCount(a.grade) - 1}, {"col", coluna}, {"text", texto}});
+    c.Key(a.grade, vk::Up);
+    ASSERT_FALSE(c.HasMessage()) << c.MessageText();
+    c.SelectRow(a.grade, c.RowCount(a.grade) - 1);
+    c.Key(a.grade, vk::F1 + 8);
+    ASSERT_EQ(c.TopForm(), "frmInputProcedimento");
+    c.Type("edProcedimento", "2");
+    c.Click("btnOK");
+    EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+    while (c.HasMessage()) c.Answer(mrOk);
+    ASSERT_EQ(c.RowCount(a.grade), antes + 3);
+    const std::string procedimento = a.celulas.back().second;
+    for (int i = antes; i < antes + 3; ++i) {
+      EXPECT_EQ(c.Cell(a.grade, i, "CD_PROCED"), procedimento) << i;
+      if (a.campo) EXPECT_EQ(c.Cell(a.grade, i, a.campo), a.lugar) << i;
+    }
+  }
+  // The session still answers, and so does another.
+  c.Click("btnSalvar");
+  while (c.HasMessage()) c.Answer(mrOk);
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402 AND CD_PROCED = '0307030040'"),
+            "3");
+}

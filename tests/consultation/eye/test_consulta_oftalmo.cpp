@@ -1,5 +1,5 @@
-// The eye consultation through the test client at the demo's downtown unit (1), as
-// Dr. Marina: the load (eye record appended, the patient's glasses, the billing
+// The eye consultation through the test client at the demo's downtown unit (1), on
+// sheets of its ophthalmologist (Dr. Eduardo, 0000048): the load (eye record appended, the patient's glasses, the billing
 // mode), the professional's defaults by day and time, the grids' rules, the save of
 // everything in one transaction (also a change to the eye record alone), the
 // patient's glasses from the refraction, the conclusion, the absence, a refused
@@ -36,7 +36,7 @@ struct ConsultaOftalmo : SessaoOftalmo {
 
   // A sheet of the eye specialty at unit 1 (patient 5 wears glasses, 4 does not).
   void Ficha(int nficha, const std::string& data, const std::string& hora, int paciente = 5,
-             const std::string& convenio = "NULL", const std::string& medico = "0000001",
+             const std::string& convenio = "NULL", const std::string& medico = "0000048",
              const std::string& anterior = "NULL") {
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
@@ -106,8 +106,14 @@ TEST(ConsultaOftalmo, OpensSavesTheEyeRecordAloneAndConcludes) {
   EXPECT_EQ(estado, "novo|P|E");
 
   c.Type("dbmDESCEXCLI", "Presbiopia progressiva.");
-  c.Type("dbeREC_OD_ESF", "-1,50");
-  c.Type("dbeREC_OD_AD", "+2,75");
+  // The refraction to prescribe has no editor of its own: the far and near values
+  // typed are copied into it.
+  for (const char* campo : {"dbeREC_OD_ESF", "dbeREC_OE_CIL", "dbeREC_OD_EIXO", "dbeREC_OE_AD"})
+    EXPECT_EQ(c.Find(campo), nullptr) << campo;
+  c.Type("dbeTLPL_OD_ESF", "-1,50");
+  c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
+  c.Type("dbeTLPP_OD_AD", "+2,75");
+  c.Post("dbeTLPP_OD_AD", "exit", nlohmann::json::object());
   c.Choose("dbcCORES_FLG_RESULTADO", "Daltônico");
   c.Click("btnSalvar");
   EXPECT_TRUE(c.IsShown(kTela));
@@ -182,7 +188,7 @@ TEST(ConsultaOftalmo, ThePlanDefaultsFollowTheDayAndTheTime) {
   for (int id : {1, 4})
     Executa(s.m.dbs.main,
             "INSERT INTO MEDICO_PROCED_CONVENIO (CD_MEDICO, CD_PROCED, CD_CONVENIO, VALOR, ID_PROCED, CD_UNIDADE, "
-            "CD_ESPEC) VALUES ('0000001', NULL, 2, 0, " +
+            "CD_ESPEC) VALUES ('0000048', NULL, 2, 0, " +
                 std::to_string(id) + ", 1, '030')");
   struct Caso {
     const char* dia;
@@ -209,7 +215,7 @@ TEST(ConsultaOftalmo, ThePlanDefaultsFollowTheDayAndTheTime) {
 TEST(ConsultaOftalmo, AProfessionalWhoChoosesGetsOnlyTheHintAndF6ThePicker) {
   ConsultaOftalmo s;
   TestClient& c = *s.c;
-  Executa(s.m.dbs.main, "UPDATE CADMEDICO SET FLG_ESCOLHER_PROC_PAD = 'S' WHERE CD_MEDICO = '0000001'");
+  Executa(s.m.dbs.main, "UPDATE CADMEDICO SET FLG_ESCOLHER_PROC_PAD = 'S' WHERE CD_MEDICO = '0000048'");
   s.Ficha(9920, "2025-03-12", "09:40", 4, "2");
   s.Abre(9920);
   EXPECT_EQ(s.Convenio(), "");
@@ -294,7 +300,7 @@ TEST(ConsultaOftalmo, ConclusionNeedsAProcedureAndTheAbsenceGivesTheSheetBack) {
   ConsultaOftalmo s;
   TestClient& c = *s.c;
   // Taken over from professional 2.
-  s.Ficha(9950, "2025-03-12", "09:40", 5, "NULL", "0000001", "'0000002'");
+  s.Ficha(9950, "2025-03-12", "09:40", 5, "NULL", "0000048", "'0000002'");
   Executa(s.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC) VALUES (1, 9950, '20/40')");
   s.Abre(9950);
   ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
@@ -537,11 +543,16 @@ TEST(ConsultaOftalmo, LeavingAnExamFieldBillsItsExamAndCopiesTheRefraction) {
   c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
   c.Type("dbeTLPP_OE_AD", "+2,50");
   c.Post("dbeTLPP_OE_AD", "exit", nlohmann::json::object());
-  EXPECT_EQ(c.Text("dbeREC_OD_ESF"), "-2,00");
-  EXPECT_EQ(c.Text("dbeREC_OE_AD"), "+2,50");
+  auto prescrita = [&](const char* campo) {
+    std::string r;
+    c.Run([&] { r = dmVel().cdsOftalmo.FieldByName(campo).AsString(); });
+    return r;
+  };
+  EXPECT_EQ(prescrita("REC_OD_ESF"), "-2,00");
+  EXPECT_EQ(prescrita("REC_OE_AD"), "+2,50");
   c.Type("dbeTLPL_OD_ESF", "");
   c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
-  EXPECT_EQ(c.Text("dbeREC_OD_ESF"), "");
+  EXPECT_EQ(prescrita("REC_OD_ESF"), "");
   // The last editor of a group hands on the focus.
   c.Post("dbeTONO_OE_ESF", "exit", nlohmann::json::object());
   EXPECT_EQ(c.FocusedId(), c.Get("dbmBIO_OBS").id);

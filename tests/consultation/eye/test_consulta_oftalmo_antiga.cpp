@@ -36,14 +36,16 @@ struct ConsultaAntiga : SessaoOftalmo {
   // Geraldo's sheet of the demo's day would be a later sheet of every fixture's.
   void SemFichaDoDia() { Executa(m.dbs.main, "DELETE FROM FICHAATENDIMENTO WHERE NMATRICULA = 17675"); }
 
-  // An eye sheet of the clinic (Geraldo, 17675, by default).
+  // An eye sheet of the clinic (Geraldo, 17675, by default), its ophthalmologist's; a
+  // sheet of another specialty is Dr. Marina's.
   void Ficha(int nficha, const std::string& data, const std::string& espec = "030", int paciente = 17675,
              const std::string& posconsulta = "N", const std::string& convenio = "NULL") {
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
             "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, CD_CONVENIO, POSCONSULTA, FLG_CONSULTORIO) VALUES (176745, " +
                 std::to_string(nficha) + ", '" + data + "', '09:00', " + std::to_string(paciente) + ", 75, '030', '01', '" +
-                espec + "', '0000001', " + convenio + ", '" + posconsulta + "', 'N')");
+                espec + "', '" + (espec == "030" ? "0000048" : "0000001") + "', " + convenio + ", '" + posconsulta +
+                "', 'N')");
   }
   void Fecha() {
     c->Run([] { frmConsulta_Oftalmo().Close(); });
@@ -95,7 +97,7 @@ TEST(ConsultaOftalmoAntiga, OpensAsTheOlderScreenWithTheReturnVisitOfTheSeed) {
   EXPECT_EQ(c.RowCount("dbgProcedimentos"), 0);
   EXPECT_TRUE(c.Checked("chLiberado"));
   for (const char* fora : {"pnAlertas", "pnSubjetivo", "pnObjetivo", "btnESUS", "chImprimir", "dbgProcedimentos_Convenio",
-                           "dbeREC_OD_ESF", "sbHist_Consulta_Desfazer"})
+                           "dbeREC_OBS", "sbHist_Consulta_Desfazer"})
     EXPECT_FALSE(c.Visible(fora)) << fora;
   for (const char* dentro : {"sbHist_Consulta_Historico", "sbHist_Complemento_Limpar", "dbmCONDUTA_EXTENSAO", "pnOculos"})
     EXPECT_TRUE(c.Visible(dentro)) << dentro;
@@ -583,7 +585,7 @@ TEST(ConsultaOftalmoAntiga, TheRecordPageReferralsAndANewAttachment) {
   // Geraldo's: a cardiology referral.
   Executa(s.m.dbs.main,
           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
-          "NFICHA, CD_MEDICO) VALUES (97403, 17675, 160, CURRENT_DATE - 2, 1, 176745, 7404, '0000001')");
+          "NFICHA, CD_MEDICO) VALUES (97403, 17675, 160, CURRENT_DATE - 2, 1, 176745, 7404, '0000048')");
   Executa(s.m.dbs.main, "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO, CONT) VALUES (97403, 1, 3, 1)");
   TfrmConsulta_Oftalmo* f = nullptr;
   int lidas = 0;

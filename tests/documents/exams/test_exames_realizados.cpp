@@ -150,8 +150,6 @@ TEST(ExamesRealizados, TwoSessionsInsertingGetDistinctNumbers) {
 TEST(ExamesRealizados, TheConsultationDialogAddsAServiceWithoutItemsAndStaysOpenAfterAFailedSave) {
   Registro k;
   TestClient& c = *k.c;
-  // The counter gives a number that exists: the save fails.
-  Executa(k.m.dbs.main, "UPDATE PK SET ID = 2 WHERE TABELA = 'EXAMES_REALIZADOS'");
   c.Run([] {
     TdmVel& v = dmVel();
     v.cdsPos.Close();
@@ -175,9 +173,13 @@ TEST(ExamesRealizados, TheConsultationDialogAddsAServiceWithoutItemsAndStaysOpen
   EXPECT_EQ(c.Cell("dbgResultado", 0, "DE_ITEM"), "RESULTADO:");
   c.Type("dbeRESULTADO_ITEM", "CONSOLIDAÇÃO EM BASE DIREITA");
   c.Type("dbeCD_LOCAL", "2");
+  // The database refuses the save (its audit row cannot be written).
+  TFaultInjection::FailNth(1, k.m.dbs.log);
   c.Click("btnSalvar");
   EXPECT_TRUE(c.HasMessage());
   FechaMensagens(c);
+  EXPECT_TRUE(TFaultInjection::Fired());
+  TFaultInjection::Off();
   EXPECT_EQ(c.TopForm(), "frmConsulta_Exames_Avaliados");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM EXAMES_REALIZADOS WHERE NFICHA = 1 AND CD_UNIDADE = 1"), "1");
   Executa(k.m.dbs.main, "UPDATE PK SET ID = 10 WHERE TABELA = 'EXAMES_REALIZADOS'");

@@ -215,16 +215,18 @@ TEST(ConsultaLME, TheHistoryRepeatsEarlierRequestsWithoutDoublesOrTheLaterMonths
 
 TEST(ConsultaLME, ASaveTheDatabaseRefusesKeepsTheEditorOpenWithItsData) {
   ConsultaConsultaLme k;
-  // The counter gives a number that exists already.
-  Executa(k.m.dbs.main, "UPDATE PK SET ID = 1 WHERE TABELA = 'AUTO_CUSTO'");
   k.Abre(1);
   TestClient& c = *k.c;
   c.Click("btnIncluir");
   c.Choose("dblNOME", "METOTREXATO 2,5 MG (POR COMPRIMIDO)");
   c.Type("dbeQTD", "30");
+  // The database refuses the save (its audit row cannot be written).
+  TFaultInjection::FailNth(1, k.m.dbs.log);
   c.Click("btnSalvar");
   EXPECT_TRUE(c.HasMessage());
   FechaMensagens(c);
+  EXPECT_TRUE(TFaultInjection::Fired());
+  TFaultInjection::Off();
   EXPECT_EQ(c.TopForm(), "frmConsulta_LME");
   EXPECT_EQ(c.Cell("dbgItens", 0, "QTD"), "30");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM AUTO_CUSTO WHERE NFICHA = 9811"), "0");

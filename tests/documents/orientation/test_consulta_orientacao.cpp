@@ -188,11 +188,12 @@ TEST(ConsultaOrientacao, TheHistoryOfEveryUnitNewestFirstRepeatsIntoTheMemo) {
 TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
   ConsultaConsultaOrientacao k;
   TestClient& c = *k.c;
+  // The database refuses the new model's row while its number is below 20.
+  Executa(k.m.dbs.main, "ALTER TABLE ORIENTACAO_MODELO ADD CONSTRAINT CK_TESTE CHECK (CD_MODELO > 20)");
   c.Run([] { AbreTela(TPedidoTela{"", "frmOrientacao_Modelo", 0}); });
   ASSERT_EQ(c.TopForm(), "frmOrientacao_Modelo");
   EXPECT_FALSE(c.Enabled("btnSalvar"));
-  // The counter gives a number that exists: nothing is saved, the typing stays.
-  Executa(k.m.dbs.main, "UPDATE PK SET ID = 0 WHERE TABELA = 'ORIENTACAO_MODELO'");
+  // Refused: nothing is saved, the typing stays.
   c.Click("btnInserir");
   c.Type("dbeDE_MODELO", "curativo");
   c.Type("dbmDE_TEXTO", "Troque o curativo de [PACIENTE] uma vez ao dia.");

@@ -328,7 +328,7 @@ TEST(FichaPreenchida, TheEyeSheetPrintsItsExamsAndTheGlassesPrescribed) {
                         "20/30",
                         "Tonometria",
                         "17",
-                        "Refração",
+                        "Auto Refração",
                         "-1,25",
                         "Biomicroscopia:",
                         "Opacidade cortical incipiente.",

@@ -16,6 +16,10 @@
 
 namespace vel::esus {
 
+// The demo's batch counter stands at the last batch of its return file; these tests
+// number their batches as an installation that has sent none.
+inline constexpr const char* kSemLotesEnviados = "DELETE FROM PK WHERE TABELA = 'ESUS_LOTE'";
+
 // The [ESUS] settings the tests' files are written with, for its lifetime.
 struct ConfiguracaoTesteESUS {
   ConfiguracaoTesteESUS();

@@ -228,6 +228,7 @@ struct ExportadorCI : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     con.ExecuteDirect("INSERT INTO CADUNI_PSF (CD_UNIDADE, SEGMENTO, AREA) VALUES (1, '92', '0092')");
     // Two postings on micro-area 21: the lowest professional's goes.
     con.ExecuteDirect(
@@ -406,6 +407,36 @@ TEST_F(ExportadorCI, ADeathSentStaysInTheUnitsList) {
     for (d.First(); !d.Eof(); d.Next()) sent.push_back(d.FieldByName("NMATRICULA").AsInteger());
   });
   EXPECT_NE(std::find(sent.begin(), sent.end(), 99006), sent.end());
+}
+
+// An exit goes once: the rows changed as the registration's save changes them (the
+// last change today, the send marks cleared), the next run of the not sent sends a
+// patient of the territory again and the death of one whose move went, but not the
+// death sent already.
+TEST_F(ExportadorCI, AnExitSentIsNotSentAgainAfterAChange) {
+  con.ExecuteDirect(
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, MAE, SEGMENTO_EXC, AREA_EXC, "
+      "MICROAREA_EXC, FAMILIA_EXC, ESUS_SITUACAO, DTOBITO, CERTOBITO, OBITO, ATIVO, DATAMATRICULA) VALUES (99006, "
+      "'GERALDO OBITO TESTE', 'M', '1945-05-05', '700000000099006', 'LUZIA OBITO', '92', '0092', '21', '0005', 'O', "
+      "'2026-02-12', '31245678-9', 'T', 'F', '2026-01-05')");
+  con.ExecuteDirect("UPDATE CADSOCIAL SET ESUS_DT_ENVIO = NULL WHERE NMATRICULA = 99002");  // his move not sent yet
+  auto enviados = [&](size_t lote) {
+    std::string r;
+    for (const auto& [nome, conteudo] : Entradas(c->DownloadBytes(lote))) r += nome.substr(3, 5) + " ";
+    return r;
+  };
+  Exporta(true);
+  ASSERT_EQ(c->Downloads().size(), 1u);
+  EXPECT_EQ(enviados(0), "99001 99002 99003 99006 ");
+  Fecha();
+  con.ExecuteDirect(
+      "UPDATE CADSOCIAL SET DT_ALTEROU = '2026-03-10', ESUS_DT_ENVIO = NULL, ESUS_HR_ENVIO = NULL WHERE NMATRICULA IN "
+      "(99001, 99002, 99006)");
+  con.ExecuteDirect(
+      "UPDATE CADSOCIAL SET ESUS_SITUACAO = 'O', OBITO = 'T', DTOBITO = '2026-03-01' WHERE NMATRICULA = 99002");
+  Exporta(true);
+  ASSERT_EQ(c->Downloads().size(), 2u);
+  EXPECT_EQ(enviados(1), "99001 99002 ");
 }
 
 // A posting professional without a card: the patients are left out, each naming

@@ -148,6 +148,7 @@ struct ExportadorFAE : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     UnidadeTesteESUS(con);
     con.ExecuteDirect("INSERT INTO REGIAO (CD_BAIRRO, DESCRICAO, CD_MUNICIPIO) VALUES ('00901', 'CENTRO', '3199999')");
     con.ExecuteDirect(

@@ -148,6 +148,7 @@ struct ExportadorFAI : ::testing::Test {
     setenv("TZ", "America/Sao_Paulo", 1);
     tzset();
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     con.ExecuteDirect("UPDATE UNIDADE_PROF_ESPEC SET INE = '0000000007' WHERE CD_UNIDADE = 1 AND CD_MEDICO = '0000001'");
     con.ExecuteDirect("INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP) VALUES (901, 'A03', 'FEBRE')");
     const char* pac =

@@ -145,6 +145,7 @@ struct ExportadorFAIC : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     con.ExecuteDirect("UPDATE UNIDADE_PROF_ESPEC SET INE = '0000000007' WHERE CD_UNIDADE = 1 AND CD_MEDICO = '0000001'");
     con.ExecuteDirect("INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP) VALUES (911, 'K86', 'HIPERTENSAO SEM COMPLICACOES')");
     con.ExecuteDirect("INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP) VALUES (912, 'K87', 'HIPERTENSAO COM COMPLICACOES')");

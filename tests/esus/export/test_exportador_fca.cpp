@@ -79,6 +79,7 @@ struct ExportadorFCA : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     UnidadeTesteESUS(con);
     for (const char* s : {
              "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, MICROAREA, "

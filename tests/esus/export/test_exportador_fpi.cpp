@@ -106,6 +106,7 @@ struct ExportadorFPI : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     for (const char* sql : {
              "INSERT INTO CADUNI (CD_UNIDADE, RAZAOSOCIAL, NOMEFANTASIA, CNES, FLG_ATIVO, CD_MUNICIPIO) VALUES (12, "
              "'FUNDO MUNICIPAL DE SAÚDE', 'UBS MORRO ALTO', 1234567, 'S', '3199999')",

@@ -90,6 +90,7 @@ struct ExportadorFV : ::testing::Test {
 
   void SetUp() override {
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     UnidadeTesteESUS(con);
     const char* pac =
         "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, SEGMENTO, AREA, MICROAREA, FAMILIA) "

@@ -28,6 +28,7 @@
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
 #include "esus/export/vacinacao/f_esus_xml_fa_vacinacao.h"
+#include "esus/export/apoio_teste_esus.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -134,6 +135,7 @@ struct Hub : ::testing::Test {
     Settings& s = Settings::Process();
     s.Set("ESUS", "HostNamespace", "http://teste.invalid");
     con.DatabaseName = m.dbs.main;
+    con.ExecuteDirect(kSemLotesEnviados);
     for (int ficha : {9001, 9002, 9101})
       con.ExecuteDirect("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, FLG_ESUS) VALUES (1, " + std::to_string(ficha) +
                         ", 'N')");
@@ -402,14 +404,15 @@ TEST_F(Hub, SingleBatchPacksEveryTypeIntoOneZip) {
   EXPECT_EQ(c->Downloads()[1].name, "LOTE_000002_UNIDADE_0000001_ATIVIDADE_COLETIVA.zip");
 }
 
-// Types ticked whose windows find nothing: their lines, no zip, the number consumed.
+// Types ticked whose windows find nothing: their lines, no zip, the number consumed,
+// and no success claimed.
 TEST_F(Hub, SingleBatchWithNothingWritten) {
   con.ExecuteDirect("UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S' WHERE CD_UNIDADE = 1 AND NFICHA > 9000");
   Abre();
   c->Choose("cbLote", "Lote Único ");
   c->AnswerNext(mrOk);
   Gera();
-  EXPECT_EQ(c->Messages().back(), "Exportação realizada com sucesso!");
+  EXPECT_EQ(c->Messages().back(), "Nenhuma ficha exportada!");
   EXPECT_TRUE(c->Downloads().empty());
   const std::string log = c->Text("mmLog");
   EXPECT_EQ(log.find("Compactando"), std::string::npos) << log;
@@ -417,6 +420,12 @@ TEST_F(Hub, SingleBatchWithNothingWritten) {
     EXPECT_NE(log.find(linha), std::string::npos) << linha << "\n" << log;
   EXPECT_TRUE(log.ends_with("...\r\nExportação concluída...")) << log;
   EXPECT_EQ(test::Um(m.dbs, "SELECT ID FROM PK WHERE TABELA = 'ESUS_LOTE'"), "1");
+  // Per type, the same: no window writes a file.
+  c->Choose("cbLote", "Lotes por Tipo de Ficha");
+  c->AnswerNext(mrOk);
+  Gera();
+  EXPECT_EQ(c->Messages().back(), "Nenhuma ficha exportada!");
+  EXPECT_TRUE(c->Downloads().empty());
 }
 
 // A packing failure, then a mark that fails in the batch's transaction: no

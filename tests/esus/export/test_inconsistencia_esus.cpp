@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "esus/export/apoio_teste_esus.h"
 #include "esus/export/f_esus_xml_fichas.h"
@@ -63,6 +65,13 @@ struct Inconsistencia : ::testing::Test {
            Um("SELECT LIST(C.NCOLETIVA || ':' || COALESCE(C.FLG_GLOSA, '-'), ' ') FROM (SELECT NCOLETIVA, FLG_GLOSA "
               "FROM COLETIVA WHERE CD_UNIDADE = 2 AND NCOLETIVA IN (3, 4) ORDER BY NCOLETIVA) C");
   }
+  // The files of the session's folder whose names end in `nome`: where the upload put them.
+  std::vector<fs::path> Guardados(const std::string& nome) {
+    std::vector<fs::path> r;
+    for (const fs::directory_entry& e : fs::directory_iterator(pasta))
+      if (e.is_regular_file() && e.path().filename().string().ends_with(nome)) r.push_back(e.path());
+    return r;
+  }
   std::string FlgOk(int linha) {
     std::string r;
     c->Run([&] {
@@ -104,10 +113,10 @@ TEST_F(Inconsistencia, ImportsTheUnitsLinesAndMarksOnlyTheRejected) {
   EXPECT_EQ(c->Text("dbeERRO1"), "");
   EXPECT_EQ(c->Text("dbeERRO2"), "Campo obrigatório: tema para saúde");
   EXPECT_EQ(c->Text("dbeERRO3"), "Profissional sem CBO. lotação inexistente");
-  // Read where the upload put it, in the session's folder.
-  const fs::path caminho = c->Text("edCaminho");
-  EXPECT_EQ(fs::canonical(caminho).parent_path(), fs::canonical(pasta)) << caminho;
-  EXPECT_TRUE(caminho.filename().string().ends_with("retorno.csv")) << caminho;
+  // The page shows the name the user's file had, never where the server keeps it: the
+  // file was read in the session's folder.
+  EXPECT_EQ(c->Text("edCaminho"), "retorno.csv");
+  EXPECT_EQ(Guardados("retorno.csv").size(), 1u);
 
   // The Windows-1252 copy, named without .csv: imported the same, no path shown.
   EXPECT_EQ(Envia("retorno-1252.txt", RetornoTesteESUS("retorno_win1252.csv")).status, 200);
@@ -162,11 +171,12 @@ TEST_F(Inconsistencia, RefusedFiles) {
   EXPECT_EQ(c->RowCount("dbgFichas"), 0);
   EXPECT_EQ(Marcas(), kAntes);
 
-  // A name that climbs out of the folder lands inside it all the same.
+  // A name that climbs out of the folder lands inside it all the same, and shows as the
+  // bare name.
   EXPECT_EQ(Envia("../x.csv", RetornoTesteESUS("retorno_utf8.csv")).status, 200);
   c->Answer(mrOk);
-  const fs::path caminho = c->Text("edCaminho");
-  EXPECT_EQ(fs::canonical(caminho).parent_path(), fs::canonical(pasta));
+  EXPECT_EQ(c->Text("edCaminho"), "x.csv");
+  EXPECT_EQ(Guardados("_x.csv").size(), 1u);
   EXPECT_FALSE(fs::exists(pasta.parent_path() / "x.csv"));
   EXPECT_FALSE(fs::exists(pasta / ".." / "x.csv"));
   EXPECT_EQ(c->Text("lblFichas"), "2");

@@ -158,9 +158,12 @@ TEST(ImpressoesPaciente, RegistrationSheetChecksItsRangeAndPrintsEachPatientsOwn
   EXPECT_EQ(s.Msg(), "Código inválido: 0x10");
   EXPECT_EQ(c.Text("edPacienteAte"), "");
   EXPECT_EQ(c.Text("dePacienteAte"), "");
-  c.Type("edPacienteAte", "+2");
-  c.Click("btnImprimir");
-  EXPECT_EQ(s.Msg(), "Código inválido: +2");
+  // Digits past the record column's INTEGER are no code either.
+  for (const char* ruim : {"+2", "2147483648"}) {
+    c.Type("edPacienteAte", ruim);
+    c.Click("btnImprimir");
+    EXPECT_EQ(s.Msg(), std::string("Código inválido: ") + ruim);
+  }
   c.Type("edPacienteDe", "900000");
   c.Type("edPacienteAte", "900001");
   c.Click("btnImprimir");
@@ -230,9 +233,11 @@ TEST(ImpressoesPaciente, LabelsCopiesBlankPositionsListOrderAndThePrintCount) {
   c.Type("edPacientes", "");
   c.Click("btnImprimir");
   EXPECT_EQ(s.Msg(), "Informe ao menos 1 paciente!");
-  c.Type("edPacientes", "5, x");
-  c.Click("btnImprimir");
-  EXPECT_EQ(s.Msg(), "Matrícula inválida na lista: x");
+  for (const char* ruim : {"x", "2147483648"}) {
+    c.Type("edPacientes", std::string("5, ") + ruim);
+    c.Click("btnImprimir");
+    EXPECT_EQ(s.Msg(), std::string("Matrícula inválida na lista: ") + ruim);
+  }
   c.Type("edPacientes", "5,3, 4");
   c.Click("btnImprimir");
   pdf = s.Pdf();

@@ -189,6 +189,46 @@ TEST_P(FirebirdTest, ReadWithParametersAndCopyIntoAnotherDataset) {
   EXPECT_EQ(Count("WHERE NOME = 'Alterado'"), 1);
 }
 
+// An open with neither a data packet nor a provider asks for a provider before it
+// fails; an open that has either is never asked.
+TEST_P(FirebirdTest, AnOpenWithNeitherPacketNorProviderAsksForAProviderFirst) {
+  InsertRows(2);
+  TClientDataSet cds(m.get(), "cdsOutro");
+  int pedidos = 0;
+  std::string nome;  // what the handler names
+  cds.OnMissingProvider = [&](TClientDataSet& d) {
+    ++pedidos;
+    d.ProviderName = nome;
+  };
+  cds.SetCommandText("SELECT * FROM TIPOS WHERE ID >= :ID ORDER BY ID");
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  try {
+    cds.Open();
+    ADD_FAILURE() << "opened without a provider";
+  } catch (const EDatabaseError& e) {
+    EXPECT_STREQ(e.what(), "cdsOutro: Missing data provider or data packet");
+  }
+  EXPECT_EQ(pedidos, 1);
+  nome = "dspTipos";
+  cds.Open();
+  EXPECT_EQ(cds.RecordCount(), 2);
+  EXPECT_EQ(pedidos, 2);
+  cds.Close();
+  cds.Open();  // its provider named
+  EXPECT_EQ(pedidos, 2);
+  // Filled by a packet, or made from a structure: nothing to ask.
+  TDataPacket p = cds.Data();
+  cds.ProviderName.clear();
+  cds.SetData(p);
+  EXPECT_EQ(cds.RecordCount(), 2);
+  cds.Close();
+  cds.FieldDefs = {FieldDef("ID", ftInteger)};
+  cds.CreateDataSet();
+  EXPECT_TRUE(cds.Active());
+  EXPECT_EQ(pedidos, 2);
+  EXPECT_EQ(cds.ProviderName, "");
+}
+
 // A record's texts are made together: each value read keeps its text alone, past
 // the record, the dataset and the other values made with it.
 TEST_P(FirebirdTest, EachTextOfARecordOutlivesTheRecordAndItsNeighbours) {

@@ -2,6 +2,9 @@
 // makes the nth statement or commit step fail, and quoted identifiers.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/connection.h"
@@ -135,6 +138,39 @@ TEST_F(DuasBases, TheNthStepFailsAndNothingIsLeftHalfDone) {
   EXPECT_TRUE(TFaultInjection::Fired());
   TFaultInjection::Off();
   EXPECT_EQ(Logs(), 2);
+}
+
+// A transaction its live owner prepared (stopped between its prepare and its
+// coordinator's commit) is never resolved by another: the resolution, on another
+// thread, waits for the owner, who ends it.
+TEST_F(DuasBases, APreparedTransactionOfALiveOwnerIsLeftToIt) {
+  // Two statements, the prepare, then the coordinator's commit.
+  TFaultInjection::FailNth(4);
+  TSQLConnection::StartTransaction({&a, &b});
+  Insere(30);
+  EXPECT_THROW(a.Commit(), EFirebirdError);
+  TFaultInjection::Off();
+  ASSERT_TRUE(a.InTransaction());
+  // A reader that does not wait on locks reads past it, as past a save in progress.
+  TSQLConnection outra(nullptr, "Conexao");
+  outra.DatabaseName = dbs.main;
+  outra.LockTimeout = 0;
+  EXPECT_EQ(CountTransacoes(outra, "SELECT COUNT(*) FROM NOTA"), 0);
+  std::atomic<bool> comecou{false};
+  int resolvidas = -1;
+  std::thread resolucao([&] {
+    TSQLConnection x(nullptr, "Conexao"), y(nullptr, "CnxLog");
+    x.DatabaseName = dbs.main;
+    y.DatabaseName = dbs.log;
+    comecou = true;
+    resolvidas = TSQLConnection::ResolveLimbo({&x, &y});
+  });
+  while (!comecou) std::this_thread::yield();
+  a.Rollback();
+  resolucao.join();
+  EXPECT_EQ(resolvidas, 0);
+  EXPECT_EQ(Notas(), 0);
+  EXPECT_EQ(Logs(), 0);
 }
 
 // Reads in a batch take one attachment and one transaction for all of them; they

@@ -656,6 +656,24 @@ TEST_F(ServerTest, ChannelOnlyFromThePublicAddressWhenOneIsSet) {
   EXPECT_THROW(s.Start(), Exception);
 }
 
+// The address the start links print: an IPv6 one in brackets, as a browser takes it.
+TEST_F(ServerTest, TheUrlWritesAnIpv6AddressInBrackets) {
+  for (auto [endereco, host] :
+       std::vector<std::pair<const char*, const char*>>{{"127.0.0.1", "127.0.0.1"}, {"::1", "[::1]"}}) {
+    ServerSettings st;
+    st.Address = endereco;
+    try {
+      Start(st);
+    } catch (const std::exception& e) {
+      // A machine without IPv6 on its loopback cannot bind it.
+      if (std::string(endereco) == "::1") GTEST_SKIP() << e.what();
+      throw;
+    }
+    EXPECT_EQ(server_->Url(), std::string("http://") + host + ":" + std::to_string(server_->Port()));
+    server_.reset();
+  }
+}
+
 TEST_F(ServerTest, BundleIsCachedForGoodAndSentCompressed) {
   fs::path dist = root_ / "dist";
   std::ofstream(dist / "client-ABC123.js") << "//hashed js";

@@ -531,3 +531,58 @@ TEST(Recepcao, SummaryBySituation) {
     c.Click("frmResumo_FA.btnSair");
   }
 }
+
+// An absence put the sheet's patient into the session's cdsPaciente by a copy;
+// the screens that open that dataset by its own query later in the session still
+// show their patient.
+TEST(Recepcao, AnAbsenceLeavesThePatientScreensOfTheSessionWorking) {
+  SessaoRecepcao s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+       "VALUES (2, 'Ate_Hiperdia', 'VEL', 'S', 'S', 'N')",
+       "UPDATE CADSOCIAL SET HIPERTENSO = 'T', DIABETICO = 'F', INSULINA = 'F' WHERE NMATRICULA = 5"});
+  TestClient& c = *s.c;
+  const std::string nome = s.Banco("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 5");
+  // Sheet 31 (João) missed: saved once, then opened again and cancelled.
+  for (bool salva : {true, false}) {
+    c.SelectRow("dbgEspera", 0);
+    ASSERT_EQ(c.Cell("dbgEspera", 0, "NFICHA"), "31");
+    c.Click("btnFalta");
+    ASSERT_EQ(c.TopForm(), "frmFalta_Ficha") << s.Msg();
+    if (salva) {
+      c.Choose("dblCD_MOTIVO_FALTA", "PACIENTE NÃO COMPARECEU");
+      c.Click("frmFalta_Ficha.btnSalvar");
+      EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+    } else {
+      c.Click("frmFalta_Ficha.btnCancelar");
+      EXPECT_FALSE(c.HasMessage()) << s.Msg();
+    }
+    ASSERT_EQ(c.TopForm(), "frmRecepcao");
+  }
+  EXPECT_EQ(s.Banco("SELECT CD_MOTIVO_FALTA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 31"), "1");
+
+  // HIPERDIA: sheet 33's patient, with the diagnosis stored.
+  c.Run([] { MainForm().aclMenu.Find("Ate_Hiperdia")->Execute(); });
+  ASSERT_EQ(c.TopForm(), "frmHiperdia");
+  c.Type("edNFicha", "33");
+  c.Click("btnPesquisa");
+  ASSERT_FALSE(c.HasMessage()) << s.Msg();
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnLancamentos");
+  ASSERT_FALSE(c.HasMessage()) << s.Msg();
+  EXPECT_NE(c.Text("lblPacienteFicha").find(nome), std::string::npos) << c.Text("lblPacienteFicha");
+  EXPECT_TRUE(c.Checked("dbkHIPERTENSO"));
+  EXPECT_FALSE(c.Checked("dbkDIABETICO"));
+  c.Click("frmHiperdia.btnCancelar");
+  EXPECT_FALSE(c.HasMessage()) << s.Msg();
+  c.Click("frmHiperdia.btnSair");
+  while (c.HasMessage()) c.Answer(mrYes);
+
+  // The patient register: the record of the patient listed.
+  c.Run([] { MainForm().aclMenu.Find("Cad_Pacientes")->Execute(); });
+  ASSERT_EQ(c.TopForm(), "frmPaciente");
+  c.Type("edPaciente", "5");
+  c.Click("btnPesquisa");
+  ASSERT_FALSE(c.HasMessage()) << s.Msg();
+  EXPECT_EQ(c.Text("dbeNOME"), nome);
+  EXPECT_TRUE(c.Checked("chkHIPERTENSO"));
+}

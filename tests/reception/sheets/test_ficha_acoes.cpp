@@ -1,11 +1,13 @@
 // The sheet register's actions on a listed sheet (delete with everything that hangs
-// from it, absences through the absence screen), the absence screen itself and the
-// labels by sheet, through the test client on the real database.
+// from it, absences through the absence screen), the absence screen itself (under the
+// demo's posting check too) and the labels by sheet, through the test client on the
+// real database.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/session.h"
 #include "reception/sheets/f_rel_etiqueta_ficha.h"
@@ -312,4 +314,46 @@ TEST(FichaAcoes, AStoredLabelLayoutSeesEachSheetsCompanions) {
   EXPECT_NE(primeira.find("JULIANA PEREIRA DOS SANTOS"), std::string::npos) << primeira;
   EXPECT_EQ(segunda.find("JULIANA"), std::string::npos) << segunda;
   EXPECT_NE(segunda.find("4"), std::string::npos) << segunda;
+}
+
+// The absence of a demo sheet under the demo's posting check, recorded by the eye
+// clinic's ophthalmologist (user 37, with his grants): his eye sheet of today takes it;
+// sheet 8156, kept with a professional without a register, is refused, stays as it was
+// and the screen open.
+TEST(FichaAcoes, TheAbsenceOfADemoSheetFollowsItsProfessionalsPosting) {
+  test::Modulo m;
+  ASSERT_EQ(Um(m.dbs.main, "SELECT FLG_VALIDAR_LOTACAO FROM DADOSMUNICIPIOS"), "S");
+  auto c = m.Abre(37);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  ASSERT_EQ(c->TopForm(), "frmEscolhe_Unidade");
+  for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+    if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == "1") c->SelectRow("dbgUnidades", i);
+  c->Click("btnok");
+  struct Caso {
+    int nficha;
+    const char* mensagem;
+    const char* motivo;  // the sheet's reason afterwards
+  };
+  const Caso casos[] = {
+      {10, "Registro salvo com sucesso!", "1"},
+      {8156, "Profissional não está habilitado para esta ESPECIALIDADE! \n\nA operação será cancelada!", "-"},
+  };
+  for (const Caso& k : casos) {
+    c->Run([&] {
+      TPedidoTela p{"", "frmFalta_Ficha", 2};
+      AbreTela(p.Com("edNFicha", Variant(k.nficha)), "Pacientes Faltosos");
+    });
+    ASSERT_EQ(c->TopForm(), "frmFalta_Ficha") << k.nficha;
+    c->Choose("dblCD_MOTIVO_FALTA", "PACIENTE NÃO COMPARECEU");
+    c->Click("frmFalta_Ficha.btnSalvar");
+    EXPECT_EQ(c->HasMessage() ? c->MessageText() : std::string(), k.mensagem) << k.nficha;
+    test::FechaMensagens(*c);
+    EXPECT_EQ(Um(m.dbs.main,
+                 "SELECT COALESCE(CD_MOTIVO_FALTA, '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND "
+                 "NFICHA = " +
+                     std::to_string(k.nficha)),
+              k.motivo);
+    EXPECT_EQ(c->IsShown("frmFalta_Ficha"), *k.motivo == '-') << k.nficha;
+    if (c->IsShown("frmFalta_Ficha")) c->Click("frmFalta_Ficha.btnCancelar");
+  }
 }

@@ -2,9 +2,14 @@
 // with two procedures, an absent sheet, a sheet without procedures (post-consultation
 // entered), production of 3 linked to a plan-2 sheet and one without a sheet, an SADT
 // of two lines, homonyms and a patient of two professionals: per form the options and
-// filters against rows and totals, and the persons counted apart from names and order.
+// filters against rows and totals, and the persons counted apart from names and order;
+// the demo's manager, whose reports take the whole unit.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
+#include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -13,6 +18,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
+#include "platform/ui/actions.h"
 #include "reports/care/f_rel_pacientes_espec_cbo.h"
 #include "reports/care/f_rel_pacientes_profissional.h"
 #include "reports/care/f_rel_pacientes_profissional_municipio.h"
@@ -380,4 +386,57 @@ TEST(RelAtendimentosAnalitico, ThreeSourcesClinicalFiltersAndThePlanPerPart) {
   EXPECT_TRUE(test::Procura(pdf, "Relatório de Atendimento Analítico - Período: 01/05/2025 à 31/05/2025")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Total Geral de Atendimentos: +6")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Somatória Geral: +8")) << pdf;
+}
+
+// The demo's manager (user 38) has no professional of her own: the production bulletin
+// and the analytic listing, her two reports, open with the professional filter empty
+// and free, and the listing takes every professional of the unit; the administrator,
+// whom the demo links to Dr. Marina, finds the filter fixed to her.
+TEST(RelAtendimentosAnalitico, TheDemoManagerListsTheWholeUnit) {
+  TestClock relogio{EncodeDate(2025, 6, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  for (const char* t : {"FICHAATENDIMENTO", "PRODUCAO", "SADT"})
+    test::Executa(m.dbs.main, std::string("DELETE FROM ") + t + " WHERE DATA BETWEEN '2025-05-01' AND '2025-05-31'");
+  for (const char* sql : kLancamentos) test::Executa(m.dbs.main, sql);
+  // A sheet of Dr. Marina's beside the others, and the administrator linked to her as in the demo.
+  test::Executa(m.dbs.main,
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
+                "CD_TIPO_ATEND) VALUES (1, 9906, '2025-05-12', '09:00', 9981, '0000001', '001', '002')");
+  test::Executa(m.dbs.main, "UPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1");
+  struct Caso {
+    int usuario;
+    const char* medico;  // the filter as the reports open
+    const char* linhas;  // the professionals of the listing's lines
+  };
+  const Caso casos[] = {{38, "", "0000001 0000002 0000003"}, {1, "0000001", "0000001"}};
+  for (const Caso& k : casos) {
+    auto c = m.Abre(k.usuario);
+    ASSERT_FALSE(c->Ended()) << c->EndMessage();
+    if (c->TopForm() == "frmEscolhe_Unidade") {
+      for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+        if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == "1") c->SelectRow("dbgUnidades", i);
+      c->Click("btnok");
+    }
+    for (const auto& [acao, tela, edit] : {std::tuple{"Rel_Boletim_Producao", "frmRel_BPA", "edCD_MEDICO"},
+                                           {"Rel_Atend_Analitico", "frmRel_Atendimentos_Analitico", "edMedico"}}) {
+      c->Run([acao] { MainForm().aclMenu.Find(acao)->Execute(); });
+      ASSERT_EQ(c->TopForm(), tela) << k.usuario << " " << acao;
+      const std::string e = std::string(tela) + "." + edit;
+      EXPECT_EQ(c->Text(e), k.medico) << k.usuario << " " << acao;
+      EXPECT_EQ(c->ReadOnly(e), *k.medico != '\0') << k.usuario << " " << acao;
+      if (std::string(tela) == "frmRel_BPA") c->CloseForm(tela);
+    }
+    TfrmRel_Atendimentos_Analitico* f = nullptr;
+    c->Run([&] { f = &frmRel_Atendimentos_Analitico(); });
+    c->Type("frmRel_Atendimentos_Analitico.edData1", "2025-05-01");
+    c->Type("frmRel_Atendimentos_Analitico.edData2", "2025-05-31");
+    std::set<std::string> medicos;
+    test::LinhasRel(*c, *f, [&](TClientDataSet& d) {
+      medicos.insert(d.FieldByName("CD_MEDICO").AsString());
+      return std::string();
+    });
+    std::string t;
+    for (const std::string& mdc : medicos) t += (t.empty() ? "" : " ") + mdc;
+    EXPECT_EQ(t, k.linhas) << k.usuario;
+  }
 }

@@ -1,5 +1,5 @@
 // The SAMU patient list over sheets of March 2019 written by the test: only the current
-// unit's SAMU sheets, one line per procedure, "IGNORADO" for what the record leaves
+// unit's SAMU sheets, one row per procedure (one printed line per sheet), "IGNORADO" for what the record leaves
 // unset (or a sheet without record), each list's condition, the typed codes, the two
 // orders, the professional linked to the user, the messages and the print.
 #include <gtest/gtest.h>
@@ -163,6 +163,15 @@ TEST(RelPacientesSamu, MessagesLayoutAndThePrint) {
   ASSERT_FALSE(c.HasMessage()) << c.MessageText();
   const std::string pdf = test::TextoUltimaImpressao(c);
   EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(test::FixtureRel("rel_pacientes_samu.txt"))) << pdf;
+  // By date too the sheet of two procedures prints once, and the total counts sheets.
+  c.Choose(s.p + "cbORDEM", "Data de Atendimento");
+  c.Click(s.p + "btnImprimir");
+  const std::string porData = test::TextoUltimaImpressao(c);
+  const size_t ana = porData.find("99501");
+  ASSERT_NE(ana, std::string::npos) << porData;
+  EXPECT_EQ(porData.find("99501", ana + 1), std::string::npos) << porData;
+  EXPECT_LT(porData.find("99505"), ana) << porData;
+  EXPECT_NE(porData.find("Total de Lançamentos: 3"), std::string::npos) << porData;
   c.Type(s.p + "edData1", "2018-01-01");
   c.Type(s.p + "edData2", "2018-01-31");
   c.Click(s.p + "btnImprimir");

@@ -183,15 +183,15 @@ struct SessaoBusca {
                                            {9961, 42, 1},
                                            {9961, 42, 2},
                                            {9961, 42, 3},
-                                           {9961, 57, 1},
+                                           {9961, 104, 1},
                                            {9962, 15, 8},
                                            {9962, 22, 1},
                                            {9962, 22, 2},
                                            {9962, 22, 3},
                                            {9962, 42, 1},
                                            {9962, 42, 2},
-                                           {9962, 57, 1},
-                                           {9962, 57, 2}})
+                                           {9962, 104, 1},
+                                           {9962, 104, 2}})
       test::Executa(m.dbs.main,
                     "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, "
                     "CD_DOSE) VALUES (1, " +

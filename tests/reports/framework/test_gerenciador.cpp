@@ -320,6 +320,20 @@ TEST(Gerenciador, ArchivesOfOtherReportsOrUnsafeOnesAreRefused) {
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(msgs[0].rfind("Erro ao importar o modelo!!!", 0), 0u) << msgs[0];
   EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE COALESCE(ORIGEM, '') <> 'RECEITAS'"), "4");
+
+  // An empty file: the archiver's complaint names the file as the user sent it, never
+  // where the server stored it.
+  std::string sessao;
+  g.c->Run([&] { sessao = Session::Current().CacheFolder(); });
+  g.Opcao("Carregar de Arquivo");
+  g.c->Click("frmCarregarLayout.btnNovo");
+  EXPECT_EQ(g.c->Upload("frmUploadLayout.UniUpload", "vazio.7z", "").status, 200);
+  msgs = g.Fecha();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].rfind("Erro ao importar o modelo!!!", 0), 0u) << msgs[0];
+  EXPECT_NE(msgs[0].find("vazio.7z"), std::string::npos) << msgs[0];
+  EXPECT_EQ(msgs[0].find(sessao), std::string::npos) << msgs[0];
+  EXPECT_EQ(msgs[0].find("up_"), std::string::npos) << msgs[0];
 }
 
 TEST(Gerenciador, HandlersFollowItemNamesIntoAnImportedLayout) {

@@ -30,8 +30,7 @@ double PesoFAI(double peso);
 
 // Where the two layouts differ: the conditions (beriberi as malnutrition, or the
 // sexually transmitted infections as ABP020), the support list ("emultis" or
-// "nasfs"), the support conduct (14 or 3), the participation elements, and the
-// search's ESUS_DUM (the complement's own, or the search's column already a day on).
+// "nasfs"), the support conduct (14 or 3) and the participation elements.
 enum class TLeiauteFAI { Simplificado, Completo };
 
 // Fills "fichaAtendimentoIndividualMaster" under the envelope. Throws Exception,

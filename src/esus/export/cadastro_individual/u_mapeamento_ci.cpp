@@ -31,10 +31,19 @@ struct Leitor {
 constexpr const char* kMarcaEnvio =
     "UPDATE CADSOCIAL SET ESUS_DT_ENVIO = :DATA, ESUS_HR_ENVIO = :HORA, ESUS_HIPERTENSO_ENVIO = :HIPERTENSO, "
     "ESUS_DIABETICO_ENVIO = :DIABETICO, ENVIO = COALESCE(ENVIO, 0) + 1 WHERE NMATRICULA = :NMATRICULA";
+// The same for a registration that is no exit: he is back, and his next exit goes.
+constexpr const char* kMarcaEnvioNoTerritorio =
+    "UPDATE CADSOCIAL SET ESUS_DT_ENVIO = :DATA, ESUS_HR_ENVIO = :HORA, ESUS_HIPERTENSO_ENVIO = :HIPERTENSO, "
+    "ESUS_DIABETICO_ENVIO = :DIABETICO, ENVIO = COALESCE(ENVIO, 0) + 1, ESUS_SAIDA_ENVIADA = NULL WHERE NMATRICULA = "
+    ":NMATRICULA";
 // A patient who moved or died is no family's responsible once his exit is sent. The
 // territory he left stays in the _EXC columns: emptied, the record just sent would
 // belong to no unit, gone from its lists and from the count of what it exported.
-constexpr const char* kSaiDoTerritorio = "UPDATE CADSOCIAL SET ESUS_RESP_FAMILIA = NULL WHERE NMATRICULA = :NMATRICULA";
+// The exit is kept as sent, so that a later change of the row does not send it again.
+std::string SaiDoTerritorio() {
+  return "UPDATE CADSOCIAL SET ESUS_RESP_FAMILIA = NULL, ESUS_SAIDA_ENVIADA = " + SaidaCI("") +
+         " WHERE NMATRICULA = :NMATRICULA";
+}
 
 std::string NomeLimpo(std::string_view t) { return Trim(LimpaNomePessoa(t)); }
 
@@ -46,12 +55,20 @@ bool ForaDeArea(std::string_view microArea) {
 
 }  // namespace
 
+std::string SaidaCI(std::string_view Alias) {
+  const std::string a = Alias.empty() ? std::string() : std::string(Alias) + ".";
+  std::string r = "COALESCE(" + a + "ESUS_SITUACAO, '')";
+  for (const char* c : {"SEGMENTO_EXC", "AREA_EXC", "MICROAREA_EXC", "FAMILIA_EXC"})
+    r += " || '|' || COALESCE(" + a + c + ", '')";
+  return r;
+}
+
 void MarcaEnvioCI(TMarcasESUS& marcas, int64_t matricula, const TMarcasCI& m, TDateTime agora) {
   const int nmatricula = static_cast<int>(matricula);
   if (m.SaiuDoTerritorio) {
     TParams p;
     p.CreateParam("NMATRICULA").SetAsInteger(nmatricula);
-    marcas.Comando(kSaiDoTerritorio, std::move(p));
+    marcas.Comando(SaiDoTerritorio(), std::move(p));
   }
   const TimeParts t = DecodeTime(agora);
   TParams p;
@@ -60,7 +77,7 @@ void MarcaEnvioCI(TMarcasESUS& marcas, int64_t matricula, const TMarcasCI& m, TD
   p.CreateParam("HIPERTENSO").SetAsString(m.Hipertenso ? "S" : "N");
   p.CreateParam("DIABETICO").SetAsString(m.Diabetico ? "S" : "N");
   p.CreateParam("NMATRICULA").SetAsInteger(nmatricula);
-  marcas.Comando(kMarcaEnvio, std::move(p));
+  marcas.Comando(m.SaiuDoTerritorio ? kMarcaEnvio : kMarcaEnvioNoTerritorio, std::move(p));
 }
 
 std::string UuidLinhaCI(const TLinhaCI& linha) {

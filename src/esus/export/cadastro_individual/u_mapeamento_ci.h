@@ -41,9 +41,16 @@ TMarcasCI PreencheCadastroIndividual(TNoESUS envelope, const TLinhaCI& linha, co
                                      TDateTime hoje);
 
 // The patient's send marks, to run once the batch is packed: for one who moved or
-// died the responsible mark cleared (the territory he left kept); then the send's
-// date and time, the two disease marks and ENVIO + 1.
+// died the responsible mark cleared and the exit recorded as sent (the territory he
+// left kept); for any other the exit mark emptied; then the send's date and time,
+// the two disease marks and ENVIO + 1.
 void MarcaEnvioCI(TMarcasESUS& marcas, int64_t matricula, const TMarcasCI& m, TDateTime agora);
+
+// The SQL value an exit is known by: the situation and the territory left (the _EXC
+// columns), of the CADSOCIAL row named by Alias ("" for the table itself). A sent
+// exit keeps it in ESUS_SAIDA_ENVIADA: a later change of the row clears the send
+// date but not that, and another move or a death gives another value.
+std::string SaidaCI(std::string_view Alias);
 
 // The patient's record UUID and the originating one from the row.
 std::string UuidLinhaCI(const TLinhaCI& linha);

@@ -4,6 +4,7 @@
 
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
+#include "esus/export/cadastro_individual/u_mapeamento_ci.h"
 #include "frame/u_dm.h"
 #include "platform/core/errors.h"
 
@@ -64,7 +65,13 @@ void PesquisaCI(const TFiltrosPesquisaCI& f, TClientDataSet& destino) {
   if (f.DataInicial != 0) sql += " AND ((P.DATAMATRICULA >= :DATA1A) OR (P.DT_ALTEROU >= :DATA1B))";
   if (f.DataFinal != 0) sql += " AND ((P.DATAMATRICULA <= :DATA2A) OR (P.DT_ALTEROU <= :DATA2B))";
   if (!matricula.empty()) sql += " AND (P.NMATRICULA = :NMATRICULA)";
-  if (f.SomenteNaoEnviados) sql += " AND (P.ESUS_DT_ENVIO IS NULL)";
+  // A patient who moved or died has been sent once his exit went, whatever a later
+  // change of his row did to the send date.
+  if (f.SomenteNaoEnviados)
+    sql +=
+        " AND (P.ESUS_DT_ENVIO IS NULL) AND (COALESCE(P.ESUS_SITUACAO, '') NOT IN ('M', 'O') OR "
+        "P.ESUS_SAIDA_ENVIADA IS DISTINCT FROM " +
+        SaidaCI("P") + ")";
   sql += " ORDER BY P.NOME";
 
   Tdm& d = dm();

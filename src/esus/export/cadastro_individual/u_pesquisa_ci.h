@@ -17,7 +17,7 @@ struct TFiltrosPesquisaCI {
   TDateTime DataInicial = 0, DataFinal = 0;  // 0: no bound; on DATAMATRICULA or DT_ALTEROU
   std::string Matricula;                     // a patient's number, or blank
   std::string Agente;                        // a professional's code, or blank
-  bool SomenteNaoEnviados = true;
+  bool SomenteNaoEnviados = true;            // a sent exit counts as sent after later changes
 };
 
 // Into destino through the session's shared query, every value bound. A patient
