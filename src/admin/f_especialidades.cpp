@@ -393,9 +393,9 @@ void TfrmEspecialidades::ListaPesquisar(int Lista) {
 void TfrmEspecialidades::ListaExcluir(int Lista) {
   TClientDataSet& c = Lista == 0 ? cdsEspCons : cdsEspQuest;
   TDBGrid& g = Lista == 0 ? dbgHistorico : dbgQuestionario;
-  if (!editando_ || !c.Active() || c.IsEmpty()) return;
-  if (EmEdicao(c)) c.Cancel();
-  if (!c.IsEmpty()) c.Delete();
+  // A new row goes; a posted one is deleted, never the one under it.
+  if (!editando_ || !TemLinhaAtual(c)) return;
+  c.Delete();
   g.Refresh();
 }
 

@@ -17,6 +17,10 @@ bool TemRegistros(const TDataSet& DataSet) { return DataSet.Active() && !DataSet
 
 bool EmEdicao(const TDataSet& DataSet) { return DataSet.State() == dsEdit || DataSet.State() == dsInsert; }
 
+bool TemLinhaAtual(const TDataSet& DataSet) {
+  return DataSet.Active() && (DataSet.State() == dsInsert || !DataSet.IsEmpty());
+}
+
 std::string TextoCampo(const TDataSet& DataSet, std::string_view Campo) { return Trim(TextoCampoBruto(DataSet, Campo)); }
 
 std::string TextoCampoBruto(const TDataSet& DataSet, std::string_view Campo) {

@@ -22,6 +22,9 @@ class TTimer;
 bool TemRegistros(const TDataSet& DataSet);
 // Inserting or editing a record.
 bool EmEdicao(const TDataSet& DataSet);
+// Open with a current record to act on: one being inserted counts (a grid's new row),
+// where IsEmpty counts the posted ones only.
+bool TemLinhaAtual(const TDataSet& DataSet);
 // The current record's field as trimmed text: "" when the dataset is closed, has no
 // such field or the field is null.
 std::string TextoCampo(const TDataSet& DataSet, std::string_view Campo);

@@ -311,7 +311,7 @@ void TfrmConsulta_Receita::dbgItensKeyDown(int& Key) {
       break;
     case vk::Delete:
       Key = 0;
-      if (i.Active() && !i.IsEmpty()) btnExcluirItemClick();
+      if (TemLinhaAtual(i)) btnExcluirItemClick();
       break;
     case vk::Down: {
       const bool editando = i.State() == dsEdit || i.State() == dsInsert;

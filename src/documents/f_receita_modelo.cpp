@@ -103,7 +103,7 @@ TfrmReceita_Modelo::TfrmReceita_Modelo(TComponent* owner)
     else if (Key == kF8) btnAplicacao.Click();
     else if (Key == vk::Insert && PostaItem()) cdsItMRec.Append();
     else if (Key == vk::Up) PostaItem();
-    else if (Key == vk::Delete && cdsItMRec.Active() && !cdsItMRec.IsEmpty()) cdsItMRec.Delete();
+    else if (Key == vk::Delete && TemLinhaAtual(cdsItMRec)) cdsItMRec.Delete();
     else if (Key == vk::Down) {
       const bool editando = cdsItMRec.State() != dsBrowse;
       if (editando && !PostaItem()) return;

@@ -688,9 +688,9 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
     PesquisaCampoFiltro("CBO", "TU_CBO", "CD_CBO", "DE_CBO", kFiltroCBO, cdsACProf.FieldByName("CD_CBO"));
   };
   sbProfissionais_Excluir.OnClick = [this](TComponent&) {
-    if (!Editando() || !cdsACProf.Active() || cdsACProf.IsEmpty()) return;
-    if (EmEdicao(cdsACProf)) cdsACProf.Cancel();
-    if (!cdsACProf.IsEmpty()) cdsACProf.Delete();
+    // A new row goes; a posted one is deleted, never the one under it.
+    if (!Editando() || !TemLinhaAtual(cdsACProf)) return;
+    cdsACProf.Delete();
     dbgProfissionais.Refresh();
   };
 
@@ -765,9 +765,8 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   sbParticipantes_Incluir.OnClick = [this](TComponent&) { sbParticipantes_IncluirClick(); };
   sbParticipantes_Pacientes.OnClick = [this](TComponent&) { sbParticipantes_PacientesClick(); };
   sbParticipantes_Excluir.OnClick = [this](TComponent&) {
-    if (!Editando() || !cdsACPac.Active() || cdsACPac.IsEmpty()) return;
-    if (EmEdicao(cdsACPac)) cdsACPac.Cancel();
-    if (!cdsACPac.IsEmpty()) cdsACPac.Delete();
+    if (!Editando() || !TemLinhaAtual(cdsACPac)) return;
+    cdsACPac.Delete();
     dbgParticipantes.Refresh();
   };
 

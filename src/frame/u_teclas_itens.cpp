@@ -22,7 +22,7 @@ void TeclaItens(TClientDataSet& c, int& Key, const TTeclasItens& t) {
   else if (Key == vk::F1 + 7 && t.F8) t.F8();
   else if (Key == vk::Insert) t.Incluir();
   else if (Key == vk::Delete) {
-    if (!c.IsEmpty()) t.Excluir();
+    if (TemLinhaAtual(c)) t.Excluir();
   } else if (Key == vk::Up) posta();
   else if (Key == vk::Down) {
     if (!EmEdicao(c) && (c.IsEmpty() || c.RecNo() == c.RecordCount())) c.Append();

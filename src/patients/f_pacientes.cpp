@@ -514,7 +514,7 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
     constexpr int kF2 = vk::F1 + 1;
     if (Key == vk::Insert) btnIncluirUsoClick();
     else if (Key == kF2) btnMedicamentoUsoClick();
-    else if (Key == vk::Delete && !uso.IsEmpty()) btnExcluirUsoClick();
+    else if (Key == vk::Delete && TemLinhaAtual(uso)) btnExcluirUsoClick();
     else if (Key == vk::Up && EditandoUso()) PostaUso();
     else if (Key == vk::Down) {
       const bool editando = EditandoUso();

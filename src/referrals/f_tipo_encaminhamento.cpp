@@ -1,6 +1,7 @@
 #include "referrals/f_tipo_encaminhamento.h"
 
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -397,7 +398,7 @@ void TfrmTipo_Encaminhamento::dbgModelosKeyDown(int& Key) {
     case vk::F1 + 1: btnModModeloClick(); break;
     case vk::Insert: btnModIncluirClick(); break;
     case vk::Delete:
-      if (!lay.IsEmpty()) btnModExcluirClick();
+      if (TemLinhaAtual(lay)) btnModExcluirClick();
       break;
     case vk::Up: posta(); break;
     case vk::Down:

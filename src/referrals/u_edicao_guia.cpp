@@ -530,7 +530,7 @@ bool TEdicaoGuia::TeclaItens(int Key) {
     case vk::F1 + 3: EscolheServicos(); return true;
     case vk::Insert: IncluiItem(); return true;
     case vk::Delete:
-      if (Itens.Active() && !Itens.IsEmpty()) ExcluiItem();
+      if (TemLinhaAtual(Itens)) ExcluiItem();
       return true;
     case vk::Down:
       if (EmEdicao(Itens)) PostaItem();

@@ -65,9 +65,9 @@ bool TItensCadastro::Inclui() {
 }
 
 bool TItensCadastro::Exclui() {
-  if (!Editaveis() || itens_.IsEmpty()) return false;
-  if (EmEdicao(itens_)) itens_.Cancel();
-  if (!itens_.IsEmpty()) itens_.Delete();
+  // A new item goes; a posted one is deleted, never the one under it.
+  if (!Editaveis() || !TemLinhaAtual(itens_)) return false;
+  itens_.Delete();
   grade_.Refresh();
   return true;
 }

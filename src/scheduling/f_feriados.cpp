@@ -4,6 +4,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm_velantrio.h"
@@ -193,7 +194,7 @@ void TfrmFeriados::dbgExcessoesKeyDown(int& Key, TShiftState) {
       break;
     case vk::Up: posta(); break;
     case vk::Delete:
-      if (!e.IsEmpty()) sbExc_ExcluirClick();
+      if (TemLinhaAtual(e)) sbExc_ExcluirClick();
       break;
     default: return;
   }

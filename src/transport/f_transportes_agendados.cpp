@@ -688,7 +688,7 @@ void TfrmTransportes_Agendados::sbAco_AcompanhanteClick() {
 }
 
 void TfrmTransportes_Agendados::sbAco_ExcluirClick() {
-  if (!Editando() || !cdsTraAco.Active() || cdsTraAco.IsEmpty()) return;
+  if (!Editando() || !TemLinhaAtual(cdsTraAco)) return;
   cdsTraAco.Delete();
   dbgAcompanhantes.Refresh();
 }
@@ -697,7 +697,7 @@ void TfrmTransportes_Agendados::dbgAcompanhantesKeyDown(int& Key) {
   if (dbgAcompanhantes.ReadOnly() || !Editando() || !cdsTraAco.Active()) return;
   switch (Key) {
     case vk::Delete:
-      if (!cdsTraAco.IsEmpty()) sbAco_ExcluirClick();
+      if (TemLinhaAtual(cdsTraAco)) sbAco_ExcluirClick();
       break;
     case vk::Insert: sbAco_IncluirClick(); break;
     case kF2Agendados: sbAco_AcompanhanteClick(); break;

@@ -162,7 +162,7 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
   if (dbgPasAco.ReadOnly() || !cdsPasAco.Active()) return;
   switch (Key) {
     case vk::Delete:
-      if (cdsPasAco.IsEmpty()) return;
+      if (!TemLinhaAtual(cdsPasAco)) return;
       Excluir();
       break;
     case vk::Insert: Incluir(); break;

@@ -1206,7 +1206,7 @@ void TfrmViagens::sbLan_FornecedoresClick() {
 }
 
 void TfrmViagens::sbLan_ExcluirClick() {
-  if (!cdsViaLan.Active() || cdsViaLan.IsEmpty()) return;
+  if (!TemLinhaAtual(cdsViaLan)) return;
   cdsViaLan.Delete();
   dbgLancamentos.Refresh();
 }
@@ -1249,7 +1249,7 @@ void TfrmViagens::dbgLancamentosKeyDown(int& Key, TShiftState) {
     case kF4: sbLan_FornecedoresClick(); break;
     case vk::Insert: sbLan_IncluirClick(); break;
     case vk::Delete:
-      if (!cdsViaLan.IsEmpty()) sbLan_ExcluirClick();
+      if (TemLinhaAtual(cdsViaLan)) sbLan_ExcluirClick();
       break;
     case vk::Up: Posta(cdsViaLan); return;
     case vk::Down:
@@ -1638,7 +1638,7 @@ void TfrmViagens::dbgFaturaKeyDown(int& Key, TShiftState) {
   if (dbgFatura.ReadOnly() || !cdsFatura.Active()) return;
   switch (Key) {
     case vk::Delete:
-      if (cdsFatura.IsEmpty()) return;
+      if (!TemLinhaAtual(cdsFatura)) return;
       sbFat_ExcluirClick();
       break;
     case vk::Insert: sbFat_IncluirClick(); break;

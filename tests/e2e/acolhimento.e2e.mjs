@@ -1,7 +1,7 @@
 // The embracement screen in a real browser, opened for the demo's waiting sheet
 // 2401 as the triage queue opens it: the triage professional and a weight typed,
 // the change to the history page saves the sheet, "Concluir" closes the screen,
-// and the next opening shows what was stored.
+// the next opening shows what was stored, and the reason is offered as typed.
 // Usage: node acolhimento.e2e.mjs <acolhimento_test_server program>
 import { expect, finish, openBrowser, settle, startServer, test } from './harness.mjs';
 
@@ -78,7 +78,27 @@ await test('the next opening shows what was stored', async () => {
   const prof = await input('dbeCD_MEDICO_TRIAGEM').inputValue();
   expect(prof === '0000001', 'triage professional: ' + prof);
   await shot('3-reaberta');
+});
+
+await test('the reason is offered as its description is typed, and follows a code typed', async () => {
+  const motivo = frm.locator('[data-name=dblCIAP] input');
+  await motivo.click();
+  await motivo.pressSequentially('hi');
+  await settle(page);
+  expect((await page.locator('vaadin-combo-box-item').count()) === 0, 'nothing offered before three letters');
+  // Anywhere in the description, without its accent.
+  await motivo.pressSequentially('pertensa');
+  const item = page.locator('vaadin-combo-box-item', { hasText: 'HIPERTENSÃO SEM COMPLICAÇÕES' });
+  await item.first().waitFor();
+  await item.first().click();
+  await shows('dbeCD_SIA_S', 'K86');
+  expect((await motivo.inputValue()) === 'HIPERTENSÃO SEM COMPLICAÇÕES', 'the chosen description: ' + (await motivo.inputValue()));
+  await type('dbeCD_SIA_S', 't90');
+  await page.waitForFunction(() => document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dblCIAP] input')
+    ?.value === 'DIABETES NÃO INSULINO-DEPENDENTE');
   await frm.locator('[data-name=btnSair]').click();
+  await settle(page);
+  if (await page.locator('[data-name=MessageDlg]').count()) await page.locator('[data-name=MessageDlg] [data-name=btnNao]').last().click();
   await frm.waitFor({ state: 'hidden' });
 });
 

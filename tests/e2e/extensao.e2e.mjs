@@ -1,9 +1,10 @@
 // The extension entry in a real browser on the embedded demo: opened from its menu
 // action at the family-health unit, yesterday's processed sheets listed with the
 // extended one marked, "Somente Extendidas", and a note of what was done after the
-// attendance saved on the other sheet (no procedure: asked first).
+// attendance saved on the other sheet (no procedure: asked first); a procedure row
+// being added shows at once, and stays with its message when it is refused.
 // Usage: node extensao.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -70,6 +71,34 @@ await test('a note saved on the other sheet marks it extended', async () => {
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmExtensao] [data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"] img')
       ?.getAttribute('src')?.endsWith('/checked.svg'));
+});
+
+await test('a procedure row being added shows at once with its professional, and a refused one stays', async () => {
+  const producao = `${f} [data-name=dbgProducao]`;
+  const celula = (row, col) => page.locator(`${producao} .vel-cell[data-row="${row}"][data-col="${col}"]`);
+  await page.locator(`${f} [data-name=btnLancamentos]`).click();
+  await page.locator(`${f} vaadin-tab`, { hasText: '.: Procedimentos Realizados :.' }).click();
+  await page.locator(`${f} [data-name=sbProc_Incluir]`).click();
+  const prof = page.locator('[data-name=frmPesq_Profissional]');
+  await prof.locator('[data-name=btnPesquisa]').click();
+  await settle(page);
+  await prof.locator('[data-name=dbgLista] .vel-cell[data-row="0"][data-col="1"]').click();
+  await settle(page);
+  const nome = (await prof.locator('[data-name=dbgLista] .vel-cell[data-row="0"][data-col="1"]').textContent()).trim();
+  await prof.locator('[data-name=btnok]').click();
+  await prof.waitFor({ state: 'hidden' });
+  await answerBoxes(page);
+  await page.waitForFunction((s) => (document.querySelector(s)?.textContent ?? '').trim() !== '', `${producao} .vel-cell[data-row="0"][data-col="1"]`);
+  const mostrado = (await celula(0, 1).textContent()).trim();
+  expect(mostrado === nome, `the professional's name on the new row: ${mostrado} (${nome})`);
+  // Another Insert posts it: refused without a procedure, it stays in the grid.
+  await page.locator(`${f} [data-name=sbProc_Incluir]`).click();
+  const vistos = await answerBoxes(page);
+  expect(vistos.includes('Informe o procedimento realizado!'), 'refused with its message: ' + JSON.stringify(vistos));
+  await settle(page);
+  expect((await celula(0, 1).textContent()).trim() === nome, 'the refused row is still shown');
+  await page.locator(`${f} [data-name=btnCancelar]`).click();
+  await answerBoxes(page, { button: 'btnSim' });
 });
 
 await finish();

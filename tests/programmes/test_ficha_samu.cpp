@@ -223,4 +223,59 @@ TEST(FichaSAMU, ComplementAnswersClearsAndSummarisesTheQuestionnaires) {
   EXPECT_EQ(t.Db("SELECT QTD_RESPOSTAS FROM FICHAATENDIMENTO_QUESTIONARIO" + chave + " AND CD_QUESTIONARIO = 2"), "0");
 }
 
+// With the grid empty the row [Insert] appends is the one the keys act on: [F2] opens
+// the procedure search for it and [Delete] drops it; a row left blank is not posted by
+// "Salvar" (its checks would refuse it every time), nor does it stand for a procedure.
+TEST(FichaSAMU, TheKeysActOnARowAppendedToAnEmptyGridAndABlankOneIsNotSaved) {
+  Tela t;
+  ASSERT_FALSE(t.c->Ended()) << t.c->EndMessage();
+  TestClient& c = *t.c;
+  t.Abre();
+  c.Click("btnInserir");
+  c.Type("dbeNMATRICULA", "3");
+  c.Type("dbeCD_TIPOFICHA", "1");
+  c.Post("dbeCD_TIPOFICHA", "exit", Json::object());
+  c.Type("dbeCD_MEDICO", "0000001");
+  c.Post("dbeCD_MEDICO", "exit", Json::object());
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);  // the professional's usual procedure
+  c.Click("btnProcExcluir");
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 0);
+
+  c.Key("dbgProcedimentos", vk::Insert);
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  EXPECT_EQ(c.CurrentRow("dbgProcedimentos"), 0);
+  c.Key("dbgProcedimentos", vk::F1 + 1);
+  ASSERT_EQ(c.TopForm(), "frmPesq_Procedimento_SUS");
+  c.Choose("frmPesq_Procedimento_SUS.cmbCampo", "Descrição");
+  c.Type("frmPesq_Procedimento_SUS.edConteudo", "AFERI");
+  c.Click("frmPesq_Procedimento_SUS.btnPesquisa");
+  c.Click("frmPesq_Procedimento_SUS.btnok");
+  ASSERT_EQ(c.TopForm(), "frmSAMU");
+  EXPECT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301100039");
+  c.Key("dbgProcedimentos", vk::Delete);
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 0);
+
+  // A blank row alone: no procedure, said so; nothing stored.
+  const std::string fichas = t.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO");
+  c.Key("dbgProcedimentos", vk::Insert);
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.MessageText(), "É obrigatório o lançamento de pelo menos 1 PROCEDIMENTO !");
+  test::FechaMensagens(c);
+  EXPECT_EQ(t.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO"), fichas);
+  // Beside a posted procedure, a blank row is left out and the sheet is saved.
+  c.Post("dbeCD_ESPEC", "exit", Json::object());
+  ASSERT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301010064");
+  c.Key("dbgProcedimentos", vk::Insert);
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 2);
+  c.Click("btnSalvar");
+  EXPECT_NE(std::find(c.Messages().begin(), c.Messages().end(), "Registro salvo com sucesso!"), c.Messages().end())
+      << ::testing::PrintToString(c.Messages());
+  test::FechaMensagens(c);
+  const std::string n =
+      t.Db("SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE FLG_SAMU = 'S' AND NMATRICULA = 3 AND CD_UNIDADE = " + t.u);
+  EXPECT_EQ(
+      t.Db("SELECT COUNT(*) || ' ' || MIN(CD_PROCED) FROM PROCEDFICHA WHERE CD_UNIDADE = " + t.u + " AND NFICHA = " + n),
+      "1 0301010064");
+}
+
 }  // namespace

@@ -1177,7 +1177,7 @@ void TfrmConsulta_Clinica_Teste::TeclaLista(TClientDataSet& cds, int& Key, bool 
       if (EmEdicao(cds)) cds.Post();
       break;
     case 46:
-      if (!cds.IsEmpty()) cds.Delete();
+      if (TemLinhaAtual(cds)) cds.Delete();
       break;
     default: return;
   }
@@ -1757,7 +1757,7 @@ void TfrmConsulta_Clinica_Teste::TeclaProcedimentos(TClientDataSet& cds, int& Ke
   switch (Key) {
     case vk::Insert: ProcIncluir(cds); break;
     case vk::Delete:
-      if (!cds.IsEmpty()) cds.Delete();
+      if (TemLinhaAtual(cds)) cds.Delete();
       break;
     case vk::F1 + 1: ProcProcedimento(cds); break;
     case vk::F1 + 2:

@@ -458,14 +458,14 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TfrmFichas_Unidade(owner
   sbProc_Duplicar.OnClick = [this](TComponent&) { ProcDuplicar(); };
   sbProc_Dente.OnClick = [this](TComponent&) { ProcDente(); };
   sbProc_Excluir.OnClick = [this](TComponent&) {
-    if (Editando() && TemRegistros(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
+    if (Editando() && TemLinhaAtual(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
   };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv, false); };
   sbConv_Proc.OnClick = [this](TComponent&) { ProcPesquisa(cdsProConv, false); };
   sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv, false); };
   sbConv_ProcSUS.OnClick = [this](TComponent&) { ProcPesquisa(cdsProConv, true); };
   sbConv_Excluir.OnClick = [this](TComponent&) {
-    if (Editando() && TemRegistros(cdsProConv)) {
+    if (Editando() && TemLinhaAtual(cdsProConv)) {
       cdsProConv.Delete();
       dbgProcedimentos_Convenio.Refresh();
     }
@@ -995,7 +995,7 @@ void TfrmPos_Consulta::ProcPesquisa(TClientDataSet& cds, bool Sus) {
 }
 
 void TfrmPos_Consulta::ProcCID(TClientDataSet& cds, bool) {
-  if (!Editando() || !TemRegistros(cds)) return;
+  if (!Editando() || !TemLinhaAtual(cds)) return;
   if (!::vel::EmEdicao(cds)) cds.Edit();
   TfrmPesq_CID& p = frmPesq_CID();
   p.Procedimento = TextoCampo(cds, "CD_PROCED");
@@ -1006,7 +1006,7 @@ void TfrmPos_Consulta::ProcCID(TClientDataSet& cds, bool) {
 
 void TfrmPos_Consulta::ProcServClassif() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !TemRegistros(pro)) return;
+  if (!Editando() || !TemLinhaAtual(pro)) return;
   if (!::vel::EmEdicao(pro)) pro.Edit();
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
   p.Com("SERVICO", Variant(TextoCampo(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED")));
@@ -1017,7 +1017,7 @@ void TfrmPos_Consulta::ProcServClassif() {
 
 void TfrmPos_Consulta::ProcDuplicar() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !TemRegistros(pro)) return;
+  if (!Editando() || !TemLinhaAtual(pro)) return;
   PostaRegistro(pro);
   std::vector<std::pair<const char*, std::string>> copia;
   for (const char* c : {"CD_DENTE", "CD_PROCED", "CD_CID", "CD_SERVICO", "CD_CLASS"})
@@ -1029,7 +1029,7 @@ void TfrmPos_Consulta::ProcDuplicar() {
 
 void TfrmPos_Consulta::ProcDente() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !TemRegistros(pro)) return;
+  if (!Editando() || !TemLinhaAtual(pro)) return;
   if (!::vel::EmEdicao(pro)) pro.Edit();
   PesquisaCampo("Dente", "CADDENTE", "CD_DENTE", "DE_DENTE", pro.FieldByName("CD_DENTE"));
 }
@@ -1045,7 +1045,7 @@ void TfrmPos_Consulta::ProcTecla(int& Key) {
     case 0x70 + 8: ProcDente(); break;
     case vk::Insert: ProcIncluir(pro, true); break;
     case vk::Delete:
-      if (TemRegistros(pro)) pro.Delete();
+      if (TemLinhaAtual(pro)) pro.Delete();
       break;
     case vk::Down:
       if (::vel::EmEdicao(pro)) pro.Post();
@@ -1069,7 +1069,7 @@ void TfrmPos_Consulta::ConvTecla(int& Key) {
     case 0x70 + 6: ProcPesquisa(cdsProConv, true); break;
     case vk::Insert: ProcIncluir(cdsProConv, false); break;
     case vk::Delete:
-      if (TemRegistros(cdsProConv)) {
+      if (TemLinhaAtual(cdsProConv)) {
         cdsProConv.Delete();
         dbgProcedimentos_Convenio.Refresh();
       }

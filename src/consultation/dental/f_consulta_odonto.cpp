@@ -790,7 +790,7 @@ void TfrmConsulta_Odonto::TeclaCID(int& Key) {
       break;
     case vk::Up: PostaRegistro(cid); break;
     case vk::Delete:
-      if (!cid.IsEmpty()) cid.Delete();
+      if (TemLinhaAtual(cid)) cid.Delete();
       break;
     case vk::F1 + 5: btnSintomasClick(); break;
     case vk::F1 + 6: btnModelo_AnamneseClick(); break;

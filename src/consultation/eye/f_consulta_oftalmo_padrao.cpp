@@ -1093,7 +1093,7 @@ void TfrmConsulta_Oftalmo_Padrao::Tecla(TClientDataSet& Linhas, TDBGrid& Grade, 
   switch (Key) {
     case vk::Insert: Incluir(Linhas); break;
     case vk::Delete:
-      if (Linhas.IsEmpty()) return;
+      if (!TemLinhaAtual(Linhas)) return;
       Linhas.Delete();
       break;
     case vk::F1 + 1:

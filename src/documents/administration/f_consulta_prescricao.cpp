@@ -381,7 +381,7 @@ void TfrmConsulta_Prescricao::dbgCronogramaKeyDown(int& Key) {
       break;
     case vk::Delete:
       Key = 0;
-      if (c.Active() && !c.IsEmpty()) btnExcluirCroClick();
+      if (TemLinhaAtual(c)) btnExcluirCroClick();
       break;
     case vk::Down:
       if (c.State() == dsEdit || c.State() == dsInsert) c.Post();

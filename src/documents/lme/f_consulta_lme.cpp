@@ -406,7 +406,7 @@ void TfrmConsulta_LME::dbgItensKeyDown(int& Key) {
       break;
     case vk::Delete:
       Key = 0;
-      if (cdsACIt.Active() && !cdsACIt.IsEmpty()) btnExcluirClick();
+      if (TemLinhaAtual(cdsACIt)) btnExcluirClick();
       break;
     case vk::Down: {
       const bool editando = EmEdicao(cdsACIt);

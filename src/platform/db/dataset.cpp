@@ -554,6 +554,11 @@ int TDataSet::MoveBy(int distance) {
   return moved;
 }
 
+int TDataSet::InsertIndex() const {
+  if (state_ != dsInsert) return -1;
+  return !append_ && insert_at_ >= 0 ? insert_at_ : RecordCount();
+}
+
 void TDataSet::Append() { BeginInsert(true); }
 void TDataSet::Insert() { BeginInsert(false); }
 
@@ -565,6 +570,7 @@ void TDataSet::BeginInsert(bool append) {
   Run(BeforeScroll);
   InitRecord(B().edit_);
   append_ = append;
+  insert_at_ = append ? -1 : RecNo() - 1;
   state_ = dsInsert;
   modified_ = false;
   if (OnNewRecord) {

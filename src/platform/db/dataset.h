@@ -183,6 +183,10 @@ class TDataSet : public TComponent {
   virtual bool AllRecordsFetched() const { return true; }
   virtual int RecNo() const = 0;
   virtual void SetRecNo(int n);
+  // Where the record being inserted stands among the records (0-based, in the current
+  // order) until it is posted: after the last one for Append, in the current record's
+  // place for Insert; -1 when none is being inserted (RecNo is -1 meanwhile).
+  int InsertIndex() const;
   void First();
   void Last();
   void Next();
@@ -309,6 +313,7 @@ class TDataSet : public TComponent {
   const TRecord* with_ = nullptr;  // WithRecord's record
   TRecord* calc_ = nullptr;        // the record OnCalcFields is computing
   bool append_ = false;
+  int insert_at_ = -1;  // Insert's place (the current record's when it began), -1 at the end
   uint32_t last_id_ = 0;
   mutable uint64_t agg_version_ = 1;
   struct AggCache;

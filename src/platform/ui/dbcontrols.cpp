@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/errors.h"
+#include "platform/text/encoding.h"
 #include "platform/text/mask.h"
 #include "platform/ui/protocol.h"
 
@@ -187,6 +188,7 @@ void TDBLookupComboBox::ReadList(std::vector<Variant>* keys, std::vector<std::st
 }
 
 std::vector<std::string> TDBLookupComboBox::ShownItems() const {
+  if (MinQueryLength > 0) return query_texts_;
   std::vector<std::string> texts;
   ReadList(nullptr, &texts);
   return texts;
@@ -208,16 +210,61 @@ std::string TDBLookupComboBox::Text() const {
   return {};
 }
 
+void TDBLookupComboBox::Query(const std::string& text, int64_t number) {
+  query_keys_.clear();
+  query_texts_.clear();
+  query_number_ = number;
+  // Trimmed spaces at either end, and what is typed matches without case or accents.
+  size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+  const std::string typed = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+  if (static_cast<int>(Utf8Length(typed)) >= MinQueryLength) {
+    const std::string wanted = FoldAccents(typed);
+    std::vector<Variant> keys;
+    std::vector<std::string> texts;
+    ReadList(&keys, &texts);
+    for (size_t i = 0; i < texts.size() && query_texts_.size() < static_cast<size_t>(kMaxQueryItems); ++i)
+      if (FoldAccents(texts[i]).find(wanted) != std::string::npos) {
+        query_keys_.push_back(std::move(keys[i]));
+        query_texts_.push_back(std::move(texts[i]));
+      }
+  }
+  Changed();
+}
+
 void TDBLookupComboBox::Render(Props p) const {
   TDBControl::Render(p);
   p["vi"] = ItemIndex();
+  if (MinQueryLength > 0) {
+    p["mq"] = MinQueryLength;
+    p["qn"] = query_number_;
+  }
 }
 
 bool TDBLookupComboBox::HandleEvent(const std::string& event, const Json& args) {
+  if (event == "query") {
+    // What the user has typed so far, numbered by the browser so that it tells the
+    // answer of its last search from an earlier one.
+    auto q = args.find("q");
+    int64_t n = ArgInt(args, "n", -1);
+    if (MinQueryLength <= 0 || q == args.end() || !q->is_string() || q->get_ref<const std::string&>().size() > 400 || n < 0)
+      return false;
+    Query(q->get_ref<const std::string&>(), n);
+    return true;
+  }
   if (event != "change") return TDBControl::HandleEvent(event, args);
   int64_t i = ArgInt(args, "i", -2);
   std::vector<Variant> keys;
-  ReadList(&keys, nullptr);
+  if (MinQueryLength > 0) {
+    // A match of an earlier search than the last one answered: the browser shows the
+    // field's value again.
+    if (i >= 0 && ArgInt(args, "n", -1) != query_number_) {
+      Changed();
+      return true;
+    }
+    keys = query_keys_;
+  } else {
+    ReadList(&keys, nullptr);
+  }
   if (i < -1 || i >= static_cast<int64_t>(keys.size())) return false;
   link_.Write([&](TField& f) {
     if (i < 0) f.Clear();

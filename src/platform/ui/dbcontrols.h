@@ -127,6 +127,12 @@ class TDBLookupComboBox : public TDBControl<TComboBox> {
     Changed();
   }
   std::string KeyField, ListField;
+  // 0: the whole list goes to the browser. n > 0: the list stays on the server, and
+  // what the user types is searched there as he types, from n characters on, anywhere
+  // in ListField and without case or accents; the first kMaxQueryItems matches are
+  // offered (a long list, a catalogue).
+  int MinQueryLength = 0;
+  static constexpr int kMaxQueryItems = 50;
   std::string Text() const override;
   Variant KeyValue() const;
 
@@ -144,7 +150,12 @@ class TDBLookupComboBox : public TDBControl<TComboBox> {
   };
   // Keys and texts of the list, in the list dataset's order.
   void ReadList(std::vector<Variant>* keys, std::vector<std::string>* texts) const;
+  // The matches of the browser's last search (MinQueryLength), numbered as it asked.
+  void Query(const std::string& text, int64_t number);
   ListLink list_link_{*this};
+  std::vector<Variant> query_keys_;
+  std::vector<std::string> query_texts_;
+  int64_t query_number_ = 0;
 
  protected:
   void Render(Props p) const override;

@@ -8,6 +8,52 @@
 
 namespace vel {
 
+namespace {
+// The row the record being inserted is drawn at (before it is posted it is among no
+// records), or -1.
+int InsertedRowOf(const TDataSet* ds) { return ds && ds->Active() ? ds->InsertIndex() : -1; }
+
+// The record drawn at a row (0-based), the rows after an inserted one shifted by it;
+// -1 for the inserted one itself.
+int RecordAtRow(int row, int inserted) {
+  if (inserted < 0 || row < inserted) return row;
+  return row == inserted ? -1 : row - 1;
+}
+
+// The rows the browser is shown: the records held, and one being inserted.
+int RowsShownOf(const TDataSet* ds) {
+  if (!ds || !ds->Active()) return 0;
+  const int inserted = InsertedRowOf(ds);
+  return ds->RecordsFetched() + (inserted >= 0 ? 1 : 0);
+}
+
+// The row drawn as the current one: the record being inserted, or the cursor's.
+int CursorRowOf(const TDataSet* ds) {
+  if (!ds || !ds->Active()) return -1;
+  const int inserted = InsertedRowOf(ds);
+  return inserted >= 0 ? inserted : ds->RecNo() - 1;
+}
+
+// Makes the record drawn at a row the current one. Leaving a record being inserted or
+// edited posts it (or drops it, nothing typed in it), as any move of the cursor does;
+// the row's record is found again by its bookmark, since the post may have moved it.
+bool MoveToRow(TDataSet& ds, int row) {
+  if (row == CursorRowOf(&ds)) return true;
+  const int rec = RecordAtRow(row, InsertedRowOf(&ds));
+  if (rec < 0) return false;
+  if (ds.State() == dsBrowse) {
+    ds.SetRecNo(rec + 1);
+    return ds.RecNo() == rec + 1;
+  }
+  TBookmark b;
+  ds.WithRecord(rec, [&] { b = TBookmark{ds.ActiveRecord()->id}; });
+  ds.CheckBrowseMode();
+  if (!ds.BookmarkValid(b)) return false;
+  ds.GotoBookmark(b);
+  return true;
+}
+}  // namespace
+
 TField* TColumn::Field() const {
   TDataSet* ds = grid_->DataSet();
   if (!ds || !ds->Active()) return nullptr;
@@ -70,7 +116,7 @@ void TDBGrid::DataChanged(bool reload) {
 int TDBGrid::RowsKnown() const {
   TDataSet* ds = DataSet();
   if (!ds || !ds->Active()) return 0;
-  int held = ds->RecordsFetched();
+  int held = RowsShownOf(ds);
   return ds->AllRecordsFetched() ? held : held + std::max(page_size_, 1);
 }
 
@@ -167,7 +213,7 @@ void TDBGrid::Render(Props p) const {
   bool active = ds && ds->Active();
   p["total"] = active ? RowsKnown() : 0;
   if (active && !ds->AllRecordsFetched()) FetchRestLater();
-  p["cur"] = active ? ds->RecNo() - 1 : -1;
+  p["cur"] = active ? CursorRowOf(ds) : -1;
   p["v"] = version_;
   if (sel_version_) {
     p["sv"] = sel_version_;
@@ -217,17 +263,22 @@ Json TDBGrid::Rows(int start, int count) {
   Json rows = Json::array();
   TDataSet* ds = DataSet();
   if (!ds || !ds->Active() || start < 0 || count <= 0) return rows;
-  int end = std::min(ds->RecordsFetched(start + std::min(count, 1000)), start + std::min(count, 1000));
+  count = std::min(count, 1000);
+  // A record being inserted is drawn in its place, its buffer as it is being typed,
+  // and the records after it a row further down.
+  const int inserted = InsertedRowOf(ds);
+  ds->RecordsFetched(start + count);
+  const int end = std::min(RowsShownOf(ds), start + count);
   std::vector<TColumn*> cols = ShownColumns();
-  int cur = ds->RecNo() - 1;
-  bool editing = ds->State() == dsEdit || ds->State() == dsInsert;
+  const int edited = ds->State() == dsEdit ? ds->RecNo() - 1 : -1;
   for (int i = start; i < end; ++i) {
     Json r = Json::array();
     auto emit = [&] {
       for (TColumn* c : cols) r.push_back(Cell(i, *c));
     };
-    if (editing && i == cur) emit();  // the edit buffer, not the stored record
-    else ds->WithRecord(i, emit);
+    const int rec = RecordAtRow(i, inserted);
+    if (rec < 0 || rec == edited) emit();  // the edit buffer, not the stored record
+    else ds->WithRecord(rec, emit);
     rows.push_back(std::move(r));
   }
   return rows;
@@ -250,13 +301,14 @@ TField* TDBGrid::EditableField(const TColumn& col) const {
 
 bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
   TDataSet* ds = DataSet();
-  // The rows held: those the browser was shown (a dataset may still be reading the rest).
-  int total = ds && ds->Active() ? ds->RecordsFetched() : 0;
+  // The rows held: those the browser was shown (a dataset may still be reading the
+  // rest), with a record being inserted.
+  int total = RowsShownOf(ds);
   if (event == "rows") {
     int64_t start = ArgInt(args, "start", -1), count = ArgInt(args, "count", 0);
     if (start < 0 || count <= 0 || count > 1000) return false;
     Json rows = Rows(static_cast<int>(start), static_cast<int>(count));
-    total = ds && ds->Active() ? RowsKnown() : 0;
+    total = RowsKnown();
     if (Session* s = session())
       SessionAccess::AddOp(*s, {{"op", "rows"},
                                 {"id", ClientId()},
@@ -280,8 +332,7 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
       return false;
     TField* f = EditableField(*c);
     if (!f) return false;
-    if (ds->RecNo() != row + 1) ds->SetRecNo(static_cast<int>(row) + 1);
-    if (ds->RecNo() != row + 1) return false;
+    if (!MoveToRow(*ds, static_cast<int>(row))) return false;
     if (f->Text() != t->get_ref<const std::string&>()) {
       if (ds->State() == dsBrowse) ds->Edit();
       f->SetText(t->get_ref<const std::string&>());
@@ -314,8 +365,8 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
   if (event == "select" || event == "cellclick") {
     int64_t row = ArgInt(args, "row", -1);
     if (row < 0 || row >= total) return false;
-    const bool moveu = ds->RecNo() != row + 1;
-    if (moveu) ds->SetRecNo(static_cast<int>(row) + 1);
+    const bool moveu = row != CursorRowOf(ds);
+    if (moveu) MoveToRow(*ds, static_cast<int>(row));
     if (event == "cellclick" && OnCellClick)
       if (TColumn* c = ShownColumn(args)) OnCellClick(*c);
     // The browser tells a click that chose another row by its "select" first: the
@@ -328,11 +379,14 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
     auto it = args.find("rows");
     if (it == args.end() || !it->is_array() || it->size() > static_cast<size_t>(total)) return false;
     std::vector<TBookmark> sel;
+    const int inserted = InsertedRowOf(ds);
     for (auto& v : *it) {
       if (!v.is_number_integer()) return false;
       int64_t r = v.get<int64_t>();
       if (r < 0 || r >= total) return false;
-      ds->WithRecord(static_cast<int>(r), [&] { sel.push_back(TBookmark{ds->ActiveRecord()->id}); });
+      const int rec = RecordAtRow(static_cast<int>(r), inserted);
+      if (rec < 0) continue;  // not a record yet
+      ds->WithRecord(rec, [&] { sel.push_back(TBookmark{ds->ActiveRecord()->id}); });
     }
     selected_ = std::move(sel);
     shown_sel_.clear();

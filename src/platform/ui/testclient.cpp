@@ -338,9 +338,14 @@ void TestClient::Choose(std::string_view path, std::string_view item) {
   int i = it == items.end() ? -1 : static_cast<int>(it - items.begin());
   if (i < 0 && !item.empty())
     throw TestClientError("Item não encontrado em '" + std::string(path) + "': " + std::string(item));
-  if (n.type == "lookup") Post(path, "change", {{"i", i}});
+  if (n.type == "lookup" && n.props.contains("qn")) Post(path, "change", {{"i", i}, {"n", n.props["qn"]}});
+  else if (n.type == "lookup") Post(path, "change", {{"i", i}});
   else if (n.type == "radio") Post(path, "change", {{"v", i}});
   else Post(path, "change", {{"v", std::string(item)}});
+}
+
+void TestClient::Query(std::string_view path, std::string_view text) {
+  Post(path, "query", {{"q", std::string(text)}, {"n", ++queries_}});
 }
 
 void TestClient::Key(std::string_view path, int key, TShiftState shift) {

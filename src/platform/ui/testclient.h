@@ -96,6 +96,8 @@ class TestClient {
   void Type(std::string_view path, std::string_view text);  // edits, memos, numbers, dates, times, combos
   void Check(std::string_view path, bool checked);
   void Choose(std::string_view path, std::string_view item);  // combo, lookup combo, radio group
+  // A lookup combo searched on the server: the text typed so far; Items then holds its matches.
+  void Query(std::string_view path, std::string_view text);
   void Key(std::string_view path, int key, TShiftState shift = 0);
   void CloseForm(std::string_view formName);  // the close button of its title bar
   void ChooseTab(std::string_view pageControl, int index);
@@ -198,6 +200,7 @@ class TestClient {
   std::string refused_;
   std::string end_message_;
   uint64_t seq_ = 0;
+  int64_t queries_ = 0;  // the searches of lookup combos, numbered as a browser does
   uint32_t focused_ = 0;
   bool ended_ = false;
   bool answering_ = false;

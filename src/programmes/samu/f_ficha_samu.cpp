@@ -524,8 +524,9 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
 
   // Procedure rows.
   TClientDataSet& pro = v.cdsProSAMU;
+  // The row being appended counts: the pickers act on it too.
   auto editaProc = [this, &pro]() -> bool {
-    if (!pro.Active() || !EmEdicao() || pro.IsEmpty()) return false;
+    if (!TemLinhaAtual(pro) || !EmEdicao()) return false;
     if (!vel::EmEdicao(pro)) pro.Edit();
     return true;
   };
@@ -557,7 +558,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   btnProcCID.OnClick = [cid](TComponent&) { cid("CD_CID"); };
   btnProcCIDSec.OnClick = [cid](TComponent&) { cid("CD_CID_SEC"); };
   btnProcServico.OnClick = [this, &pro, &samu](TComponent&) {
-    if (!pro.Active() || pro.IsEmpty() || !EmEdicao()) return;
+    if (!TemLinhaAtual(pro) || !EmEdicao()) return;
     TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
     p.Com("SERVICO", Variant(TextoCampo(pro, "CD_SERVICO")))
         .Com("PROCEDIMENTO", Variant(TextoCampo(pro, "CD_PROCED")))
@@ -571,10 +572,10 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
     }
     dbgProcedimentos.SetFocus();
   };
+  // A row being appended is dropped; a posted one is deleted (its pending changes first).
   btnProcExcluir.OnClick = [this, &pro](TComponent&) {
-    if (!pro.Active() || pro.IsEmpty() || !EmEdicao()) return;
-    if (vel::EmEdicao(pro)) pro.Cancel();
-    if (!pro.IsEmpty()) pro.Delete();
+    if (!TemLinhaAtual(pro) || !EmEdicao()) return;
+    pro.Delete();
     dbgProcedimentos.SetFocus();
   };
   dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
@@ -915,6 +916,14 @@ void TfrmSAMU::Salvar() {
     Mensagem("A especialidade é obrigatória !", 2);
     dbeCD_ESPEC.SetFocus();
     return;
+  }
+  // A row appended and left without anything in it is no procedure: it is dropped,
+  // not posted (its checks would refuse it, and the sheet could never be saved).
+  if (pro.Active() && pro.State() == dsInsert) {
+    bool vazia = true;
+    for (const char* c : {"CD_PROCED", "CD_CID", "CD_CID_SEC", "CD_SERVICO", "CD_CLASS"})
+      if (!TextoCampo(pro, c).empty()) vazia = false;
+    if (vazia) pro.Cancel();
   }
   if (vel::EmEdicao(pro)) pro.Post();
   if (pro.IsEmpty()) {

@@ -119,7 +119,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbMotivo", .Parent = "pnSubjetivo", .Bounds = {8, 52, 200, 17}},
     {.Name = "dbeCD_SIA_S", .Parent = "pnSubjetivo", .Bounds = {8, 70, 80, 24}},
     {.Name = "btnPesqCiap", .Parent = "pnSubjetivo", .Bounds = {90, 70, 28, 24}},
-    {.Name = "cbCIAP", .Parent = "pnSubjetivo", .Bounds = {122, 70, 704, 24}},
+    {.Name = "dblCIAP", .Parent = "pnSubjetivo", .Bounds = {122, 70, 704, 24}},
     {.Name = "lbReceita", .Parent = "pnSubjetivo", .Bounds = {8, 100, 200, 17}},
     {.Name = "dbmRECEITA", .Parent = "pnSubjetivo", .Bounds = {8, 118, 1130, 76}},
     // ANTROPOMETRIA E OUTROS.
@@ -445,8 +445,13 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   dbeCD_SIA_S.SetCharCase(ecUpperCase);
   dbmRECEITA.SetDataSource(&dsTri);
   dbmRECEITA.SetDataField("RECEITA");
-  cbCIAP.SetStyle(csDropDown);
-  cbCIAP.OnChange = [this](TComponent&) { ProcuraCIAP(cbCIAP.Text()); };
+  // The reason's description follows its code; typed, it is searched in the CIAP list.
+  dblCIAP.SetDataSource(&dsTri);
+  dblCIAP.SetDataField("CD_SIA_S");
+  dblCIAP.SetListSource(&dmLista().dsLisCIAP);
+  dblCIAP.KeyField = "CD_SIA";
+  dblCIAP.ListField = "DE_CIAP";
+  dblCIAP.MinQueryLength = 3;
   dbeCD_MEDICO_TRIAGEM.OnExit = [this](TComponent&) { ProfissionalSaiu(); };
   dbeCD_ESPEC_TRIAGEM.OnExit = [this](TComponent&) { EspecialidadeSaiu(); };
   btnPesqProfTri.OnClick = [this](TComponent&) {
@@ -972,33 +977,6 @@ void TfrmConsulta_Triagem::ColoreRisco() {
   dblCD_RISCO.SetColor(cor ? *cor : clWhite);
 }
 
-void TfrmConsulta_Triagem::ProcuraCIAP(const std::string& texto) {
-  TClientDataSet& ciap = dmLista().cdsLisCIAP;
-  TClientDataSet& t = dmVel().cdsTri;
-  if (!ciap.Active()) return;
-  // A suggestion chosen: its code is the reason.
-  for (size_t i = 0; i < codigosCIAP_.size() && i < cbCIAP.Items().size(); ++i)
-    if (cbCIAP.Items()[i] == texto) {
-      if (!EmEdicao(t)) t.Edit();
-      t.FieldByName("CD_SIA_S").SetAsString(codigosCIAP_[i]);
-      return;
-    }
-  if (Utf8Length(Trim(texto)) < 3) return;
-  const std::string procura = Utf8Upper(Trim(texto));
-  std::vector<std::string> itens;
-  codigosCIAP_.clear();
-  for (int i = 0; i < ciap.RecordCount() && itens.size() < 50; ++i)
-    ciap.WithRecord(i, [&] {
-      const std::string de = TextoCampo(ciap, "DE_CIAP");
-      if (Utf8Upper(de).find(procura) != std::string::npos) {
-        itens.push_back(de);
-        codigosCIAP_.push_back(TextoCampo(ciap, "CD_SIA"));
-      }
-    });
-  cbCIAP.SetItems(itens);
-  cbCIAP.SetText(texto);
-}
-
 // The professional left: his only specialty at the unit, or the one picked among
 // several; then the plan's boxes and the specialty's own rule.
 void TfrmConsulta_Triagem::ProfissionalSaiu() {
@@ -1366,7 +1344,7 @@ void TfrmConsulta_Triagem::Imprimir() {
 std::vector<TControl*> TfrmConsulta_Triagem::ControlesBloco(int bloco) {
   if (bloco == 1)
     return {&dbeCD_MEDICO_TRIAGEM, &btnPesqProfTri, &dbeCD_ESPEC_TRIAGEM, &btnPesqEspecTri, &dbeCD_SIA_S,
-            &btnPesqCiap,          &cbCIAP,         &dbmRECEITA};
+            &btnPesqCiap,          &dblCIAP,        &dbmRECEITA};
   if (bloco == 2) {
     std::vector<TControl*> r = medidas_;
     r.push_back(&dbcFLG_GESTANTE);

@@ -128,7 +128,7 @@ class TfrmConsulta_Triagem : public TForm {
   TLabel lbMotivo{this, "lbMotivo", "Motivo/Queixa"};
   TDBEdit dbeCD_SIA_S{this, "dbeCD_SIA_S"};
   TButton btnPesqCiap{this, "btnPesqCiap", "..."};
-  TComboBox cbCIAP{this, "cbCIAP"};
+  TDBLookupComboBox dblCIAP{this, "dblCIAP"};
   TLabel lbReceita{this, "lbReceita", "Descrição do Motivo"};
   TDBMemo dbmRECEITA{this, "dbmRECEITA"};
   TBarraHistorico Barra1{this, 1};
@@ -265,7 +265,6 @@ class TfrmConsulta_Triagem : public TForm {
   void CopiaHistorico();
   void MostraPosicao();
   void EncaminharClicado();
-  void ProcuraCIAP(const std::string& texto);
   TClientDataSet* AlertaParaGravar();
   void MostraHistorico();
   void RecarregaFicha();
@@ -276,7 +275,6 @@ class TfrmConsulta_Triagem : public TForm {
   bool existeAPS_ = false;
   int blocoHistorico_ = 0;
   std::vector<std::string> copias_[4];
-  std::vector<std::string> codigosCIAP_;
   std::vector<TControl*> medidas_;
   TChamadaPainel painel_{*this, ajAcolhimento, tmPainel, lblUltimo};
 };

@@ -72,7 +72,7 @@ bool TGradeProducao::Tecla(int& Key) {
   switch (Key) {
     case vk::Insert: Incluir(); break;
     case vk::Delete:
-      if (cds_->IsEmpty()) return false;
+      if (!TemLinhaAtual(*cds_)) return false;
       Excluir();
       break;
     case vk::Down:
@@ -113,7 +113,7 @@ void TGradeProducao::Procedimento() {
 }
 
 void TGradeProducao::Excluir() {
-  if (!Pronto() || cds_->IsEmpty()) return;
+  if (!Pronto() || !TemLinhaAtual(*cds_)) return;
   if (cds_->State() == dsInsert) cds_->Cancel();
   else cds_->Delete();
   if (grid_) grid_->Refresh();

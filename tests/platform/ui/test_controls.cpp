@@ -554,5 +554,84 @@ TEST(Controls, TreeMenuReceiverTimerLookupAndCollapsiblePanel) {
             (std::vector<std::string>{"menu Cad_Paciente", "websocket_onmessage CHAMAR 12", "timer", "recolheu", "timer"}));
 }
 
+// A lookup over a long list searched on the server as the user types: nothing before
+// the least length, matches anywhere without case or accents, at most the first 50, and
+// a choice taken from the last answer only.
+TEST(Controls, ALookupSearchedOnTheServerOffersTheMatchesOfTheLastSearch) {
+  TestClient c(TestApp());
+  TClientDataSet* cidades = nullptr;
+  c.Run([&] {
+    TForm& f = frmPrincipal();
+    cidades = &f.Create<TClientDataSet>("cdsCidades");
+    cidades->FieldDefs = {FieldDef("COD", ftInteger), FieldDef("NOME", ftString, 40)};
+    cidades->CreateDataSet();
+    std::vector<std::string> nomes = {"SÃO PAULO", "SÃO JOSÉ", "JOÃO PESSOA"};
+    for (int i = 1; i <= 60; ++i) nomes.push_back("CIDADE " + std::to_string(i));
+    for (size_t i = 0; i < nomes.size(); ++i) {
+      cidades->Append();
+      cidades->FieldByName("COD").SetAsInteger(static_cast<int>(i) + 1);
+      cidades->FieldByName("NOME").SetAsString(nomes[i]);
+      cidades->Post();
+    }
+    auto& dsCidades = f.Create<TDataSource>("dsCidades");
+    dsCidades.SetDataSet(cidades);
+    TClientDataSet& cds = frmPrincipal().cdsPaciente;
+    cds.Close();
+    cds.FieldDefs.push_back(FieldDef("CIDADE", ftInteger));
+    cds.CreateDataSet();
+    cds.Append();
+    cds.FieldByName("CIDADE").SetAsInteger(3);
+    cds.Post();
+    auto& lk = f.Create<TDBLookupComboBox>("dblCidade");
+    lk.SetParent(&f);
+    lk.SetDataSource(&frmPrincipal().dsPaciente);
+    lk.SetDataField("CIDADE");
+    lk.SetListSource(&dsCidades);
+    lk.KeyField = "COD";
+    lk.ListField = "NOME";
+    lk.MinQueryLength = 3;
+  });
+  auto cidade = [&] {
+    int v = 0;
+    c.Run([&] { v = frmPrincipal().cdsPaciente.FieldByName("CIDADE").AsInteger(); });
+    return v;
+  };
+  // The list stays on the server; the field's description is shown.
+  EXPECT_TRUE(c.Items("dblCidade").empty());
+  EXPECT_EQ(c.Text("dblCidade"), "JOÃO PESSOA");
+  const struct {
+    const char* typed;
+    std::vector<std::string> offered;
+  } buscas[] = {
+      {"sa", {}},   {"  são ", {"SÃO PAULO", "SÃO JOSÉ"}}, {"ao p", {"SÃO PAULO", "JOÃO PESSOA"}}, {"jose", {"SÃO JOSÉ"}},
+      {"nada", {}},
+  };
+  for (const auto& b : buscas) {
+    c.Query("dblCidade", b.typed);
+    EXPECT_EQ(c.Items("dblCidade"), b.offered) << b.typed;
+  }
+  c.Query("dblCidade", "cidade");
+  ASSERT_EQ(c.Items("dblCidade").size(), 50u);
+  EXPECT_EQ(c.Items("dblCidade").back(), "CIDADE 50");
+  c.Choose("dblCidade", "CIDADE 7");
+  EXPECT_EQ(cidade(), 10);
+  EXPECT_EQ(c.Text("dblCidade"), "CIDADE 7");
+  // A match of an earlier search than the last one answered changes nothing.
+  const int64_t n = c.Get("dblCidade").props["qn"].get<int64_t>();
+  c.Query("dblCidade", "são");
+  c.Post("dblCidade", "change", {{"i", 2}, {"n", n}});
+  EXPECT_EQ(cidade(), 10);
+  c.Post("dblCidade", "change", {{"i", -1}});
+  EXPECT_EQ(c.Text("dblCidade"), "");
+  for (Json bad :
+       {Json{{"q", "são"}}, Json{{"q", 5}, {"n", 9}}, Json{{"n", 9}}, Json{{"q", std::string(500, 'a')}, {"n", 9}}})
+    EXPECT_TRUE(c.TryPost("dblCidade", "query", bad).refused) << bad.dump();
+  const int64_t ultima = c.Get("dblCidade").props["qn"].get<int64_t>();
+  EXPECT_TRUE(c.TryPost("dblCidade", "change", {{"i", 2}, {"n", ultima}}).refused);
+  // A lookup that sends its whole list takes no search.
+  c.Run([] { frmPrincipal().Find<TDBLookupComboBox>("dblCidade")->MinQueryLength = 0; });
+  EXPECT_TRUE(c.TryPost("dblCidade", "query", {{"q", "são"}, {"n", 99}}).refused);
+}
+
 }  // namespace
 }  // namespace vel::test

@@ -240,5 +240,92 @@ TEST(Grid, CellsEditedInPlaceWriteTheirFieldsAndPostOnLeavingTheRow) {
   EXPECT_TRUE(c.Get("dbgItens").props["ek"].get<bool>());
 }
 
+// A record being inserted is drawn in its place with the cursor on it, takes the cells
+// typed in it, and stays there (with its message) when its post is refused; leaving it
+// posts it. Each case begins the record (or not) on the server and types as a browser.
+TEST(Grid, ARecordBeingInsertedIsDrawnInItsPlaceAndTakesEdits) {
+  enum Comeco { nada, acrescenta, listaVazia, noMeio };  // Append at the end, Insert before row 1
+  struct Caso {
+    const char* nome;
+    Comeco comeco;
+    std::vector<std::pair<const char*, Json>> eventos;
+    std::vector<std::string> nomes;  // the NOME column as drawn
+    int atual;
+    TDataSetState estado;
+    int gravados;
+    std::string mensagem;
+  };
+  auto edita = [](int row, int col, const char* text) {
+    return std::pair<const char*, Json>{"edit", {{"row", row}, {"col", col}, {"text", text}}};
+  };
+  auto escolhe = [](int row) { return std::pair<const char*, Json>{"select", {{"row", row}}}; };
+  const std::pair<const char*, Json> cancela{"cancel", Json::object()};
+  const std::vector<std::string> tres{"ITEM 1", "ITEM 2", "ITEM 3"};
+  auto e = [&](const char* n) {
+    std::vector<std::string> v = tres;
+    v.push_back(n);
+    return v;
+  };
+  const Caso casos[] = {
+      {"append", acrescenta, {edita(3, 1, "NOVO")}, e("NOVO"), 3, dsInsert, 3, ""},
+      {"append, posted by leaving it", acrescenta, {edita(3, 1, "NOVO"), escolhe(0)}, e("NOVO"), 0, dsBrowse, 4, ""},
+      {"append to an empty list", listaVazia, {edita(0, 1, "PRIMEIRO")}, {"PRIMEIRO"}, 0, dsInsert, 0, ""},
+      {"insert in the middle", noMeio, {edita(1, 1, "MEIO")}, {"ITEM 1", "MEIO", "ITEM 2", "ITEM 3"}, 1, dsInsert, 3, ""},
+      // The row below is the record drawn there, also once the new one is posted.
+      {"insert, then a cell below",
+       noMeio,
+       {edita(1, 1, "MEIO"), edita(3, 1, "ÚLTIMO")},
+       {"ITEM 1", "MEIO", "ITEM 2", "ÚLTIMO"},
+       3,
+       dsEdit,
+       4,
+       ""},
+      {"edit", nada, {edita(1, 1, "OUTRO")}, {"ITEM 1", "OUTRO", "ITEM 3"}, 1, dsEdit, 3, ""},
+      {"cancel", acrescenta, {edita(3, 1, "NOVO"), cancela}, tres, 0, dsBrowse, 3, ""},
+      {"a refused post",
+       acrescenta,
+       {edita(3, 1, "CARO"), edita(3, 2, "20000"), escolhe(0)},
+       e("CARO"),
+       3,
+       dsInsert,
+       3,
+       "Valor acima do limite!"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    TestClient c(TestApp());
+    TfrmGradeEditavel* f = nullptr;
+    c.Run([&] {
+      f = &SessionInstance<TfrmGradeEditavel>();
+      f->grid.SetOptions(f->grid.Options() | dgEditing);
+      f->grid.SetReadOnly(false);
+      f->cds.BeforePost = [](TDataSet& ds) {
+        if (ds.FieldByName("VALOR").AsFloat() > 10000) throw EDatabaseError("Valor acima do limite!");
+      };
+      f->Show();
+      if (k.comeco == listaVazia) f->cds.EmptyDataSet();
+      if (k.comeco == noMeio) {
+        f->cds.SetRecNo(2);
+        f->cds.Insert();
+      } else if (k.comeco != nada) {
+        f->cds.Append();
+      }
+    });
+    for (const auto& [evento, args] : k.eventos) c.Post("dbgItens", evento, args);
+    std::vector<std::string> nomes;
+    for (int i = 0; i < c.RowCount("dbgItens"); ++i) nomes.push_back(c.Cell("dbgItens", i, "NOME"));
+    EXPECT_EQ(nomes, k.nomes);
+    EXPECT_EQ(c.CurrentRow("dbgItens"), k.atual);
+    EXPECT_EQ(f->cds.State(), k.estado);
+    EXPECT_EQ(f->cds.RecordCount(), k.gravados);
+    EXPECT_EQ(c.Messages().empty() ? std::string() : c.Messages().back(), k.mensagem);
+    if (!k.mensagem.empty()) {
+      EXPECT_EQ(c.Cell("dbgItens", 3, "VALOR"), "20.000,00");
+    }
+    // No row past those drawn takes an edit.
+    EXPECT_TRUE(c.TryPost("dbgItens", "edit", {{"row", c.RowCount("dbgItens")}, {"col", 1}, {"text", "X"}}).refused);
+  }
+}
+
 }  // namespace
 }  // namespace vel::test

@@ -744,8 +744,9 @@ TEST(AcolhimentoTela, PrintChecksThenSavesAndPrints) {
 
 namespace {
 
-// The reason by its description (three letters at least, anywhere in it) and the
-// gestational age from the last period, which a SisPreNatal code takes over.
+// The reason by its description (three letters at least, anywhere in it, without
+// accents) shown beside its code, and the gestational age from the last period,
+// which a SisPreNatal code takes over.
 TEST(AcolhimentoTela, ReasonTypeAheadAndGestationalAge) {
   SessaoAcolhimento s(
       {"UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
@@ -753,12 +754,19 @@ TEST(AcolhimentoTela, ReasonTypeAheadAndGestationalAge) {
   TestClient& c = *s.c;
   s.Abre();
   s.Msg();
-  c.Type("cbCIAP", "hi");
-  EXPECT_TRUE(c.Items("cbCIAP").empty());
-  c.Type("cbCIAP", "tensã");
-  ASSERT_EQ(c.Items("cbCIAP"), (std::vector<std::string>{"HIPERTENSÃO SEM COMPLICAÇÕES"}));
-  c.Type("cbCIAP", "HIPERTENSÃO SEM COMPLICAÇÕES");
+  // The matches come as the user types, searched on the server: none before three letters.
+  c.Query("dblCIAP", "hi");
+  EXPECT_TRUE(c.Items("dblCIAP").empty());
+  c.Query("dblCIAP", "tensa");
+  ASSERT_EQ(c.Items("dblCIAP"), (std::vector<std::string>{"HIPERTENSÃO SEM COMPLICAÇÕES"}));
+  c.Choose("dblCIAP", "HIPERTENSÃO SEM COMPLICAÇÕES");
   EXPECT_EQ(c.Text("dbeCD_SIA_S"), "K86");
+  EXPECT_EQ(c.Text("dblCIAP"), "HIPERTENSÃO SEM COMPLICAÇÕES");
+  // The description follows a code typed.
+  c.Type("dbeCD_SIA_S", "T90");
+  EXPECT_EQ(c.Text("dblCIAP"), "DIABETES NÃO INSULINO-DEPENDENTE");
+  c.Query("dblCIAP", "  e ");
+  EXPECT_TRUE(c.Items("dblCIAP").empty());
 
   ASSERT_TRUE(c.Visible("pnGestacao"));
   c.Type("dbeDT_ULTIMA_MENSTRUACAO", "20/02/2025");  // 20 days before the sheet

@@ -184,6 +184,15 @@ TEST(TriagemTela, AHandRowBringsTheProfessionalsDefaults) {
   int linhas = -1;
   c.Run([&] { linhas = dmVel().cdsEnf.RecordCount(); });
   EXPECT_EQ(linhas, 0);
+  // A row appended to the empty grid and not posted is a row the keys act on: Delete drops it.
+  c.Run([] { dmVel().cdsEnf.Append(); });
+  k = vk::Delete;
+  c.Run([&] { tratou = frmTriagem().GradeProducao.Tecla(k); });
+  EXPECT_TRUE(tratou);
+  TDataSetState estado = dsInactive;
+  c.Run([&] { estado = dmVel().cdsEnf.State(); });
+  EXPECT_EQ(estado, dsBrowse);
+  EXPECT_EQ(c.RowCount("dbgProducao"), 0);
 }
 
 // Vital signs typed before the triage specialty: the automatic row refused for

@@ -401,18 +401,67 @@ export const widgets: Record<string, Widget> = {
       f.itemValuePath = 'value';
       c.el = f;
       c.body = f;
+      // A list searched on the server (mq): the searches asked, by number, waiting for
+      // their answer.
+      c.state.asked = new Map<number, (items: any[], size: number) => void>();
+      c.state.n = 0;
       f.addEventListener('change', () => {
+        if (c.props.mq) {
+          // A match of a search goes by its place in that search's answer.
+          const it = f.selectedItem;
+          if (!it) h.send(c, 'change', { i: -1 }, true);
+          else if (it.n !== undefined) h.send(c, 'change', { i: it.i, n: it.n }, true);
+          // The server's answer shows the value it kept, also when it is the one before.
+          c.state.shown = undefined;
+          return;
+        }
         const i = f.value === '' || f.value == null ? -1 : Number(f.value);
         if (i !== c.props.vi) h.send(c, 'change', { i }, true);
       });
       commonEvents(c, h);
     },
-    update(c) {
+    update(c, h) {
       const f: any = c.el;
-      f.items = (c.props.items ?? []).map((label: string, i: number) => ({ label, value: String(i) }));
-      f.value = c.props.vi >= 0 ? String(c.props.vi) : '';
+      const st = c.state;
       f.readonly = !!c.props.ro;
       f.label = c.props.lbl ?? '';
+      if (!c.props.mq) {
+        f.items = (c.props.items ?? []).map((label: string, i: number) => ({ label, value: String(i) }));
+        f.value = c.props.vi >= 0 ? String(c.props.vi) : '';
+        return;
+      }
+      if (!st.remote) {
+        st.remote = true;
+        f.pageSize = 50;
+        f.dataProvider = (params: any, cb: (items: any[], size: number) => void) => {
+          const q = String(params.filter ?? '');
+          if (params.page > 0 || [...q.trim()].length < c.props.mq) {
+            cb([], 0);
+            return;
+          }
+          const n = ++st.n;
+          st.asked.set(n, cb);
+          h.send(c, 'query', { q, n }, true);
+        };
+      }
+      // The answer of the last search; the ones asked before it are over.
+      const n = c.props.qn ?? 0;
+      for (const [k, cb] of [...st.asked]) {
+        if (k > n) continue;
+        st.asked.delete(k);
+        if (k < n) cb([], 0);
+        else {
+          const items = (c.props.items ?? []).map((label: string, i: number) => ({ label, value: `${n}:${i}`, i, n }));
+          cb(items, items.length);
+        }
+      }
+      // The field's value, when it changed: set while the user types, it would take
+      // his text away.
+      const v = c.props.v ?? '';
+      if (st.shown !== v) {
+        st.shown = v;
+        f.selectedItem = v ? { label: v, value: 'atual' } : null;
+      }
     },
   },
   button: {
