@@ -1055,14 +1055,12 @@ void TfrmSAMU::Imprimir() {
 void TfrmSAMU::AtualizaComplemento() {
   TClientDataSet& s = dmVel().cdsSAMU;
   if (!TemRegistros(s)) return;
-  int64_t espec = 0;
-  TryStrToInt64(TextoCampo(s, "CD_ESPEC"), espec);
   Variant atual;
   if (TemRegistros(cdsQuest)) atual = cdsQuest.FieldByName("CD_QUESTIONARIO").Value();
   CopiaFichaSamu(cdsQuest, SQLQuestionarios(TOrigemQuestionario::SAMU),
                  {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
                   {"NFICHA", s.FieldByName("NFICHA").Value()},
-                  {"CD_ESPEC", Variant(espec)}});
+                  {"CD_ESPEC", EspecialidadeQuestionario(TextoCampo(s, "CD_ESPEC"))}});
   if (!atual.IsNull()) cdsQuest.Locate("CD_QUESTIONARIO", atual);
   const bool oferece = !cdsQuest.IsEmpty();
   tsComplemento.SetTabVisible(oferece);

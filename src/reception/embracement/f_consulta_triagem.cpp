@@ -1584,12 +1584,12 @@ void TfrmConsulta_Triagem::ExcluirFA() {
 
 void TfrmConsulta_Triagem::CarregaQuestionarios() {
   TClientDataSet& t = dmVel().cdsTri;
-  int64_t espec = 0;
-  TryStrToInt64(TextoCampo(t, "CD_ESPEC"), espec);
   Variant atual;
   if (TemRegistros(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
   CopiaConsulta(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
-                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
+                 {"NFICHA", Variant(NFICHA)},
+                 {"CD_ESPEC", EspecialidadeQuestionario(TextoCampo(t, "CD_ESPEC"))}});
   if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
   pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
   if (!cdsXQuestionarios.IsEmpty()) ResumoQuestionarios();
