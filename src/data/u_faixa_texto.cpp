@@ -4,15 +4,28 @@
 #include <mutex>
 #include <string>
 
+#include "data/u_mensagens.h"
 #include "data/u_sessao_dados.h"
 #include "data/utf8.h"
 #include "platform/core/component.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/encoding.h"
+#include "platform/ui/edit.h"
 
 namespace vel {
 
 bool TextoNaColuna(std::string_view texto, size_t tamanho) { return Utf8Length(Trim(texto)) <= tamanho; }
+
+Variant CodigoNaColuna(std::string_view codigo, size_t tamanho) {
+  return TextoNaColuna(codigo, tamanho) ? Variant(codigo) : Variant::Null();
+}
+
+bool EditNaColuna(TCustomEdit& Edit, size_t tamanho, const std::string& mensagem, int tipo) {
+  if (TextoNaColuna(Edit.Text(), tamanho)) return true;
+  Mensagem(mensagem, tipo);
+  Edit.SetFocus();
+  return false;
+}
 
 size_t TamanhoColunaTexto(std::string_view Tabela, std::string_view Coluna) {
   // The schema does not change while the process runs: a column is read once.

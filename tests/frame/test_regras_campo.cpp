@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "data/u_campos_obrigatorios.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "frame/sessao_faixa.h"
@@ -1002,5 +1004,44 @@ TEST(RegrasCampo, ProcedureServiceClassificationAndHealthPlans) {
     EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Código do CID não encontrado!"});
     EXPECT_EQ(Txt(*cid, "CD_CID"), "<null>");
     EXPECT_EQ(Txt(*cid, "DESCRICAO"), "<null>");
+  });
+}
+
+// The lengths the screens hold typed text codes to are the schema's, as the catalogue
+// reads them (and as TamanhoColunaTexto reads them for the rules).
+TEST(RegrasCampo, TheTextCodeLengthsAreTheSchemas) {
+  const std::tuple<size_t, const char*, const char*> colunas[] = {
+      {kTamMedico, "CADMEDICO", "CD_MEDICO"},
+      {kTamMedico, "FICHAATENDIMENTO", "CD_MEDICO"},
+      {kTamEspecialidade, "ESPECIALIDADES", "CD_ESPEC"},
+      {kTamEspecialidade, "FICHAATENDIMENTO", "CD_ESPEC"},
+      {kTamCid, "CID", "CD_CID"},
+      {kTamMunicipio, "CADMUN", "CD_MUNICIPIO"},
+      {kTamProcedimento, "CADPROCED", "CD_PROCED"},
+      {kTamTipoFicha, "FICHAATENDIMENTO", "CD_TIPOFICHA"},
+      {kTamCarater, "FICHAATENDIMENTO", "CD_CARATER_ATEND"},
+      {kTamTipoVigilancia, "VIG_TIPO", "CD_VIG_TIPO"},
+      {kTamNacionalidade, "NACIONALIDADE", "CD_NACIONALIDADE"},
+      {kTamTipoVagaGuia, "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA"},
+      {kTamTipoVagaGuia, "ENCAMINHAMENTO", "CD_ENCA_TIPO_VAGA"},
+      {kTamVeiculo, "VEIC", "CD_VEICULO"},
+      {kTamVeiculo, "VIAGEM", "CD_VEICULO"},
+      {kTamMotorista, "CADFUNC", "CD_FUNC"},
+      {kTamMotorista, "VIAGEM", "CD_MOTORISTA"},
+      {kTamApac, "FICHAATENDIMENTO_APAC", "APAC"},
+      {kTamRequisicao, "SADT", "NR_REQUI"},
+      {kTamGestacao, "FICHAATENDIMENTO", "CD_GESTACAO"},
+  };
+  SessaoRegrasCampo s;
+  s.c->Run([&] {
+    for (const auto& [tamanho, tabela, coluna] : colunas) {
+      SCOPED_TRACE(std::string(tabela) + "." + coluna);
+      const auto [tipo, comprimento] = ColunaCatalogo(tabela, coluna);
+      EXPECT_TRUE(tipo == 14 || tipo == 37) << tipo;
+      EXPECT_EQ(static_cast<size_t>(comprimento), tamanho);
+      EXPECT_EQ(TamanhoColunaTexto(tabela, coluna), tamanho);
+    }
+    EXPECT_EQ(TamanhoColunaTexto("CADUNI", "CD_UNIDADE"), 0u);  // a number
+    EXPECT_EQ(TamanhoColunaTexto("CADMEDICO", "NAO_HA"), 0u);
   });
 }
