@@ -13,9 +13,6 @@
 
 namespace vel {
 
-namespace {
-}  // namespace
-
 bool CondicaoFicha(const TFiltrosFichas& Filtros, std::string& Sql, TParametrosFichas& Parametros) {
   int64_t n = 0;
   if (!InteiroNaFaixa(Trim(Filtros.Ficha.Text()), n)) {

@@ -5,6 +5,7 @@
 
 #include "data/u_estados_tela.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -723,6 +724,8 @@ void TfrmSAMU::Pesquisa() {
       params.emplace_back("NMATRICULA", Variant(n));
     }
     const std::string medico = Trim(edMedico.Text());
+    // Longer than the column, as the programme registers refuse it.
+    if (!EditNaColuna(edMedico, kTamMedico, "Profissional inválido!")) return;
     if (!medico.empty()) {
       f.Medico = true;
       params.emplace_back("CD_MEDICO", Variant(medico));

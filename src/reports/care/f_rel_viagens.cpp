@@ -421,7 +421,8 @@ bool TfrmRel_Viagens::MontaSQL(std::string& sql, TCondicoesRel& c) {
     if (const auto v = IdadeFiltro(edIdadeAte)) c.MenorIgual({idade}, Variant(static_cast<int64_t>(*v)));
   }
   if ((f & fVeiculo) && !TextoFiltro(edVeiculo).empty()) c.Igual({"V.CD_VEICULO"}, CodigoTexto(edVeiculo, kTamVeiculo));
-  if ((f & fMotorista) && !TextoFiltro(edMotorista).empty()) c.Igual({"V.CD_MOTORISTA"}, CodigoTexto(edMotorista, kTamMotorista));
+  if ((f & fMotorista) && !TextoFiltro(edMotorista).empty())
+    c.Igual({"V.CD_MOTORISTA"}, CodigoTexto(edMotorista, kTamMotorista));
   if ((f & fCombustivel) && chCombustivel.Checked()) c.Texto("T.FLG_COMBUSTIVEL = 'S'");
 
   const int ordem = std::max(0, cbOrdem.ItemIndex());
