@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/u_faixa_texto.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
@@ -103,9 +104,13 @@ TComandoCadastro TfrmCID::MontaPesquisa() { return Pesquisa(edCodigo.Text(), edN
 
 TComandoCadastro TfrmCID::Pesquisa(const std::string& Codigo, const std::string& Descricao) {
   TComandoCadastro q{TCid.Get_SQL(3)};
+  // The pattern is bound with the column's size: a whole code ("J45.0") is compared
+  // as it is, not as "J45.0%", which the engine refused as longer than the column, and
+  // a longer one is no code (null, which matches none).
   if (const std::string c = Utf8Upper(Trim(Codigo)); !c.empty()) {
-    q.SQL += " AND (C.CD_CID LIKE :CD_CID) ";
-    q.Params.CreateParam("CD_CID").SetAsString(c + "%");
+    const bool inteiro = !TextoNaColuna(c + "%", kTamCid);
+    q.SQL += inteiro ? " AND (C.CD_CID = :CD_CID) " : " AND (C.CD_CID LIKE :CD_CID) ";
+    q.Params.CreateParam("CD_CID").SetValue(inteiro ? CodigoNaColuna(c, kTamCid) : Variant(c + "%"));
   }
   if (const std::string d = Utf8Upper(Trim(Descricao)); !d.empty()) {
     q.SQL += " AND (C.DESCRICAO LIKE :DESCRICAO) ";

@@ -6,6 +6,7 @@
 
 #include "data/u_estados_tela.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -199,6 +200,7 @@ TfrmAPAC::TPesquisaApac TfrmAPAC::Pesquisa(int Unidade, const TFiltroApac& f) {
       if (c < '0' || c > '9') return falha("Código inválido!", 2, "edNApac");
       digitos += c;
     }
+    if (!TextoNaColuna(digitos, kTamApac)) return falha("Código inválido!", 2, "edNApac");
     q.SQL += " AND (FA.APAC = :APAC) ";
     q.Params.CreateParam("APAC").SetAsString(digitos);
     return q;
@@ -214,6 +216,7 @@ TfrmAPAC::TPesquisaApac TfrmAPAC::Pesquisa(int Unidade, const TFiltroApac& f) {
     q.Params.CreateParam("NMATRICULA").SetValue(Variant(static_cast<long long>(n)));
   }
   if (const std::string medico = Trim(f.Medico); !medico.empty()) {
+    if (!TextoNaColuna(medico, kTamMedico)) return falha("Código inválido!", 2, "edMedico");
     q.SQL += " AND (F.CD_MEDICO = :CD_MEDICO)";
     q.Params.CreateParam("CD_MEDICO").SetAsString(medico);
   }

@@ -1,6 +1,7 @@
 #include "billing/f_rel_esus_procedimentos.h"
 
 #include "billing/u_procedimentos_esus.h"
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -176,13 +177,14 @@ std::string TfrmRel_ESUS_Procedimentos::OrdemCliente() const {
 
 // The filters on a statement over the sheets (or the consolidated sheets, which have no
 // type and whose professional is their own).
-void TfrmRel_ESUS_Procedimentos::Condicoes(TCondicoesRel& c, bool consolidado) const {
+void TfrmRel_ESUS_Procedimentos::Condicoes(TCondicoesRel& c, bool consolidado) {
   periodo_.Aplica(c, {"F.DATA"});
   escopo_.Aplica(c, {"F.CD_UNIDADE"});
-  if (const std::string prof = Trim(edProfissional.Text()); !prof.empty())
+  if (const std::string prof = CodigoTextoFiltro(edProfissional, kTamMedico); !prof.empty())
     c.Igual({consolidado ? "F.CD_MEDICO" : kProfissionalFicha}, Variant(prof));
-  if (const std::string espec = Trim(edEspecialidade.Text()); !espec.empty()) c.Igual({"F.CD_ESPEC"}, Variant(espec));
-  if (const std::string tipo = Trim(edTipo.Text()); !tipo.empty() && !consolidado)
+  if (const std::string espec = CodigoTextoFiltro(edEspecialidade, kTamEspecialidade); !espec.empty())
+    c.Igual({"F.CD_ESPEC"}, Variant(espec));
+  if (const std::string tipo = CodigoTextoFiltro(edTipo, kTamTipoFicha); !tipo.empty() && !consolidado)
     c.Igual({"F.CD_TIPOFICHA"}, Variant(tipo));
 }
 

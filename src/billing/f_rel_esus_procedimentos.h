@@ -57,7 +57,7 @@ class TfrmRel_ESUS_Procedimentos final : public TfrmRel_Base {
  private:
   TFiltroPeriodo periodo_;
   TEscopoUnidade escopo_{cbUnidadeAtual};
-  void Condicoes(TCondicoesRel& c, bool consolidado) const;
+  void Condicoes(TCondicoesRel& c, bool consolidado);
   std::string codigo_;  // the typed procedure, kept by the client (any length)
 };
 

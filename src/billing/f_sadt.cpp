@@ -6,6 +6,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -384,6 +385,8 @@ TComandoCadastro TfrmOutros_Atendimentos::Pesquisa(int Unidade, const TFiltroSAD
     q.SQL += " AND S.NFICHA = :NFICHA";
     q.Params.CreateParam("NFICHA").SetAsInteger(static_cast<int>(n));
   } else if (!Trim(f.Requi).empty()) {
+    // A code longer than its column is as invalid as a number past its own.
+    if (!TextoNaColuna(f.Requi, kTamRequisicao)) return falha("Código inválido!", mtInformation, "edRequi");
     q.SQL += " AND S.NR_REQUI = :NR_REQUI";
     q.Params.CreateParam("NR_REQUI").SetAsString(Trim(f.Requi));
   } else if (!Trim(f.ReqRX).empty()) {
@@ -400,6 +403,7 @@ TComandoCadastro TfrmOutros_Atendimentos::Pesquisa(int Unidade, const TFiltroSAD
       q.SQL += " AND S.NMATRICULA = :NMATRICULA";
       q.Params.CreateParam("NMATRICULA").SetAsInteger(static_cast<int>(n));
     }
+    if (!TextoNaColuna(f.Medico, kTamMedico)) return falha("Código inválido!", mtInformation, "edMedico");
     if (!Trim(f.Medico).empty()) {
       q.SQL += " AND S.CD_MEDICO = :CD_MEDICO";
       q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(f.Medico));

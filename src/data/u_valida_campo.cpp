@@ -4,6 +4,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/u_sessao_dados.h"
 #include "data/utf8.h"
@@ -60,12 +61,14 @@ void LimpaRecebedores(TDataSet& ds, const std::vector<std::string>& nomes) {
     if (TField* f = ds.FindField(n)) f->Clear();
 }
 
-// Binds one key value; false when an integer key holds no whole number, which no
-// row can match.
-bool Vincula(TParam& p, const TField& f, bool inteiro) {
+// Binds one key value; false when an integer key holds no whole number, or a text
+// key is longer than its column (`tamanho`, 0 unknown), which no row can match.
+bool Vincula(TParam& p, const TField& f, bool inteiro, size_t tamanho) {
   if (!inteiro) {
     // A character the database's WIN1252 lacks is in no key: nothing to ask.
     if (!CabeEmWin1252(f.AsString())) return false;
+    // Past the column the engine would stop the statement with its truncation error.
+    if (tamanho > 0 && !TextoNaColuna(f.AsString(), tamanho)) return false;
     p.SetAsString(f.AsString());
     return true;
   }
@@ -86,6 +89,10 @@ bool Vincula(TParam& p, const TField& f, bool inteiro) {
 std::optional<std::vector<Variant>> ConsultaValidaCampo(const TRegraLookup& r, TField& Campo, TClientDataSet& cds) {
   std::vector<std::string> chaves = SeparaLista(r.Campo_PK);
   std::vector<std::string> colunas = SeparaLista(r.Campo_Lookup);
+  // The text keys' lengths, read (on the lookup dataset) before the query is set up.
+  std::vector<size_t> tamanhos;
+  for (size_t i = 0; i < chaves.size(); ++i)
+    tamanhos.push_back(i < r.Tipo_PK.size() && r.Tipo_PK[i] == 'I' ? 0 : TamanhoColunaTexto(r.Tabela, chaves[i]));
   std::string sql = "SELECT ";
   for (size_t i = 0; i < colunas.size(); ++i) sql += (i ? ", " : "") + colunas[i] + " AS C" + std::to_string(i + 1);
   sql += " FROM " + std::string(r.Tabela) + " WHERE ";
@@ -96,7 +103,7 @@ std::optional<std::vector<Variant>> ConsultaValidaCampo(const TRegraLookup& r, T
     // One key: the changed field; several: the record's fields named like the keys.
     const TField& valor = chaves.size() == 1 ? Campo : Campo.DataSet().FieldByName(chaves[i]);
     bool inteiro = i < r.Tipo_PK.size() && r.Tipo_PK[i] == 'I';
-    if (!Vincula(cds.Params.ParamByName("P" + std::to_string(i + 1)), valor, inteiro)) return std::nullopt;
+    if (!Vincula(cds.Params.ParamByName("P" + std::to_string(i + 1)), valor, inteiro, tamanhos[i])) return std::nullopt;
   }
   cds.Open();
   std::optional<std::vector<Variant>> linha;
@@ -230,18 +237,22 @@ void ValidaCodigoEdit(const std::string& Tabela, const std::string& CampoChave, 
     Mensagem(msg, 2);
     return;
   }
+  // A code the key column cannot hold (too long, not a number) is no code of the table:
+  // one longer than a text column is not even asked.
+  const size_t tamanho = TamanhoColunaTexto(Tabela, CampoChave);
+  bool existe = tamanho == 0 || TextoNaColuna(EditCodigo.Text(), tamanho);
   TClientDataSet& cds = SessaoDados().DatasetValidacao();
   cds.Close();
-  cds.SetCommandText("SELECT " + CampoRetorno + " FROM " + Tabela + " WHERE " + CampoChave + " = :P1");
-  cds.Params.ParamByName("P1").SetAsString(EditCodigo.Text());
-  // A code the key column cannot hold (too long, not a number) is no code of the table.
-  bool existe = true;
-  try {
-    cds.Open();
-    existe = !cds.IsEmpty();
-  } catch (const EFirebirdError& e) {
-    if (e.SQLCode != -303 && e.SQLCode != -413) throw;
-    existe = false;
+  if (existe) {
+    cds.SetCommandText("SELECT " + CampoRetorno + " FROM " + Tabela + " WHERE " + CampoChave + " = :P1");
+    cds.Params.ParamByName("P1").SetAsString(EditCodigo.Text());
+    try {
+      cds.Open();
+      existe = !cds.IsEmpty();
+    } catch (const EFirebirdError& e) {
+      if (e.SQLCode != -303 && e.SQLCode != -413) throw;
+      existe = false;
+    }
   }
   if (!existe) {
     EditCodigo.SetText("");

@@ -6,6 +6,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -850,7 +851,7 @@ TComandoCadastro TfrmAtividade_Coletiva::Pesquisa(const TFiltros& f) {
     DatasRegistroESUS(q, "C.DATA", f.Data1, f.Data2);
     if (!Trim(f.Medico).empty()) {
       q.SQL += " AND C.CD_MEDICO = :CD_MEDICO";
-      q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(f.Medico));
+      q.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(Trim(f.Medico), kTamMedico));  // null: nobody
     }
     if (!Trim(f.Local).empty()) {
       q.SQL += " AND C.DE_LOCAL LIKE :DE_LOCAL";

@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -321,11 +322,11 @@ TComandoCadastro TfrmESUS_Visitas::Pesquisa(const TFiltros& f) {
     DatasRegistroESUS(q, "V.DATA", f.Data1, f.Data2);
     if (!Trim(f.Medico).empty()) {
       q.SQL += " AND V.CD_MEDICO = :CD_MEDICO";
-      q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(f.Medico));
+      q.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(Trim(f.Medico), kTamMedico));  // null: nobody
     }
     if (!Trim(f.Espec).empty()) {
       q.SQL += " AND V.CD_ESPEC = :CD_ESPEC";
-      q.Params.CreateParam("CD_ESPEC").SetAsString(Trim(f.Espec));
+      q.Params.CreateParam("CD_ESPEC").SetValue(CodigoNaColuna(Trim(f.Espec), kTamEspecialidade));
     }
     if (f.Desfecho >= 1 && f.Desfecho <= 3) {
       q.SQL += " AND V.FLG_DESFECHO = :FLG_DESFECHO";

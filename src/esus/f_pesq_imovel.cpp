@@ -1,5 +1,6 @@
 #include "esus/f_pesq_imovel.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "platform/text/encoding.h"
 #include "frame/u_dm.h"
@@ -102,7 +103,7 @@ TConsultaPesquisa TfrmPesq_Imovel::Consulta(const TFiltros& f) {
         "PU.CD_UNIDADE = UP.CD_UNIDADE AND COALESCE(PU.AREA, UP.AREA) = UP.AREA WHERE UP.CD_UNIDADE = :CD_UNIDADE AND "
         "PU.CD_MEDICO = :CD_MEDICO) M INNER JOIN DOMICILIO D ON D.SEGMENTO = M.SEGMENTO AND D.AREA = M.AREA AND "
         "D.MICROAREA = M.MICROAREA";
-    q.Param("CD_MEDICO", Variant(Trim(f.Medico)));
+    q.Param("CD_MEDICO", CodigoNaColuna(Trim(f.Medico), kTamMedico));  // null: nobody
   }
   q.Param("CD_UNIDADE", Variant(f.Unidade));
   // One of the seven stored names; a type chosen is one of them, so its upper-cased

@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -193,7 +194,7 @@ TComandoCadastro TfrmESUS_Producao::Pesquisa(const TFiltros& f) {
     DatasRegistroESUS(q, "D.DATA", f.Data1, f.Data2);
     if (!Trim(f.Medico).empty()) {
       q.SQL += " AND D.CD_MEDICO = :CD_MEDICO";
-      q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(f.Medico));
+      q.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(Trim(f.Medico), kTamMedico));  // null: nobody
     }
   }
   q.SQL += " ORDER BY D.DATA, D.NPRODUCAO";

@@ -1,5 +1,6 @@
 #include "frame/f_pesq_profissional.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/text/encoding.h"
@@ -73,10 +74,15 @@ TConsultaPesquisa TfrmPesq_Profissional::MontaSQL() {
     w.Add("((UF.CD_UNIDADE = :UNIDADE)) ");
     q.Param("UNIDADE", unidade);
     if (!Trim(Especialidade).empty() && chFiltro.Checked()) {
-      w.Add(
-          "((M.CARGO = :ESPECIALIDADE) OR (EXISTS(SELECT * FROM UNIDADE_PROF_ESPEC WHERE CD_MEDICO = M.CD_MEDICO "
-          "AND CD_ESPEC = :ESPECIALIDADE AND CD_UNIDADE = :UNIDADE)))");
-      q.Param("ESPECIALIDADE", Trim(Especialidade));
+      // A specialty longer than its column is one nobody has (the engine would stop the list).
+      if (!TextoNaColuna(Especialidade, kTamEspecialidade)) {
+        w.Add("(1 = 0)");
+      } else {
+        w.Add(
+            "((M.CARGO = :ESPECIALIDADE) OR (EXISTS(SELECT * FROM UNIDADE_PROF_ESPEC WHERE CD_MEDICO = M.CD_MEDICO "
+            "AND CD_ESPEC = :ESPECIALIDADE AND CD_UNIDADE = :UNIDADE)))");
+        q.Param("ESPECIALIDADE", Trim(Especialidade));
+      }
     }
   }
   if (!Conteudo().empty()) {

@@ -108,7 +108,7 @@ constexpr TRegraLookup kRegrasChangeVelantrio[] = {
     {"CD_SERVICO_OnChange", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "DE_SERVICO", "Código do serviço não encontrado!", "I",
      "S"},
     {"CD_TIPO_ATEND_OnChange", "TU_TIPO_ATENDIMENTO", "CD_TIPO_ATEND", "DE_TIPO_ATEND", "DE_TIPO_ATEND",
-     "Código do tipo de atendimento não encontrado!", "I", "N"},
+     "Código do tipo de atendimento não encontrado!", "S", "N"},
     {"cdsFicAteNMATRICULA_OnChange", "CADSOCIAL", "NMATRICULA", "NOME,NOME,DATANASCIMENTO,SEXO,ALERTA",
      "PACIENTE,NOME,DATANASCIMENTO,SEXO,ALERTA", "Código do paciente não encontrado!", "S", "N"},
     {"CD_MEDICO_COMP_OnChange", "CADMEDICO", "CD_MEDICO", "NOME", "MEDICO_COMP", "Código do profissional não encontrado!",

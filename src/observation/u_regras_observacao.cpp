@@ -1,6 +1,7 @@
 #include "observation/u_regras_observacao.h"
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -66,6 +67,11 @@ TConsultaObservacao MontaListaObservacao(const TFiltroObservacao& f) {
   // A sheet without a bed passes the sector filter.
   if (!inteiro(f.Paciente, "NMATRICULA", "AND (F.NMATRICULA = :NMATRICULA) ") ||
       !inteiro(f.Setor, "CD_SETOR", "AND ((Q.CD_SETOR = :CD_SETOR) OR (Q.CD_SETOR IS NULL)) ")) {
+    q.Resultado = TConsultaObservacao::ConteudoInvalido;
+    return q;
+  }
+  // A professional longer than the column is as invalid as a patient past INTEGER.
+  if (!TextoNaColuna(f.Profissional, kTamMedico)) {
     q.Resultado = TConsultaObservacao::ConteudoInvalido;
     return q;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "platform/core/datetime.h"
@@ -11,10 +12,6 @@
 #include "platform/ui/edit.h"
 
 namespace vel {
-
-namespace {
-constexpr size_t kTamanhoMedico = 7;  // FICHAATENDIMENTO.CD_MEDICO
-}  // namespace
 
 bool CondicaoFicha(const TFiltrosFichas& Filtros, std::string& Sql, TParametrosFichas& Parametros) {
   int64_t n = 0;
@@ -56,7 +53,7 @@ bool CondicoesPeriodo(const TFiltrosFichas& Filtros, std::string& Sql, TParametr
   }
   if (!medico.empty()) {
     // Longer than the column: no sheet has it, and the engine would stop the read.
-    if (Utf8Length(medico) > kTamanhoMedico) {
+    if (!TextoNaColuna(medico, kTamMedico)) {
       Mensagem("Profissional inválido!", 1);
       Filtros.Medico.SetFocus();
       return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "model/u_classe_encaminhamento.h"
@@ -67,7 +68,8 @@ TPesquisaSolicitacoes PesquisaSolicitacoes(const TFiltroSolicitacoes& f) {
     };
     for (const TCodigo& k : codigos)
       if (!codigo(k)) return falha("Código inválido!", k.edit);
-    // The vacancy types' codes are texts ("04").
+    // The vacancy types' codes are texts ("04"): one longer than the column is as invalid.
+    if (!TextoNaColuna(f.TipoVaga, kTamTipoVagaGuia)) return falha("Código inválido!", "edCD_ENCAM_TIPO_VAGA");
     if (!Trim(f.TipoVaga).empty()) {
       c.Add("(E.CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA)");
       q.Param("CD_ENCA_TIPO_VAGA", Variant(Trim(f.TipoVaga)));

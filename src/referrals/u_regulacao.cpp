@@ -4,6 +4,7 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/utf8.h"
@@ -88,6 +89,9 @@ TFilaRegulacao MontaFilaRegulacao(const TFiltroRegulacao& f, TDateTime Hoje) {
       r.Parametros.emplace_back("DATA_ATE", Variant::FromDate(std::floor(ate)));
     }
     if (!numero(f.Unidade, "E.CD_UNIDADE", "CD_UNIDADE")) return falha("edCD_UNIDADE");
+    // A code longer than its column is refused as a number past its own is.
+    if (!TextoNaColuna(f.Medico, kTamMedico)) return falha("edCD_MEDICO");
+    if (!TextoNaColuna(f.TipoVaga, kTamTipoVagaGuia)) return falha("edCD_TIPO_VAGA");
     if (!Trim(f.Medico).empty()) {
       c.push_back("E.CD_MEDICO = :CD_MEDICO");
       r.Parametros.emplace_back("CD_MEDICO", Variant(Trim(f.Medico)));

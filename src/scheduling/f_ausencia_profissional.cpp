@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_profissional.h"
@@ -224,7 +225,9 @@ TComandoCadastro TfrmAusencia_Profissionais::Pesquisa(const TFiltros& f) {
   if (f.InicioAte > 0) condicao("(A.DT_INICIAL <= :INICIO_ATE)", "INICIO_ATE", Variant::FromDate(f.InicioAte));
   if (f.FimDe > 0) condicao("(A.DT_FINAL >= :FIM_DE)", "FIM_DE", Variant::FromDate(f.FimDe));
   if (f.FimAte > 0) condicao("(A.DT_FINAL <= :FIM_ATE)", "FIM_ATE", Variant::FromDate(f.FimAte));
-  if (!Trim(f.Profissional).empty()) condicao("(A.CD_MEDICO = :CD_MEDICO) ", "CD_MEDICO", Variant(Trim(f.Profissional)));
+  // A professional longer than the column matches nothing too (bound as null).
+  if (!Trim(f.Profissional).empty())
+    condicao("(A.CD_MEDICO = :CD_MEDICO) ", "CD_MEDICO", CodigoNaColuna(Trim(f.Profissional), kTamMedico));
   int64_t unidade = 0;
   if (!Trim(f.Unidade).empty()) {
     // A unit that is not a number matches nothing.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
@@ -368,7 +369,7 @@ void TfrmExames_Agendados::AtualizaLista() {
   }
   if (!Trim(edCd_Medico.Text()).empty()) {
     sql += "AND (A.CD_MEDICO = :CD_MEDICO) ";
-    p.emplace_back("CD_MEDICO", Variant(Trim(edCd_Medico.Text())));
+    p.emplace_back("CD_MEDICO", CodigoNaColuna(Trim(edCd_Medico.Text()), kTamMedico));  // null: nobody's
   }
   if (const int s = InteiroPositivo(edCd_servico.Text())) {
     sql += "AND (A.CD_SERVICO = :CD_SERVICO) ";

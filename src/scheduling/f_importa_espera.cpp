@@ -1,6 +1,7 @@
 #include "scheduling/f_importa_espera.h"
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
@@ -138,6 +139,9 @@ void TfrmImporta_Espera::btnPesquisaClick() {
     edCd_Tipo_Vaga.SetFocus();
     return;
   }
+  if (!EditNaColuna(edCD_MEDICO, kTamMedico, "Profissional Inválido!", 1) ||
+      !EditNaColuna(edCd_Espec, kTamEspecialidade, "Especialidade Inválida!", 1))
+    return;
   if (!medico.empty()) sql += " AND (E.CD_MEDICO = :CD_MEDICO)";
   if (!espec.empty()) sql += " AND (E.CD_ESPEC = :CD_ESPEC)";
   if (!prioridade.empty()) sql += " AND (E.FLG_PRIORIDADE = :FLG_PRIORIDADE)";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -189,7 +190,7 @@ void TfrmImporta_Guias::btnPesquisaClick() {
   }
   if (!Trim(edCD_MEDICO.Text()).empty()) {
     sql += "AND (E.CD_MEDICO = :CD_MEDICO) ";
-    p.emplace_back("CD_MEDICO", Variant(Trim(edCD_MEDICO.Text())));
+    p.emplace_back("CD_MEDICO", CodigoNaColuna(Trim(edCD_MEDICO.Text()), kTamMedico));  // null: nobody's
   }
   if (const int t = InteiroPositivo(edCD_ENCAM.Text())) {
     sql += "AND (E.CD_ENCAM = :CD_ENCAM) ";

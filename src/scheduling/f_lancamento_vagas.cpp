@@ -8,6 +8,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
@@ -909,14 +910,18 @@ void TTelaLancamentoVagas::ConfereMedicoPedido() {
     }
     return;
   }
-  Tdm& d = dm();
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText("SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
-  d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Values.Open();
-  const bool achou = !d.cdsGet_Values.IsEmpty();
-  const std::string nome = achou ? d.cdsGet_Values.Field(0).AsString() : std::string();
-  d.cdsGet_Values.Close();
+  bool achou = false;
+  std::string nome;
+  if (TextoNaColuna(codigo, kTamMedico)) {  // a longer code is nobody's
+    Tdm& d = dm();
+    d.cdsGet_Values.Close();
+    d.cdsGet_Values.SetCommandText("SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
+    d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
+    d.cdsGet_Values.Open();
+    achou = !d.cdsGet_Values.IsEmpty();
+    nome = achou ? d.cdsGet_Values.Field(0).AsString() : std::string();
+    d.cdsGet_Values.Close();
+  }
   if (!achou) {
     meNOME_MEDICO.SetText(servico_ ? std::string() : "Profissional não Cadastrado !");
     if (servico_) {

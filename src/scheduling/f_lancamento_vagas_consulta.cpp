@@ -1,5 +1,6 @@
 #include "scheduling/f_lancamento_vagas_consulta.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
@@ -168,7 +169,7 @@ void TfrmLancamento_Vagas_Consulta::ConfereCodigoPedido() {
   Tdm& d = dm();
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText("SELECT ESPECIFICACAO FROM ESPECIALIDADES WHERE CD_ESPEC = :CD_ESPEC");
-  d.cdsGet_Values.Params.ParamByName("CD_ESPEC").SetAsString(codigo);
+  d.cdsGet_Values.Params.ParamByName("CD_ESPEC").SetValue(CodigoNaColuna(codigo, kTamEspecialidade));
   d.cdsGet_Values.Open();
   meDescricao.SetText(d.cdsGet_Values.IsEmpty() ? "Especialidade Inválida !" : d.cdsGet_Values.Field(0).AsString());
   d.cdsGet_Values.Close();
@@ -185,7 +186,7 @@ void TfrmLancamento_Vagas_Consulta::PropoeCodigo() {
   d.cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
   d.cdsGet_Data.Params.ParamByName("CD_UNIDADE")
       .SetValue(d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").Value() : Variant::Null());
-  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(Trim(meCD_MEDICO.Text()));
+  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetValue(CodigoNaColuna(Trim(meCD_MEDICO.Text()), kTamMedico));
   d.cdsGet_Data.OpenSetDataTo(lista);
   d.cdsGet_Data.Close();
   std::string espec;

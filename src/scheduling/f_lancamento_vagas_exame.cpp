@@ -1,5 +1,6 @@
 #include "frame/u_sessao_atual.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "scheduling/f_lancamento_vagas_exame.h"
 
 #include "data/u_mensagens.h"
@@ -58,13 +59,14 @@ TfrmLancamento_Vagas_Exame::TfrmLancamento_Vagas_Exame(TComponent* owner)
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   btnParametros.OnClick = [this](TComponent&) { btnParametrosClick(); };
-  // A filter code that names nothing is cleared and said so (codes as typed).
+  // A filter code that names nothing is cleared and said so (codes as typed); a number
+  // past INTEGER or a text longer than its column (the professional's) names nothing.
   auto confere = [](TEdit& edit, const char* sql, bool numero, const char* mensagem) {
     const std::string codigo = Trim(edit.Text());
     if (codigo.empty()) return;
     int64_t n = 0;
     bool achou = false;
-    if (!numero || InteiroNaFaixa(codigo, n)) {
+    if (numero ? InteiroNaFaixa(codigo, n) : TextoNaColuna(codigo, kTamMedico)) {
       Tdm& d = dm();
       d.cdsGet_Values.Close();
       d.cdsGet_Values.SetCommandText(sql);

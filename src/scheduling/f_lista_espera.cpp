@@ -1,6 +1,7 @@
 #include "scheduling/f_lista_espera.h"
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
@@ -389,6 +390,10 @@ void TfrmLista_Espera::UniFormShow() {
 }
 
 void TfrmLista_Espera::btnPesquisaClick() {
+  // A code longer than its column is no professional or specialty of the registers.
+  if (!EditNaColuna(edCd_Medico, kTamMedico, "Médico não Cadastrado !") ||
+      !EditNaColuna(edCd_Espec, kTamEspecialidade, "Especialidade Inválida !"))
+    return;
   const int posicao = GuardaPosicao(cdsLista);
   std::string sql = TEspera.Get_SQL(0);
   std::vector<std::pair<std::string, Variant>> p;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/u_dm.h"
@@ -66,6 +67,12 @@ TSQLQuery& Prepara(TSQLQuery& q, const std::string& sql) {
   q.SQLConnection = &dm().Conexao;
   q.SetSQL(sql);
   return q;
+}
+
+// A professional or specialty longer than its column is nobody's: the lists of such a
+// filter are empty, where the engine would stop them.
+bool CodigosCabem(const TFiltroAgenda& f) {
+  return TextoNaColuna(f.Medico, kTamMedico) && TextoNaColuna(f.Especialidade, kTamEspecialidade);
 }
 
 }  // namespace
@@ -156,6 +163,7 @@ std::vector<TFeriadoAgenda> LeFeriadosMes(int Unidade, TDateTime Data) {
 }
 
 std::vector<TAusenciaAgenda> LeAusencias(int Unidade, const std::string& Medico) {
+  if (!TextoNaColuna(Medico, kTamMedico)) return {};
   TSQLQuery q(nullptr, "qrAusencias");
   Prepara(q, TAusencia_prof.Get_SQL(3));
   q.ParamByName("CD_UNIDADE").SetAsInteger(Unidade);
@@ -171,6 +179,7 @@ std::vector<TAusenciaAgenda> LeAusencias(int Unidade, const std::string& Medico)
 }
 
 std::vector<TVagasDia> LeVagasMes(const TFiltroAgenda& f, TDateTime Data) {
+  if (!CodigosCabem(f)) return {};
   std::string sql =
       "SELECT DATA AS DIA, CAST(SUM(QTD_VAGAS) AS INTEGER) AS QTD_VAGAS, "
       "CAST(SUM(COALESCE(QTD_AGENDADA, 0)) AS INTEGER) AS QTD_AGENDADA FROM AGENDA_VAGAS "
@@ -203,6 +212,7 @@ std::vector<TVagasDia> LeVagasMes(const TFiltroAgenda& f, TDateTime Data) {
 }
 
 std::vector<std::string> LeHorarios(const TFiltroAgenda& f, TDateTime Data) {
+  if (!CodigosCabem(f)) return {};
   TSQLQuery q(nullptr, "qrHorarios");
   Prepara(q, TAgenda_vagas.Get_SQL(6));
   q.ParamByName("CD_UNIDADE").SetAsInteger(f.Unidade);
@@ -241,8 +251,8 @@ TConsultaLivres MontaVagasLivres(const TFiltroAgenda& f, TDateTime Hoje) {
           "AND ((AV.QTD_VAGAS > AV.QTD_AGENDADA) OR (AV.QTD_AGENDADA IS NULL)) ") +
       kBlocoLivre;
   r.Params.CreateParam("CD_UNIDADE").SetAsInteger(f.Unidade);
-  r.Params.CreateParam("CD_MEDICO").SetAsString(f.Medico);
-  r.Params.CreateParam("CD_ESPEC").SetAsString(f.Especialidade);
+  r.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(f.Medico, kTamMedico));
+  r.Params.CreateParam("CD_ESPEC").SetValue(CodigoNaColuna(f.Especialidade, kTamEspecialidade));
   r.Params.CreateParam("CD_TIPO_VAGA").SetAsInteger(f.TipoVaga);
   r.Params.CreateParam("HOJE").SetAsDate(std::floor(Hoje));
   TDateTime hi = 0, hf = 0;
@@ -263,6 +273,7 @@ TConsultaLivres MontaVagasLivres(const TFiltroAgenda& f, TDateTime Hoje) {
 namespace vel {
 
 std::vector<TVagasDia> LeVagasServicoMes(int Unidade, const std::string& Medico, int Servico, TDateTime Data) {
+  if (!TextoNaColuna(Medico, kTamMedico)) return {};
   std::string sql =
       "SELECT DATA AS DIA, CAST(SUM(QTD_VAGAS) AS INTEGER) AS QTD_VAGAS, "
       "CAST(SUM(COALESCE(QTD_AGENDADA, 0)) AS INTEGER) AS QTD_AGENDADA FROM AGENDASERV_VAGAS "
@@ -301,7 +312,7 @@ TConsultaLivres MontaVagasServicoLivres(int Unidade, const std::string& Medico, 
               "AND (AV.DATA >= :HOJE) AND ((AV.QTD_VAGAS > AV.QTD_AGENDADA) OR (AV.QTD_AGENDADA IS NULL)) ") +
           kBlocoLivre + "ORDER BY AV.CD_UNIDADE, AV.CD_MEDICO, AV.DATA, AV.CD_SERVICO, AV.HR_INI";
   r.Params.CreateParam("CD_UNIDADE").SetAsInteger(Unidade);
-  r.Params.CreateParam("CD_MEDICO").SetAsString(Medico);
+  r.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(Medico, kTamMedico));
   r.Params.CreateParam("CD_SERVICO").SetAsInteger(Servico);
   r.Params.CreateParam("HOJE").SetAsDate(std::floor(Hoje));
   return r;
@@ -309,6 +320,7 @@ TConsultaLivres MontaVagasServicoLivres(int Unidade, const std::string& Medico, 
 
 TProfissionalAgenda ProfissionalDaAgenda(int Unidade, const std::string& Medico, const std::string& Atual) {
   TProfissionalAgenda r;
+  if (!TextoNaColuna(Medico, kTamMedico)) return r;  // nobody's code
   Tdm& d = dm();
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText("SELECT NOME, CARGO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "platform/text/format.h"
 
@@ -20,7 +21,8 @@ bool Hora(const std::string& t, TDateTime& out) {
   return true;
 }
 
-// The filters that are set, bound, on the columns of alias a.
+// The filters that are set, bound, on the columns of alias a (a code longer than its
+// column bound as null: nobody's).
 void Filtra(TConsultaLivres& r, const TFiltroAgenda& f, const char* a) {
   const std::string p = a;
   if (f.Unidade) {
@@ -29,11 +31,11 @@ void Filtra(TConsultaLivres& r, const TFiltroAgenda& f, const char* a) {
   }
   if (!f.Medico.empty()) {
     r.SQL += "AND (" + p + "CD_MEDICO = :CD_MEDICO) ";
-    r.Params.CreateParam("CD_MEDICO").SetAsString(f.Medico);
+    r.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(f.Medico, kTamMedico));
   }
   if (!f.Especialidade.empty()) {
     r.SQL += "AND (" + p + "CD_ESPEC = :CD_ESPEC) ";
-    r.Params.CreateParam("CD_ESPEC").SetAsString(f.Especialidade);
+    r.Params.CreateParam("CD_ESPEC").SetValue(CodigoNaColuna(f.Especialidade, kTamEspecialidade));
   }
   if (f.TipoVaga) {
     r.SQL += "AND (" + p + "CD_TIPO_VAGA = :CD_TIPO_VAGA) ";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -63,18 +64,24 @@ TConsultaVagas MontaComandoVagas(const TFiltroVagas& f) {
     r.Params.CreateParam(campo).SetValue(Variant(static_cast<long long>(n)));
     return true;
   };
-  auto texto = [&](const std::string& v, const char* campo) {
+  // A code longer than its text column is refused as an invalid number is.
+  auto texto = [&](const std::string& v, const char* campo, size_t tamanho, const char* erro) {
+    if (!TextoNaColuna(v, tamanho)) {
+      r.Erro = erro;
+      return false;
+    }
     condicao(std::string("(AV.") + campo + " = :" + campo + ")");
     r.Params.CreateParam(campo).SetAsString(v);
+    return true;
   };
   const std::string unidade = Trim(f.Unidade), medico = Trim(f.Medico), codigo = Trim(f.Codigo), tipo = Trim(f.Tipo);
   if (!unidade.empty() && !inteiro(unidade, "CD_UNIDADE", "Unidade inválida!")) return r;
-  if (!medico.empty()) texto(medico, "CD_MEDICO");
+  if (!medico.empty() && !texto(medico, "CD_MEDICO", kTamMedico, "Profissional inválido!")) return r;
   if (!codigo.empty()) {
     if (f.Servico) {
       if (!inteiro(codigo, "CD_SERVICO", "Serviço inválido!")) return r;
-    } else {
-      texto(codigo, "CD_ESPEC");
+    } else if (!texto(codigo, "CD_ESPEC", kTamEspecialidade, "Especialidade inválida!")) {
+      return r;
     }
   }
   if (!f.Servico && !tipo.empty() && !inteiro(tipo, "CD_TIPO_VAGA", "Tipo de Vaga inválida!")) return r;

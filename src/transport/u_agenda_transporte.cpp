@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "platform/core/variant.h"
 #include "platform/text/encoding.h"
@@ -93,6 +94,11 @@ void FiltroInteiroTransporte(TComandoCadastro& q, std::vector<std::string>& onde
 void FiltroMunicipioTransporte(TComandoCadastro& q, std::vector<std::string>& onde, const std::string& Texto) {
   const std::string t = Trim(Texto);
   if (t.empty()) return;
+  // A code longer than the column matches nothing, as one that is no number does.
+  if (!TextoNaColuna(t, kTamMunicipio)) {
+    onde.push_back("1 = 0");
+    return;
+  }
   onde.push_back("T.CD_MUNICIPIO = :CD_MUNICIPIO");
   q.Params.CreateParam("CD_MUNICIPIO").SetAsString(t);
 }
@@ -136,7 +142,7 @@ TComandoCadastro ContagemAgendaTransporte(const TFiltroTransporte& f, TDateTime 
 TFiltroDestinos FiltroDestinosMunicipio(const std::string& Municipio) {
   const std::string t = Trim(Municipio);
   if (t.empty()) return {};
-  if (t.size() > 7 || t.find_first_not_of("0123456789") != std::string::npos) return {"(1 = 0)", {}};
+  if (!TextoNaColuna(t, kTamMunicipio) || t.find_first_not_of("0123456789") != std::string::npos) return {"(1 = 0)", {}};
   return {"(CD_MUNICIPIO = :CD_MUNICIPIO)", {{"CD_MUNICIPIO", Variant(t)}}};
 }
 

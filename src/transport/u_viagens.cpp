@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "platform/core/variant.h"
 
@@ -74,13 +75,14 @@ bool PesquisaViagens(const TFiltroViagens& f, TComandoCadastro& q, std::string& 
       onde.push_back("V.DESTINO_PRINCIPAL LIKE :DESTINO");
       q.Params.CreateParam("DESTINO").SetAsString("%" + f.Destino + "%");
     }
+    // A code longer than its column finds nothing, as a number that is none does.
     if (!Trim(f.Veiculo).empty()) {
       onde.push_back("V.CD_VEICULO = :CD_VEICULO");
-      q.Params.CreateParam("CD_VEICULO").SetAsString(Trim(f.Veiculo));
+      q.Params.CreateParam("CD_VEICULO").SetValue(CodigoNaColuna(Trim(f.Veiculo), kTamVeiculo));
     }
     if (!Trim(f.Motorista).empty()) {
       onde.push_back("V.CD_MOTORISTA = :CD_MOTORISTA");
-      q.Params.CreateParam("CD_MOTORISTA").SetAsString(Trim(f.Motorista));
+      q.Params.CreateParam("CD_MOTORISTA").SetValue(CodigoNaColuna(Trim(f.Motorista), kTamMotorista));
     }
     if (!Trim(f.Paciente).empty()) {
       int64_t n = 0;

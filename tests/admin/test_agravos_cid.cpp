@@ -12,7 +12,9 @@
 
 #include "admin/f_agravo.h"
 #include "admin/f_cid.h"
+#include "data/u_faixa_texto.h"
 #include "frame/f_main.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
@@ -233,6 +235,8 @@ TEST(CID, SearchOverSubcategoriesByCodeAndWords) {
       {"", "qwz febre", {"Q01.0", "Q01.1"}},
       {"Q02", "qwz tosse", {"Q02.", "Q02.0"}},
       {"Q01", "qwz tosse", {}},
+      // A whole code, as its own code: "Q01.0%" was longer than the column.
+      {"q01.0", "", {"Q01.0"}},
       {"", "", {}},
   };
   for (const Caso& k : casos) {
@@ -269,6 +273,11 @@ TEST(CID, SearchOverSubcategoriesByCodeAndWords) {
   c->Click("btnPesquisa");
   EXPECT_EQ(c->CurrentRow("dbgLista"), 1);
   EXPECT_EQ(c->Text("dbeCD_CID"), "Q01.1");
+  // A code longer than the column finds nothing, as a code nobody has, where the
+  // engine stopped the list with its truncation error.
+  c->Type("edNome", "");
+  test::ConfereTamanhoTexto(
+      *c, "frmCID", "frmCID.edCodigo", [&] { c->Click("btnPesquisa"); }, kTamCid);
 }
 
 // Every subcategory of a national-sized table: the list holds its first packet at

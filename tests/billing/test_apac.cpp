@@ -266,7 +266,9 @@ TEST(Apac, TheListQueryBindsWhatIsTyped) {
       {{}, "Informe o perído para pesquisa!", ""},
       {{.Data2 = d2}, "Data inválida!", ""},
       {{.Data1 = d1, .Data2 = d2, .Paciente = "7x"}, "Código inválido!", ""},
-      {{.Data1 = d1, .Data2 = d2, .Paciente = "7", .Medico = "0000001' OR '1'='1"}, "", "F.CD_MEDICO = :CD_MEDICO"},
+      // (a text that fits CD_MEDICO, a VARCHAR(7); a longer one is refused)
+      {{.Data1 = d1, .Data2 = d2, .Paciente = "7", .Medico = "1' OR 1"}, "", "F.CD_MEDICO = :CD_MEDICO"},
+      {{.Data1 = d1, .Data2 = d2, .Paciente = "7", .Medico = "0000001' OR '1'='1"}, "Código inválido!", ""},
   };
   for (const auto& k : casos) {
     TfrmAPAC::TPesquisaApac q = TfrmAPAC::Pesquisa(2, k.filtro);

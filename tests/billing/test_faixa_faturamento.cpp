@@ -1,10 +1,14 @@
 // Production, sheet and registration numbers past INTEGER in the billing lists are
 // refused with the list's own "Código inválido!", where the engine stopped the
-// statement with its range error (a production number was cut to 32 bits).
+// statement with its range error (a production number was cut to 32 bits); so are
+// an APAC number, a requisition or a professional longer than their text columns,
+// where the engine stopped it with its truncation error.
 #include <gtest/gtest.h>
 
 #include "billing/f_apac.h"
 #include "billing/f_producao_diaria.h"
+#include "billing/f_sadt.h"
+#include "data/u_faixa_texto.h"
 #include "frame/sessao_faixa.h"
 #include "platform/core/datetime.h"
 
@@ -28,6 +32,43 @@ TEST(FaixaFaturamento, ANumberPastItsColumnIsRefusedAsATextThatIsNoNumber) {
       f.*campo = v;
       return TfrmAPAC::Pesquisa(2, f).Mensagem;
     });
+}
+
+// The refusal and the edit it focuses, "" for a filter taken.
+TEST(FaixaFaturamento, ATextCodePastItsColumnIsRefusedAsAnInvalidCode) {
+  const TDateTime d1 = EncodeDate(2025, 3, 1), d2 = EncodeDate(2025, 3, 31);
+  struct TCasoApac {
+    std::string TFiltroApac::*campo;
+    size_t tamanho;
+    char letra;
+    const char* edit;
+  };
+  for (const TCasoApac& k : {TCasoApac{&TFiltroApac::Apac, kTamApac, '9', "edNApac"},
+                             TCasoApac{&TFiltroApac::Medico, kTamMedico, 'Z', "edMedico"}})
+    test::ConfereTamanhoTexto(
+        [&](const std::string& v) {
+          TFiltroApac f{.Data1 = d1, .Data2 = d2};
+          f.*k.campo = v;
+          const TfrmAPAC::TPesquisaApac q = TfrmAPAC::Pesquisa(2, f);
+          return q.Mensagem.empty() ? std::string() : q.Mensagem + " " + q.Campo;
+        },
+        k.tamanho, std::string("Código inválido! ") + k.edit, k.letra);
+  struct TCasoSADT {
+    std::string TFiltroSADT::*campo;
+    size_t tamanho;
+    const char* edit;
+  };
+  for (const TCasoSADT& k :
+       {TCasoSADT{&TFiltroSADT::Requi, kTamRequisicao, "edRequi"}, TCasoSADT{&TFiltroSADT::Medico, kTamMedico, "edMedico"}})
+    test::ConfereTamanhoTexto(
+        [&](const std::string& v) {
+          TFiltroSADT f{.Data1 = d1, .Data2 = d2};
+          f.*k.campo = v;
+          TfrmOutros_Atendimentos::TFalhaFiltro falha;
+          TfrmOutros_Atendimentos::Pesquisa(2, f, falha);
+          return falha.Mensagem.empty() ? std::string() : falha.Mensagem + " " + falha.Campo;
+        },
+        k.tamanho, std::string("Código inválido! ") + k.edit);
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 // rows, and the actions handing on the keys of the grid's row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/u_faixa_texto.h"
+#include "esus/f_atividade_coletiva.h"
 #include "esus/f_esus_cadastros.h"
+#include "esus/f_esus_visitas.h"
+#include "esus/f_pesq_imovel.h"
+#include "esus/f_producao_esus.h"
 #include "esus/u_cadastros_esus.h"
 #include "esus/u_filtros_registro_esus.h"
 #include "frame/sessao_faixa.h"
@@ -469,4 +475,56 @@ TEST(CadastrosESUS, ANumberPastItsColumnIsTakenAsATextThatIsNoNumber) {
     }
     return std::string();
   });
+}
+
+// A professional or specialty code longer than its text column finds nobody's records
+// in the consolidated production, the visits, the collective activities and the
+// properties of a professional, where the engine stopped each list with its
+// truncation error; the export hub's professional edit says what it says of a code
+// nobody has.
+TEST(CadastrosESUS, ATextCodePastItsColumnFindsNobodysRecords) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m, "1");
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  const std::string d1 = "01/03/2025", d2 = "31/03/2025";
+  const std::pair<size_t, std::function<TComandoCadastro(const std::string&)>> listas[] = {
+      {kTamMedico,
+       [&](const std::string& v) {
+         return TfrmESUS_Producao::Pesquisa({1, "", d1, d2, v});
+       }},
+      {kTamMedico,
+       [&](const std::string& v) {
+         return TfrmESUS_Visitas::Pesquisa({1, "", d1, d2, v, ""});
+       }},
+      {kTamEspecialidade,
+       [&](const std::string& v) {
+         return TfrmESUS_Visitas::Pesquisa({1, "", d1, d2, "", v});
+       }},
+      {kTamMedico,
+       [&](const std::string& v) {
+         return TfrmAtividade_Coletiva::Pesquisa({"", d1, d2, v, "", 1});
+       }},
+  };
+  for (const auto& [tamanho, pesquisa] : listas)
+    test::ConfereTamanhoTexto(
+        [&](const std::string& v) {
+          const TComandoCadastro q = pesquisa(v);
+          return test::Executa(*c, q.SQL, q.Params);
+        },
+        tamanho);
+  test::ConfereTamanhoTexto(
+      [&](const std::string& v) {
+        TfrmPesq_Imovel::TFiltros f;
+        f.Unidade = 1;
+        f.Medico = v;
+        const TConsultaPesquisa q = TfrmPesq_Imovel::Consulta(f);
+        return test::Executa(*c, q.SQL, q.Parametros);
+      },
+      kTamMedico);
+  c->Run([] { AbreTela({"", "frmESUS_XML_Fichas", 0}); });
+  ASSERT_EQ(c->TopForm(), "frmESUS_XML_Fichas") << c->MessageText();
+  test::ConfereTamanhoTexto(
+      *c, "frmESUS_XML_Fichas", "edProfissional", [&] { c->Post("edProfissional", "exit", Json::object()); }, kTamMedico);
+  EXPECT_EQ(c->Text("edNomeProfissional"), "");
+  test::FechaTela(*c, "frmESUS_XML_Fichas");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/sessao_main.h"
+#include "frame/u_dm.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/session.h"
@@ -13,17 +14,21 @@ namespace {
 
 const char* const kNaoNumero = "12a";
 
+// The text with `para` in place of `de`.
+std::string TrocaUm(std::string texto, const std::string& de, const std::string& para) {
+  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+    texto.replace(p, de.size(), para);
+  return texto;
+}
+
 // The text with "12a" (or "12A", an edit of capitals) in place of the value.
 std::string Troca(std::string texto, const std::string& de, const std::string& para) {
-  for (const std::string& d : {de, std::string("12A")})
-    for (size_t p = texto.find(d); p != std::string::npos; p = texto.find(d, p + para.size()))
-      texto.replace(p, d.size(), para);
-  return texto;
+  return TrocaUm(TrocaUm(std::move(texto), de, para), "12A", para);
 }
 
 bool ErroDoMotor(const std::string& m) {
   return m.find("Dynamic SQL Error") != std::string::npos || m.find("out of range") != std::string::npos ||
-         m.find("numeric overflow") != std::string::npos;
+         m.find("numeric overflow") != std::string::npos || m.find("truncation") != std::string::npos;
 }
 
 }  // namespace
@@ -92,6 +97,67 @@ void ConfereFaixaInteiro(const std::function<std::string(const std::string&)>& r
   ASSERT_FALSE(nao.empty());
   for (const std::string& v : ForaDeInteger()) EXPECT_EQ(recusa(v), Troca(nao, kNaoNumero, v)) << v;
   EXPECT_EQ(recusa(limite), doLimite) << limite;
+}
+
+std::vector<std::string> TextosLongos(size_t tamanho, char letra) {
+  return {std::string(tamanho + 1, letra), std::string(60, letra)};
+}
+
+void ConfereTamanhoTexto(TestClient& c, const std::string& tela, const std::string& edit, const std::function<void()>& acao,
+                         size_t tamanho, const std::string& recusa, char letra) {
+  SCOPED_TRACE(tela + " " + edit);
+  const std::string ninguem(tamanho, letra);
+  const TRespostaTexto n = RespostaTexto(c, tela, edit, ninguem, acao);
+  for (const std::string& m : n.Mensagens) EXPECT_FALSE(ErroDoMotor(m)) << ninguem << ": " << m;
+  for (const std::string& v : TextosLongos(tamanho, letra)) {
+    const TRespostaTexto r = RespostaTexto(c, tela, edit, v, acao);
+    if (!recusa.empty()) {
+      EXPECT_EQ(r.Mensagens, std::vector<std::string>{TrocaUm(recusa, "{}", v)}) << v;
+      EXPECT_TRUE(r.FocoNoEdit) << v;
+      continue;
+    }
+    std::vector<std::string> esperadas;
+    for (const std::string& m : n.Mensagens) esperadas.push_back(TrocaUm(m, ninguem, v));
+    EXPECT_EQ(r.Mensagens, esperadas) << v;
+    EXPECT_EQ(r.Topo, n.Topo) << v;
+    EXPECT_EQ(r.FocoNoEdit, n.FocoNoEdit) << v;
+  }
+  c.Type(edit, "");
+}
+
+void ConfereTamanhoTexto(const std::function<std::string(const std::string&)>& resposta, size_t tamanho,
+                         const std::string& recusa, char letra) {
+  const std::string ninguem(tamanho, letra);
+  const std::string n = resposta(ninguem);
+  EXPECT_FALSE(ErroDoMotor(n)) << n;
+  if (!recusa.empty()) EXPECT_NE(n, TrocaUm(recusa, "{}", ninguem)) << ninguem;
+  for (const std::string& v : TextosLongos(tamanho, letra))
+    EXPECT_EQ(resposta(v), recusa.empty() ? TrocaUm(n, ninguem, v) : TrocaUm(recusa, "{}", v)) << v;
+}
+
+std::string Executa(TestClient& c, const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params) {
+  TParams p;
+  for (const auto& [nome, valor] : params) p.CreateParam(nome).SetValue(valor);
+  return Executa(c, sql, p);
+}
+
+std::string Executa(TestClient& c, const std::string& sql, const TParams& params) {
+  std::string r;
+  c.Run([&] {
+    TClientDataSet& q = dm().cdsGet_Data;
+    try {
+      q.Close();
+      q.SetCommandText(sql);
+      for (const TParam& p : params)
+        if (TParam* d = q.Params.FindParam(p.Name)) d->SetValue(p.Value);
+      q.Open();
+      r = std::to_string(q.RecordCount()) + " linhas";
+    } catch (const std::exception& e) {
+      r = e.what();
+    }
+    q.Close();
+  });
+  return r;
 }
 
 }  // namespace vel::test

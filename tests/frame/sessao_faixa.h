@@ -2,13 +2,17 @@
 // every one): the screen does with it what it does with a text that is not a number
 // (the same messages with the value in its place, the same form on top, the same
 // focus), where the engine would have stopped the statement; the top of the column
-// still runs. Compiled once, in sessao_faixa.cpp.
+// still runs. A text code longer than its text column likewise gets what a code
+// nobody has gets, or the screen's refusal. Compiled once, in sessao_faixa.cpp.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/variant.h"
+#include "platform/db/params.h"
 #include "platform/ui/testclient.h"
 
 namespace vel::test {
@@ -41,5 +45,25 @@ void ConfereFaixaInteiro(TestClient& c, const std::string& tela, const std::stri
 // a text ("" when it is taken), which for `limite` is `doLimite`.
 void ConfereFaixaInteiro(const std::function<std::string(const std::string&)>& recusa,
                          const std::string& limite = "2147483647", const std::string& doLimite = "");
+
+// Text codes longer than a text column of `tamanho` characters: one character
+// longer and one of 60, of `letra`. Without `recusa` each gets what a code of
+// `tamanho` such characters that names nothing gets (ZZZ...: the same messages with
+// the value in its place, the same form on top, the same focus); with it, that
+// message alone ("{}" stands for the value), the focus on the edit. No error of the
+// engine either way; the edit is left empty.
+std::vector<std::string> TextosLongos(size_t tamanho, char letra = 'Z');
+void ConfereTamanhoTexto(TestClient& c, const std::string& tela, const std::string& edit, const std::function<void()>& acao,
+                         size_t tamanho, const std::string& recusa = "", char letra = 'Z');
+
+// The same for a check that reads the text on its own: `resposta` gives what it
+// does with a text (a refusal, or what it found).
+void ConfereTamanhoTexto(const std::function<std::string(const std::string&)>& resposta, size_t tamanho,
+                         const std::string& recusa = "", char letra = 'Z');
+
+// What a list's statement finds, run in the session with its values bound: "N
+// linhas", or the error that stopped it.
+std::string Executa(TestClient& c, const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params);
+std::string Executa(TestClient& c, const std::string& sql, const TParams& params);
 
 }  // namespace vel::test

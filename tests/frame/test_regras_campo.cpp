@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "data/u_campos_obrigatorios.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "frame/sessao_faixa.h"
@@ -74,6 +76,121 @@ struct SessaoRegrasCampo {
   }
 };
 
+// The catalogue's type and character length of a column (0, 0 when it lacks it).
+std::pair<int, int> ColunaCatalogo(std::string_view tabela, const std::string& coluna) {
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText(
+      "SELECT F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+      "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C");
+  v.Params.ParamByName("T").SetAsString(std::string(tabela));
+  v.Params.ParamByName("C").SetAsString(coluna);
+  v.Open();
+  std::pair<int, int> r{0, 0};
+  if (!v.IsEmpty())
+    r = {static_cast<int>(v.Field(0).AsInteger()), v.Field(1).IsNull() ? 0 : static_cast<int>(v.Field(1).AsInteger())};
+  v.Close();
+  return r;
+}
+
+// One lookup row against a fresh database: a code nobody has, one longer than its text
+// column, an empty code and, when the register holds one, a code of the register (1
+// then, else 0). A numeric key ("I") sits on a numeric column.
+int ConfereLinhaLookup(const TRegraLookup& r, Mensagens& msgs) {
+  std::vector<std::string> chaves = SeparaLista(r.Campo_PK);
+  std::vector<TFieldDef> defs;
+  std::set<std::string> nomes;
+  for (size_t i = 0; i < chaves.size(); ++i) {
+    bool inteiro = i < r.Tipo_PK.size() && r.Tipo_PK[i] == 'I';
+    if (inteiro) {
+      const int tipo = ColunaCatalogo(r.Tabela, chaves[i]).first;
+      EXPECT_TRUE(tipo == 7 || tipo == 8 || tipo == 16) << chaves[i] << " é do tipo " << tipo;
+    }
+    defs.push_back(inteiro ? Inteiro(chaves[i].c_str()) : Texto(chaves[i].c_str(), 120));
+    nomes.insert(chaves[i]);
+  }
+  std::vector<std::string> recebe = SeparaLista(r.Campo_Recebe);
+  for (const std::string& n : recebe)
+    if (nomes.insert(n).second) defs.push_back(Texto(n.c_str(), 2000));
+  auto cds = Registro(nullptr, "cdsRegra", defs);
+  TField& campo = cds->FieldByName(chaves.back());
+  auto preenche = [&] {
+    for (const std::string& n : recebe) cds->FieldByName(n).SetAsString("X");
+  };
+  auto vazios = [&] {
+    for (const std::string& n : recebe)
+      if (!cds->FieldByName(n).IsNull()) return false;
+    return true;
+  };
+
+  // A code nobody has.
+  preenche();
+  for (TField* f : cds->Fields())
+    if (nomes.count(f->FieldName()) && std::find(recebe.begin(), recebe.end(), f->FieldName()) == recebe.end())
+      f->DataType() == ftInteger ? f->SetAsInteger(987654) : f->SetAsString("99");
+  ValidaCampoLookup(r, campo);
+  EXPECT_EQ(msgs.Tira(), std::vector<std::string>{std::string(r.MsgErro)});
+  EXPECT_TRUE(campo.IsNull());
+  EXPECT_TRUE(vazios());
+
+  // A code one character longer than its text column: no row holds it, as above, where
+  // the engine stopped the lookup with its truncation error.
+  if (const bool texto = chaves.size() > r.Tipo_PK.size() || r.Tipo_PK[chaves.size() - 1] != 'I'; texto)
+    if (const auto [tipo, tamanho] = ColunaCatalogo(r.Tabela, chaves.back()); tamanho > 0) {
+      preenche();
+      campo.SetAsString(std::string(static_cast<size_t>(tamanho) + 1, 'Z'));
+      ValidaCampoLookup(r, campo);
+      EXPECT_EQ(msgs.Tira(), std::vector<std::string>{std::string(r.MsgErro)}) << "longo";
+      EXPECT_TRUE(campo.IsNull());
+      EXPECT_TRUE(vazios());
+    }
+
+  // An empty code: no message, the receiving fields emptied.
+  preenche();
+  campo.Clear();
+  ValidaCampoLookup(r, campo);
+  EXPECT_TRUE(msgs.Tira().empty());
+  EXPECT_TRUE(vazios());
+
+  // A code of the register, when it holds one.
+  std::string lista;
+  for (const std::string& k : chaves) lista += (lista.empty() ? "" : ", ") + k;
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText("SELECT FIRST 1 " + lista + " FROM " + std::string(r.Tabela));
+  v.Open();
+  if (v.IsEmpty()) {
+    v.Close();
+    return 0;
+  }
+  std::vector<Variant> chave;
+  for (const std::string& k : chaves) chave.push_back(v.FieldByName(k).Value());
+  v.Close();
+  for (size_t i = 0; i < chaves.size(); ++i) cds->FieldByName(chaves[i]).SetValue(chave[i]);
+  ValidaCampoLookup(r, campo);
+  EXPECT_TRUE(msgs.Tira().empty());
+  EXPECT_FALSE(campo.IsNull());
+  std::vector<std::string> colunas = SeparaLista(r.Campo_Lookup);
+  for (size_t i = 0; i < recebe.size() && i < colunas.size(); ++i) {
+    v.Close();
+    std::string onde;
+    for (size_t k = 0; k < chaves.size(); ++k) onde += (k ? " AND " : "") + chaves[k] + " = :K" + std::to_string(k);
+    v.SetCommandText("SELECT " + colunas[i] + " FROM " + std::string(r.Tabela) + " WHERE " + onde);
+    for (size_t k = 0; k < chaves.size(); ++k) v.Params.ParamByName("K" + std::to_string(k)).SetValue(chave[k]);
+    v.Open();
+    Variant esperado = v.Field(0).Value();
+    v.Close();
+    // The last position a field takes in the list is what it holds.
+    if (std::find(recebe.begin() + i + 1, recebe.end(), recebe[i]) != recebe.end()) continue;
+    TField& f = cds->FieldByName(recebe[i]);
+    EXPECT_EQ(f.IsNull(), esperado.IsNull()) << recebe[i];
+    if (esperado.IsText()) {
+      EXPECT_EQ(f.AsString(), esperado.AsString()) << recebe[i];
+    }
+  }
+  return 1;
+}
+
 }  // namespace
 
 // Every lookup row of both classes: a missing code is emptied with the row's
@@ -83,95 +200,32 @@ struct SessaoRegrasCampo {
 TEST(RegrasCampo, EveryLookupRowAgainstItsRegister) {
   SessaoRegrasCampo s;
   Mensagens msgs;
+  // An error of one rule fails that rule and the walk goes on: an exception out of the
+  // block would end it unseen, every later rule and the count left unchecked.
+  int achados = -1;
+  std::vector<std::string> regras;
   s.c->Run([&] {
     std::vector<std::pair<const TRegraLookup*, TRegraCampo>> linhas;
     for (const TRegraLookup& r : TChange_velantrio::Regras()) linhas.emplace_back(&r, TChange_velantrio::Regra(r.Nome));
     for (const TRegraLookup& r : TChange_principal::Regras()) linhas.emplace_back(&r, TChange_principal::Regra(r.Nome));
     ASSERT_EQ(TChange_velantrio::Regras().size(), 90u);
     ASSERT_EQ(TChange_principal::Regras().size(), 40u);
-    int achados = 0;
+    int n = 0;
     for (auto [r, handler] : linhas) {
       SCOPED_TRACE(std::string(r->Nome));
-      ASSERT_NE(handler, nullptr);
-      std::vector<std::string> chaves = SeparaLista(r->Campo_PK);
-      std::vector<TFieldDef> defs;
-      std::set<std::string> nomes;
-      for (size_t i = 0; i < chaves.size(); ++i) {
-        bool inteiro = i < r->Tipo_PK.size() && r->Tipo_PK[i] == 'I';
-        defs.push_back(inteiro ? Inteiro(chaves[i].c_str()) : Texto(chaves[i].c_str(), 20));
-        nomes.insert(chaves[i]);
+      regras.emplace_back(r->Nome);
+      EXPECT_NE(handler, nullptr);
+      try {
+        n += ConfereLinhaLookup(*r, msgs);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << r->Nome << ": " << e.what();
+        msgs.Tira();
       }
-      std::vector<std::string> recebe = SeparaLista(r->Campo_Recebe);
-      for (const std::string& n : recebe)
-        if (nomes.insert(n).second) defs.push_back(Texto(n.c_str(), 2000));
-      auto cds = Registro(nullptr, "cdsRegra", defs);
-      TField& campo = cds->FieldByName(chaves.back());
-      auto preenche = [&] {
-        for (const std::string& n : recebe) cds->FieldByName(n).SetAsString("X");
-      };
-      auto vazios = [&] {
-        for (const std::string& n : recebe)
-          if (!cds->FieldByName(n).IsNull()) return false;
-        return true;
-      };
-
-      // A code nobody has.
-      preenche();
-      for (TField* f : cds->Fields())
-        if (nomes.count(f->FieldName()) && std::find(recebe.begin(), recebe.end(), f->FieldName()) == recebe.end())
-          f->DataType() == ftInteger ? f->SetAsInteger(987654) : f->SetAsString("99");
-      ValidaCampoLookup(*r, campo);
-      EXPECT_EQ(msgs.Tira(), std::vector<std::string>{std::string(r->MsgErro)});
-      EXPECT_TRUE(campo.IsNull());
-      EXPECT_TRUE(vazios());
-
-      // An empty code: no message, the receiving fields emptied.
-      preenche();
-      campo.Clear();
-      ValidaCampoLookup(*r, campo);
-      EXPECT_TRUE(msgs.Tira().empty());
-      EXPECT_TRUE(vazios());
-
-      // A code of the register, when it holds one.
-      std::string lista;
-      for (const std::string& k : chaves) lista += (lista.empty() ? "" : ", ") + k;
-      TClientDataSet& v = dm().cdsGet_Values;
-      v.Close();
-      v.SetCommandText("SELECT FIRST 1 " + lista + " FROM " + std::string(r->Tabela));
-      v.Open();
-      if (v.IsEmpty()) {
-        v.Close();
-        continue;
-      }
-      std::vector<Variant> chave;
-      for (const std::string& k : chaves) chave.push_back(v.FieldByName(k).Value());
-      v.Close();
-      for (size_t i = 0; i < chaves.size(); ++i) cds->FieldByName(chaves[i]).SetValue(chave[i]);
-      ValidaCampoLookup(*r, campo);
-      EXPECT_TRUE(msgs.Tira().empty());
-      EXPECT_FALSE(campo.IsNull());
-      std::vector<std::string> colunas = SeparaLista(r->Campo_Lookup);
-      for (size_t i = 0; i < recebe.size() && i < colunas.size(); ++i) {
-        v.Close();
-        std::string onde;
-        for (size_t k = 0; k < chaves.size(); ++k) onde += (k ? " AND " : "") + chaves[k] + " = :K" + std::to_string(k);
-        v.SetCommandText("SELECT " + colunas[i] + " FROM " + std::string(r->Tabela) + " WHERE " + onde);
-        for (size_t k = 0; k < chaves.size(); ++k) v.Params.ParamByName("K" + std::to_string(k)).SetValue(chave[k]);
-        v.Open();
-        Variant esperado = v.Field(0).Value();
-        v.Close();
-        // The last position a field takes in the list is what it holds.
-        if (std::find(recebe.begin() + i + 1, recebe.end(), recebe[i]) != recebe.end()) continue;
-        TField& f = cds->FieldByName(recebe[i]);
-        EXPECT_EQ(f.IsNull(), esperado.IsNull()) << recebe[i];
-        if (esperado.IsText()) {
-          EXPECT_EQ(f.AsString(), esperado.AsString()) << recebe[i];
-        }
-      }
-      ++achados;
     }
-    EXPECT_GE(achados, 50);  // the seed holds rows of most registers
+    achados = n;
   });
+  EXPECT_EQ(regras.size(), 130u);
+  EXPECT_GE(achados, 50);  // the seed holds rows of most registers
 }
 
 // An integer key typed into a text field past INTEGER is a code no row has: the rule's
@@ -950,5 +1004,44 @@ TEST(RegrasCampo, ProcedureServiceClassificationAndHealthPlans) {
     EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Código do CID não encontrado!"});
     EXPECT_EQ(Txt(*cid, "CD_CID"), "<null>");
     EXPECT_EQ(Txt(*cid, "DESCRICAO"), "<null>");
+  });
+}
+
+// The lengths the screens hold typed text codes to are the schema's, as the catalogue
+// reads them (and as TamanhoColunaTexto reads them for the rules).
+TEST(RegrasCampo, TheTextCodeLengthsAreTheSchemas) {
+  const std::tuple<size_t, const char*, const char*> colunas[] = {
+      {kTamMedico, "CADMEDICO", "CD_MEDICO"},
+      {kTamMedico, "FICHAATENDIMENTO", "CD_MEDICO"},
+      {kTamEspecialidade, "ESPECIALIDADES", "CD_ESPEC"},
+      {kTamEspecialidade, "FICHAATENDIMENTO", "CD_ESPEC"},
+      {kTamCid, "CID", "CD_CID"},
+      {kTamMunicipio, "CADMUN", "CD_MUNICIPIO"},
+      {kTamProcedimento, "CADPROCED", "CD_PROCED"},
+      {kTamTipoFicha, "FICHAATENDIMENTO", "CD_TIPOFICHA"},
+      {kTamCarater, "FICHAATENDIMENTO", "CD_CARATER_ATEND"},
+      {kTamTipoVigilancia, "VIG_TIPO", "CD_VIG_TIPO"},
+      {kTamNacionalidade, "NACIONALIDADE", "CD_NACIONALIDADE"},
+      {kTamTipoVagaGuia, "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA"},
+      {kTamTipoVagaGuia, "ENCAMINHAMENTO", "CD_ENCA_TIPO_VAGA"},
+      {kTamVeiculo, "VEIC", "CD_VEICULO"},
+      {kTamVeiculo, "VIAGEM", "CD_VEICULO"},
+      {kTamMotorista, "CADFUNC", "CD_FUNC"},
+      {kTamMotorista, "VIAGEM", "CD_MOTORISTA"},
+      {kTamApac, "FICHAATENDIMENTO_APAC", "APAC"},
+      {kTamRequisicao, "SADT", "NR_REQUI"},
+      {kTamGestacao, "FICHAATENDIMENTO", "CD_GESTACAO"},
+  };
+  SessaoRegrasCampo s;
+  s.c->Run([&] {
+    for (const auto& [tamanho, tabela, coluna] : colunas) {
+      SCOPED_TRACE(std::string(tabela) + "." + coluna);
+      const auto [tipo, comprimento] = ColunaCatalogo(tabela, coluna);
+      EXPECT_TRUE(tipo == 14 || tipo == 37) << tipo;
+      EXPECT_EQ(static_cast<size_t>(comprimento), tamanho);
+      EXPECT_EQ(TamanhoColunaTexto(tabela, coluna), tamanho);
+    }
+    EXPECT_EQ(TamanhoColunaTexto("CADUNI", "CD_UNIDADE"), 0u);  // a number
+    EXPECT_EQ(TamanhoColunaTexto("CADMEDICO", "NAO_HA"), 0u);
   });
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/u_faixa_texto.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
@@ -294,6 +295,19 @@ TEST(Observacao, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
   c.Post("edCD_SITUACAO", "exit", nlohmann::json::object());
   ASSERT_TRUE(c.Visible("edCD_MOTIVO"));
   test::ConfereFaixaInteiro(c, tela, "edCD_MOTIVO", sai("edCD_MOTIVO"));
+}
+
+// A professional code longer than its column is as unfit for the list as a patient
+// past INTEGER, where the engine stopped the list with its truncation error.
+TEST(Observacao, AProfessionalPastItsColumnIsRefusedAsInvalidContent) {
+  test::ConfereTamanhoTexto(
+      [](const std::string& v) {
+        TFiltroObservacao f{.Unidade = 1, .Data1 = "11/03/2025", .Data2 = "12/03/2025"};
+        f.Profissional = v;
+        return MontaListaObservacao(f).Resultado == TConsultaObservacao::ConteudoInvalido ? std::string("recusado")
+                                                                                          : std::string();
+      },
+      kTamMedico, "recusado");
 }
 
 TEST(Observacao, BedSituationScreenAsksAReasonOnlyWhenTheSituationDoes) {

@@ -3,7 +3,9 @@
 // merge (all or nothing).
 #include <gtest/gtest.h>
 
+#include "data/u_faixa_texto.h"
 #include "frame/f_main.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "patients/address/f_bairros.h"
 #include "patients/address/f_municipios.h"
@@ -64,6 +66,11 @@ TEST(Enderecos, CountriesOpenFromTheirActionAndKeepCode000) {
   c->Click("btnPesquisa");
   EXPECT_EQ(c->RowCount("dbgLista"), 1);
   EXPECT_EQ(c->Text("dbePais"), "PORTUGAL");
+  // A code longer than the column finds nothing, as a code nobody has, where the engine
+  // stopped the list with its truncation error.
+  test::ConfereTamanhoTexto(
+      *c, "frmPaises", "frmPaises.edPesquisar", [&] { c->Click("btnPesquisa"); }, kTamNacionalidade);
+  c->Click("btnPesquisa");
   c->Click("btnIncluir");
   EXPECT_EQ(c->Text("dbeCD_NACIONALIDADE"), "000");
   c->Type("dbePais", "GROENLÂNDIA");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/u_faixa_texto.h"
 #include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -98,6 +99,37 @@ TEST(FichasPrograma, TheOtherProgrammeListsTakeANumberPastItsColumnAsATextThatIs
     for (const auto& [e, t] : k.antes) c.Type(e, t);
     test::ConfereFaixaInteiro(c, k.pedido.Tela, k.edit, [&] { c.Click("btnPesquisa"); });
     test::FechaTela(c, k.pedido.Tela);
+  }
+}
+
+// The pre-hospital and the surveillance lists refuse a professional or CID code longer
+// than its column as the registers above do, with the focus on the edit, where the
+// engine stopped the list with its truncation error.
+TEST(FichasPrograma, ATextCodePastItsColumnIsRefusedAsTheRegistersDo) {
+  struct TCaso {
+    const char* Tela;
+    const char* Edit;
+    size_t Tamanho;
+    const char* Recusa;
+  };
+  const TCaso casos[] = {
+      {"frmSAMU", "edMedico", kTamMedico, "Profissional inválido!"},
+      {"frmVigilancia_Epidemiologica", "edMedico", kTamMedico, "Profissional inválido!"},
+      {"frmVigilancia_Epidemiologica", "edCID", kTamCid, "CID inválido!"},
+  };
+  test::Modulo m;
+  auto s = test::SessaoNaUnidade(m);
+  TestClient& c = *s;
+  for (const TCaso& k : casos) {
+    c.Run([&] { AbreTela({"", k.Tela, 0}); });
+    ASSERT_EQ(c.TopForm(), k.Tela) << c.MessageText();
+    test::FechaMensagens(c);
+    const std::string p = std::string(k.Tela) + ".";
+    c.Type(p + "edData1", "2025-03-01");
+    c.Type(p + "edData2", "2025-03-31");
+    test::ConfereTamanhoTexto(
+        c, k.Tela, p + k.Edit, [&] { c.Click(p + "btnPesquisa"); }, k.Tamanho, k.Recusa);
+    test::FechaTela(c, k.Tela);
   }
 }
 

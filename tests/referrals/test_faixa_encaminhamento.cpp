@@ -4,6 +4,9 @@
 // with its range error.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "data/u_faixa_texto.h"
 #include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -17,6 +20,29 @@
 using namespace vel;
 
 namespace {
+
+// A professional or vacancy type code longer than its text column is refused with the
+// filter's own message and the edit named, where the engine stopped the list with its
+// truncation error.
+TEST(FaixaEncaminhamento, ATextCodePastItsColumnIsRefusedWithTheFiltersMessage) {
+  test::ConfereTamanhoTexto(
+      [](const std::string& v) {
+        const TPesquisaSolicitacoes q = PesquisaSolicitacoes({.TipoVaga = v});
+        return q.Valida ? std::string() : q.Mensagem + " " + q.Foco;
+      },
+      kTamTipoVagaGuia, "Código inválido! edCD_ENCAM_TIPO_VAGA");
+  using R = TFiltroRegulacao;
+  for (auto [campo, tamanho, edit] :
+       {std::tuple{&R::Medico, kTamMedico, "edCD_MEDICO"}, std::tuple{&R::TipoVaga, kTamTipoVagaGuia, "edCD_TIPO_VAGA"}})
+    test::ConfereTamanhoTexto(
+        [campo](const std::string& v) {
+          R f;
+          f.*campo = v;
+          const auto q = MontaFilaRegulacao(f, EncodeDate(2025, 3, 12));
+          return q.Valida ? std::string() : q.Mensagem + " " + q.Foco;
+        },
+        tamanho, std::string("Conteúdo inválido para pesquisa! ") + edit);
+}
 
 TEST(FaixaEncaminhamento, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
   using S = TFiltroSolicitacoes;

@@ -4,7 +4,11 @@
 // moved block and preparation text.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "data/u_faixa_texto.h"
 #include "frame/f_main.h"
+#include "frame/f_pesq_profissional.h"
 #include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm_velantrio.h"
@@ -13,6 +17,7 @@
 #include "platform/ui/actions.h"
 #include "scheduling/f_ausencia_profissional.h"
 #include "scheduling/f_lancamento_vagas_consulta.h"
+#include "scheduling/u_agenda_consultas.h"
 #include "scheduling/u_lancamento_vagas.h"
 #include "support_sessao/sessao.h"
 
@@ -384,4 +389,63 @@ TEST(LancamentoVagas, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
   c->Run([] { AbreTela(TPedidoTela{"", "frmImporta_Espera", 0}); });
   ASSERT_EQ(c->TopForm(), "frmImporta_Espera");
   test::ConfereFaixaInteiro(*c, "frmImporta_Espera", "edCd_Tipo_Vaga", [&] { c->Click("btnPesquisa"); });
+}
+
+// A professional or specialty code longer than its text column: the vacancy list
+// refuses it as it refuses a number past INTEGER, the lookups find nobody, the waiting
+// lists refuse it with their own message, the calendar's reads and the professional
+// picker's specialty find none, where the engine stopped each statement with its
+// truncation error.
+TEST(LancamentoVagas, ATextCodePastItsColumnIsNobodysCode) {
+  for (auto [campo, tamanho, recusa] : {std::tuple{&TFiltroVagas::Medico, kTamMedico, "Profissional inválido!"},
+                                        std::tuple{&TFiltroVagas::Codigo, kTamEspecialidade, "Especialidade inválida!"}})
+    test::ConfereTamanhoTexto(
+        [campo](const std::string& v) {
+          TFiltroVagas f;
+          f.*campo = v;
+          return MontaComandoVagas(f).Erro;
+        },
+        tamanho, recusa);
+
+  TestClock relogio(EncodeDate(2031, 5, 5) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = Abre(m, "Age_Exames_Vagas", "frmLancamento_Vagas_Exame");
+  test::ConfereTamanhoTexto(
+      *c, "frmLancamento_Vagas_Exame", "edCD_MEDICO", [] {}, kTamMedico);
+  c->Click("btnSair");
+  for (auto [medico, espec] : {std::pair{std::string(kTamMedico + 1, 'Z'), std::string()},
+                               std::pair{std::string(), std::string(kTamEspecialidade + 1, 'Z')}}) {
+    TFiltroAgenda f{.Unidade = 1, .Medico = medico, .Especialidade = espec};
+    c->Run([&] {
+      EXPECT_TRUE(LeVagasMes(f, EncodeDate(2031, 5, 1)).empty());
+      EXPECT_TRUE(LeHorarios(f, EncodeDate(2031, 5, 1)).empty());
+      if (!medico.empty()) EXPECT_FALSE(ProfissionalDaAgenda(1, medico, "").Achou);
+    });
+    const TConsultaLivres l = MontaVagasLivres(f, EncodeDate(2031, 5, 5));
+    EXPECT_EQ(test::Executa(*c, l.SQL, l.Params), "0 linhas");
+  }
+  for (auto [tela, recusaMedico, recusaEspec] :
+       {std::tuple{"frmLista_Espera", "Médico não Cadastrado !", "Especialidade Inválida !"},
+        std::tuple{"frmImporta_Espera", "Profissional Inválido!", "Especialidade Inválida!"}}) {
+    c->Run([t = tela] { AbreTela(TPedidoTela{"", t, 0}); });
+    ASSERT_EQ(c->TopForm(), tela);
+    const std::string p = std::string(tela) + ".";
+    const std::string medico = std::string(tela) == "frmLista_Espera" ? "edCd_Medico" : "edCD_MEDICO";
+    test::ConfereTamanhoTexto(
+        *c, tela, p + medico, [&] { c->Click(p + "btnPesquisa"); }, kTamMedico, recusaMedico);
+    test::ConfereTamanhoTexto(
+        *c, tela, p + "edCd_Espec", [&] { c->Click(p + "btnPesquisa"); }, kTamEspecialidade, recusaEspec);
+    test::FechaTela(*c, tela);
+  }
+  // The picker of professionals offered with a specialty nobody has.
+  c->Run([] {
+    TfrmPesq_Profissional& p = frmPesq_Profissional();
+    p.Unidade = "A";
+    p.Especialidade = std::string(kTamEspecialidade + 1, 'Z');
+    p.ShowModal();
+  });
+  ASSERT_EQ(c->TopForm(), "frmPesq_Profissional");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  EXPECT_FALSE(c->Checked("frmPesq_Profissional.chFiltro"));  // none of that specialty: every professional
+  test::FechaTela(*c, "frmPesq_Profissional");
 }

@@ -254,7 +254,7 @@ TEST(Ausencias, DefaultsLimitOfSixtyDaysAndTheBookedQuestion) {
 TEST(Ausencias, ListFilterBindsEveryValue) {
   TfrmAusencia_Profissionais::TFiltros f;
   f.InicioDe = EncodeDate(2031, 1, 1);
-  f.Profissional = "0000001' OR '1'='1";
+  f.Profissional = "1' OR 1";  // fits CD_MEDICO, a VARCHAR(7)
   f.Unidade = "2 OR 1=1";
   TComandoCadastro q = TfrmAusencia_Profissionais::Pesquisa(f);
   EXPECT_NE(q.SQL.find(" WHERE (A.DT_INICIAL >= :INICIO_DE) AND (A.CD_MEDICO = :CD_MEDICO)  AND (A.CD_UNIDADE = "
@@ -262,6 +262,6 @@ TEST(Ausencias, ListFilterBindsEveryValue) {
             std::string::npos)
       << q.SQL;
   EXPECT_EQ(q.SQL.find("OR"), q.SQL.find("ORDER"));
-  EXPECT_EQ(q.Params.ParamByName("CD_MEDICO").AsString(), "0000001' OR '1'='1");
+  EXPECT_EQ(q.Params.ParamByName("CD_MEDICO").AsString(), "1' OR 1");
   EXPECT_EQ(q.Params.ParamByName("CD_UNIDADE").AsInteger(), -1);
 }

@@ -56,7 +56,11 @@ TEST(TransportesAgendados, TheDayListAndTheMonthBindWhatIsTyped) {
       {{.Unidade = " 1 ", .Destino = "2", .Municipio = "3199999"},
        {"A.CD_UNIDADE = :CD_UNIDADE", "A.DESTINO = :DESTINO", "T.CD_MUNICIPIO = :CD_MUNICIPIO"},
        {"CD_UNIDADE=1", "DESTINO=2", "CD_MUNICIPIO=3199999"}},
-      {{.Unidade = "1 OR 1=1", .Municipio = "31' OR '1'='1"}, {"1 = 0", "T.CD_MUNICIPIO = :CD_MUNICIPIO"}, {}},
+      // (a text that fits CD_MUNICIPIO, a VARCHAR(7); a longer one matches nothing)
+      {{.Unidade = "1 OR 1=1", .Municipio = "3' OR 1"},
+       {"1 = 0", "T.CD_MUNICIPIO = :CD_MUNICIPIO"},
+       {"CD_MUNICIPIO=3' OR 1"}},
+      {{.Municipio = "31' OR '1'='1"}, {"1 = 0"}, {}},
   };
   int i = 0;
   for (const Caso& k : casos) {

@@ -115,10 +115,10 @@ void TfrmConsulta_Clinica_Teste::AtualizaQuestionarios() {
   TClientDataSet& q = dmConsulta().cdsXQuestionarios;
   Variant atual;
   if (TemRegistros(q)) atual = q.FieldByName("CD_QUESTIONARIO").Value();
-  int64_t espec = 0;
-  TryStrToInt64(TextoCampo(Ficha(), "CD_ESPEC"), espec);
   CopiaConsulta(q, SQLQuestionarios(TOrigemQuestionario::Ficha),
-                {{"CD_UNIDADE", Variant(UnidadeDaSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+                {{"CD_UNIDADE", Variant(UnidadeDaSessao())},
+                 {"NFICHA", Variant(NFICHA)},
+                 {"CD_ESPEC", EspecialidadeQuestionario(TextoCampo(Ficha(), "CD_ESPEC"))}});
   if (!atual.IsNull()) q.Locate("CD_QUESTIONARIO", atual);
   pnQuestionario.SetVisible(!q.IsEmpty());
   if (!q.IsEmpty()) MontaResumoQuestionarios();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "platform/text/format.h"
@@ -25,10 +26,15 @@ void Periodo(TPesquisaFichas& p, const TFiltroPosConsulta& f, bool outros) {
     InteiroNaFaixa(Trim(f.Paciente), n);
     Poe(p, " AND (F.NMATRICULA = :NMATRICULA)", "NMATRICULA", Variant(n));
   }
-  if (!Trim(f.Medico).empty()) Poe(p, " AND (F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO", Variant(Trim(f.Medico)));
+  // A code longer than its column is bound as null: it matches nobody, as a number
+  // past its column does.
+  if (!Trim(f.Medico).empty())
+    Poe(p, " AND (F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO", CodigoNaColuna(Trim(f.Medico), kTamMedico));
   if (!outros) return;
-  if (!Trim(f.Especialidade).empty()) Poe(p, " AND (F.CD_ESPEC = :CD_ESPEC)", "CD_ESPEC", Variant(Trim(f.Especialidade)));
-  if (!Trim(f.Tipo).empty()) Poe(p, " AND (F.CD_TIPOFICHA = :CD_TIPOFICHA)", "CD_TIPOFICHA", Variant(Trim(f.Tipo)));
+  if (!Trim(f.Especialidade).empty())
+    Poe(p, " AND (F.CD_ESPEC = :CD_ESPEC)", "CD_ESPEC", CodigoNaColuna(Trim(f.Especialidade), kTamEspecialidade));
+  if (!Trim(f.Tipo).empty())
+    Poe(p, " AND (F.CD_TIPOFICHA = :CD_TIPOFICHA)", "CD_TIPOFICHA", CodigoNaColuna(Trim(f.Tipo), kTamTipoFicha));
   if (!Trim(f.Convenio).empty()) {
     int64_t n = 0;
     InteiroNaFaixa(Trim(f.Convenio), n);
@@ -72,7 +78,8 @@ TPesquisaFichas PesquisaPosConsulta(const TFiltroPosConsulta& f) {
   Poe(p, "WHERE (F.CD_UNIDADE = :CD_UNIDADE) ", "CD_UNIDADE", Variant(f.Unidade));
   if (!Trim(f.Ficha).empty()) {
     Poe(p, " AND (F.NFICHA = :NFICHA) ", "NFICHA", Variant(Numero(f.Ficha)));
-    if (!Trim(f.Medico).empty()) Poe(p, " AND (F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO", Variant(Trim(f.Medico)));
+    if (!Trim(f.Medico).empty())
+      Poe(p, " AND (F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO", CodigoNaColuna(Trim(f.Medico), kTamMedico));
     return p;
   }
   Periodo(p, f, true);

@@ -1,5 +1,6 @@
 #include "documents/administration/f_prescricao_imprimir.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "documents/administration/u_cronograma.h"
@@ -213,7 +214,7 @@ TConsultaPrescricaoImprimir TfrmPrescricao_Imprimir::Consulta() {
   }
   if (!chSelecionada.Checked() && !Trim(edCD_MEDICO.Text()).empty()) {
     filtro += " AND (FP.CD_MEDICO = CAST(:CD_MEDICO_FILTRO AS VARCHAR(50))) ";
-    q.Parametros.push_back({"CD_MEDICO_FILTRO", Variant(Trim(edCD_MEDICO.Text()))});
+    q.Parametros.push_back({"CD_MEDICO_FILTRO", CodigoNaColuna(Trim(edCD_MEDICO.Text()), kTamMedico)});  // null: nobody
   }
   const int ordem = cbOrdem.ItemIndex();
   q.SQL = "SELECT COALESCE(FP.ID_PRESCRICAO_GRUPO, FP.ID_PRESCRICAO) AS ID_PRESCRICAO_GRUPO, " + InicioGrupo("DATE") +

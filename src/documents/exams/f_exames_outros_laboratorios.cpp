@@ -1,6 +1,7 @@
 #include "documents/exams/f_exames_outros_laboratorios.h"
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
@@ -214,7 +215,7 @@ TComandoCadastro TfrmExames_Realizados::Pesquisa(TDateTime Inicio, TDateTime Fim
   }
   if (!Trim(Medico).empty()) {
     c.Add("R.CD_MEDICO = :CD_MEDICO");
-    q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(Medico));
+    q.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(Trim(Medico), kTamMedico));  // null: nobody
   }
   q.SQL += c.Texto() + " ORDER BY R.DATA, R.ID";
   return q;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
@@ -215,7 +216,7 @@ void TfrmESUS_XML_Fichas::edProfissionalExit() {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TCadmedico.Get_SQL(2));
-  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetValue(Variant(codigo));
+  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetValue(CodigoNaColuna(codigo, kTamMedico));  // null: nobody
   d.cdsGet_Data.Open();
   if (!d.cdsGet_Data.IsEmpty()) edNomeProfissional.SetText(d.cdsGet_Data.FieldByName("NOME").AsString());
   d.cdsGet_Data.Close();

@@ -1,5 +1,6 @@
 #include "patients/address/f_paises.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_nacionalidade.h"
@@ -66,7 +67,7 @@ TComandoCadastro TfrmPaises::Pesquisa(const std::string& Codigo) {
   const std::string codigo = Trim(Codigo);
   if (codigo.empty()) return {TNacionalidade.Get_SQL(0)};
   TComandoCadastro q{TNacionalidade.Get_SQL(2)};
-  q.Params.CreateParam("CD_NACIONALIDADE").SetAsString(codigo);
+  q.Params.CreateParam("CD_NACIONALIDADE").SetValue(CodigoNaColuna(codigo, kTamNacionalidade));  // null: none
   return q;
 }
 

@@ -539,8 +539,12 @@ bool TryStrToInt64(std::string_view s, int64_t& out) {
   s = Trim(s);
   if (!s.empty() && s[0] == '+') s.remove_prefix(1);
   if (s.empty()) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  // from_chars writes the leading digits of "12a" before it stops: parsed apart.
+  int64_t v = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+  out = v;
+  return true;
 }
 
 int64_t StrToInt64(std::string_view s) {

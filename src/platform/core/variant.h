@@ -125,6 +125,8 @@ static_assert(sizeof(Variant) == 16);
 double StrToFloat(std::string_view s, const TFormatSettings& fs = FormatSettings());
 bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs = FormatSettings());
 int64_t StrToInt64(std::string_view s);
+// A whole number, blanks around it allowed; a text that is not one (or past 64 bits)
+// returns false and leaves `out` as it was, as the other Try conversions do.
 bool TryStrToInt64(std::string_view s, int64_t& out);
 int StrToInt(std::string_view s);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -221,7 +222,7 @@ void TfrmSisPreNatal::Pesquisa() {
     if (!CondicaoFicha(Filtros(), sql, params)) return;
   } else if (!gestacao.empty()) {
     // Longer than CD_GESTACAO: no pregnancy has it, and the engine would stop the read.
-    if (Utf8Length(gestacao) > 12) {
+    if (!TextoNaColuna(gestacao, kTamGestacao)) {
       Mensagem("Código de gestação inválido!", 1);
       edGestacao.SetFocus();
       return;

@@ -106,11 +106,11 @@ void TfrmQuestionario_obs::UniFormShow() {
 void TfrmQuestionario_obs::CarregaLista() {
   Variant atual;
   if (TemRegistros(cdsQuestionarios)) atual = cdsQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
-  int64_t espec = 0;
   const std::string especialidade = TextoCampo(cdsFicAte, "CD_ESPEC");
-  TryStrToInt64(especialidade, espec);
   CopiaConsulta(cdsQuestionarios, SQLQuestionarios(TOrigemQuestionario::Observacao),
-                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
+                 {"NFICHA", Variant(NFICHA)},
+                 {"CD_ESPEC", EspecialidadeQuestionario(especialidade)}});
   if (!atual.IsNull()) cdsQuestionarios.Locate("CD_QUESTIONARIO", atual);
   const bool tem = TemRegistros(cdsQuestionarios);
   btnImprimir.SetEnabled(tem);

@@ -5,6 +5,7 @@
 
 #include "data/u_estados_tela.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -723,6 +724,8 @@ void TfrmSAMU::Pesquisa() {
       params.emplace_back("NMATRICULA", Variant(n));
     }
     const std::string medico = Trim(edMedico.Text());
+    // Longer than the column, as the programme registers refuse it.
+    if (!EditNaColuna(edMedico, kTamMedico, "Profissional inválido!")) return;
     if (!medico.empty()) {
       f.Medico = true;
       params.emplace_back("CD_MEDICO", Variant(medico));
@@ -1055,14 +1058,12 @@ void TfrmSAMU::Imprimir() {
 void TfrmSAMU::AtualizaComplemento() {
   TClientDataSet& s = dmVel().cdsSAMU;
   if (!TemRegistros(s)) return;
-  int64_t espec = 0;
-  TryStrToInt64(TextoCampo(s, "CD_ESPEC"), espec);
   Variant atual;
   if (TemRegistros(cdsQuest)) atual = cdsQuest.FieldByName("CD_QUESTIONARIO").Value();
   CopiaFichaSamu(cdsQuest, SQLQuestionarios(TOrigemQuestionario::SAMU),
                  {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
                   {"NFICHA", s.FieldByName("NFICHA").Value()},
-                  {"CD_ESPEC", Variant(espec)}});
+                  {"CD_ESPEC", EspecialidadeQuestionario(TextoCampo(s, "CD_ESPEC"))}});
   if (!atual.IsNull()) cdsQuest.Locate("CD_QUESTIONARIO", atual);
   const bool oferece = !cdsQuest.IsEmpty();
   tsComplemento.SetTabVisible(oferece);

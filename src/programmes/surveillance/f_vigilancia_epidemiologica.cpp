@@ -2,6 +2,7 @@
 
 #include "data/u_estados_tela.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
@@ -290,11 +291,11 @@ TConsultaVigilancia TfrmVigilancia_Epidemiologica::Pesquisa(const TFiltrosVigila
     }
     if (!Trim(f.medico).empty()) {
       q.sql += " AND V.CD_MEDICO = :CD_MEDICO";
-      q.params.emplace_back("CD_MEDICO", Variant(Trim(f.medico)));
+      q.params.emplace_back("CD_MEDICO", CodigoNaColuna(Trim(f.medico), kTamMedico));  // null: nobody
     }
     if (!Trim(f.cid).empty()) {
       q.sql += " AND V.CD_CID = :CD_CID";
-      q.params.emplace_back("CD_CID", Variant(Utf8Upper(Trim(f.cid))));
+      q.params.emplace_back("CD_CID", CodigoNaColuna(Utf8Upper(Trim(f.cid)), kTamCid));
     }
   }
   q.sql += " ORDER BY V.ID_VIG_EPIDEMIOLOGICA";
@@ -522,6 +523,9 @@ void TfrmVigilancia_Epidemiologica::Pesquisar() {
     edData1.SetFocus();
     return;
   }
+  // Codes longer than their columns, as the programme registers refuse them.
+  if (!EditNaColuna(edCID, kTamCid, "CID inválido!", 1) || !EditNaColuna(edMedico, kTamMedico, "Profissional inválido!", 1))
+    return;
   f.de = edData1.Date();
   f.ate = edData2.Date();
   f.cid = edCID.Text();

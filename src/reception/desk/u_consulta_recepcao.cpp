@@ -1,5 +1,6 @@
 #include "reception/desk/u_consulta_recepcao.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "platform/db/dataset.h"
@@ -64,7 +65,7 @@ TConsultaRecepcao ConsultaEspera(const TFiltroRecepcao& f) {
   c.Params = {{"UNIDADE_PRONTUARIO", Variant(f.Unidade)}, {"CD_UNIDADE", Variant(f.Unidade)}, {"DATA", DataParam(f.Data)}};
   if (!Trim(f.Medico).empty()) {
     c.Sql += " AND (F.CD_MEDICO = :CD_MEDICO) ";
-    c.Params.emplace_back("CD_MEDICO", Variant(Trim(f.Medico)));
+    c.Params.emplace_back("CD_MEDICO", CodigoNaColuna(Trim(f.Medico), kTamMedico));  // null: nobody's
   }
   TDateTime ini = 0, fim = 0;
   if (Turno(f.Turno, ini, fim)) {

@@ -1,6 +1,7 @@
 #include "reception/embracement/f_consulta_triagem.h"
 
 #include "data/u_executa_sql.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -274,7 +275,7 @@ bool ProcedimentoAtivo(const std::string& codigo) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   g.Close();
   g.SetCommandText(TCadproced.Get_SQL(12));
-  g.Params.ParamByName("CD_PROCED").SetAsString(Trim(codigo));
+  g.Params.ParamByName("CD_PROCED").SetValue(CodigoNaColuna(Trim(codigo), kTamProcedimento));  // null: none
   g.Open();
   const bool r = !g.IsEmpty();
   g.Close();
@@ -1584,12 +1585,12 @@ void TfrmConsulta_Triagem::ExcluirFA() {
 
 void TfrmConsulta_Triagem::CarregaQuestionarios() {
   TClientDataSet& t = dmVel().cdsTri;
-  int64_t espec = 0;
-  TryStrToInt64(TextoCampo(t, "CD_ESPEC"), espec);
   Variant atual;
   if (TemRegistros(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
   CopiaConsulta(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
-                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+                {{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
+                 {"NFICHA", Variant(NFICHA)},
+                 {"CD_ESPEC", EspecialidadeQuestionario(TextoCampo(t, "CD_ESPEC"))}});
   if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
   pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
   if (!cdsXQuestionarios.IsEmpty()) ResumoQuestionarios();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/u_classe_base.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -216,7 +217,7 @@ void TfrmSala_Espera::ConfereMedico(const char* NaoEncontrado) {
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
   v.SetCommandText("SELECT CD_MEDICO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
-  v.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
+  v.Params.ParamByName("CD_MEDICO").SetValue(CodigoNaColuna(codigo, kTamMedico));  // null: nobody's
   v.Open();
   const bool achou = !v.IsEmpty();
   v.Close();

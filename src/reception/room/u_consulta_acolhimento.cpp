@@ -1,5 +1,6 @@
 #include "reception/room/u_consulta_acolhimento.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 
@@ -41,7 +42,7 @@ TConsultaRecepcao ConsultaAcolhimento(const TFiltroAcolhimento& f, TConsultaRece
   w.Params = {{"CD_UNIDADE", Variant(f.Unidade)}, {"DATA", DataParam(f.Data)}};
   if (!Trim(f.Medico).empty()) {
     w.Sql += "  AND (F.CD_MEDICO = :CD_MEDICO) ";
-    w.Params.emplace_back("CD_MEDICO", Variant(Trim(f.Medico)));
+    w.Params.emplace_back("CD_MEDICO", CodigoNaColuna(Trim(f.Medico), kTamMedico));  // null: nobody's
   }
   TDateTime ini = 0, fim = 0;
   if (f.Turno.size() >= 11 && f.Turno[5] == '-' && HoraConsultaAcolhimento(f.Turno.substr(0, 5), ini) &&

@@ -4,6 +4,7 @@
 #include "data/u_estados_tela.h"
 #include "data/u_executa_sql.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
@@ -215,6 +216,7 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
       sql += " AND (F.NMATRICULA = :NMATRICULA)";
       ps.emplace_back("NMATRICULA", Variant(n));
     }
+    if (!EditNaColuna(edProfissional, kTamMedico, "Conteúdo inválido para pesquisa!")) return false;
     if (!Trim(edProfissional.Text()).empty()) {
       sql += " AND (F.CD_MEDICO = :CD_MEDICO)";
       ps.emplace_back("CD_MEDICO", Variant(Trim(edProfissional.Text())));

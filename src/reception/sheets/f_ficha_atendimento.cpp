@@ -758,7 +758,14 @@ bool TfrmFicha_Atendimento::btnPesquisaClick() {
       return false;
     case TConsultaFichas::ConteudoInvalido:
       Mensagem("Conteúdo inválido para pesquisa!", 2);
-      (q.Campo == "Ficha" ? edNFicha : q.Campo == "Paciente" ? edPaciente : edConvenio).SetFocus();
+      for (auto [campo, edit] : {std::pair<const char*, TEdit*>{"Ficha", &edNFicha},
+                                 {"Paciente", &edPaciente},
+                                 {"Profissional", &edProfissional},
+                                 {"Especialidade", &edEspec},
+                                 {"Tipo", &edTipo},
+                                 {"Convenio", &edConvenio},
+                                 {"Carater", &edCarater}})
+        if (q.Campo == campo) edit->SetFocus();
       return false;
     case TConsultaFichas::Pronta: break;
   }

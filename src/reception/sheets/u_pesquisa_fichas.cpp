@@ -1,6 +1,7 @@
 #include "reception/sheets/u_pesquisa_fichas.h"
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "platform/core/errors.h"
@@ -72,20 +73,27 @@ TConsultaFichas MontaPesquisaFichas(const TFiltroFichas& f) {
     (void)campo;
     return true;
   };
-  auto texto = [&](const std::string& valor, const char* cond, const char* param) {
+  // A code longer than its text column is refused as a number past its own is.
+  auto texto = [&](const std::string& valor, size_t tamanho, const char* cond, const char* param) {
     const std::string t = Trim(valor);
-    if (t.empty()) return;
+    if (t.empty()) return true;
+    if (!TextoNaColuna(t, tamanho)) return false;
     c.SQL += cond;
     c.Parametros.emplace_back(param, Variant(t));
+    return true;
   };
   if (!numero(f.Paciente, "Paciente", " AND (F.NMATRICULA = :NMATRICULA)", "NMATRICULA"))
     return Recusa(TConsultaFichas::ConteudoInvalido, "Paciente");
-  texto(f.Profissional, " AND (F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO");
-  texto(f.Especialidade, " AND (F.CD_ESPEC = :CD_ESPEC)", "CD_ESPEC");
-  texto(f.Tipo, " AND (F.CD_TIPOFICHA = :CD_TIPOFICHA)", "CD_TIPOFICHA");
+  if (!texto(f.Profissional, kTamMedico, " AND (F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO"))
+    return Recusa(TConsultaFichas::ConteudoInvalido, "Profissional");
+  if (!texto(f.Especialidade, kTamEspecialidade, " AND (F.CD_ESPEC = :CD_ESPEC)", "CD_ESPEC"))
+    return Recusa(TConsultaFichas::ConteudoInvalido, "Especialidade");
+  if (!texto(f.Tipo, kTamTipoFicha, " AND (F.CD_TIPOFICHA = :CD_TIPOFICHA)", "CD_TIPOFICHA"))
+    return Recusa(TConsultaFichas::ConteudoInvalido, "Tipo");
   if (!numero(f.Convenio, "Convenio", " AND (F.CD_CONVENIO = :CD_CONVENIO)", "CD_CONVENIO"))
     return Recusa(TConsultaFichas::ConteudoInvalido, "Convenio");
-  texto(f.Carater, " AND (F.CD_CARATER_ATEND = :CD_CARATER_ATEND)", "CD_CARATER_ATEND");
+  if (!texto(f.Carater, kTamCarater, " AND (F.CD_CARATER_ATEND = :CD_CARATER_ATEND)", "CD_CARATER_ATEND"))
+    return Recusa(TConsultaFichas::ConteudoInvalido, "Carater");
   switch (f.Situacao) {
     case sfAbertas: c.SQL += " AND (COALESCE(F.POSCONSULTA, 'N') = 'N')"; break;
     case sfConcluidas: c.SQL += " AND (F.POSCONSULTA = 'S')"; break;

@@ -55,13 +55,10 @@ std::string ResumoQuestionarios(const std::vector<TCampoResumo>& Campos,
   return r;
 }
 
-namespace {
-Variant EspecialidadeNumero(const std::string& e) {
+Variant EspecialidadeQuestionario(const std::string& Especialidade) {
   int64_t n = 0;
-  TryStrToInt64(Trim(e), n);
-  return Variant(n);
+  return TryStrToInt64(Trim(Especialidade), n) ? Variant(n) : Variant::Null();
 }
-}  // namespace
 
 std::string MontaResumoQuestionarios(TOrigemQuestionario Origem, const Variant& Unidade, const Variant& NFicha,
                                      const std::string& Especialidade) {
@@ -69,7 +66,7 @@ std::string MontaResumoQuestionarios(TOrigemQuestionario Origem, const Variant& 
   CopiaConsulta(respostas, TFichaatendimento_customizado.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   if (respostas.IsEmpty()) return {};
   CopiaConsulta(campos, SQLCamposRespondidos(Origem),
-                {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}, {"CD_ESPEC", EspecialidadeNumero(Especialidade)}});
+                {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}, {"CD_ESPEC", EspecialidadeQuestionario(Especialidade)}});
   std::vector<TCampoResumo> lista;
   for (campos.First(); !campos.Eof(); campos.Next())
     lista.push_back({static_cast<int>(campos.FieldByName("CD_QUESTIONARIO").AsInteger()),

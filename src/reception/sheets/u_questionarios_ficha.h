@@ -23,6 +23,10 @@ enum class TOrigemQuestionario { Triagem, Ficha, SAMU, Observacao };
 // The questionnaires offered (TQuestionario 11, 5, 15 or 5) and the fields answered
 // (TCampo_customizado 15, 6, 16 or 17); parameters CD_UNIDADE, NFICHA, CD_ESPEC.
 std::string SQLQuestionarios(TOrigemQuestionario Origem);
+// The sheet's specialty as ESPECIALIDADES_QUESTIONARIO keeps it (a number), for the
+// :CD_ESPEC of those statements: null, so that none is offered, for a code that is
+// not a number ("12a" is no specialty 12).
+Variant EspecialidadeQuestionario(const std::string& Especialidade);
 std::string SQLCamposRespondidos(TOrigemQuestionario Origem);
 
 struct TCampoResumo {

@@ -2,6 +2,7 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -257,7 +258,7 @@ bool ProcedimentoExiste(const std::string& codigo, bool comNome) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   g.Close();
   g.SetCommandText(TCadproced.Get_SQL(2));
-  g.Params.ParamByName("CD_PROCED").SetAsString(Trim(codigo));
+  g.Params.ParamByName("CD_PROCED").SetValue(CodigoNaColuna(Trim(codigo), kTamProcedimento));  // null: none
   g.Open();
   bool r = !g.IsEmpty() && (!comNome || !Trim(g.FieldByName("NOME").AsString()).empty());
   g.Close();

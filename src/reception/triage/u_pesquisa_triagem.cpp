@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
@@ -44,14 +45,20 @@ TConsultaTriagem MontaPesquisaTriagem(const TFiltrosTriagem& f) {
     r.params.push_back({"DATA_ATE", Variant::FromDateTime(DateOf(f.periodo->second))});
   }
   if (f.paciente) cond("F.NMATRICULA = :NMATRICULA", "NMATRICULA", Variant(static_cast<long long>(*f.paciente)));
-  if (!Trim(f.medico).empty()) cond("F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60))", "CD_MEDICO", Variant(Trim(f.medico)));
+  // A code longer than its column is bound as null, which matches nothing (the casts
+  // kept codes up to 60 characters from the engine's truncation error, not longer ones).
+  if (!Trim(f.medico).empty())
+    cond("F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60))", "CD_MEDICO", CodigoNaColuna(Trim(f.medico), kTamMedico));
   if (!Trim(f.especialidade).empty())
-    cond("F.CD_ESPEC = CAST(:CD_ESPEC AS VARCHAR(60))", "CD_ESPEC", Variant(Trim(f.especialidade)));
+    cond("F.CD_ESPEC = CAST(:CD_ESPEC AS VARCHAR(60))", "CD_ESPEC",
+         CodigoNaColuna(Trim(f.especialidade), kTamEspecialidade));
   if (!Trim(f.tipoFicha).empty())
-    cond("F.CD_TIPOFICHA = CAST(:CD_TIPOFICHA AS VARCHAR(60))", "CD_TIPOFICHA", Variant(Trim(f.tipoFicha)));
+    cond("F.CD_TIPOFICHA = CAST(:CD_TIPOFICHA AS VARCHAR(60))", "CD_TIPOFICHA",
+         CodigoNaColuna(Trim(f.tipoFicha), kTamTipoFicha));
   if (f.convenio) cond("F.CD_CONVENIO = :CD_CONVENIO", "CD_CONVENIO", Variant(static_cast<long long>(*f.convenio)));
   if (!Trim(f.carater).empty())
-    cond("F.CD_CARATER_ATEND = CAST(:CD_CARATER_ATEND AS VARCHAR(60))", "CD_CARATER_ATEND", Variant(Trim(f.carater)));
+    cond("F.CD_CARATER_ATEND = CAST(:CD_CARATER_ATEND AS VARCHAR(60))", "CD_CARATER_ATEND",
+         CodigoNaColuna(Trim(f.carater), kTamCarater));
   if (f.horaDe) cond("F.HORA >= :HORA_DE", "HORA_DE", Variant::FromDateTime(*f.horaDe));
   if (f.horaAte) cond("F.HORA <= :HORA_ATE", "HORA_ATE", Variant::FromDateTime(*f.horaAte));
   switch (f.situacao) {

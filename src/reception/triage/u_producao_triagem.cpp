@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/u_faixa_texto.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -66,7 +67,7 @@ bool EspecialidadeCadastrada(const std::string& codigo) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   g.Close();
   g.SetCommandText("SELECT 1 FROM ESPECIALIDADES WHERE CD_ESPEC = :CD_ESPEC");
-  g.Params.ParamByName("CD_ESPEC").SetAsString(Trim(codigo));
+  g.Params.ParamByName("CD_ESPEC").SetValue(CodigoNaColuna(Trim(codigo), kTamEspecialidade));  // null: none
   g.Open();
   const bool r = !g.IsEmpty();
   g.Close();

@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_agendamento_solicitante.h"
 
+#include "data/u_faixa_texto.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -56,7 +57,8 @@ bool TfrmRel_Agendamento_Solicitante::MontaSQL(std::string& sql, TCondicoesRel& 
   c.Igual({"A.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
   c.Texto("A.CD_MEDICO_SOLICITANTE IS NOT NULL");
   periodo_.Aplica(c, {"A.DATARETORNO"});
-  if (const std::string t = TextoFiltro(edMedico); !t.empty()) c.Igual({"A.CD_MEDICO_SOLICITANTE"}, Variant(t));
+  if (const std::string t = CodigoTextoFiltro(edMedico, kTamMedico); !t.empty())
+    c.Igual({"A.CD_MEDICO_SOLICITANTE"}, Variant(t));
   sql =
       "SELECT A.CD_MEDICO_SOLICITANTE, M.NOME, COUNT(A.CD_AGENDA) AS QTD FROM AGENDA A "
       "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO_SOLICITANTE" +

@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_analise_atendimento_profissional.h"
 
+#include "data/u_faixa_texto.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
@@ -105,8 +106,9 @@ bool TfrmRel_Analise_Atendimento_Profissional::MontaSQL(std::string& sql, TCondi
   c.Valor("UNIDADE", Variant(escopo_.Consolidado() ? 0 : UnidadeAtualSessao()));
   c.Valor("DATA1", Variant::FromDate(DateOf(periodo_.Inicio())));
   c.Valor("DATA2", Variant::FromDate(DateOf(periodo_.Fim())));
-  if (const std::string m = Trim(edProfissional.Text()); !m.empty()) c.Igual({"A.CD_MEDICO"}, Variant(m));
-  if (const std::string e = Trim(edEspecialidade.Text()); !e.empty()) c.Igual({"A.CD_ESPEC"}, Variant(e));
+  if (const std::string m = CodigoTextoFiltro(edProfissional, kTamMedico); !m.empty()) c.Igual({"A.CD_MEDICO"}, Variant(m));
+  if (const std::string e = CodigoTextoFiltro(edEspecialidade, kTamEspecialidade); !e.empty())
+    c.Igual({"A.CD_ESPEC"}, Variant(e));
   // The two differences are kept from going below zero here, so that the Layout's
   // data has them too.
   const char* contagens =

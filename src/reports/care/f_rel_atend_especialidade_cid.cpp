@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_texto.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
@@ -97,7 +98,7 @@ void TfrmRel_Atend_Especialidade_CID::edCIDExit() {
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
   v.SetCommandText("SELECT FIRST 1 DESCRICAO FROM CID WHERE CD_CID STARTING WITH :CID ORDER BY CD_CID");
-  v.Params.ParamByName("CID").SetAsString(cid);
+  v.Params.ParamByName("CID").SetValue(CodigoNaColuna(cid, kTamCid));  // null: none starts so
   v.Open();
   const bool achou = !v.IsEmpty();
   deDoenca.SetText(achou ? v.Field(0).AsString() : std::string());
@@ -111,14 +112,15 @@ void TfrmRel_Atend_Especialidade_CID::edCIDExit() {
 bool TfrmRel_Atend_Especialidade_CID::MontaSQL(std::string& sql, TCondicoesRel& c) {
   filtro_.clear();
   c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
-  if (const std::string cid = Utf8Upper(Trim(edCID.Text())); !cid.empty()) {
-    c.CodigoOuPrefixo({"CF.CD_CID"}, cid, 5);
+  if (const std::string cid = Utf8Upper(CodigoTextoFiltro(edCID, kTamCid)); !cid.empty()) {
+    c.CodigoOuPrefixo({"CF.CD_CID"}, cid, kTamCid);
     filtro_ = ConcatenaBarra(filtro_, cid.size() == 5 ? "CID: " + cid + "-" + deDoenca.Text() : "CIDs começados com " + cid);
   }
   periodo_.Aplica(c, {"F.DATA"});
   // The professional's code is a text ("0000001"): a number would never match it.
-  if (const std::string m = Trim(edProfissional.Text()); !m.empty()) c.Igual({"F.CD_MEDICO"}, Variant(m));
-  if (const std::string e = Trim(edEspecialidade.Text()); !e.empty()) c.Igual({"F.CD_ESPEC"}, Variant(e));
+  if (const std::string m = CodigoTextoFiltro(edProfissional, kTamMedico); !m.empty()) c.Igual({"F.CD_MEDICO"}, Variant(m));
+  if (const std::string e = CodigoTextoFiltro(edEspecialidade, kTamEspecialidade); !e.empty())
+    c.Igual({"F.CD_ESPEC"}, Variant(e));
   sql = kSelectEspecCid + c.Where() + "ORDER BY E.ESPECIFICACAO, F.CD_ESPEC, CF.CD_CID, C.DESCRICAO, F.DATA, F.HORA, P.NOME";
   return true;
 }

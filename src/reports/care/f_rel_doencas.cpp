@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_doencas.h"
 
+#include "data/u_faixa_texto.h"
 #include "frame/u_dm.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
@@ -72,8 +73,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbOrdem", .Parent = "UniPanel2", .Bounds = {230, 398, 200, 17}},
     {.Name = "cbOrdem", .Parent = "UniPanel2", .Bounds = {230, 416, 200, 24}},
 };
-
-constexpr size_t kTamanhoCidDoencas = 5;
 
 constexpr char kIdadeFichaDoencas[] = "CAST((F.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
 constexpr char kIdadeProducaoDoencas[] = "CAST((CF.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
@@ -195,7 +194,7 @@ void TfrmRel_Doencas::edCIDExit() {
   bool achou = false;
   deDoenca.SetText({});
   // A text longer than the column is no code's beginning.
-  if (t.size() <= kTamanhoCidDoencas) {
+  if (TextoNaColuna(t, kTamCid)) {
     TClientDataSet& g = dm().cdsGet_Values;
     g.Close();
     g.SetCommandText("SELECT FIRST 1 DESCRICAO FROM CID WHERE CD_CID STARTING WITH :CD_CID ORDER BY CD_CID");
@@ -215,10 +214,7 @@ bool TfrmRel_Doencas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const std::optional<int> de = IdadeFiltro(edIdadeDe), ate = IdadeFiltro(edIdadeAte);
   periodo_.Aplica(c, {"F.DATA", "F.DATA", "CF.DATA"});
   escopo_.Aplica(c, {"F.CD_UNIDADE", "F.CD_UNIDADE", "CF.CD_UNIDADE"});
-  if (const std::string t = TextoFiltro(edCID); !t.empty()) {
-    if (t.size() > kTamanhoCidDoencas) throw EConvertError("Código inválido: " + t);
-    c.CodigoOuPrefixo({"CF.CD_CID"}, t, kTamanhoCidDoencas);
-  }
+  if (const std::string t = CodigoTextoFiltro(edCID, kTamCid); !t.empty()) c.CodigoOuPrefixo({"CF.CD_CID"}, t, kTamCid);
   // No other attendance has an attendance type; production entries are kept.
   if (const std::string t = TextoFiltro(edTipoAtend); !t.empty()) {
     c.Igual({"F.CD_TIPO_ATEND", "", ""}, Variant(t));

@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_epidemias.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -121,7 +122,8 @@ bool TfrmRel_Epidemias::Verifica() { return ConfereIsolamentoVig(cbIsolamento, d
 
 bool TfrmRel_Epidemias::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const bool sintetico = ModeloAtual() == 1;
-  const std::string cid = Trim(edCID.Text()), medico = Trim(edProfissional.Text()), tipo = Trim(edTipo.Text());
+  const std::string cid = CodigoTextoFiltro(edCID, kTamCid), medico = CodigoTextoFiltro(edProfissional, kTamMedico),
+                    tipo = CodigoTextoFiltro(edTipo, kTamTipoVigilancia);
   periodo_.Aplica(c, {"V.DATA_LANCTO"});
   titulo_ = "Relação de Epidemias - Período: " + DateToStr(periodo_.Inicio()) + " à " + DateToStr(periodo_.Fim());
   cabecalhoCID_ = cid.empty() ? "CID" : cid + " - " + deDoenca.Text();

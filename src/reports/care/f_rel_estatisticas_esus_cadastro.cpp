@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "frame/u_sessao_atual.h"
 #include "platform/db/field.h"
@@ -87,7 +88,7 @@ std::string TfrmRel_ESUS_Estatisticas_Cadastros::OrdemCliente() const {
 bool TfrmRel_ESUS_Estatisticas_Cadastros::MontaSQL(std::string& sql, TCondicoesRel& c) {
   TFiltrosCadastroESUS f;
   f.Unidade = escopo_.Consolidado() ? 0 : UnidadeAtualSessao();
-  f.Medico = Trim(edProfissional.Text());
+  f.Medico = CodigoTextoFiltro(edProfissional, kTamMedico);
   f.PorProfissional = cbAgrupar.Checked();
   tipo_ = static_cast<TTipoCadastroESUS>(cbTipo.ItemIndex() < 0 ? 2 : cbTipo.ItemIndex());
   porProfissional_ = f.PorProfissional;

@@ -1,6 +1,7 @@
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
 
 #include <map>
+#include <tuple>
 
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
@@ -63,8 +64,9 @@ TfrmRel_Faixa_Microarea::~TfrmRel_Faixa_Microarea() = default;
 std::span<const TModeloRel> TfrmRel_Faixa_Microarea::Modelos() const { return kModelosFaixaMicro; }
 
 bool TfrmRel_Faixa_Microarea::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  for (auto [e, coluna] : {std::pair{&edSegmento, "SEGMENTO"}, {&edArea, "AREA"}, {&edMicroArea, "MICROAREA"}})
-    if (const std::string t = Trim(e->Text()); !t.empty()) c.Igual({coluna}, Variant(t));
+  for (auto [e, coluna, digitos] :
+       {std::tuple{&edSegmento, "SEGMENTO", 2}, {&edArea, "AREA", 4}, {&edMicroArea, "MICROAREA", 2}})
+    if (const std::string t = CodigoTextoFiltro(*e, digitos); !t.empty()) c.Igual({coluna}, Variant(t));
   sql =
       "SELECT NMATRICULA, SEGMENTO, AREA, MICROAREA, DATANASCIMENTO, SEXO FROM CADSOCIAL WHERE (SEGMENTO IS NOT NULL) "
       "AND (SEGMENTO <> '') AND (AREA IS NOT NULL) AND (AREA <> '') AND (MICROAREA IS NOT NULL) AND (MICROAREA <> '')" +
@@ -75,7 +77,7 @@ bool TfrmRel_Faixa_Microarea::MontaSQL(std::string& sql, TCondicoesRel& c) {
 void TfrmRel_Faixa_Microarea::btnImprimirClick() {
   std::string sql;
   TCondicoesRel c;
-  MontaSQL(sql, c);
+  if (!MontaComMensagem(sql, c)) return;
   TClientDataSet& q = dm().cdsGet_Data;
   q.Close();
   q.SetCommandText(sql);

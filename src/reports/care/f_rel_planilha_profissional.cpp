@@ -1,5 +1,6 @@
 #include "reports/care/f_rel_planilha_profissional.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "data/u_mensagens.h"
@@ -172,9 +173,9 @@ void TfrmRel_Planilha_Profissional::UniFormClose() {
 bool TfrmRel_Planilha_Profissional::MontaSQL(std::string& sql, TCondicoesRel& c) {
   resumo_.clear();
   c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualSessao()));
-  c.Igual({"F.CD_MEDICO"}, Variant(Trim(edCD_MEDICO.Text())));
+  c.Igual({"F.CD_MEDICO"}, Variant(CodigoTextoFiltro(edCD_MEDICO, kTamMedico)));
   if (cbIgnoraFaltas.Checked()) c.Texto("F.CD_MOTIVO_FALTA IS NULL");
-  if (const std::string e = Trim(edCD_ESPEC.Text()); !e.empty()) {
+  if (const std::string e = CodigoTextoFiltro(edCD_ESPEC, kTamEspecialidade); !e.empty()) {
     c.Igual({"F.CD_ESPEC"}, Variant(e));
     resumo_ += "  Especialidade: " + e + "-" + deDE_ESPEC.Text();
   }

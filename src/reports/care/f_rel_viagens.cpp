@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/u_classe_base.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_registro_telas.h"
@@ -210,11 +211,7 @@ constexpr const char* kOrdens[] = {" ORDER BY V.CD_VIAGEM", " ORDER BY V.CD_VEIC
                                    " ORDER BY V.DESTINO_PRINCIPAL", " ORDER BY V.DT_SAIDA"};
 
 // A vehicle or driver code: the register's key is a text of up to ten characters.
-Variant CodigoTexto(const TEdit& e) {
-  const std::string t = TextoFiltro(e);
-  if (Utf8Length(t) > 10) throw EConvertError("Código inválido: " + t);
-  return Variant(t);
-}
+Variant CodigoTexto(TEdit& e, size_t tamanho) { return Variant(CodigoTextoFiltro(e, tamanho)); }
 
 std::string Linha(const char* rotulo, const TEdit& codigo, const TEdit& nome) {
   return rotulo + Trim(codigo.Text()) + "-" + Trim(nome.Text());
@@ -423,8 +420,9 @@ bool TfrmRel_Viagens::MontaSQL(std::string& sql, TCondicoesRel& c) {
     if (const auto v = IdadeFiltro(edIdadeDe)) c.MaiorIgual({idade}, Variant(static_cast<int64_t>(*v)));
     if (const auto v = IdadeFiltro(edIdadeAte)) c.MenorIgual({idade}, Variant(static_cast<int64_t>(*v)));
   }
-  if ((f & fVeiculo) && !TextoFiltro(edVeiculo).empty()) c.Igual({"V.CD_VEICULO"}, CodigoTexto(edVeiculo));
-  if ((f & fMotorista) && !TextoFiltro(edMotorista).empty()) c.Igual({"V.CD_MOTORISTA"}, CodigoTexto(edMotorista));
+  if ((f & fVeiculo) && !TextoFiltro(edVeiculo).empty()) c.Igual({"V.CD_VEICULO"}, CodigoTexto(edVeiculo, kTamVeiculo));
+  if ((f & fMotorista) && !TextoFiltro(edMotorista).empty())
+    c.Igual({"V.CD_MOTORISTA"}, CodigoTexto(edMotorista, kTamMotorista));
   if ((f & fCombustivel) && chCombustivel.Checked()) c.Texto("T.FLG_COMBUSTIVEL = 'S'");
 
   const int ordem = std::max(0, cbOrdem.ItemIndex());

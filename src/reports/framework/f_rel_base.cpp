@@ -124,7 +124,12 @@ void TfrmRel_Base::btnImprimirClick() {
 
 bool TfrmRel_Base::MontaComMensagem(std::string& sql, TCondicoesRel& c) {
   bool montou = false;
-  return ComMensagem([&] { montou = MontaSQL(sql, c); }) && montou;
+  FocoRecusa = nullptr;
+  if (ComMensagem([&] { montou = MontaSQL(sql, c); })) return montou;
+  // After the message, which would take the focus with it.
+  if (FocoRecusa) FocoRecusa->SetFocus();
+  FocoRecusa = nullptr;
+  return false;
 }
 
 bool TfrmRel_Base::ComMensagem(const std::function<void()>& passo, const std::string& texto, int nivel) {

@@ -63,6 +63,8 @@ class TfrmRel_Base : public TForm {
   void btnCancelarClick() { Close(); }
   // The manager of one report of the table (the Layout menu's items).
   void AbreLayout(size_t modelo);
+  // The edit a refused filter names (CodigoTextoFiltro), focused after its message.
+  TControl* FocoRecusa = nullptr;
 
  protected:
   // The form's reports, the one chosen now (a combo's index, a box ...).
@@ -106,7 +108,8 @@ class TfrmRel_Base : public TForm {
   // the print handler runs and closed with the manager (DadosRel() alone unless
   // the form's report reads more lists).
   virtual std::vector<TClientDataSet*> DadosLayout() { return {&DadosRel()}; }
-  // MontaSQL with a refused value's EConvertError shown (false).
+  // MontaSQL with a refused value's EConvertError shown (false), then the focus on
+  // the edit the refusal named (FocoRecusa).
   bool MontaComMensagem(std::string& sql, TCondicoesRel& c);
   // Any step that reads typed filters (a form's own counts, its checks) with a
   // refused value's message, or the form's own `texto`, shown at `nivel` (false).

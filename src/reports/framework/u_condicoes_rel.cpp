@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "data/u_faixa_texto.h"
+#include "data/u_valida_campo.h"
 #include "data/utf8.h"
 #include "frame/f_filtro_avancado.h"
 #include "platform/core/datetime.h"
@@ -107,6 +109,8 @@ TCondicoesRel& TCondicoesRel::Contem(TColunas colunas, std::string valor) {
   return Adiciona(colunas, "{} LIKE " + Parametro(Variant("%" + EscapaLike(valor) + "%")) + " ESCAPE '\\'");
 }
 TCondicoesRel& TCondicoesRel::CodigoOuPrefixo(TColunas colunas, std::string codigo, size_t tamanho) {
+  // Bound with the column's size, a longer one is no code of it, nor the start of one.
+  if (!TextoNaColuna(codigo, tamanho)) throw EConvertError(MensagemCodigoInvalido(codigo));
   if (codigo.size() == tamanho) return Igual(colunas, Variant(std::move(codigo)));
   return ComecaCom(colunas, std::move(codigo));
 }

@@ -61,7 +61,8 @@ class TCondicoesRel {
   TCondicoesRel& ComecaCom(TColunas colunas, std::string valor);
   // LIKE '%valor%' with "%", "_" and the escape itself escaped.
   TCondicoesRel& Contem(TColunas colunas, std::string valor);
-  // A code of exactly `tamanho` characters matches whole, a shorter one as a prefix.
+  // A code of exactly `tamanho` characters matches whole, a shorter one as a prefix; a
+  // longer one throws EConvertError ("Código inválido: ...").
   TCondicoesRel& CodigoOuPrefixo(TColunas colunas, std::string codigo, size_t tamanho);
   TCondicoesRel& Em(TColunas colunas, const TListaCodigos& lista);
   // A typed code filter in its three forms, each value bound: a comma list is an IN

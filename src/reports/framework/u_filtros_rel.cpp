@@ -1,5 +1,6 @@
 #include "reports/framework/u_filtros_rel.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/dateedit.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
+#include "reports/framework/f_rel_base.h"
 
 #include <optional>
 
@@ -153,7 +155,9 @@ void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
   v.Close();
   v.SetCommandText("SELECT " + std::string(l.Nome) + " FROM " + std::string(l.Tabela) + " WHERE " + std::string(l.Chave) +
                    " = :CODIGO");
-  v.Params.ParamByName("CODIGO").SetAsString(codigo);
+  // One longer than a text key column is nobody's: bound as null, it matches no row.
+  const size_t tamanho = TamanhoColunaTexto(l.Tabela, l.Chave);
+  v.Params.ParamByName("CODIGO").SetValue(tamanho ? CodigoNaColuna(codigo, tamanho) : Variant(codigo));
   std::optional<std::string> nome;
   try {
     v.Open();
@@ -252,7 +256,8 @@ bool CompletaTerritorio(TEdit& e, int digitos, std::string_view mensagem) {
   const std::string t = Trim(e.Text());
   if (t.empty()) return true;
   int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n < 0) {
+  // A number of more digits than the column has is no code of it either.
+  if (!TryStrToInt64(t, n) || n < 0 || static_cast<int>(std::to_string(n).size()) > digitos) {
     Mensagem(std::string(mensagem), 2);
     e.SetText({});
     e.SetFocus();
@@ -292,6 +297,13 @@ std::optional<int64_t> CodigoFiltro(const TEdit& e, int64_t maximo) {
   int64_t n = 0;
   if (!InteiroNaFaixa(t, n, 0, maximo)) throw EConvertError("Código inválido");
   return n;
+}
+
+std::string CodigoTextoFiltro(TEdit& e, size_t tamanho) {
+  std::string t = TextoFiltro(e);
+  if (TextoNaColuna(t, tamanho)) return t;
+  if (auto* r = dynamic_cast<TfrmRel_Base*>(e.ParentForm())) r->FocoRecusa = &e;
+  throw EConvertError(MensagemCodigoInvalido(t));
 }
 
 std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo, int64_t maximo) {

@@ -233,6 +233,11 @@ std::string TextoFiltro(const TEdit& e);
 // its column (INTEGER unless said); anything else throws EConvertError ("Código inválido").
 std::optional<int64_t> CodigoFiltro(const TEdit& e, int64_t maximo = kMaxInteger);
 
+// A text code edit of a report (a professional, a specialty): its TextoFiltro, which
+// past its text column of `tamanho` characters throws EConvertError ("Código
+// inválido: ..."), before any statement; the print then puts the focus on the edit.
+std::string CodigoTextoFiltro(TEdit& e, size_t tamanho);
+
 // A code edit of a report: empty, or a whole number from `minimo` to the top of its
 // column; anything else throws EConvertError ("<oque> inválido: ...").
 std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo = 0,

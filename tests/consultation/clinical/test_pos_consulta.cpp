@@ -6,8 +6,11 @@
 // by a failed one).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
+#include "data/u_faixa_texto.h"
 #include "frame/sessao_faixa.h"
 #include "consultation/clinical/f_pos_consulta.h"
 #include "consultation/clinical/u_pos_consulta.h"
@@ -140,6 +143,41 @@ TEST(PosConsulta, ANumberPastItsColumnIsTakenAsATextThatIsNoNumber) {
     test::ConfereFaixaInteiro(c, tela, "edNFicha", [&] { c.Click("btnPesquisa"); });
     c.Click("btnSair");
   }
+}
+
+// A professional, specialty or sheet type longer than its column matches nobody in both
+// lists, where the engine stopped them with its truncation error.
+TEST(PosConsulta, ATextCodePastItsColumnMatchesNobody) {
+  using F = TFiltroPosConsulta;
+  const std::tuple<std::string F::*, size_t, TPesquisaFichas (*)(const F&)> casos[] = {
+      {&F::Medico, kTamMedico, &PesquisaPosConsulta},
+      {&F::Medico, kTamMedico, &PesquisaExtensao},
+      {&F::Especialidade, kTamEspecialidade, &PesquisaPosConsulta},
+      {&F::Tipo, kTamTipoFicha, &PesquisaPosConsulta}};
+  SessaoPos s;
+  for (auto [campo, tamanho, pesquisa] : casos)
+    test::ConfereTamanhoTexto(
+        [&](const std::string& v) {
+          F f;
+          f.Unidade = 2;
+          f.Data1 = EncodeDate(2025, 3, 1);
+          f.Data2 = EncodeDate(2025, 3, 31);
+          f.*campo = v;
+          const TPesquisaFichas p = pesquisa(f);
+          return test::Executa(*s.c, p.SQL, p.Parametros);
+        },
+        tamanho);
+  // With the sheet number too.
+  test::ConfereTamanhoTexto(
+      [&](const std::string& v) {
+        F f;
+        f.Unidade = 2;
+        f.Ficha = "970";
+        f.Medico = v;
+        const TPesquisaFichas p = PesquisaPosConsulta(f);
+        return test::Executa(*s.c, p.SQL, p.Parametros);
+      },
+      kTamMedico);
 }
 
 // Both searches over processed sheets: no period is asked for; one date alone, or

@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 
+#include "data/u_faixa_texto.h"
 #include "documents/administration/f_prescricao_imprimir.h"
 #include "documents/administration/u_dm_prescricao.h"
 #include "documents/administration/u_dm_prescricao_ficha.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -258,6 +260,27 @@ TEST(ImpressaoPrescricao, TheDialogFiltersByPeriodTypeStateAndProfessionalWithBo
   EXPECT_EQ(k.Linhas([](TfrmPrescricao_Imprimir& f) { f.cbOrdem.SetItemIndex(5); }, {"ID_CRONOGRAMA"}),
             // day, then the text with its note (the bare name first), prescription, time
             (std::vector<std::string>{"5106", "5101", "5104", "5102", "5105", "5103"}));
+}
+
+// A professional code longer than its column is nobody's: the dialog lists nothing,
+// where the engine stopped the list with its truncation error past the cast's 50
+// characters.
+TEST(ImpressaoPrescricao, AProfessionalPastItsColumnListsNothing) {
+  Impressao k;
+  test::ConfereTamanhoTexto(
+      [&](const std::string& v) {
+        TConsultaPrescricaoImprimir q;
+        k.c->Run([&] {
+          TfrmPrescricao_Imprimir& f = frmPrescricao_Imprimir();
+          f.Nficha = 9831;
+          f.chSelecionada.SetChecked(false);
+          f.edCD_MEDICO.SetText(v);
+          q = f.Consulta();
+          f.edCD_MEDICO.SetText("");
+        });
+        return test::Executa(*k.c, q.SQL, q.Parametros);
+      },
+      kTamMedico);
 }
 
 TEST(ImpressaoPrescricao, TheDialogTellsWhatItCannotPrint) {

@@ -6,6 +6,7 @@
 // a failed save, as typed whatever step failed.
 #include <gtest/gtest.h>
 
+#include "data/u_faixa_texto.h"
 #include "frame/sessao_faixa.h"
 #include "documents/exams/f_consulta_exames_avaliados.h"
 #include "documents/exams/f_exames_outros_laboratorios.h"
@@ -79,6 +80,18 @@ TEST(ExamesRealizados, ACodePastItsColumnIsLeftOutAsATextThatIsNoNumber) {
       const TComandoCadastro q = TfrmExames_Realizados::Pesquisa(0, 0, campo == 0 ? v : "", campo == 1 ? v : "", "");
       return q.Params.FindParam(campo == 0 ? "NMATRICULA" : "CD_SERVICO") ? std::string() : std::string("sem filtro");
     });
+}
+
+// A professional longer than the column finds nobody's services, where the engine
+// stopped the list with its truncation error.
+TEST(ExamesRealizados, AProfessionalPastItsColumnFindsNobodys) {
+  Registro k;
+  test::ConfereTamanhoTexto(
+      [&](const std::string& v) {
+        const TComandoCadastro q = TfrmExames_Realizados::Pesquisa(0, 0, "", "", v);
+        return test::Executa(*k.c, q.SQL, q.Params);
+      },
+      kTamMedico);
 }
 
 TEST(ExamesRealizados, TheChecksInOrderThenTheRecordAndItsResultsInOneSave) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
+#include "platform/core/variant.h"
 #include "platform/text/format.h"
 
 using namespace vel;
@@ -75,6 +76,23 @@ TEST(StrToDate, ValidAndInvalid) {
     FAIL();
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "'31/04/2020' is not a valid date");
+  }
+}
+
+// A failed parse leaves the output as it was: from_chars had left the leading digits
+// of "12a" in it, and a caller that read the output took 12.
+TEST(StrToInt64, AFailedParseLeavesTheOutputAsItWas) {
+  for (const char* ruim : {"12a", "7 8", "-5x", "0x10", "1.5", "12,0", "", "  ", "+", "-", "99999999999999999999"}) {
+    int64_t n = 77;
+    EXPECT_FALSE(TryStrToInt64(ruim, n)) << ruim;
+    EXPECT_EQ(n, 77) << ruim;
+  }
+  const std::pair<const char*, int64_t> bons[] = {
+      {" 42 ", 42}, {"+7", 7}, {"-9223372036854775808", INT64_MIN}, {"9223372036854775807", INT64_MAX}, {"007", 7}};
+  for (auto [texto, valor] : bons) {
+    int64_t n = 77;
+    EXPECT_TRUE(TryStrToInt64(texto, n)) << texto;
+    EXPECT_EQ(n, valor) << texto;
   }
 }
 

@@ -527,13 +527,19 @@ TEST(AcolhimentoTela, QuestionnairesAnsweredSummarisedCopiedAndCleared) {
   c.Click("btnSair");
 }
 
+// A specialty without questionnaires, and one that is not a number ("1a" was read
+// as specialty 1, whose questionnaire it then offered).
 TEST(AcolhimentoTela, NoQuestionnaireOfTheSpecialtyNoSection) {
-  SessaoAcolhimento s({"DELETE FROM ESPECIALIDADES_QUESTIONARIO WHERE CD_ESPEC = 1"});
-  TestClient& c = *s.c;
-  s.Abre();
-  s.Msg();
-  EXPECT_FALSE(c.Visible("pnQuestionarios"));
-  c.Click("btnSair");
+  for (const char* sql : {"DELETE FROM ESPECIALIDADES_QUESTIONARIO WHERE CD_ESPEC = 1",
+                          "UPDATE FICHAATENDIMENTO SET CD_ESPEC = '1a' WHERE CD_UNIDADE = 2 AND NFICHA = 960"}) {
+    SCOPED_TRACE(sql);
+    SessaoAcolhimento s({sql});
+    TestClient& c = *s.c;
+    s.Abre();
+    s.Msg();
+    EXPECT_FALSE(c.Visible("pnQuestionarios"));
+    c.Click("btnSair");
+  }
 }
 
 // Patient 80 of the demo has a picture and a PDF attached.

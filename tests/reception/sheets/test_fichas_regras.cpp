@@ -59,8 +59,7 @@ TEST(PesquisaFichas, FiltersSituationsHoursAndOrdersAreBound) {
     const char* parametro;
   } casos[] = {
       {"paciente", [](TFiltroFichas& f) { f.Paciente = "14"; }, "(F.NMATRICULA = :NMATRICULA)", "NMATRICULA"},
-      {"profissional", [](TFiltroFichas& f) { f.Profissional = "0000001' OR 1=1"; }, "(F.CD_MEDICO = :CD_MEDICO)",
-       "CD_MEDICO"},
+      {"profissional", [](TFiltroFichas& f) { f.Profissional = "1' OR 1"; }, "(F.CD_MEDICO = :CD_MEDICO)", "CD_MEDICO"},
       {"especialidade", [](TFiltroFichas& f) { f.Especialidade = "001"; }, "(F.CD_ESPEC = :CD_ESPEC)", "CD_ESPEC"},
       {"tipo", [](TFiltroFichas& f) { f.Tipo = "003"; }, "(F.CD_TIPOFICHA = :CD_TIPOFICHA)", "CD_TIPOFICHA"},
       {"convenio", [](TFiltroFichas& f) { f.Convenio = "23"; }, "(F.CD_CONVENIO = :CD_CONVENIO)", "CD_CONVENIO"},

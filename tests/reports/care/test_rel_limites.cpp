@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "data/u_faixa_texto.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
@@ -140,6 +142,62 @@ TEST(RelLimites, ABoundPastItsColumnIsRefusedAsATextThatIsNoNumberAndTheEdgesPri
       EXPECT_EQ(msg, "") << v;
       EXPECT_TRUE(aberto) << v;
     }
+    c.Run([&] { f.Close(); });
+  }
+}
+
+// A text code longer than its text column (a professional, a specialty, a CID, a
+// territory code) stops the print with "Código inválido: ..." and the focus on its
+// edit, before any statement, where the engine stopped it with its truncation error;
+// a code of the column's length that names nothing still runs.
+TEST(RelLimites, ATextCodePastItsColumnIsRefusedAsAnInvalidCode) {
+  struct TCasoTexto {
+    const char* Tela;
+    const char* Edit;
+    size_t Tamanho;
+    std::vector<const char*> Antes;
+  };
+  const TCasoTexto casos[] = {
+      {"frmRel_Planilha_Profissional", "edCD_MEDICO", kTamMedico, {"edData=2019-04-10"}},
+      {"frmRel_Planilha_Profissional", "edCD_ESPEC", kTamEspecialidade, {"edData=2019-04-10", "edCD_MEDICO=0000001"}},
+      {"frmRel_Analise_Atendimento_Profissional", "edProfissional", kTamMedico, {kDe, kAte}},
+      {"frmRel_Analise_Atendimento_Profissional", "edEspecialidade", kTamEspecialidade, {kDe, kAte}},
+      {"frmRel_Agendamento_Solicitante", "edMedico", kTamMedico, {kDe, kAte}},
+      {"frmRel_Epidemias", "edCID", kTamCid, {kDe, kAte}},
+      {"frmRel_Epidemias", "edProfissional", kTamMedico, {kDe, kAte}},
+      {"frmRel_ESUS_Estatisticas_Cadastros", "edProfissional", kTamMedico, {}},
+      {"frmRel_Faixa_Microarea", "edSegmento", 2, {}},
+      {"frmRel_Faixa_Microarea", "edArea", 4, {}},
+      {"frmRel_Faixa_Microarea", "edMicroArea", 2, {}},
+      {"frmRel_Atend_Especialidade_CID", "edCID", kTamCid, {kDe, kAte}},
+      {"frmRel_Atend_Especialidade_CID", "edProfissional", kTamMedico, {kDe, kAte}},
+      {"frmRel_Atend_Especialidade_CID", "edEspecialidade", kTamEspecialidade, {kDe, kAte}},
+      {"frmRel_ESUS_Procedimentos", "edProfissional", kTamMedico, {kDe, kAte}},
+      {"frmRel_ESUS_Procedimentos", "edEspecialidade", kTamEspecialidade, {kDe, kAte}},
+      {"frmRel_ESUS_Procedimentos", "edTipo", kTamTipoFicha, {kDe, kAte}},
+  };
+  SessaoLimites s;
+  TestClient& c = *s.c;
+  for (const TCasoTexto& k : casos) {
+    SCOPED_TRACE(std::string(k.Tela) + "." + k.Edit);
+    const std::string p = std::string(k.Tela) + ".";
+    c.Run([&] { AbreTela({"", k.Tela, 0}); });
+    ASSERT_EQ(c.TopForm(), k.Tela) << c.MessageText();
+    TfrmRel_Base& f = s.Form(k.Tela);
+    for (const std::string a : k.Antes) c.Type(p + a.substr(0, a.find('=')), a.substr(a.find('=') + 1));
+    for (const std::string& v : test::TextosLongos(k.Tamanho)) {
+      c.Type(p + k.Edit, v);
+      const auto [msg, aberto] = s.Imprime(f);
+      EXPECT_EQ(msg, "Código inválido: " + v);
+      EXPECT_FALSE(aberto);
+      EXPECT_EQ(c.FocusedId(), c.Get(p + k.Edit).id);
+    }
+    c.Type(p + k.Edit, std::string(k.Tamanho, 'Z'));
+    const auto [msg, aberto] = s.Imprime(f);
+    EXPECT_EQ(msg.find("Dynamic SQL Error"), std::string::npos) << msg;
+    EXPECT_EQ(msg.find("Código inválido"), std::string::npos) << msg;
+    for (const std::string a : k.Antes) c.Type(p + a.substr(0, a.find('=')), "");
+    c.Type(p + k.Edit, "");
     c.Run([&] { f.Close(); });
   }
 }
