@@ -127,7 +127,7 @@ TTextosCadastro TfrmAgravo::Textos() const {
 
 TComandoCadastro TfrmAgravo::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmAgravo::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TAgravo, 3, "DE_AGRAVO", Descricao);
+  return PesquisaContendo(TAgravo, 3, "AGRAVO", "DE_AGRAVO", Descricao);
 }
 
 void TfrmAgravo::AposRolar() { itens_.AoRolar(Cadastro()); }

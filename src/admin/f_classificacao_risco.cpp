@@ -88,7 +88,7 @@ TTextosCadastro TfrmClassificacao_Risco::Textos() const {
 
 TComandoCadastro TfrmClassificacao_Risco::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmClassificacao_Risco::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TRisco, 3, "DE_RISCO", Descricao);
+  return PesquisaContendo(TRisco, 3, "RISCO", "DE_RISCO", Descricao);
 }
 
 bool TfrmClassificacao_Risco::Verifica() {

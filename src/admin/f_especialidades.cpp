@@ -259,7 +259,7 @@ TTextosCadastro TfrmEspecialidades::Textos() const {
 TComandoCadastro TfrmEspecialidades::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 
 TComandoCadastro TfrmEspecialidades::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TEspecialidades, 4, "ESPECIFICACAO", Descricao);
+  return PesquisaContendo(TEspecialidades, 4, "ESPECIALIDADES", "ESPECIFICACAO", Descricao);
 }
 
 std::string TfrmEspecialidades::Codigo3(const std::string& Texto) {

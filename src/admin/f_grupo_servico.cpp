@@ -66,7 +66,7 @@ TTextosCadastro TfrmGrupo_Servico::Textos() const {
 
 TComandoCadastro TfrmGrupo_Servico::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmGrupo_Servico::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TCadservico_grupo, 3, "DE_GRUPO_SERVICO", Descricao);
+  return PesquisaContendo(TCadservico_grupo, 3, "CADSERVICO_GRUPO", "DE_GRUPO_SERVICO", Descricao);
 }
 
 // Only an empty text is refused: a description of blanks passes.

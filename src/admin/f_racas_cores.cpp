@@ -78,7 +78,9 @@ TTextosCadastro TfrmRacas_Cores::Textos() const {
 }
 
 TComandoCadastro TfrmRacas_Cores::MontaPesquisa() { return Pesquisa(edNome.Text()); }
-TComandoCadastro TfrmRacas_Cores::Pesquisa(const std::string& Raca) { return PesquisaContendo(TRaca, 3, "RACA", Raca); }
+TComandoCadastro TfrmRacas_Cores::Pesquisa(const std::string& Raca) {
+  return PesquisaContendo(TRaca, 3, "RACA", "RACA", Raca);
+}
 
 std::string TfrmRacas_Cores::CodigoRaca(const std::string& Texto) {
   const std::string t = Trim(Texto);

@@ -154,7 +154,7 @@ TTextosCadastro TfrmTipo_Ficha::Textos() const {
 TComandoCadastro TfrmTipo_Ficha::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 
 TComandoCadastro TfrmTipo_Ficha::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TTipoficha, 3, "TIPOFICHA", Descricao);
+  return PesquisaContendo(TTipoficha, 3, "TIPOFICHA", "TIPOFICHA", Descricao);
 }
 
 std::string TfrmTipo_Ficha::Legenda(const std::string& FichaESUS) {

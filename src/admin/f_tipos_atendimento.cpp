@@ -89,7 +89,7 @@ TTextosCadastro TfrmTipos_Atendimento::Textos() const {
 
 TComandoCadastro TfrmTipos_Atendimento::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmTipos_Atendimento::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TTu_tipo_atendimento, 3, "DE_TIPO_ATEND", Descricao);
+  return PesquisaContendo(TTu_tipo_atendimento, 3, "TU_TIPO_ATENDIMENTO", "DE_TIPO_ATEND", Descricao);
 }
 
 std::string TfrmTipos_Atendimento::CodigoTipo(const std::string& Texto) {

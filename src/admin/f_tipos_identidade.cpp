@@ -63,7 +63,7 @@ TTextosCadastro TfrmTipos_Identidade::Textos() const {
 TComandoCadastro TfrmTipos_Identidade::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 
 TComandoCadastro TfrmTipos_Identidade::Pesquisa(const std::string& Tipo) {
-  return PesquisaContendo(TTipoidentidade, 3, "TIPO", Tipo);
+  return PesquisaContendo(TTipoidentidade, 3, "TIPOIDENTIDADE", "TIPO", Tipo);
 }
 
 bool TfrmTipos_Identidade::Verifica() {

@@ -74,7 +74,7 @@ TTextosCadastro TfrmTurnos::Textos() const {
 TComandoCadastro TfrmTurnos::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 
 TComandoCadastro TfrmTurnos::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TTurno, 4, "DESCRICAO", Descricao);
+  return PesquisaContendo(TTurno, 4, "TURNO", "DESCRICAO", Descricao);
 }
 
 bool TfrmTurnos::Verifica() {

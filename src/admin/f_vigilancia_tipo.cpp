@@ -99,7 +99,7 @@ void TfrmVigilancia_Tipo::AoMostrar() {
 
 TComandoCadastro TfrmVigilancia_Tipo::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmVigilancia_Tipo::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TVig_tipo, 3, "DE_VIG_TIPO", Descricao);
+  return PesquisaContendo(TVig_tipo, 3, "VIG_TIPO", "DE_VIG_TIPO", Descricao);
 }
 
 // A code already used, told on leaving the edit of a new type (the database

@@ -23,7 +23,7 @@ std::string TTurno_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE CD_TURNO IS NULL";
     case 2: return base + " WHERE CD_TURNO = :CD_TURNO";
     case 3: return base + " ORDER BY CD_TURNO ";
-    case 4: return base + " WHERE DESCRICAO LIKE :DESCRICAO ";
+    case 4: return base + " WHERE DESCRICAO LIKE '%' || :DESCRICAO || '%' ";
     default: return {};
   }
 }

@@ -24,7 +24,7 @@ std::string TAgendatransp_ponto_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_AGENDATRANSP_PONTO IS NULL";
     case 2: return base + " WHERE CD_AGENDATRANSP_PONTO = :CD_AGENDATRANSP_PONTO";
-    case 3: return base + " WHERE DE_AGENDATRANSP_PONTO LIKE :DE_AGENDATRANSP_PONTO ";
+    case 3: return base + " WHERE DE_AGENDATRANSP_PONTO LIKE '%' || :DE_AGENDATRANSP_PONTO || '%' ";
     default: return {};
   }
 }

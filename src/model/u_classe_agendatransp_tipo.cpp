@@ -21,7 +21,7 @@ std::string TAgendatransp_tipo_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_AGENDATRANSP_TIPO IS NULL";
     case 2: return base + " WHERE CD_AGENDATRANSP_TIPO = :CD_AGENDATRANSP_TIPO";
-    case 3: return base + " WHERE DE_AGENDATRANSP_TIPO LIKE :DE_AGENDATRANSP_TIPO ";
+    case 3: return base + " WHERE DE_AGENDATRANSP_TIPO LIKE '%' || :DE_AGENDATRANSP_TIPO || '%' ";
     default: return {};
   }
 }

@@ -20,7 +20,7 @@ std::string TAgravo_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE A.CD_AGRAVO = :CD_AGRAVO";
-    case 3: return base + "WHERE A.DE_AGRAVO LIKE :DE_AGRAVO ";
+    case 3: return base + "WHERE A.DE_AGRAVO LIKE '%' || :DE_AGRAVO || '%' ";
     default: return {};
   }
 }

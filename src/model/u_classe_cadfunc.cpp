@@ -44,6 +44,7 @@ std::string TCadfunc_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE F.CD_FUNC = '0'";
     case 2: return base + " WHERE F.CD_FUNC = :CD_FUNC";
     case 3: return base + " WHERE F.NOME LIKE :NOME";
+    case 4: return base + " WHERE F.NOME LIKE '%' || :NOME || '%'";
     default: return {};
   }
 }

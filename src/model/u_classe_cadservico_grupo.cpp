@@ -20,7 +20,7 @@ std::string TCadservico_grupo_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE G.CD_GRUPO_SERVICO = :CD_GRUPO_SERVICO";
-    case 3: return base + "WHERE G.DE_GRUPO_SERVICO LIKE :DE_GRUPO_SERVICO";
+    case 3: return base + "WHERE G.DE_GRUPO_SERVICO LIKE '%' || :DE_GRUPO_SERVICO || '%'";
     default: return {};
   }
 }

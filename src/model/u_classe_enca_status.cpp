@@ -21,7 +21,7 @@ std::string TEnca_status_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE ID_ENCA_STATUS IS NULL";
     case 2: return base + " WHERE ID_ENCA_STATUS = :ID_ENCA_STATUS";
-    case 3: return base + " WHERE DE_ENCA_STATUS LIKE :DE_ENCA_STATUS ";
+    case 3: return base + " WHERE DE_ENCA_STATUS LIKE '%' || :DE_ENCA_STATUS || '%' ";
     default: return {};
   }
 }

@@ -20,7 +20,7 @@ std::string TEnca_tipo_vaga_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_ENCA_TIPO_VAGA IS NULL";
     case 2: return base + " WHERE CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA";
-    case 3: return base + " WHERE DE_ENCA_TIPO_VAGA LIKE :DE_ENCA_TIPO_VAGA ";
+    case 3: return base + " WHERE DE_ENCA_TIPO_VAGA LIKE '%' || :DE_ENCA_TIPO_VAGA || '%' ";
     default: return {};
   }
 }

@@ -32,7 +32,7 @@ std::string TEspecialidades_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE E.CD_ESPEC IS NULL";
     case 2: return base + " WHERE E.CD_ESPEC = :CD_ESPEC";
     case 3: return base + " WHERE E.CD_CBO = :CD_CBO";
-    case 4: return base + " WHERE ESPECIFICACAO LIKE :ESPECIFICACAO ";
+    case 4: return base + " WHERE ESPECIFICACAO LIKE '%' || :ESPECIFICACAO || '%' ";
     default: return {};
   }
 }

@@ -20,7 +20,7 @@ std::string TRaca_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE R.CD_RACA = :CD_RACA";
-    case 3: return base + "WHERE R.RACA LIKE :RACA ";
+    case 3: return base + "WHERE R.RACA LIKE '%' || :RACA || '%' ";
     default: return {};
   }
 }

@@ -21,7 +21,7 @@ std::string TRisco_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_RISCO IS NULL";
     case 2: return base + " WHERE CD_RISCO = :CD_RISCO ";
-    case 3: return base + " WHERE DE_RISCO LIKE :DE_RISCO ";
+    case 3: return base + " WHERE DE_RISCO LIKE '%' || :DE_RISCO || '%' ";
     default: return {};
   }
 }

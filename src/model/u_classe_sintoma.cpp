@@ -22,7 +22,7 @@ std::string TSintoma_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE CD_SINTOMA IS NULL";
     case 2: return base + " WHERE CD_SINTOMA = :CD_SINTOMA";
     case 3: return "SELECT CAST('N' AS VARCHAR(1)) AS FLG_OK, DE_SINTOMA, CD_SINTOMA FROM SINTOMA ORDER BY CD_SINTOMA";
-    case 4: return base + " WHERE DE_SINTOMA LIKE :DE_SINTOMA ORDER BY DE_SINTOMA";
+    case 4: return base + " WHERE DE_SINTOMA LIKE '%' || :DE_SINTOMA || '%' ORDER BY DE_SINTOMA";
     default: return {};
   }
 }

@@ -20,7 +20,7 @@ std::string TTipoficha_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE T.CD_TIPOFICHA = :CD_TIPOFICHA";
-    case 3: return base + "WHERE T.TIPOFICHA LIKE :TIPOFICHA";
+    case 3: return base + "WHERE T.TIPOFICHA LIKE '%' || :TIPOFICHA || '%'";
     default: return {};
   }
 }

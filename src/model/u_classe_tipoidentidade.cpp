@@ -20,7 +20,7 @@ std::string TTipoidentidade_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE T.CD_TIPOIDENT = :CD_TIPOIDENT";
-    case 3: return base + "WHERE T.TIPO LIKE :TIPO ";
+    case 3: return base + "WHERE T.TIPO LIKE '%' || :TIPO || '%' ";
     default: return {};
   }
 }

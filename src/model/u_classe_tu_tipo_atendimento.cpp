@@ -22,7 +22,7 @@ std::string TTu_tipo_atendimento_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE T.CD_TIPO_ATEND = :CD_TIPO_ATEND";
-    case 3: return base + "WHERE T.DE_TIPO_ATEND LIKE :DE_TIPO_ATEND";
+    case 3: return base + "WHERE T.DE_TIPO_ATEND LIKE '%' || :DE_TIPO_ATEND || '%'";
     default: return {};
   }
 }

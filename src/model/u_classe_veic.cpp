@@ -23,7 +23,7 @@ std::string TVeic_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE CD_VEICULO IS NULL";
     case 2: return base + " WHERE CD_VEICULO = :CD_VEICULO";
     case 3: return base + " WHERE PLACA LIKE :PLACA ";
-    case 4: return base + " WHERE DESCRICAO LIKE :DESCRICAO ";
+    case 4: return base + " WHERE DESCRICAO LIKE '%' || :DESCRICAO || '%' ";
     default: return {};
   }
 }

@@ -23,7 +23,7 @@ std::string TViagem_tipos_lanctos_T::Get_SQL(int TipoSQL) const {
     case 1: return base + "WHERE CD_VIAGEM_TP_LANCTO IS NULL";
     case 2: return base + "WHERE CD_VIAGEM_TP_LANCTO = :CD_VIAGEM_TP_LANCTO";
     // Both sides upper-cased: a description stored in lower case is found too.
-    case 3: return base + "WHERE UPPER(DE_VIAGEM_TP_LANCTO) LIKE UPPER(:DE_VIAGEM_TP_LANCTO)";
+    case 3: return base + "WHERE UPPER(DE_VIAGEM_TP_LANCTO) LIKE '%' || UPPER(:DE_VIAGEM_TP_LANCTO) || '%'";
     default: return {};
   }
 }

@@ -24,7 +24,7 @@ std::string TVig_tipo_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_VIG_TIPO IS NULL";
     case 2: return base + " WHERE CD_VIG_TIPO = :CD_VIG_TIPO";
-    case 3: return base + " WHERE DE_VIG_TIPO LIKE :DE_VIG_TIPO";
+    case 3: return base + " WHERE DE_VIG_TIPO LIKE '%' || :DE_VIG_TIPO || '%'";
     default: return {};
   }
 }

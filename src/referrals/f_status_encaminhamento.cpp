@@ -94,7 +94,7 @@ TTextosCadastro TfrmStatus_Encaminhamento::Textos() const {
 
 TComandoCadastro TfrmStatus_Encaminhamento::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmStatus_Encaminhamento::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TEnca_status, 3, "DE_ENCA_STATUS", Descricao);
+  return PesquisaContendo(TEnca_status, 3, "ENCA_STATUS", "DE_ENCA_STATUS", Descricao);
 }
 
 bool TfrmStatus_Encaminhamento::Verifica() {
@@ -154,7 +154,7 @@ TTextosCadastro TfrmTipo_Vaga_Encaminhamento::Textos() const {
 
 TComandoCadastro TfrmTipo_Vaga_Encaminhamento::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmTipo_Vaga_Encaminhamento::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TEnca_tipo_vaga, 3, "DE_ENCA_TIPO_VAGA", Descricao);
+  return PesquisaContendo(TEnca_tipo_vaga, 3, "ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA", Descricao);
 }
 
 bool TfrmTipo_Vaga_Encaminhamento::Verifica() {

@@ -5,6 +5,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -61,12 +62,18 @@ std::string EscapaJson(const std::string& s) {
 
 }  // namespace
 
-TComandoCadastro PesquisaContendo(const TClasse_Base& Classe, int Tipo, const std::string& Parametro,
+void TComandoCadastro::Busca(const std::string& Parametro, const std::string& Texto, const std::string& Tabela,
+                             const std::string& Coluna) {
+  Params.CreateParam(Parametro).SetAsString(Trim(Texto));
+  Buscas.push_back({Parametro, Tabela, Coluna});
+}
+
+TComandoCadastro PesquisaContendo(const TClasse_Base& Classe, int Tipo, const std::string& Tabela, const std::string& Coluna,
                                   const std::string& Texto) {
   const std::string texto = Utf8Upper(Trim(Texto));
   if (texto.empty()) return {Classe.Get_SQL(0)};
   TComandoCadastro q{Classe.Get_SQL(Tipo)};
-  q.Params.CreateParam(Parametro).SetAsString("%" + texto + "%");
+  q.Busca(Coluna, texto, Tabela, Coluna);
   return q;
 }
 
@@ -179,7 +186,12 @@ void TTelaCadastro::UniFormShow() {
 void TTelaCadastro::btnPesquisaClick() {
   int posicao = GuardaPosicao(cdsLista);
   Tdm& d = dm();
-  const TComandoCadastro q = MontaPesquisa();
+  TComandoCadastro q = MontaPesquisa();
+  for (const TComandoCadastro::TBusca& b : q.Buscas)
+    if (TParam* p = q.Params.FindParam(b.Parametro); p && !p->IsNull())
+      if (const size_t tamanho = TamanhoColunaTexto(b.Tabela, b.Coluna);
+          tamanho > 0 && !TextoNaColuna(p->AsString(), tamanho))
+        p->Clear();
   // The list and the record of its row (with what the screen reads after a row
   // change) share one attachment and one read-only transaction: no question is
   // asked on the way.

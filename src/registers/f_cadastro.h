@@ -70,6 +70,17 @@ std::string TemplateListaCadastro(const TTextosCadastro& Textos);
 struct TComandoCadastro {
   std::string SQL;
   TParams Params{};
+  // Texts the list searches for in text columns of the main database. The statement
+  // joins the wildcards to the parameter ("COLUNA LIKE '%' || :P || '%'"), which the
+  // engine sizes from the column: a text as long as the column fits (bound as
+  // "%TEXTO%" it outgrew it), and the frame runs a longer one, which no row holds,
+  // as null: an empty list where the engine would stop the statement.
+  struct TBusca {
+    std::string Parametro, Tabela, Coluna;
+  };
+  std::vector<TBusca> Buscas{};
+  // Texto, trimmed, bound to Parametro as a text searched in Tabela.Coluna.
+  void Busca(const std::string& Parametro, const std::string& Texto, const std::string& Tabela, const std::string& Coluna);
 };
 
 // A list filter a member's query builder refused: the message, its kind and the
@@ -80,10 +91,11 @@ struct TFalhaFiltroCadastro {
   std::string Campo;
 };
 
-// The list query of a description filter: the class's kind Tipo with Parametro
-// bound to the text upper-cased and trimmed between "%" (contains), or kind 0
-// when the text is blank.
-TComandoCadastro PesquisaContendo(const TClasse_Base& Classe, int Tipo, const std::string& Parametro,
+// The list query of a description filter: the class's kind Tipo, whose statement
+// searches the column Tabela.Coluna for its parameter of the same name
+// ("COLUNA LIKE '%' || :COLUNA || '%'"), the text upper-cased and trimmed bound
+// to it (TComandoCadastro::Busca); kind 0 when the text is blank.
+TComandoCadastro PesquisaContendo(const TClasse_Base& Classe, int Tipo, const std::string& Tabela, const std::string& Coluna,
                                   const std::string& Texto);
 class TTelaCadastro;
 // Whether the session's user holds the delete right of Acao, which a merge needs.

@@ -58,7 +58,7 @@ TTextosCadastro TfrmSintoma::Textos() const {
 TComandoCadastro TfrmSintoma::MontaPesquisa() { return Pesquisa(edPesquisa.Text()); }
 
 TComandoCadastro TfrmSintoma::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TSintoma, 4, "DE_SINTOMA", Descricao);
+  return PesquisaContendo(TSintoma, 4, "SINTOMA", "DE_SINTOMA", Descricao);
 }
 
 bool TfrmSintoma::Verifica() {

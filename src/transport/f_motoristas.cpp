@@ -139,7 +139,9 @@ TTextosCadastro TfrmMotoristas::Textos() const {
 }
 
 TComandoCadastro TfrmMotoristas::MontaPesquisa() { return Pesquisa(edNome.Text()); }
-TComandoCadastro TfrmMotoristas::Pesquisa(const std::string& Nome) { return PesquisaContendo(TCadfunc, 3, "NOME", Nome); }
+TComandoCadastro TfrmMotoristas::Pesquisa(const std::string& Nome) {
+  return PesquisaContendo(TCadfunc, 4, "CADFUNC", "NOME", Nome);
+}
 
 void TfrmMotoristas::AposInserir() { Cadastro().FieldByName("CARGO").SetAsString("MOTORISTA"); }
 

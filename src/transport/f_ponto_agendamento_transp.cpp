@@ -75,7 +75,7 @@ TTextosCadastro TfrmPonto_Agendamento_Transp::Textos() const {
 
 TComandoCadastro TfrmPonto_Agendamento_Transp::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmPonto_Agendamento_Transp::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TAgendatransp_ponto, 3, "DE_AGENDATRANSP_PONTO", Descricao);
+  return PesquisaContendo(TAgendatransp_ponto, 3, "AGENDATRANSP_PONTO", "DE_AGENDATRANSP_PONTO", Descricao);
 }
 
 void TfrmPonto_Agendamento_Transp::btnBuscaMunicipioClick() {

@@ -69,7 +69,7 @@ TTextosCadastro TfrmTipo_Agendamento_Transp::Textos() const {
 
 TComandoCadastro TfrmTipo_Agendamento_Transp::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmTipo_Agendamento_Transp::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TAgendatransp_tipo, 3, "DE_AGENDATRANSP_TIPO", Descricao);
+  return PesquisaContendo(TAgendatransp_tipo, 3, "AGENDATRANSP_TIPO", "DE_AGENDATRANSP_TIPO", Descricao);
 }
 
 bool TfrmTipo_Agendamento_Transp::Verifica() {

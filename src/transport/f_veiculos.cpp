@@ -76,7 +76,7 @@ TTextosCadastro TfrmVeiculos::Textos() const {
 
 TComandoCadastro TfrmVeiculos::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmVeiculos::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TVeic, 4, "DESCRICAO", Descricao);
+  return PesquisaContendo(TVeic, 4, "VEIC", "DESCRICAO", Descricao);
 }
 
 void TfrmVeiculos::dbeCD_VEICULOExit() {

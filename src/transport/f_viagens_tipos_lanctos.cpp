@@ -83,7 +83,7 @@ TTextosCadastro TfrmViagens_Tipos_Lanctos::Textos() const {
 
 TComandoCadastro TfrmViagens_Tipos_Lanctos::MontaPesquisa() { return Pesquisa(edNome.Text()); }
 TComandoCadastro TfrmViagens_Tipos_Lanctos::Pesquisa(const std::string& Descricao) {
-  return PesquisaContendo(TViagem_tipos_lanctos, 3, "DE_VIAGEM_TP_LANCTO", Descricao);
+  return PesquisaContendo(TViagem_tipos_lanctos, 3, "VIAGEM_TIPOS_LANCTOS", "DE_VIAGEM_TP_LANCTO", Descricao);
 }
 
 // A new type is an expense, not fuel.

@@ -64,7 +64,7 @@ TEST_F(Referencias, SpecialtiesByOccupationAndName) {
   auto porCbo = dm->Abre(TEspecialidades.Get_SQL(3), {{"CD_CBO", "225142"}});
   EXPECT_EQ(Coluna(*porCbo, "CD_ESPEC"), (ListaTextos{"003"}));
   EXPECT_EQ(Coluna(*porCbo, "DE_CBO"), (ListaTextos{"MÉDICO DA ESTRATÉGIA DE SAÚDE DA FAMÍLIA"}));
-  auto porNome = dm->Abre(TEspecialidades.Get_SQL(4), {{"ESPECIFICACAO", "%ENFERM%"}});
+  auto porNome = dm->Abre(TEspecialidades.Get_SQL(4), {{"ESPECIFICACAO", "ENFERM"}});
   EXPECT_EQ(Coluna(*porNome, "CD_ESPEC"), (ListaTextos{"002"}));
 }
 

@@ -162,7 +162,7 @@ TEST_F(TabelasTransporte, EveryKinshipTextFitsTheCompanionsColumnAndField) {
 }
 
 TEST_F(TabelasTransporte, TheBoardingPointsAndStaffBringTheirMunicipality) {
-  auto pontos = dm->Abre(TAgendatransp_ponto.Get_SQL(3), {{"DE_AGENDATRANSP_PONTO", "%TREVO%"}});
+  auto pontos = dm->Abre(TAgendatransp_ponto.Get_SQL(3), {{"DE_AGENDATRANSP_PONTO", "TREVO"}});
   EXPECT_EQ(Coluna(*pontos, "MUNICIPIO"), (ListaTextos{"MONTE CLARO DO VALE"}));
   TAgendatransp_ponto.SetFieldsProperties(*pontos);
   EXPECT_TRUE(pontos->FieldByName("CD_AGENDATRANSP_PONTO").Required());
@@ -320,6 +320,6 @@ TEST_F(TabelasTransporte, TripQueriesListPassengersCompanionsAndAPatientsTrips) 
   EXPECT_NE(registro->FindField("IDADE"), nullptr);
   // A description stored in lower case is found by the upper-cased filter.
   EXPECT_EQ(
-      Coluna(*dm->Abre(TViagem_tipos_lanctos.Get_SQL(3), {{"DE_VIAGEM_TP_LANCTO", "%PEDÁGIO DA%"}}), "CD_VIAGEM_TP_LANCTO"),
+      Coluna(*dm->Abre(TViagem_tipos_lanctos.Get_SQL(3), {{"DE_VIAGEM_TP_LANCTO", "PEDÁGIO DA"}}), "CD_VIAGEM_TP_LANCTO"),
       (ListaTextos{"90"}));
 }

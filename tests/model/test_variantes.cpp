@@ -125,7 +125,7 @@ const std::vector<Classe>& Classes() {
       {"TAgendatransp_tipo", TAgendatransp_tipo, {0, 1, 2, 3, 9}},
       {"TAgendatransp_ponto", TAgendatransp_ponto, {0, 1, 2, 3, 9}},
       {"TVeic", TVeic, {0, 1, 2, 3, 4, 9}},
-      {"TCadfunc", TCadfunc, {0, 1, 2, 3, 9}},
+      {"TCadfunc", TCadfunc, {0, 1, 2, 3, 4, 9}},
       // The small registers' tables.
       {"TTu_tipo_atendimento", TTu_tipo_atendimento, {0, 1, 2, 3, 9}},
       {"TTurno", TTurno, {0, 1, 2, 3, 4, 9}},
@@ -303,13 +303,13 @@ TEST(Variantes, SmallRegisterTablesSearchByTheirColumnsAndSetTheirFields) {
     std::vector<std::string> esperado;  // the column's values, in any order
   };
   const Busca buscas[] = {
-      {"TTu_tipo_atendimento", TTu_tipo_atendimento, 3, "DE_TIPO_ATEND", Variant("%QWZ%"), "CD_TIPO_ATEND", {"901"}},
-      {"TTurno", TTurno, 4, "DESCRICAO", Variant("%QWZ%"), "CD_TURNO", {"901"}},
-      {"TRaca", TRaca, 3, "RACA", Variant("%QWZ%"), "CD_RACA", {"91"}},
-      {"TTipoidentidade", TTipoidentidade, 3, "TIPO", Variant("%QWZ%"), "CD_TIPOIDENT", {"91"}},
-      {"TAgravo", TAgravo, 3, "DE_AGRAVO", Variant("%QWZ%"), "CD_AGRAVO", {"901"}},
-      {"TSintoma", TSintoma, 4, "DE_SINTOMA", Variant("%QWZ%"), "CD_SINTOMA", {"901"}},
-      {"TCadservico_grupo", TCadservico_grupo, 3, "DE_GRUPO_SERVICO", Variant("%QWZ%"), "CD_GRUPO_SERVICO", {"901"}},
+      {"TTu_tipo_atendimento", TTu_tipo_atendimento, 3, "DE_TIPO_ATEND", Variant("QWZ"), "CD_TIPO_ATEND", {"901"}},
+      {"TTurno", TTurno, 4, "DESCRICAO", Variant("QWZ"), "CD_TURNO", {"901"}},
+      {"TRaca", TRaca, 3, "RACA", Variant("QWZ"), "CD_RACA", {"91"}},
+      {"TTipoidentidade", TTipoidentidade, 3, "TIPO", Variant("QWZ"), "CD_TIPOIDENT", {"91"}},
+      {"TAgravo", TAgravo, 3, "DE_AGRAVO", Variant("QWZ"), "CD_AGRAVO", {"901"}},
+      {"TSintoma", TSintoma, 4, "DE_SINTOMA", Variant("QWZ"), "CD_SINTOMA", {"901"}},
+      {"TCadservico_grupo", TCadservico_grupo, 3, "DE_GRUPO_SERVICO", Variant("QWZ"), "CD_GRUPO_SERVICO", {"901"}},
       {"TCadesc", TCadesc, 4, "INEP", Variant("31999999"), "CD_ESCOLA", {"901"}},
       {"TDesfor", TDesfor, 3, "INSMF", Variant("11.222.333/0001-44"), "CODIF", {"901", "902"}},
       {"TDesfor", TDesfor, 4, "NOME", Variant("FARMA NORTE%"), "CODIF", {"901", "902"}},

@@ -463,3 +463,80 @@ TEST(Cadastro, ASaveFailingAtAnyStepIsToldOnceAndKeepsTheRecordAsTypedInEdit) {
               tela.auditoria);
   }
 }
+
+// The description searches of the registers: a text as long as the column finds the
+// row that holds it, a longer one (which no row holds) lists nothing and says
+// nothing, and a fragment still finds the row. Bound between "%", the whole text
+// outgrew the column and the engine stopped the list with its truncation error.
+TEST(Cadastro, ADescriptionSearchAsLongAsTheColumnOrLongerIsNoError) {
+  struct Busca {
+    const char* tela;
+    const char* edit;
+    const char* tabela;
+    const char* chave;
+    const char* codigo;  // a key no seeded row has, as SQL
+    const char* coluna;
+  };
+  const Busca buscas[] = {
+      {"frmRacas_Cores", "edNome", "RACA", "CD_RACA", "'97'", "RACA"},
+      {"frmEspecialidades", "edNome", "ESPECIALIDADES", "CD_ESPEC", "'997'", "ESPECIFICACAO"},
+      {"frmTipo_Ficha", "edNome", "TIPOFICHA", "CD_TIPOFICHA", "'997'", "TIPOFICHA"},
+      {"frmClassificacao_Risco", "edNome", "RISCO", "CD_RISCO", "99701", "DE_RISCO"},
+      {"frmAgravo", "edNome", "AGRAVO", "CD_AGRAVO", "99701", "DE_AGRAVO"},
+      {"frmVigilancia_Tipo", "edNome", "VIG_TIPO", "CD_VIG_TIPO", "'97'", "DE_VIG_TIPO"},
+      {"frmGrupo_Servico", "edNome", "CADSERVICO_GRUPO", "CD_GRUPO_SERVICO", "99701", "DE_GRUPO_SERVICO"},
+      {"frmTipos_Atendimento", "edNome", "TU_TIPO_ATENDIMENTO", "CD_TIPO_ATEND", "'997'", "DE_TIPO_ATEND"},
+      {"frmTipos_Identidade", "edNome", "TIPOIDENTIDADE", "CD_TIPOIDENT", "'97'", "TIPO"},
+      {"frmTurnos", "edNome", "TURNO", "CD_TURNO", "99701", "DESCRICAO"},
+      {"frmSintoma", "edPesquisa", "SINTOMA", "CD_SINTOMA", "99701", "DE_SINTOMA"},
+      {"frmPonto_Agendamento_Transp", "edNome", "AGENDATRANSP_PONTO", "CD_AGENDATRANSP_PONTO", "99701",
+       "DE_AGENDATRANSP_PONTO"},
+      {"frmTipo_Agendamento_Transp", "edNome", "AGENDATRANSP_TIPO", "CD_AGENDATRANSP_TIPO", "99701", "DE_AGENDATRANSP_TIPO"},
+      {"frmVeiculos", "edNome", "VEIC", "CD_VEICULO", "'QWZ97'", "DESCRICAO"},
+      {"frmMotoristas", "edNome", "CADFUNC", "CD_FUNC", "'QWZ97'", "NOME"},
+      {"frmViagens_Tipos_Lanctos", "edNome", "VIAGEM_TIPOS_LANCTOS", "CD_VIAGEM_TP_LANCTO", "99701", "DE_VIAGEM_TP_LANCTO"},
+      {"frmStatus_Encaminhamento", "edNome", "ENCA_STATUS", "ID_ENCA_STATUS", "99701", "DE_ENCA_STATUS"},
+      {"frmTipo_Vaga_Encaminhamento", "edNome", "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "'QWZ97'", "DE_ENCA_TIPO_VAGA"},
+  };
+  test::Modulo m;
+  std::vector<std::string> valores;
+  for (const Busca& b : buscas) {
+    const int tamanho = std::stoi(
+        test::Um(m.dbs, std::string("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                                    "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '") +
+                            b.tabela + "' AND R.RDB$FIELD_NAME = '" + b.coluna + "'"));
+    ASSERT_GT(tamanho, 4) << b.tabela << "." << b.coluna;
+    valores.push_back("QWZ" + std::string(static_cast<size_t>(tamanho) - 3, 'K'));
+    test::Executa(m.dbs.main, std::string("INSERT INTO ") + b.tabela + " (" + b.chave + ", " + b.coluna + ") VALUES (" +
+                                  b.codigo + ", '" + valores.back() + "')");
+  }
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  for (size_t i = 0; i < std::size(buscas); ++i) {
+    const Busca& b = buscas[i];
+    const std::string& valor = valores[i];
+    SCOPED_TRACE(b.tela);
+    c->Run([t = b.tela] { AbreTela(TPedidoTela{"", t, 0}); });
+    test::FechaMensagens(*c);
+    ASSERT_EQ(c->TopForm(), b.tela);
+    const struct {
+      std::string texto;
+      int linhas;
+    } casos[] = {{valor, 1}, {valor + "K", 0}, {valor + std::string(60, 'K'), 0}, {"qwzk", 1}};
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(caso.texto);
+      const size_t mensagens = c->Messages().size();
+      c->Type(b.edit, caso.texto);
+      c->Click("btnPesquisa");
+      EXPECT_EQ(c->Messages().size(), mensagens) << c->Messages().back();
+      test::FechaMensagens(*c);
+      ASSERT_EQ(c->TopForm(), b.tela);
+      ASSERT_EQ(c->RowCount("dbgLista"), caso.linhas);
+      if (caso.linhas == 1) {
+        EXPECT_EQ(c->Cell("dbgLista", 0, b.coluna), valor);
+      }
+    }
+    c->Click("btnSair");
+    test::FechaMensagens(*c);
+  }
+}

@@ -14,8 +14,8 @@ using namespace vel;
 
 TEST(Sintomas, ListFilterIsBoundUpperCasedAndContains) {
   TComandoCadastro q = TfrmSintoma::Pesquisa("  dor' ab ");
-  EXPECT_NE(q.SQL.find("WHERE DE_SINTOMA LIKE :DE_SINTOMA"), std::string::npos) << q.SQL;
-  EXPECT_EQ(q.Params.ParamByName("DE_SINTOMA").AsString(), "%DOR' AB%");
+  EXPECT_NE(q.SQL.find("WHERE DE_SINTOMA LIKE '%' || :DE_SINTOMA || '%'"), std::string::npos) << q.SQL;
+  EXPECT_EQ(q.Params.ParamByName("DE_SINTOMA").AsString(), "DOR' AB");
   q = TfrmSintoma::Pesquisa(" ");
   EXPECT_EQ(q.SQL.find("WHERE"), std::string::npos) << q.SQL;
   EXPECT_EQ(q.Params.Count(), 0);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -58,8 +59,10 @@ void AbrePesquisaESUS(std::string sql, const TFiltrosPesquisaAtendimentoESUS& f,
   p.ParamByName("CD_UNIDADE").SetValue(Variant(f.Unidade));
   p.ParamByName("DATA_INICIAL").SetValue(DataParam(f.DataInicial));
   p.ParamByName("DATA_FINAL").SetValue(DataParam(f.DataFinal));
+  // Longer than CD_MEDICO, null: nobody's, where past the statement's cast the
+  // engine stopped the list.
   if (!medico.empty())
-    for (const char* nome : medicos) p.ParamByName(nome).SetValue(Variant(medico));
+    for (const char* nome : medicos) p.ParamByName(nome).SetValue(CodigoNaColuna(medico, kTamMedico));
   if (numeroValido) p.ParamByName("NUMERO").SetValue(Variant(n));
   d.cdsGet_Data.OpenSetDataTo(destino);
 }

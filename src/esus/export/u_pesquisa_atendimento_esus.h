@@ -31,9 +31,10 @@ bool NumeroFichaESUS(const std::string& texto, int& numero);
 
 // Runs sql, which binds :CD_UNIDADE, :DATA_INICIAL and :DATA_FINAL, into destino
 // through the session's shared query, with the filters' optional professional and
-// number: condicaoMedico, binding the trimmed code under every name of medicos, when
-// one is given; numero = the number, when one is given (a text that is no whole
-// number matches no row). resto (the other conditions and the order) ends the text.
+// number: condicaoMedico, binding the trimmed code under every name of medicos (null,
+// nobody's, when longer than CD_MEDICO), when one is given; numero = the number, when
+// one is given (a text that is no whole number matches no row). resto (the other
+// conditions and the order) ends the text.
 void AbrePesquisaESUS(std::string sql, const TFiltrosPesquisaAtendimentoESUS& filtros, std::string_view condicaoMedico,
                       std::initializer_list<const char*> medicos, std::string_view numero, std::string_view resto,
                       TClientDataSet& destino);

@@ -521,11 +521,14 @@ bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs) {
   }
   const char* b = t.c_str();
   char* e = nullptr;
-  out = std::strtod(b, &e);
+  // strtod gives the leading number of "12a" before it stops: kept apart until the
+  // whole text is known to be one.
+  const double v = std::strtod(b, &e);
   if (e == b || *e != 0) return false;
   // strtod takes "inf", "nan" and hex; numbers typed by people do not.
   for (char c : t)
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
+  out = v;
   return true;
 }
 

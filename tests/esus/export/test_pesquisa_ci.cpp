@@ -3,7 +3,16 @@
 // with which posting.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
+#include "esus/export/atividade_coletiva/u_mapeamento_fac.h"
+#include "esus/export/cadastro_domiciliar/u_pesquisa_cdt.h"
 #include "esus/export/cadastro_individual/u_pesquisa_ci.h"
+#include "esus/export/procedimentos/u_consolidados_fpc.h"
+#include "esus/export/procedimentos/u_pesquisa_fpi.h"
+#include "esus/export/u_pesquisa_atendimento_esus.h"
+#include "esus/export/visitas/u_pesquisa_fvt.h"
 #include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "platform/core/errors.h"
@@ -112,6 +121,63 @@ TEST_F(PesquisaCIF, ARegistrationPastItsColumnIsRefusedAsATextThatIsNoNumber) {
     });
     return r;
   });
+}
+
+// The exports' searches by a professional (the agent of the registrations): a code
+// longer than the text the statement compared it as stopped the list with the
+// engine's truncation error; it finds nobody's records, as a code nobody has.
+TEST_F(PesquisaCIF, AProfessionalCodePastItsColumnFindsNobodysRecords) {
+  const TDateTime d1 = EncodeDate(2020, 1, 1), d2 = EncodeDate(2030, 12, 31);
+  static constexpr std::string_view kTipos[] = {"AI"};
+  const std::pair<const char*, std::function<void(const std::string&, TClientDataSet&)>> pesquisas[] = {
+      {"atendimentos",
+       [&](const std::string& v, TClientDataSet& l) {
+         PesquisaAtendimentosESUS(
+             TFiltrosPesquisaAtendimentoESUS{.Unidade = 1, .DataInicial = d1, .DataFinal = d2, .Medico = v}, kTipos, l);
+       }},
+      {"visitas",
+       [&](const std::string& v, TClientDataSet& l) {
+         PesquisaFVT(TFiltrosPesquisaAtendimentoESUS{.Unidade = 1, .DataInicial = d1, .DataFinal = d2, .Medico = v}, l);
+       }},
+      {"atividades coletivas",
+       [&](const std::string& v, TClientDataSet& l) {
+         PesquisaFAC(TFiltrosPesquisaAtendimentoESUS{.Unidade = 1, .DataInicial = d1, .DataFinal = d2, .Medico = v}, l);
+       }},
+      {"procedimentos consolidados",
+       [&](const std::string& v, TClientDataSet& l) {
+         PesquisaFPC(TFiltrosPesquisaAtendimentoESUS{.Unidade = 1, .DataInicial = d1, .DataFinal = d2, .Medico = v}, l);
+       }},
+      {"procedimentos individuais",
+       [&](const std::string& v, TClientDataSet& l) {
+         PesquisaFPI(TFiltrosPesquisaAtendimentoESUS{.Unidade = 1, .DataInicial = d1, .DataFinal = d2, .Medico = v}, l);
+       }},
+      {"cadastro individual",
+       [&](const std::string& v, TClientDataSet& l) {
+         PesquisaCI({1, 0, 0, "", v, false}, l);
+       }},
+      {"cadastro domiciliar",
+       [&](const std::string& v, TClientDataSet& l) {
+         PesquisaCDT({1, 0, 0, "", v, false}, l);
+       }},
+  };
+  for (const auto& [nome, pesquisa] : pesquisas) {
+    auto resposta = [&](const std::string& v) {
+      std::string r;
+      c->Run([&] {
+        TClientDataSet l(nullptr, "cdsTeste");
+        try {
+          pesquisa(v, l);
+          r = std::to_string(l.RecordCount()) + " linhas";
+        } catch (const std::exception& e) {
+          r = e.what();
+        }
+      });
+      return r;
+    };
+    const std::string ninguem = resposta("ZZZZZZZ");
+    EXPECT_EQ(ninguem, "0 linhas") << nome;
+    for (size_t n : {61, 200}) EXPECT_EQ(resposta(std::string(n, 'Z')), ninguem) << nome << " " << n;
+  }
 }
 
 }  // namespace

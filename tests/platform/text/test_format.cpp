@@ -96,6 +96,24 @@ TEST(StrToInt64, AFailedParseLeavesTheOutputAsItWas) {
   }
 }
 
+// The same for a number: strtod had left the leading number of "12a", or the
+// infinity of "inf", in the output before the text was refused.
+TEST(StrToFloat, AFailedParseLeavesTheOutputAsItWas) {
+  TFormatSettings virgula = InvariantFormatSettings();
+  virgula.DecimalSeparator = ',';
+  for (const char* ruim : {"12a", "1,5x", "1e", "7 8", "inf", "-nan", "0x10", "1.5", "", "  ", "-", ","}) {
+    double d = 77;
+    EXPECT_FALSE(TryStrToFloat(ruim, d, virgula)) << ruim;
+    EXPECT_EQ(d, 77) << ruim;
+  }
+  const std::pair<const char*, double> bons[] = {{" 12,5 ", 12.5}, {"-3", -3}, {"1e3", 1000}, {",5", 0.5}};
+  for (auto [texto, valor] : bons) {
+    double d = 77;
+    EXPECT_TRUE(TryStrToFloat(texto, d, virgula)) << texto;
+    EXPECT_EQ(d, valor) << texto;
+  }
+}
+
 TEST(DateTime, CalendarRoundTripsAndWeekdays) {
   for (int y : {1850, 1899, 1900, 1999, 2000, 2024, 2100}) {
     for (int m = 1; m <= 12; ++m) {

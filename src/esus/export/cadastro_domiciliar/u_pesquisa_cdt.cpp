@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "esus/export/cadastro_individual/u_tabelas_ci.h"
@@ -56,7 +57,7 @@ void PesquisaCDT(const TFiltrosPesquisaCDT& f, TClientDataSet& destino) {
   d.cdsGet_Data.SetCommandText(sql);
   TParams& p = d.cdsGet_Data.Params;
   for (const char* u : {"UNIDADE1", "UNIDADE2", "UNIDADE3"}) p.ParamByName(u).SetValue(Variant(f.Unidade));
-  if (!agente.empty()) p.ParamByName("AGENTE").SetValue(Variant(agente));
+  if (!agente.empty()) p.ParamByName("AGENTE").SetValue(CodigoNaColuna(agente, kTamMedico));  // null: nobody
   if (!familia.empty()) p.ParamByName("FAMILIA").SetValue(Variant(familia));
   if (f.DataInicial != 0) p.ParamByName("DATA1").SetValue(DataParam(f.DataInicial));
   if (f.DataFinal != 0) p.ParamByName("DATA2").SetValue(DataParam(f.DataFinal));

@@ -1,6 +1,7 @@
 #include "esus/export/cadastro_individual/u_pesquisa_ci.h"
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "esus/export/cadastro_individual/u_mapeamento_ci.h"
@@ -74,7 +75,7 @@ void PesquisaCI(const TFiltrosPesquisaCI& f, TClientDataSet& destino) {
   d.cdsGet_Data.SetCommandText(sql);
   TParams& p = d.cdsGet_Data.Params;
   for (const char* u : {"UNIDADE1", "UNIDADE2", "UNIDADE3"}) p.ParamByName(u).SetValue(Variant(f.Unidade));
-  if (!agente.empty()) p.ParamByName("AGENTE").SetValue(Variant(agente));
+  if (!agente.empty()) p.ParamByName("AGENTE").SetValue(CodigoNaColuna(agente, kTamMedico));  // null: nobody
   if (f.DataInicial != 0)
     for (const char* n : {"DATA1A", "DATA1B"}) p.ParamByName(n).SetValue(DataParam(f.DataInicial));
   if (f.DataFinal != 0)
