@@ -113,8 +113,8 @@ TComandoCadastro TfrmCID::Pesquisa(const std::string& Codigo, const std::string&
     q.Params.CreateParam("CD_CID").SetValue(inteiro ? CodigoNaColuna(c, kTamCid) : Variant(c + "%"));
   }
   if (const std::string d = Utf8Upper(Trim(Descricao)); !d.empty()) {
-    q.SQL += " AND (C.DESCRICAO LIKE :DESCRICAO) ";
-    q.Params.CreateParam("DESCRICAO").SetAsString("%" + d + "%");
+    q.SQL += " AND (C.DESCRICAO LIKE '%' || :DESCRICAO || '%') ";
+    q.Busca("DESCRICAO", d, "CID", "DESCRICAO");
   }
   // In the query, not by an index on the list: the list then reads only as far
   // as it shows.

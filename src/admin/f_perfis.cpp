@@ -78,7 +78,7 @@ TComandoCadastro TfrmPerfis::MontaPesquisa() { return Pesquisa(edLogin.Text()); 
 TComandoCadastro TfrmPerfis::Pesquisa(const std::string& Descricao) {
   TComandoCadastro q{TUsuarios.Get_SQL(17)};
   q.Params.CreateParam("OPCAO").SetAsString(kModuloVel);
-  q.Params.CreateParam("NOME").SetAsString("%" + Trim(Descricao) + "%");
+  q.Busca("NOME", Descricao, "USUARIOS", "NOME");
   return q;
 }
 

@@ -270,14 +270,15 @@ bool TfrmServicos::Pesquisa(const std::string& Codigo, const std::string& Descri
     return false;
   }
   std::string sql = TCadservico.Get_SQL(0);
-  TParams params;
+  TComandoCadastro q;
+  TParams& params = q.Params;
   if (!Trim(Codigo).empty()) {
     sql = AdicionaWhere(sql) + "S.CD_SERVICO = :CD_SERVICO";
     params.CreateParam("CD_SERVICO").SetAsInteger(static_cast<int>(codigo));
   }
   if (const std::string t = Utf8Upper(Trim(Descricao)); !t.empty()) {
-    sql = AdicionaWhere(sql) + "S.DE_SERVICO LIKE :DE_SERVICO";
-    params.CreateParam("DE_SERVICO").SetAsString("%" + t + "%");
+    sql = AdicionaWhere(sql) + "S.DE_SERVICO LIKE '%' || :DE_SERVICO || '%'";
+    q.Busca("DE_SERVICO", t, "CADSERVICO", "DE_SERVICO");
   }
   if (!Trim(Grupo).empty()) {
     sql = AdicionaWhere(sql) + "G.CD_GRUPO_SERVICO = :CD_GRUPO_SERVICO";
@@ -287,7 +288,8 @@ bool TfrmServicos::Pesquisa(const std::string& Codigo, const std::string& Descri
     sql = AdicionaWhere(sql) + "S.CD_PROCED = :CD_PROCED";
     params.CreateParam("CD_PROCED").SetAsString(t);
   }
-  Comando = {sql + " ORDER BY S.DE_SERVICO", std::move(params)};
+  q.SQL = sql + " ORDER BY S.DE_SERVICO";
+  Comando = std::move(q);
   return true;
 }
 

@@ -315,13 +315,13 @@ TComandoCadastro TfrmUsuarios::Pesquisa(int Filtro, const std::string& Login) {
       "(SELECT COUNT(*) FROM USUARIO_UNIDADE UU WHERE UU.CODIGO = L.CODIGO) AS QTD_UNIDADES, "
       "(SELECT COUNT(*) FROM PERMISSAO PA WHERE PA.CODIGO = COALESCE(L.CD_PERFIL, L.CODIGO) "
       "AND PA.MODULO = 'VEL' AND PA.OPCAO <> :OPCAO) AS QTD_ACOES FROM (" +
-      TUsuarios.Get_SQL(0) + "WHERE (U.NOME LIKE :NOME) " + condicao +
+      TUsuarios.Get_SQL(0) + "WHERE (U.NOME LIKE '%' || :NOME || '%') " + condicao +
       "AND (EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = U.CODIGO AND P.OPCAO = :OPCAO) "
       "OR (COALESCE(U.FLG_PERFIL, 'N') <> 'S' AND (EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = U.CD_PERFIL "
       "AND P.OPCAO = :OPCAO) OR NOT EXISTS (SELECT 1 FROM PERMISSAO P WHERE P.CODIGO = COALESCE(U.CD_PERFIL, "
       "U.CODIGO))))) ) L ORDER BY L.NOME"};
   q.Params.CreateParam("OPCAO").SetAsString(kModuloVel);
-  q.Params.CreateParam("NOME").SetAsString("%" + Trim(Login) + "%");
+  q.Busca("NOME", Login, "USUARIOS", "NOME");
   return q;
 }
 

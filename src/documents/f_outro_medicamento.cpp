@@ -131,7 +131,7 @@ TComandoCadastro TfrmOutros_Medicamentos::Pesquisa(const std::string& Texto) {
   const std::string t = Utf8Upper(Trim(Texto));
   if (t.empty()) return {TCadest_outros.Get_SQL(0) + " ORDER BY OP.DISC1"};
   TComandoCadastro q{TCadest_outros.Get_SQL(3) + " ORDER BY OP.DISC1"};
-  q.Params.CreateParam("DISC1").SetAsString("%" + t + "%");
+  q.Busca("DISC1", t, "CADEST_OUTROS", "DISC1");
   return q;
 }
 

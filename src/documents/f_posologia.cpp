@@ -62,7 +62,7 @@ TComandoCadastro TfrmPosologia::Pesquisa(const std::string& Texto) {
   const std::string t = Utf8Upper(Trim(Texto));
   if (t.empty()) return {TPosologia.Get_SQL(0)};
   TComandoCadastro q{TPosologia.Get_SQL(3)};
-  q.Params.CreateParam("DE_POSOLOGIA").SetAsString("%" + t + "%");
+  q.Busca("DE_POSOLOGIA", t, "POSOLOGIA", "DE_POSOLOGIA");
   return q;
 }
 

@@ -19,6 +19,7 @@ namespace {
 const TFamiliaCadastroModelo kFamiliaReceitaModelo{
     .Chave = "CD_RECEITA_MODELO",
     .Descricao = "DE_RECEITA_MODELO",
+    .Tabela = "RECEITA_MODELO",
     .Modelo = &TReceita_modelo,
     .Itens = &TReceita_modelo_item,
     .Textos = {.Acao = "",
@@ -119,7 +120,7 @@ TComandoCadastro TfrmReceita_Modelo::Pesquisa(const std::string& Texto) {
   const std::string t = Utf8Upper(Trim(Texto));
   if (t.empty()) return {TReceita_modelo.Get_SQL(0)};
   TComandoCadastro q{TReceita_modelo.Get_SQL(3)};
-  q.Params.CreateParam("DE_RECEITA_MODELO").SetAsString("%" + t + "%");
+  q.Busca("DE_RECEITA_MODELO", t, "RECEITA_MODELO", "DE_RECEITA_MODELO");
   return q;
 }
 

@@ -42,8 +42,8 @@ TComandoCadastro TCadastroModelo::MontaPesquisa() {
   const std::string t = Utf8Upper(Trim(edPesquisa.Text()));
   const std::string base = familia_.Modelo->Get_SQL(0);
   if (t.empty()) return {base};
-  TComandoCadastro q{base + " WHERE UPPER(" + std::string(familia_.Descricao) + ") LIKE :DESCRICAO"};
-  q.Params.CreateParam("DESCRICAO").SetAsString("%" + t + "%");
+  TComandoCadastro q{base + " WHERE UPPER(" + std::string(familia_.Descricao) + ") LIKE '%' || :DESCRICAO || '%'"};
+  q.Busca("DESCRICAO", t, std::string(familia_.Tabela), std::string(familia_.Descricao));
   return q;
 }
 

@@ -19,6 +19,7 @@ namespace vel {
 struct TFamiliaCadastroModelo {
   std::string_view Chave;      // "CD_RECEITA_MODELO"
   std::string_view Descricao;  // "DE_RECEITA_MODELO"
+  std::string_view Tabela;     // "RECEITA_MODELO", the model's table
   const TClasse_Base* Modelo;
   const TClasse_Base* Itens;  // kind 1 empty, kind 2 a model's items by Chave
   TTextosCadastro Textos;

@@ -26,7 +26,7 @@ std::string TCadest_outros_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE OP.CD_MEDICAMENTO IS NULL";
     case 2: return base + " WHERE OP.CD_MEDICAMENTO = :CD_MEDICAMENTO";
-    case 3: return base + " WHERE OP.DISC1 LIKE :DISC1 ";
+    case 3: return base + " WHERE OP.DISC1 LIKE '%' || :DISC1 || '%' ";
     case 4: return base + " WHERE OP.DISC1 = :DISC1 ";
     case 5:
       return "SELECT CAST(NULL AS VARCHAR(11)) AS CADPRO, O.CD_MEDICAMENTO, "

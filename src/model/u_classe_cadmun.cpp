@@ -23,7 +23,7 @@ std::string TCadmun_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE CD_MUNICIPIO IS NULL ";
     case 2: return base + " WHERE CD_MUNICIPIO = :CD_MUNICIPIO ";
     case 3: return base + " WHERE CD_MUNICIPIO LIKE :CD_MUNICIPIO ";
-    case 4: return base + " WHERE MUNICIPIO LIKE :MUNICIPIO AND UF LIKE :UF ";
+    case 4: return base + " WHERE MUNICIPIO LIKE '%' || :MUNICIPIO || '%' AND UF LIKE :UF ";
     default: return {};
   }
 }

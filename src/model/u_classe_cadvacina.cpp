@@ -39,7 +39,7 @@ std::string TCadvacina_T::Get_SQL(int TipoSQL) const {
              "ELSE CAST(V.ORDEM_GRUPO||COALESCE(D.DOSE,1) AS VARCHAR(12)) END AS POSICAO FROM CADVACINA V "
              "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = V.CD_VACINA ";
     case 6: return "SELECT COUNT(*) AS TOTAL FROM CADVACINA WHERE CD_CADVACINA_GRUPO IS NULL ";
-    case 7: return BaseCadvacina() + " WHERE V.DE_VACINA LIKE :DE_VACINA";
+    case 7: return BaseCadvacina() + " WHERE V.DE_VACINA LIKE '%' || :DE_VACINA || '%'";
     default: return {};
   }
 }

@@ -23,7 +23,7 @@ std::string TCadvacina_grupo_T::Get_SQL(int TipoSQL) const {
     case 9: return BaseCadvacina_grupo();
     case 1: return BaseCadvacina_grupo() + " WHERE CD_CADVACINA_GRUPO IS NULL";
     case 2: return BaseCadvacina_grupo() + " WHERE CD_CADVACINA_GRUPO = :CD_CADVACINA_GRUPO ";
-    case 3: return BaseCadvacina_grupo() + " WHERE DE_CADVACINA_GRUPO LIKE :DE_CADVACINA_GRUPO ";
+    case 3: return BaseCadvacina_grupo() + " WHERE DE_CADVACINA_GRUPO LIKE '%' || :DE_CADVACINA_GRUPO || '%' ";
     default: return {};
   }
 }

@@ -58,8 +58,8 @@ std::string TCampo_customizado_T::Get_SQL(int TipoSQL) const {
     case 5: return Respondidos(" AND (Q.FLG_TRIAGEM = 'S')");
     case 6: return Respondidos(" AND (Q.FLG_FA = 'S')");
     case 9: return RespondidosInternacao("Q.FLG_INTER", "INTER_QUESTIONARIO", "");
-    case 11: return base + " AND UPPER(ROTULO) LIKE :ROTULO ";
-    case 12: return base + " AND UPPER(ROTULO) LIKE :ROTULO AND CD_QUESTIONARIO = :CD_QUESTIONARIO ";
+    case 11: return base + " AND UPPER(ROTULO) LIKE '%' || :ROTULO || '%' ";
+    case 12: return base + " AND UPPER(ROTULO) LIKE '%' || :ROTULO || '%' AND CD_QUESTIONARIO = :CD_QUESTIONARIO ";
     case 13: return RespondidosInternacao("Q.FLG_EV_CLIN", "INTER_EVOLUCAO_QUESTIONARIO", " AND IQ.ID_ITEM = :ID_ITEM");
     case 14: return base + " AND FLAG_APRESENTACAO IN ('B', 'E') ";
     // Beyond the shared kinds: the pre-hospital sheet's answered fields, and a

@@ -23,7 +23,7 @@ std::string TEnca_modelo_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE CD_ENCA_MODELO IS NULL";
     case 2: return base + " WHERE CD_ENCA_MODELO = :CD_ENCA_MODELO";
     // The search compares the column upper-cased too: descriptions are stored as typed.
-    case 3: return base + " WHERE UPPER(DE_ENCA_MODELO) LIKE :DE_ENCA_MODELO ";
+    case 3: return base + " WHERE UPPER(DE_ENCA_MODELO) LIKE '%' || :DE_ENCA_MODELO || '%' ";
     default: return {};
   }
 }

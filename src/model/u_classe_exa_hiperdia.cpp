@@ -26,7 +26,7 @@ std::string TExa_hiperdia_T::Get_SQL(int TipoSQL) const {
     case 3:
       return "SELECT DE_EXA_HIPERDIA, CD_EXA_HIPERDIA, CAST('N' AS VARCHAR(1)) AS REALIZOU, CAST(NULL AS DATE) AS "
              "DT_REALIZOU, CAST(NULL AS VARCHAR(50)) AS RESULTADO FROM EXA_HIPERDIA ";
-    case 4: return base + " WHERE DE_EXA_HIPERDIA LIKE :DE_EXA_HIPERDIA ";
+    case 4: return base + " WHERE DE_EXA_HIPERDIA LIKE '%' || :DE_EXA_HIPERDIA || '%' ";
     default: return {};
   }
 }

@@ -38,7 +38,8 @@ std::string TFeriado_T::Get_SQL(int TipoSQL) const {
              "CAST(:DT_FERIADO AS DATE)) AND EXTRACT(YEAR FROM F.DT_FERIADO) = 9999 ))" +
              semExcecao;
     case 7: return std::string(kListaFeriado) + "ORDER BY F.DT_FERIADO DESC ";
-    case 8: return std::string(kListaFeriado) + "WHERE F.DE_FERIADO LIKE :DE_FERIADO ORDER BY F.DT_FERIADO DESC ";
+    case 8:
+      return std::string(kListaFeriado) + "WHERE F.DE_FERIADO LIKE '%' || :DE_FERIADO || '%' ORDER BY F.DT_FERIADO DESC ";
     case 10: return std::string(kListaFeriado) + "WHERE F.DT_FERIADO = :DT_FERIADO ORDER BY F.DT_FERIADO DESC ";
     default: return {};
   }

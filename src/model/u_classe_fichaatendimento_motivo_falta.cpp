@@ -20,7 +20,7 @@ std::string TFichaatendimento_motivo_falta_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_MOTIVO_FALTA IS NULL ";
     case 2: return base + " WHERE CD_MOTIVO_FALTA = :CD_MOTIVO_FALTA ";
-    case 3: return base + " WHERE DE_MOTIVO_FALTA LIKE :DE_MOTIVO_FALTA ";
+    case 3: return base + " WHERE DE_MOTIVO_FALTA LIKE '%' || :DE_MOTIVO_FALTA || '%' ";
     default: return {};
   }
 }

@@ -23,7 +23,7 @@ std::string TMed_hiperdia_T::Get_SQL(int TipoSQL) const {
     case 3:
       return "SELECT DE_MED_HIPERDIA, CD_MED_HIPERDIA, CAST(0 AS FLOAT) AS DOSE FROM MED_HIPERDIA WHERE "
              "CD_MED_HIPERDIA <> '00' ";
-    case 4: return base + " WHERE DE_MED_HIPERDIA LIKE :DE_MED_HIPERDIA ";
+    case 4: return base + " WHERE DE_MED_HIPERDIA LIKE '%' || :DE_MED_HIPERDIA || '%' ";
     default: return {};
   }
 }

@@ -20,7 +20,7 @@ std::string TPosologia_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_POSOLOGIA IS NULL ";
     case 2: return base + " WHERE CD_POSOLOGIA = :CD_POSOLOGIA ";
-    case 3: return base + " WHERE DE_POSOLOGIA LIKE :DE_POSOLOGIA ";
+    case 3: return base + " WHERE DE_POSOLOGIA LIKE '%' || :DE_POSOLOGIA || '%' ";
     default: return {};
   }
 }

@@ -78,7 +78,7 @@ std::string TQuestionario_T::Get_SQL(int TipoSQL) const {
     case 15: return OferecidosNaFicha("Q.FLG_SAMU");
     case 8:
       return "SELECT Q.*, " + contagens +
-             " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' AND Q.DE_QUESTIONARIO LIKE :DE_QUESTIONARIO"
+             " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' AND Q.DE_QUESTIONARIO LIKE '%' || :DE_QUESTIONARIO || '%'"
              " ORDER BY Q.DE_QUESTIONARIO";
     case 10:
       return "SELECT Q.*, " + contagens +

@@ -33,7 +33,7 @@ std::string TReceita_modelo_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_RECEITA_MODELO IS NULL";
     case 2: return base + " WHERE CD_RECEITA_MODELO = :CD_RECEITA_MODELO";
-    case 3: return base + " WHERE DE_RECEITA_MODELO LIKE :DE_RECEITA_MODELO ";
+    case 3: return base + " WHERE DE_RECEITA_MODELO LIKE '%' || :DE_RECEITA_MODELO || '%' ";
     default: return {};
   }
 }

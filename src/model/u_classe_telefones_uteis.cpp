@@ -31,7 +31,7 @@ std::string TTelefones_uteis_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE T.CONT IS NULL";
     case 2: return base + " WHERE T.CONT = :CONT";
-    case 4: return base + " WHERE T.LUGAR LIKE :LUGAR";
+    case 4: return base + " WHERE T.LUGAR LIKE '%' || :LUGAR || '%'";
     default: return {};
   }
 }

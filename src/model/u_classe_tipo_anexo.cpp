@@ -23,7 +23,7 @@ std::string TTipo_anexo_T::Get_SQL(int TipoSQL) const {
     case 2: return base + " WHERE ID_TIPO_ANEXO = :ID_TIPO_ANEXO";
     case 3: return base + " WHERE FLAG_ORIGEM = 'P'";
     case 4: return base + " WHERE FLAG_ORIGEM = 'F'";
-    case 5: return base + " WHERE DE_TIPO_ANEXO LIKE :DE_TIPO_ANEXO ORDER BY DE_TIPO_ANEXO";
+    case 5: return base + " WHERE DE_TIPO_ANEXO LIKE '%' || :DE_TIPO_ANEXO || '%' ORDER BY DE_TIPO_ANEXO";
     default: return {};
   }
 }

@@ -31,7 +31,7 @@ std::string TTipo_vaga_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE TV.CD_TIPO_VAGA IS NULL";
     case 2: return base + " WHERE TV.CD_TIPO_VAGA = :CD_TIPO_VAGA";
     case 3: return "SELECT CD_TIPO_VAGA, DE_TIPO_VAGA, CAST(0 AS INTEGER) AS QTD FROM TIPO_VAGA ORDER BY CD_TIPO_VAGA";
-    case 4: return base + " WHERE DE_TIPO_VAGA LIKE :DE_TIPO_VAGA ";
+    case 4: return base + " WHERE DE_TIPO_VAGA LIKE '%' || :DE_TIPO_VAGA || '%' ";
     default: return {};
   }
 }

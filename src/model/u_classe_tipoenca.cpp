@@ -42,7 +42,7 @@ std::string TTipoenca_T::Get_SQL(int TipoSQL) const {
     case 6: return todos + "WHERE TE.FLG_TIPO='E' AND TE.FLG_ATIVO = 'S'";
     case 7: return todos + "WHERE TE.FLG_TIPO='S' AND TE.FLG_ATIVO = 'S'";
     case 11: return base + " WHERE DESCRICAO LIKE :DESCRICAO ";
-    case 12: return lista + "WHERE TE.DESCRICAO LIKE :DESCRICAO ";
+    case 12: return lista + "WHERE TE.DESCRICAO LIKE '%' || :DESCRICAO || '%' ";
     default: return {};
   }
 }

@@ -56,7 +56,8 @@ std::string TUsuarios_T::Get_SQL(int TipoSQL) const {
     case 14: return base + "WHERE (U.NOME LIKE :NOME) " + "AND (U.FLG_PERFIL = 'S')";
     case 15: return modulo + "AND (U.FLG_PERFIL = 'S')";
     case 16: return modulo + login + "AND (U.SENHA IS NOT NULL) ";
-    case 17: return modulo + login + "AND (U.FLG_PERFIL = 'S')";
+    // The profiles' list: the name contains the text bound (7, 11 and 16 take a pattern).
+    case 17: return modulo + "AND (U.NOME LIKE '%' || :NOME || '%') AND (U.FLG_PERFIL = 'S')";
     case 18: return "SELECT NOME, FLG_PERFIL FROM USUARIOS WHERE NOME = :NOME AND CODIGO <> :CODIGO ";
     case 19:
       return "SELECT CODIGO, NOME, NOMECOMPLETO, SENHA, DE_CARGO, FLG_VERIFICAR_SENHA, FOTO FROM USUARIOS WHERE "

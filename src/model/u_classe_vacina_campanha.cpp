@@ -22,7 +22,7 @@ std::string TVacina_campanha_T::Get_SQL(int TipoSQL) const {
     case 9: return BaseVacina_campanha();
     case 1: return BaseVacina_campanha() + " WHERE CD_CAMPANHA IS NULL";
     case 2: return BaseVacina_campanha() + " WHERE CD_CAMPANHA = :CD_CAMPANHA";
-    case 3: return BaseVacina_campanha() + " WHERE DE_CAMPANHA LIKE :DE_CAMPANHA ";
+    case 3: return BaseVacina_campanha() + " WHERE DE_CAMPANHA LIKE '%' || :DE_CAMPANHA || '%' ";
     default: return {};
   }
 }

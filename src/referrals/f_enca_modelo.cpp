@@ -230,7 +230,7 @@ TComandoCadastro TfrmEnca_Modelo::Pesquisa(const std::string& Descricao, const s
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (!texto.empty()) {
     TComandoCadastro q{TEnca_modelo.Get_SQL(3), {}};
-    q.Params.CreateParam("DE_ENCA_MODELO").SetAsString("%" + texto + "%");
+    q.Busca("DE_ENCA_MODELO", texto, "ENCA_MODELO", "DE_ENCA_MODELO");
     return q;
   }
   int64_t codigo = 0;

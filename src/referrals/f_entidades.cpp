@@ -107,7 +107,7 @@ TComandoCadastro TfrmEntidades::Pesquisa(const std::string& Nome) {
   const std::string texto = Utf8Upper(Trim(Nome));
   if (texto.empty()) return {TTelefones_uteis.Get_SQL(0), {}};
   TComandoCadastro q{TTelefones_uteis.Get_SQL(4), {}};
-  q.Params.CreateParam("LUGAR").SetAsString("%" + texto + "%");
+  q.Busca("LUGAR", texto, "TELEFONES_UTEIS", "LUGAR");
   return q;
 }
 

@@ -219,7 +219,7 @@ TComandoCadastro TfrmTipo_Encaminhamento::Pesquisa(const std::string& Descricao)
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (texto.empty()) return {TTipoenca.Get_SQL(5), {}};
   TComandoCadastro q{TTipoenca.Get_SQL(12), {}};
-  q.Params.CreateParam("DESCRICAO").SetAsString("%" + texto + "%");
+  q.Busca("DESCRICAO", texto, "TIPOENCA", "DESCRICAO");
   return q;
 }
 

@@ -107,7 +107,7 @@ TComandoCadastro TfrmFeriados::Pesquisa(const std::string& Descricao) {
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (texto.empty()) return {TFeriado.Get_SQL(7), {}};
   TComandoCadastro q{TFeriado.Get_SQL(8), {}};
-  q.Params.CreateParam("DE_FERIADO").SetAsString("%" + texto + "%");
+  q.Busca("DE_FERIADO", texto, "FERIADO", "DE_FERIADO");
   return q;
 }
 

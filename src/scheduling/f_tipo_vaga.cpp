@@ -107,7 +107,7 @@ TComandoCadastro TfrmTipo_Vaga::Pesquisa(const std::string& Descricao) {
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (texto.empty()) return {TTipo_vaga.Get_SQL(0), {}};
   TComandoCadastro q{TTipo_vaga.Get_SQL(4), {}};
-  q.Params.CreateParam("DE_TIPO_VAGA").SetAsString("%" + texto + "%");
+  q.Busca("DE_TIPO_VAGA", texto, "TIPO_VAGA", "DE_TIPO_VAGA");
   return q;
 }
 

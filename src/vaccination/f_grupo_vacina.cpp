@@ -79,7 +79,7 @@ TComandoCadastro TfrmGrupo_Vacina::Pesquisa(const std::string& Descricao) {
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (texto.empty()) return {TCadvacina_grupo.Get_SQL(0), {}};
   TComandoCadastro q{TCadvacina_grupo.Get_SQL(3), {}};
-  q.Params.CreateParam("DE_CADVACINA_GRUPO").SetAsString("%" + texto + "%");
+  q.Busca("DE_CADVACINA_GRUPO", texto, "CADVACINA_GRUPO", "DE_CADVACINA_GRUPO");
   return q;
 }
 

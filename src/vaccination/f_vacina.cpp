@@ -172,7 +172,7 @@ TComandoCadastro TfrmVacina::Pesquisa(const std::string& Descricao) {
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (texto.empty()) return {TCadvacina.Get_SQL(0), {}};
   TComandoCadastro q{TCadvacina.Get_SQL(7), {}};
-  q.Params.CreateParam("DE_VACINA").SetAsString("%" + texto + "%");
+  q.Busca("DE_VACINA", texto, "CADVACINA", "DE_VACINA");
   return q;
 }
 

@@ -74,7 +74,7 @@ TComandoCadastro TfrmVacina_Campanha::Pesquisa(const std::string& Nome) {
   const std::string texto = Utf8Upper(Trim(Nome));
   if (texto.empty()) return {TVacina_campanha.Get_SQL(0), {}};
   TComandoCadastro q{TVacina_campanha.Get_SQL(3), {}};
-  q.Params.CreateParam("DE_CAMPANHA").SetAsString("%" + texto + "%");
+  q.Busca("DE_CAMPANHA", texto, "VACINA_CAMPANHA", "DE_CAMPANHA");
   return q;
 }
 

@@ -118,10 +118,11 @@ TComandoCadastro TfrmVacina_Lotes_ESUS::Pesquisa(const std::string& Vacina, bool
   const std::string texto = Utf8Upper(Trim(Vacina));
   TComandoCadastro q{TPni_lote.Get_SQL(Ativos ? 3 : 0), {}};
   if (texto.empty()) return q;
-  // Cast: a text longer than the abbreviation's column is no error.
+  // Measured against the description, the longer column; cast, a text longer than
+  // the abbreviation's column is no error.
   q.SQL += std::string(Ativos ? " AND " : " WHERE ") +
-           "(V.DE_VACINA LIKE CAST(:VACINA AS VARCHAR(250)) OR UPPER(V.SG_VACINA) LIKE CAST(:VACINA AS VARCHAR(250)))";
-  q.Params.CreateParam("VACINA").SetAsString("%" + texto + "%");
+           "(V.DE_VACINA LIKE '%' || :VACINA || '%' OR UPPER(V.SG_VACINA) LIKE '%' || CAST(:VACINA AS VARCHAR(250)) || '%')";
+  q.Busca("VACINA", texto, "PNI_VACINA", "DE_VACINA");
   return q;
 }
 

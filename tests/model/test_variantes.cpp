@@ -486,7 +486,7 @@ TEST(Variantes, UsersAndProfilesByKindWithTheirColoursAndFields) {
       {11, "%qwz%", {"52", "53"}},
       {15, nullptr, {"50"}},
       {16, "%qwz%", {"52"}},
-      {17, "%QWZ%", {"50"}},
+      {17, "QWZ", {"50"}},
       {13, "PERFIL QWZ", {"50"}},
       {14, "%QWZ", {"50"}},
       {19, "qwz.livre", {"52"}},

@@ -28,13 +28,13 @@ TEST(Enderecos, MunicipalityListByNameAndState) {
   struct Caso {
     const char *nome, *uf, *municipio, *ufEsperada;
   } casos[] = {
-      {"", "S", "%%", "S%"},           // one letter: the states it starts
-      {"", "sp", "%%", "SP"},          // more: exactly that state
-      {" vale ", "", "%VALE%", "%%"},  // the name contains the text
+      {"", "S", "", "S%"},           // one letter: the states it starts
+      {"", "sp", "", "SP"},          // more: exactly that state
+      {" vale ", "", "VALE", "%%"},  // the name contains the text
   };
   for (const Caso& k : casos) {
     TComandoCadastro q = TfrmMunicipios::Pesquisa(k.nome, k.uf);
-    EXPECT_NE(q.SQL.find("MUNICIPIO LIKE :MUNICIPIO AND UF LIKE :UF"), std::string::npos) << k.uf;
+    EXPECT_NE(q.SQL.find("MUNICIPIO LIKE '%' || :MUNICIPIO || '%' AND UF LIKE :UF"), std::string::npos) << k.uf;
     EXPECT_EQ(Valor(q, "MUNICIPIO"), k.municipio);
     EXPECT_EQ(Valor(q, "UF"), k.ufEsperada);
   }
@@ -43,9 +43,10 @@ TEST(Enderecos, MunicipalityListByNameAndState) {
 
 TEST(Enderecos, DistrictListAndCodePadding) {
   TComandoCadastro q = TfrmBairros::Pesquisa("CENTRO'", 2, "3199999");
-  EXPECT_NE(q.SQL.find("WHERE (B.DESCRICAO LIKE :DESCRICAO)  AND  (B.CD_MUNICIPIO = :CD_MUNICIPIO)"), std::string::npos)
+  EXPECT_NE(q.SQL.find("WHERE (B.DESCRICAO LIKE '%' || :DESCRICAO || '%')  AND  (B.CD_MUNICIPIO = :CD_MUNICIPIO)"),
+            std::string::npos)
       << q.SQL;
-  EXPECT_EQ(Valor(q, "DESCRICAO"), "%CENTRO'%");
+  EXPECT_EQ(Valor(q, "DESCRICAO"), "CENTRO'");
   EXPECT_EQ(Valor(q, "CD_MUNICIPIO"), "3199999");
   EXPECT_NE(TfrmBairros::Pesquisa("", 1, "").SQL.find(" WHERE  (B.CD_MUNICIPIO IS NULL)"), std::string::npos);
   EXPECT_EQ(TfrmBairros::Pesquisa("", 0, "").Params.Count(), 0);

@@ -54,11 +54,13 @@ TEST(Logradouros, ListQueryBindsEveryFilterAndTheCodeStandsAlone) {
   EXPECT_EQ(q.Params.ParamByName("CD_LOGRADOURO").AsString(), "12");
   EXPECT_TRUE(TfrmLogradouros::Pesquisa("12A", "", "", "", "").SQL.empty());
   q = TfrmLogradouros::Pesquisa("", "81", "d'ávila", "00001", "3199999");
-  EXPECT_NE(q.SQL.find(" WHERE (R.CD_TIPOLOGR = :CD_TIPOLOGR)  AND (R.NOME LIKE :NOME)  AND (R.CD_BAIRRO = :CD_BAIRRO)  "
-                       "AND (R.CD_MUNICIPIO = :CD_MUNICIPIO) "),
-            std::string::npos)
+  EXPECT_NE(
+      q.SQL.find(
+          " WHERE (R.CD_TIPOLOGR = :CD_TIPOLOGR)  AND (R.NOME LIKE '%' || :NOME || '%')  AND (R.CD_BAIRRO = :CD_BAIRRO)  "
+          "AND (R.CD_MUNICIPIO = :CD_MUNICIPIO) "),
+      std::string::npos)
       << q.SQL;
-  EXPECT_EQ(q.Params.ParamByName("NOME").AsString(), "%D'ÁVILA%");
+  EXPECT_EQ(q.Params.ParamByName("NOME").AsString(), "D'ÁVILA");
   EXPECT_EQ(TfrmLogradouros::Pesquisa("", "", "", "", "").Params.Count(), 0);
 }
 

@@ -14,8 +14,8 @@ using namespace vel;
 
 TEST(MotivosFalta, ListFilterIsBoundAndContains) {
   TComandoCadastro q = TfrmTipo_Falta_Ficha::Pesquisa("  não' comp ");
-  EXPECT_EQ(q.SQL, "SELECT * FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE DE_MOTIVO_FALTA LIKE :DE_MOTIVO_FALTA ");
-  EXPECT_EQ(q.Params.ParamByName("DE_MOTIVO_FALTA").AsString(), "%NÃO' COMP%");
+  EXPECT_EQ(q.SQL, "SELECT * FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE DE_MOTIVO_FALTA LIKE '%' || :DE_MOTIVO_FALTA || '%' ");
+  EXPECT_EQ(q.Params.ParamByName("DE_MOTIVO_FALTA").AsString(), "NÃO' COMP");
   EXPECT_EQ(TfrmTipo_Falta_Ficha::Pesquisa(" ").SQL, "SELECT * FROM FICHAATENDIMENTO_MOTIVO_FALTA");
 }
 

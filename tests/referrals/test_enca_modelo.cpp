@@ -30,8 +30,8 @@ TEST(ModelosEncaminhamento, OwnerOnSave) {
   }
   // The search compares the column upper-cased too; an empty text with a model reads it.
   TComandoCadastro q = TfrmEnca_Modelo::Pesquisa(" rotina ", "");
-  EXPECT_NE(q.SQL.find("UPPER(DE_ENCA_MODELO) LIKE :DE_ENCA_MODELO"), std::string::npos) << q.SQL;
-  EXPECT_EQ(q.Params.ParamByName("DE_ENCA_MODELO").AsString(), "%ROTINA%");
+  EXPECT_NE(q.SQL.find("UPPER(DE_ENCA_MODELO) LIKE '%' || :DE_ENCA_MODELO || '%'"), std::string::npos) << q.SQL;
+  EXPECT_EQ(q.Params.ParamByName("DE_ENCA_MODELO").AsString(), "ROTINA");
   q = TfrmEnca_Modelo::Pesquisa("", "2");
   EXPECT_NE(q.SQL.find("= :CD_ENCA_MODELO"), std::string::npos) << q.SQL;
   EXPECT_EQ(TfrmEnca_Modelo::Pesquisa("", "").Params.Count(), 0);

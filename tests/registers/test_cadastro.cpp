@@ -4,6 +4,8 @@
 // three of its members, a save that fails at any step.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "admin/f_agravo.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/session.h"
 #include "registers/f_cadastro.h"
+#include "registers/fields/f_campo_customizado.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -468,16 +471,77 @@ TEST(Cadastro, ASaveFailingAtAnyStepIsToldOnceAndKeepsTheRecordAsTypedInEdit) {
 // row that holds it, a longer one (which no row holds) lists nothing and says
 // nothing, and a fragment still finds the row. Bound between "%", the whole text
 // outgrew the column and the engine stopped the list with its truncation error.
+namespace {
+
+struct BuscaDescricao {
+  const char* tela;
+  const char* edit;
+  const char* tabela;
+  const char* chave;
+  const char* codigo;  // a key no seeded row has, as SQL
+  const char* coluna;
+  const char* outras = "";         // more columns of the row, each after ", "
+  const char* outrosValores = "";  // their values, as SQL
+  const char* grade = nullptr;     // the list's column showing it, when named otherwise
+  const char* prefixo = "QWZ";     // of the row's text, its fragment; lower case, the text is
+  const char* depois = nullptr;    // a statement the list needs beside the row
+  void (*abre)() = nullptr;        // the screen's opener, when no name opens it
+};
+
+void BuscasDeDescricao(const std::vector<BuscaDescricao>& buscas) {
+  test::Modulo m;
+  std::vector<std::string> valores;
+  for (const BuscaDescricao& b : buscas) {
+    const int tamanho = std::stoi(
+        test::Um(m.dbs, std::string("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                                    "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '") +
+                            b.tabela + "' AND R.RDB$FIELD_NAME = '" + b.coluna + "'"));
+    const std::string prefixo = b.prefixo;
+    ASSERT_GT(tamanho, static_cast<int>(prefixo.size()) + 1) << b.tabela << "." << b.coluna;
+    const char letra = std::islower(static_cast<unsigned char>(prefixo[0])) ? 'k' : 'K';
+    valores.push_back(prefixo + std::string(static_cast<size_t>(tamanho) - prefixo.size(), letra));
+    test::Executa(m.dbs.main, std::string("INSERT INTO ") + b.tabela + " (" + b.chave + ", " + b.coluna + b.outras +
+                                  ") VALUES (" + b.codigo + ", '" + valores.back() + "'" + b.outrosValores + ")");
+    if (b.depois) test::Executa(m.dbs.main, b.depois);
+  }
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  for (size_t i = 0; i < buscas.size(); ++i) {
+    const BuscaDescricao& b = buscas[i];
+    const std::string& valor = valores[i];
+    SCOPED_TRACE(b.tela);
+    if (b.abre) c->Run(b.abre);
+    else c->Run([t = b.tela] { AbreTela(TPedidoTela{"", t, 0}); });
+    test::FechaMensagens(*c);
+    ASSERT_EQ(c->TopForm(), b.tela);
+    std::string fragmento = std::string(b.prefixo) + "K";
+    for (char& ch : fragmento) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const struct {
+      std::string texto;
+      int linhas;
+    } casos[] = {{valor, 1}, {valor + "K", 0}, {valor + std::string(260, 'K'), 0}, {fragmento, 1}};
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(caso.texto);
+      const size_t mensagens = c->Messages().size();
+      c->Type(b.edit, caso.texto);
+      c->Click("btnPesquisa");
+      EXPECT_EQ(c->Messages().size(), mensagens) << c->Messages().back();
+      test::FechaMensagens(*c);
+      ASSERT_EQ(c->TopForm(), b.tela);
+      ASSERT_EQ(c->RowCount("dbgLista"), caso.linhas);
+      if (caso.linhas == 1) {
+        EXPECT_EQ(c->Cell("dbgLista", 0, b.grade ? b.grade : b.coluna), valor);
+      }
+    }
+    c->Click("btnSair");
+    test::FechaMensagens(*c);
+  }
+}
+
+}  // namespace
+
 TEST(Cadastro, ADescriptionSearchAsLongAsTheColumnOrLongerIsNoError) {
-  struct Busca {
-    const char* tela;
-    const char* edit;
-    const char* tabela;
-    const char* chave;
-    const char* codigo;  // a key no seeded row has, as SQL
-    const char* coluna;
-  };
-  const Busca buscas[] = {
+  BuscasDeDescricao({
       {"frmRacas_Cores", "edNome", "RACA", "CD_RACA", "'97'", "RACA"},
       {"frmEspecialidades", "edNome", "ESPECIALIDADES", "CD_ESPEC", "'997'", "ESPECIFICACAO"},
       {"frmTipo_Ficha", "edNome", "TIPOFICHA", "CD_TIPOFICHA", "'997'", "TIPOFICHA"},
@@ -497,46 +561,74 @@ TEST(Cadastro, ADescriptionSearchAsLongAsTheColumnOrLongerIsNoError) {
       {"frmViagens_Tipos_Lanctos", "edNome", "VIAGEM_TIPOS_LANCTOS", "CD_VIAGEM_TP_LANCTO", "99701", "DE_VIAGEM_TP_LANCTO"},
       {"frmStatus_Encaminhamento", "edNome", "ENCA_STATUS", "ID_ENCA_STATUS", "99701", "DE_ENCA_STATUS"},
       {"frmTipo_Vaga_Encaminhamento", "edNome", "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "'QWZ97'", "DE_ENCA_TIPO_VAGA"},
-  };
-  test::Modulo m;
-  std::vector<std::string> valores;
-  for (const Busca& b : buscas) {
-    const int tamanho = std::stoi(
-        test::Um(m.dbs, std::string("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                                    "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '") +
-                            b.tabela + "' AND R.RDB$FIELD_NAME = '" + b.coluna + "'"));
-    ASSERT_GT(tamanho, 4) << b.tabela << "." << b.coluna;
-    valores.push_back("QWZ" + std::string(static_cast<size_t>(tamanho) - 3, 'K'));
-    test::Executa(m.dbs.main, std::string("INSERT INTO ") + b.tabela + " (" + b.chave + ", " + b.coluna + ") VALUES (" +
-                                  b.codigo + ", '" + valores.back() + "')");
-  }
-  auto c = test::SessaoNaUnidade(m);
-  ASSERT_FALSE(c->Ended()) << c->EndMessage();
-  for (size_t i = 0; i < std::size(buscas); ++i) {
-    const Busca& b = buscas[i];
-    const std::string& valor = valores[i];
-    SCOPED_TRACE(b.tela);
-    c->Run([t = b.tela] { AbreTela(TPedidoTela{"", t, 0}); });
-    test::FechaMensagens(*c);
-    ASSERT_EQ(c->TopForm(), b.tela);
-    const struct {
-      std::string texto;
-      int linhas;
-    } casos[] = {{valor, 1}, {valor + "K", 0}, {valor + std::string(60, 'K'), 0}, {"qwzk", 1}};
-    for (const auto& caso : casos) {
-      SCOPED_TRACE(caso.texto);
-      const size_t mensagens = c->Messages().size();
-      c->Type(b.edit, caso.texto);
-      c->Click("btnPesquisa");
-      EXPECT_EQ(c->Messages().size(), mensagens) << c->Messages().back();
-      test::FechaMensagens(*c);
-      ASSERT_EQ(c->TopForm(), b.tela);
-      ASSERT_EQ(c->RowCount("dbgLista"), caso.linhas);
-      if (caso.linhas == 1) {
-        EXPECT_EQ(c->Cell("dbgLista", 0, b.coluna), valor);
-      }
-    }
-    c->Click("btnSair");
-    test::FechaMensagens(*c);
-  }
+  });
+}
+
+// The same of the registers whose list statement is their own.
+TEST(Cadastro, ADescriptionSearchOfItsOwnStatementAsLongAsTheColumnOrLongerIsNoError) {
+  BuscasDeDescricao({
+      {"frmFeriados", "edNome", "FERIADO", "DT_FERIADO", "'2098-12-25'", "DE_FERIADO"},
+      {"frmTipo_Vaga", "edNome", "TIPO_VAGA", "CD_TIPO_VAGA", "99701", "DE_TIPO_VAGA"},
+      {"frmCID", "edNome", "CID", "CD_CID", "'Q99.7'", "DESCRICAO"},
+      {"frmServicos", "edNome", "CADSERVICO", "CD_SERVICO", "99701", "DE_SERVICO"},
+      {.tela = "frmPerfis",
+       .edit = "edLogin",
+       .tabela = "USUARIOS",
+       .chave = "CODIGO",
+       .codigo = "99701",
+       .coluna = "NOME",
+       .outras = ", FLG_PERFIL",
+       .outrosValores = ", 'S'",
+       .depois = "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO) VALUES (99701, 'acModulo_Vel', 'VEL')"},
+      // A user of no permission rows reaches every action: he is listed; logins are in
+      // lower case.
+      {.tela = "frmUsuarios",
+       .edit = "edLogin",
+       .tabela = "USUARIOS",
+       .chave = "CODIGO",
+       .codigo = "99702",
+       .coluna = "NOME",
+       .prefixo = "qwy"},
+      {"frmTipo_Anexo", "edNome", "TIPO_ANEXO", "ID_TIPO_ANEXO", "99701", "DE_TIPO_ANEXO"},
+      {"frmBairros", "edNome", "REGIAO", "CD_BAIRRO", "'Q9701'", "DESCRICAO"},
+      {"frmMunicipios", "edNome", "CADMUN", "CD_MUNICIPIO", "'9999701'", "MUNICIPIO", ", UF", ", 'MG'"},
+      {"frmLogradouros", "edNome", "RUAS", "CD_LOGRADOURO", "99701", "NOME"},
+      {"frmEnca_Modelo", "edNome", "ENCA_MODELO", "CD_ENCA_MODELO", "99701", "DE_ENCA_MODELO"},
+      {"frmEntidades", "edNome", "TELEFONES_UTEIS", "CONT", "99701", "LUGAR"},
+      {"frmTipo_Encaminhamento", "edNome", "TIPOENCA", "CD_ENCAM", "99701", "DESCRICAO"},
+      {"frmTipo_Falta_Ficha", "edNome", "FICHAATENDIMENTO_MOTIVO_FALTA", "CD_MOTIVO_FALTA", "99701", "DE_MOTIVO_FALTA"},
+      {"frmQuestionario", "edPesquisa", "QUESTIONARIO", "CD_QUESTIONARIO", "99701", "DE_QUESTIONARIO"},
+      {.tela = "frmCampo_Customizado",
+       .edit = "edPesquisa",
+       .tabela = "CAMPO_CUSTOMIZADO",
+       .chave = "ID_CAMPO",
+       .codigo = "99701",
+       .coluna = "ROTULO",
+       .outras = ", ORIGEM",
+       .outrosValores = ", 'FICHAATENDIMENTO'",
+       .abre =
+           [] {
+             TfrmCampo_Customizado& f = frmCampo_Customizado();
+             f.vOrigem = "FICHAATENDIMENTO";
+             f.vQuestionario.clear();
+             f.ShowModal();
+           }},
+      {.tela = "frmVacina_Lotes_ESUS",
+       .edit = "edNome",
+       .tabela = "PNI_VACINA",
+       .chave = "CD_VACINA",
+       .codigo = "99701",
+       .coluna = "DE_VACINA",
+       .grade = "DE_PNI_VACINA",
+       .depois = "INSERT INTO PNI_LOTE (CD_VACINA, LOTE) VALUES (99701, 'QWZ97')"},
+      {"frmVacina", "edNome", "CADVACINA", "CD_VACINA", "99701", "DE_VACINA"},
+      {"frmGrupo_Vacina", "edNome", "CADVACINA_GRUPO", "CD_CADVACINA_GRUPO", "99701", "DE_CADVACINA_GRUPO"},
+      {"frmVacina_Campanha", "edNome", "VACINA_CAMPANHA", "CD_CAMPANHA", "99701", "DE_CAMPANHA"},
+      {"frmHD_Exames", "edPesquisa", "EXA_HIPERDIA", "CD_EXA_HIPERDIA", "'Q7'", "DE_EXA_HIPERDIA"},
+      {"frmHD_Medicamentos", "edPesquisa", "MED_HIPERDIA", "CD_MED_HIPERDIA", "'Q7'", "DE_MED_HIPERDIA"},
+      {"frmPrescricao_Modelo", "edPesquisa", "PRESCRICAO_MODELO", "CD_PRESCRICAO_MODELO", "99701", "DE_PRESCRICAO_MODELO"},
+      {"frmReceita_Modelo", "edPesquisa", "RECEITA_MODELO", "CD_RECEITA_MODELO", "99701", "DE_RECEITA_MODELO"},
+      {"frmPosologia", "edPesquisa", "POSOLOGIA", "CD_POSOLOGIA", "'Q9701'", "DE_POSOLOGIA"},
+      {"frmOutros_Medicamentos", "edPesquisa", "CADEST_OUTROS", "CD_MEDICAMENTO", "99701", "DISC1"},
+  });
 }

@@ -40,8 +40,9 @@ TEST(CamposCustomizados, ProposedNameChecksAndTheColumn) {
   EXPECT_EQ(TfrmCampo_Customizado::NomeColuna("Pressão Arterial"), "CTM_PRESSAO_ARTERIAL");
   EXPECT_EQ(TfrmCampo_Customizado::NomeColuna(" Nº de filhos? "), "CTM_N_DE_FILHOS");
   TComandoCadastro q = TfrmCampo_Customizado::Pesquisa("FICHAATENDIMENTO_CUSTOMIZADO", "1", "pressão");
-  EXPECT_NE(q.SQL.find("UPPER(ROTULO) LIKE :ROTULO AND CD_QUESTIONARIO = :CD_QUESTIONARIO"), std::string::npos) << q.SQL;
-  EXPECT_EQ(q.Params.ParamByName("ROTULO").AsString(), "%PRESSÃO%");
+  EXPECT_NE(q.SQL.find("UPPER(ROTULO) LIKE '%' || :ROTULO || '%' AND CD_QUESTIONARIO = :CD_QUESTIONARIO"), std::string::npos)
+      << q.SQL;
+  EXPECT_EQ(q.Params.ParamByName("ROTULO").AsString(), "PRESSÃO");
 
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);

@@ -86,8 +86,8 @@ void SoTabagismo(const test::Databases& db) {
 
 TEST(Questionarios, ListFilterIsBoundUpperCasedAndContains) {
   TComandoCadastro q = TfrmQuestionario::Pesquisa(" taba' ");
-  EXPECT_NE(q.SQL.find("Q.DE_QUESTIONARIO LIKE :DE_QUESTIONARIO"), std::string::npos) << q.SQL;
-  EXPECT_EQ(q.Params.ParamByName("DE_QUESTIONARIO").AsString(), "%TABA'%");
+  EXPECT_NE(q.SQL.find("Q.DE_QUESTIONARIO LIKE '%' || :DE_QUESTIONARIO || '%'"), std::string::npos) << q.SQL;
+  EXPECT_EQ(q.Params.ParamByName("DE_QUESTIONARIO").AsString(), "TABA'");
   EXPECT_EQ(TfrmQuestionario::Pesquisa("").Params.Count(), 0);
 }
 

@@ -219,7 +219,7 @@ TEST(TabelasAgenda, VariantsAnswerAsTheirTablesSay) {
        {{"CD_UNIDADE", 2}, {"CD_MEDICO", "M1"}, {"DATA", d12}, {"HORA", HoraTabelasAgenda(9, 0)}},
        {"ID_AUSENCIA"},
        {"1"}},
-      {"tipo 4 busca", &TTipo_vaga, 4, {{"DE_TIPO_VAGA", "%RETORNO%"}}, {"CD_TIPO_VAGA"}, {"2", "3"}},
+      {"tipo 4 busca", &TTipo_vaga, 4, {{"DE_TIPO_VAGA", "RETORNO"}}, {"CD_TIPO_VAGA"}, {"2", "3"}},
       {"tipo 3 contagem", &TTipo_vaga, 3, {}, {"CD_TIPO_VAGA", "QTD"}, {"1|0", "2|0", "3|0"}},
       {"espera so aguardando", &TEspera, 3, {{"NMATRICULA", 7}}, {"ID_ESPERA"}, {"1"}},
       {"espera 2 agendada some", &TEspera, 2, {{"ID_ESPERA", 2}}, {"ID_ESPERA"}, {}},

@@ -22,12 +22,13 @@ TEST(GruposCampanhasVacina, ListFiltersAreBoundUpperCasedAndContain) {
     const char* param;
   };
   Caso casos[] = {
-      {TfrmGrupo_Vacina::Pesquisa("  gest'% "), "WHERE DE_CADVACINA_GRUPO LIKE :DE_CADVACINA_GRUPO", "DE_CADVACINA_GRUPO"},
-      {TfrmVacina_Campanha::Pesquisa("  gest'% "), "WHERE DE_CAMPANHA LIKE :DE_CAMPANHA", "DE_CAMPANHA"},
+      {TfrmGrupo_Vacina::Pesquisa("  gest'% "), "WHERE DE_CADVACINA_GRUPO LIKE '%' || :DE_CADVACINA_GRUPO || '%'",
+       "DE_CADVACINA_GRUPO"},
+      {TfrmVacina_Campanha::Pesquisa("  gest'% "), "WHERE DE_CAMPANHA LIKE '%' || :DE_CAMPANHA || '%'", "DE_CAMPANHA"},
   };
   for (Caso& k : casos) {
     EXPECT_NE(k.q.SQL.find(k.clausula), std::string::npos) << k.q.SQL;
-    EXPECT_EQ(k.q.Params.ParamByName(k.param).AsString(), "%GEST'%%");
+    EXPECT_EQ(k.q.Params.ParamByName(k.param).AsString(), "GEST'%");
   }
   for (TComandoCadastro q : {TfrmGrupo_Vacina::Pesquisa(" "), TfrmVacina_Campanha::Pesquisa("")}) {
     EXPECT_EQ(q.SQL.find("WHERE"), std::string::npos) << q.SQL;

@@ -31,10 +31,11 @@ TEST(LotesEsus, ListFilterByDescriptionOrAbbreviationIsBound) {
   TComandoCadastro q = TfrmVacina_Lotes_ESUS::Pesquisa(" hb' ", true);
   EXPECT_NE(
       q.SQL.find(
-          "AND (V.DE_VACINA LIKE CAST(:VACINA AS VARCHAR(250)) OR UPPER(V.SG_VACINA) LIKE CAST(:VACINA AS VARCHAR(250)))"),
+          "AND (V.DE_VACINA LIKE '%' || :VACINA || '%' OR UPPER(V.SG_VACINA) LIKE '%' || CAST(:VACINA AS VARCHAR(250)) || "
+          "'%')"),
       std::string::npos)
       << q.SQL;
-  EXPECT_EQ(q.Params.ParamByName("VACINA").AsString(), "%HB'%");
+  EXPECT_EQ(q.Params.ParamByName("VACINA").AsString(), "HB'");
   q = TfrmVacina_Lotes_ESUS::Pesquisa("", false);
   EXPECT_EQ(q.SQL.find("WHERE"), std::string::npos) << q.SQL;
 }

@@ -63,8 +63,8 @@ std::vector<std::string> DosesGuardadas(test::Modulo& m, int vacina) {
 
 TEST(Vacinas, ListFilterIsBoundUpperCasedAndContains) {
   TComandoCadastro q = TfrmVacina::Pesquisa("  hep' b% ");
-  EXPECT_NE(q.SQL.find("WHERE V.DE_VACINA LIKE :DE_VACINA"), std::string::npos) << q.SQL;
-  EXPECT_EQ(q.Params.ParamByName("DE_VACINA").AsString(), "%HEP' B%%");
+  EXPECT_NE(q.SQL.find("WHERE V.DE_VACINA LIKE '%' || :DE_VACINA || '%'"), std::string::npos) << q.SQL;
+  EXPECT_EQ(q.Params.ParamByName("DE_VACINA").AsString(), "HEP' B%");
   q = TfrmVacina::Pesquisa("");
   EXPECT_EQ(q.SQL.find("WHERE"), std::string::npos);
 }

@@ -19,6 +19,7 @@ namespace {
 const TFamiliaCadastroModelo kFamiliaPrescricaoModelo{
     .Chave = "CD_PRESCRICAO_MODELO",
     .Descricao = "DE_PRESCRICAO_MODELO",
+    .Tabela = "PRESCRICAO_MODELO",
     .Modelo = &TPrescricao_modelo,
     .Itens = &TPrescricao_modelo_item,
     .Textos = {.Acao = "",

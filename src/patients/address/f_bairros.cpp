@@ -113,8 +113,8 @@ TComandoCadastro TfrmBairros::Pesquisa(const std::string& Nome, int Filtro, cons
   TComandoCadastro q{TRegiao.Get_SQL(0)};
   std::string onde;
   if (!Trim(Nome).empty()) {
-    onde = " WHERE (B.DESCRICAO LIKE :DESCRICAO) ";
-    q.Params.CreateParam("DESCRICAO").SetAsString("%" + Nome + "%");
+    onde = " WHERE (B.DESCRICAO LIKE '%' || :DESCRICAO || '%') ";
+    q.Busca("DESCRICAO", Nome, "REGIAO", "DESCRICAO");
   }
   const std::string con = onde.empty() ? " WHERE " : " AND ";
   if (Filtro == kNenhum) {

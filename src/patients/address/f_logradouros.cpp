@@ -206,8 +206,8 @@ TComandoCadastro TfrmLogradouros::Pesquisa(const std::string& Codigo, const std:
     q.Params.CreateParam("CD_TIPOLOGR").SetAsLargeInt(n);
   }
   if (!Trim(Nome).empty()) {
-    junta("(R.NOME LIKE :NOME) ");
-    q.Params.CreateParam("NOME").SetAsString("%" + Utf8Upper(Trim(Nome)) + "%");
+    junta("(R.NOME LIKE '%' || :NOME || '%') ");
+    q.Busca("NOME", Utf8Upper(Trim(Nome)), "RUAS", "NOME");
   }
   if (!Trim(Bairro).empty()) {
     junta("(R.CD_BAIRRO = :CD_BAIRRO) ");

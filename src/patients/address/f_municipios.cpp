@@ -74,7 +74,7 @@ TComandoCadastro TfrmMunicipios::Pesquisa(const std::string& Nome, const std::st
   const std::string nome = Utf8Upper(Trim(Nome)), uf = Utf8Upper(Trim(UF));
   if (nome.empty() && uf.empty()) return {TCadmun.Get_SQL(0)};
   TComandoCadastro q{TCadmun.Get_SQL(4)};
-  q.Params.CreateParam("MUNICIPIO").SetAsString("%" + nome + "%");
+  q.Busca("MUNICIPIO", nome, "CADMUN", "MUNICIPIO");
   q.Params.CreateParam("UF").SetAsString(uf.empty() ? "%%" : Utf8Length(uf) == 1 ? uf + "%" : uf);
   return q;
 }

@@ -63,7 +63,7 @@ TComandoCadastro TfrmTipo_Anexo::Pesquisa(const std::string& Nome) {
   const std::string nome = Utf8Upper(Trim(Nome));
   if (nome.empty()) return {TTipo_anexo.Get_SQL(0)};
   TComandoCadastro q{TTipo_anexo.Get_SQL(5)};
-  q.Params.CreateParam("DE_TIPO_ANEXO").SetAsString("%" + nome + "%");
+  q.Busca("DE_TIPO_ANEXO", nome, "TIPO_ANEXO", "DE_TIPO_ANEXO");
   return q;
 }
 

@@ -111,7 +111,7 @@ TComandoCadastro TfrmHD_Cadastro<K>::Pesquisa(const std::string& Descricao) {
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (texto.empty()) return {r.classe->Get_SQL(0), {}};
   TComandoCadastro q{r.classe->Get_SQL(4), {}};
-  q.Params.CreateParam(r.descricao).SetAsString("%" + texto + "%");
+  q.Busca(r.descricao, texto, r.tabela, r.descricao);
   return q;
 }
 

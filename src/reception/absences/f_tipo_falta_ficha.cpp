@@ -70,7 +70,7 @@ TComandoCadastro TfrmTipo_Falta_Ficha::Pesquisa(const std::string& Nome) {
   const std::string nome = Utf8Upper(Trim(Nome));
   if (nome.empty()) return {TFichaatendimento_motivo_falta.Get_SQL(0)};
   TComandoCadastro q{TFichaatendimento_motivo_falta.Get_SQL(3)};
-  q.Params.CreateParam("DE_MOTIVO_FALTA").SetAsString("%" + nome + "%");
+  q.Busca("DE_MOTIVO_FALTA", nome, "FICHAATENDIMENTO_MOTIVO_FALTA", "DE_MOTIVO_FALTA");
   return q;
 }
 

@@ -138,7 +138,7 @@ TComandoCadastro TfrmCampo_Customizado::Pesquisa(const std::string& Origem, cons
   const bool quest = !Trim(Questionario).empty();
   TComandoCadastro q{TCampo_customizado.Get_SQL(texto.empty() ? (quest ? 4 : 0) : (quest ? 12 : 11))};
   q.Params.CreateParam("ORIGEM").SetAsString(Origem);
-  if (!texto.empty()) q.Params.CreateParam("ROTULO").SetAsString("%" + texto + "%");
+  if (!texto.empty()) q.Busca("ROTULO", texto, "CAMPO_CUSTOMIZADO", "ROTULO");
   if (quest) q.Params.CreateParam("CD_QUESTIONARIO").SetAsInteger(StrToInt(Trim(Questionario)));
   return q;
 }

@@ -163,7 +163,7 @@ TComandoCadastro TfrmQuestionario::Pesquisa(const std::string& Descricao) {
   const std::string texto = Utf8Upper(Trim(Descricao));
   if (texto.empty()) return {TQuestionario.Get_SQL(3), {}};
   TComandoCadastro q{TQuestionario.Get_SQL(8), {}};
-  q.Params.CreateParam("DE_QUESTIONARIO").SetAsString("%" + texto + "%");
+  q.Busca("DE_QUESTIONARIO", texto, "QUESTIONARIO", "DE_QUESTIONARIO");
   return q;
 }
 
