@@ -37,7 +37,6 @@ std::string TextoPdf(const std::string& pdf) {
 }
 
 struct SessaoFamilias : test::SessaoPacientes {
-  using test::SessaoPacientes::SessaoPacientes;
   void AbreFamilias() {
     c->Run([] { vel::AbreTela(TPedidoTela{"Cad_Pacientes_Familia", "frmDomicilio", 0}); });
   }
@@ -418,8 +417,11 @@ TEST(DomicilioTela, TheStreetSearchChecksTheCodeWhateverItReturned) {
 // holds, lists nothing and says nothing, where the engine stopped the list with its
 // truncation error; a fragment still finds it.
 TEST(DomicilioTela, AnAddressAsLongAsItsColumnOrLongerIsNoError) {
-  SessaoFamilias s(
-      {"UPDATE DOMICILIO SET ENDERECO = 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK' WHERE SEGMENTO = '01' AND AREA = '0001' AND MICROAREA = '03' ROWS 1"});
+  SessaoFamilias s;
+  test::Executa(
+      s.m.dbs.main,
+      "UPDATE DOMICILIO SET ENDERECO = 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK' WHERE SEGMENTO = '01' AND "
+      "AREA = '0001' AND MICROAREA = '03' ROWS 1");
   TestClient& c = *s.c;
   s.AbreFamilias();
   ASSERT_EQ(c.TopForm(), "frmDomicilio") << testing::PrintToString(c.Messages());
