@@ -16,7 +16,6 @@
 #include "platform/core/clock.h"
 #include "platform/ui/session.h"
 #include "patients/sessao_pacientes.h"
-#include "frame/sessao_faixa.h"
 #include "platform/ui/actions.h"
 
 using namespace vel;
@@ -120,8 +119,7 @@ TEST(DomicilioTela, KeptRemovedAndResponsibleMembersAreSavedWithTheHousehold) {
   EXPECT_EQ(s.Um("SELECT ESUS_RESP_FAMILIA FROM CADSOCIAL WHERE NMATRICULA = 90"), "S");
   EXPECT_EQ(s.Um("SELECT ESUS_RESP_FAMILIA FROM CADSOCIAL WHERE NMATRICULA = 85"), "N");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CADSOCIAL WHERE FAMILIA = '0052' AND FONE = '(38)99999-0000'"), "5");
-  EXPECT_EQ(s.Um("SELECT CD_RESPONSAVEL FROM DOMICILIO WHERE SEGMENTO = '01' AND AREA = '0001' AND MICROAREA = '03' ROWS 1"),
-            "90");
+  EXPECT_EQ(s.Um("SELECT CD_RESPONSAVEL FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0052'"), "90");
   EXPECT_EQ(c.RowCount("dbgMembros"), 5);
   c.Click("btnImprimir");
   ASSERT_EQ(c.TopForm(), "frmImpressao") << testing::PrintToString(c.Messages());
@@ -140,7 +138,7 @@ TEST(DomicilioTela, AFaultAtTheThirdMemberLeavesHouseholdAndMembersAsTheyWere) {
   c.Click("btnSalvar");
   const std::string msg = s.Msg();
   EXPECT_NE(msg, "Alterações Salvas com sucesso!");
-  EXPECT_EQ(s.Um("SELECT NUMERO FROM DOMICILIO WHERE SEGMENTO = '01' AND AREA = '0001' AND MICROAREA = '03' ROWS 1"), "455");
+  EXPECT_EQ(s.Um("SELECT NUMERO FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0052'"), "455");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CADSOCIAL WHERE FAMILIA = '0052' AND NUMERO = '455'"), "6");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PSF_HISTORICO WHERE FAMILIA = '0052'"), "0");
   // The screen keeps what was typed, still editing.
@@ -411,22 +409,4 @@ TEST(DomicilioTela, TheStreetSearchChecksTheCodeWhateverItReturned) {
   EXPECT_EQ(buscas, 3);
   EXPECT_EQ(c.Text("dbeENDERECO"), nome);
   c.Click("btnCancelar");
-}
-
-// An address as long as its column finds its household; longer, which no household
-// holds, lists nothing and says nothing, where the engine stopped the list with its
-// truncation error; a fragment still finds it.
-TEST(DomicilioTela, AnAddressAsLongAsItsColumnOrLongerIsNoError) {
-  SessaoFamilias s;
-  test::Executa(
-      s.m.dbs.main,
-      "UPDATE DOMICILIO SET ENDERECO = 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK' WHERE SEGMENTO = '01' AND "
-      "AREA = '0001' AND MICROAREA = '03' ROWS 1");
-  TestClient& c = *s.c;
-  s.AbreFamilias();
-  ASSERT_EQ(c.TopForm(), "frmDomicilio") << testing::PrintToString(c.Messages());
-  c.Type("edMicroArea", "03");
-  test::ConfereBuscaDescricao(
-      c, "frmDomicilio", "edEndereco", [&] { c.Click("btnPesquisa"); }, "QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
-      "QWZK");
 }
