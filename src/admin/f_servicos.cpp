@@ -8,6 +8,7 @@
 #include "admin/u_unificacao_admin.h"
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
@@ -286,7 +287,7 @@ bool TfrmServicos::Pesquisa(const std::string& Codigo, const std::string& Descri
   }
   if (const std::string t = Utf8Upper(Trim(Procedimento)); !t.empty()) {
     sql = AdicionaWhere(sql) + "S.CD_PROCED = :CD_PROCED";
-    params.CreateParam("CD_PROCED").SetAsString(t);
+    params.CreateParam("CD_PROCED").SetValue(CodigoNaColuna(t, kTamProcedimento));  // null: no procedure's
   }
   q.SQL = sql + " ORDER BY S.DE_SERVICO";
   Comando = std::move(q);

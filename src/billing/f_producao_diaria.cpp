@@ -4,6 +4,7 @@
 
 #include "data/u_estados_tela.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -399,11 +400,15 @@ TComandoCadastro TfrmProducao_Diaria::Pesquisa(int Unidade, const TFiltroProduca
     struct {
       const std::string& valor;
       const char* coluna;
-    } const textos[] = {{f.Medico, "CD_MEDICO"}, {f.Especialidade, "CD_ESPEC"}, {f.Procedimento, "CD_PROCED"}};
+      size_t tamanho;
+    } const textos[] = {{f.Medico, "CD_MEDICO", kTamMedico},
+                        {f.Especialidade, "CD_ESPEC", kTamEspecialidade},
+                        {f.Procedimento, "CD_PROCED", kTamProcedimento}};
     for (auto& t : textos)
       if (!Trim(t.valor).empty()) {
         q.SQL += std::string(" AND (D.") + t.coluna + " = :" + t.coluna + ")";
-        q.Params.CreateParam(t.coluna).SetAsString(Trim(t.valor));
+        // A code longer than its column is bound null: nobody's, an empty list.
+        q.Params.CreateParam(t.coluna).SetValue(CodigoNaColuna(Trim(t.valor), t.tamanho));
       }
   }
   q.SQL += " ORDER BY D.DATA, D.NPRODUCAO ";

@@ -30,6 +30,9 @@ inline constexpr size_t kTamMotorista = 10;      // CD_MOTORISTA of the trips (C
 inline constexpr size_t kTamApac = 13;           // APAC of FICHAATENDIMENTO_APAC
 inline constexpr size_t kTamRequisicao = 12;     // NR_REQUI of SADT and of the requisitions
 inline constexpr size_t kTamGestacao = 12;       // CD_GESTACAO of the pregnancies
+inline constexpr size_t kTamBairro = 5;          // CD_BAIRRO of REGIAO and of the streets
+inline constexpr size_t kTamUF = 2;              // UF of CADMUN
+inline constexpr size_t kTamLoteVacina = 12;     // LOTE of PNI_MOVIMENTO
 
 // Whether the text, trimmed, fits a text column of `tamanho` characters.
 bool TextoNaColuna(std::string_view texto, size_t tamanho);

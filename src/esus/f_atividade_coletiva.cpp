@@ -854,8 +854,8 @@ TComandoCadastro TfrmAtividade_Coletiva::Pesquisa(const TFiltros& f) {
       q.Params.CreateParam("CD_MEDICO").SetValue(CodigoNaColuna(Trim(f.Medico), kTamMedico));  // null: nobody
     }
     if (!Trim(f.Local).empty()) {
-      q.SQL += " AND C.DE_LOCAL LIKE :DE_LOCAL";
-      q.Params.CreateParam("DE_LOCAL").SetAsString("%" + Trim(f.Local) + "%");
+      q.SQL += " AND C.DE_LOCAL LIKE '%' || :DE_LOCAL || '%'";
+      q.Busca("DE_LOCAL", f.Local, "COLETIVA", "DE_LOCAL");
     }
   }
   q.SQL += " ORDER BY C.DATA, C.NCOLETIVA";

@@ -3,6 +3,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_estados_tela.h"
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -207,7 +208,9 @@ void TfrmAlterar_Situacao_Leito::btnPesquisaClick() {
     g.Params.ParamByName("CD_LEITO").SetValue(Variant(n));
   } else if (!nome.empty()) {
     g.SetCommandText(TLeito.Get_SQL(6));
-    g.Params.ParamByName("DE_LEITO").SetAsString("%" + nome + "%");
+    // The text alone: between "%" a text about as long as the column outgrew it. A
+    // longer one, which no bed holds, is bound null: an empty list.
+    g.Params.ParamByName("DE_LEITO").SetValue(CodigoNaColuna(nome, TamanhoColunaTexto("LEITO", "DE_LEITO")));
   } else {
     g.SetCommandText(TLeito.Get_SQL(5));
   }

@@ -72,8 +72,8 @@ bool PesquisaViagens(const TFiltroViagens& f, TComandoCadastro& q, std::string& 
     q.Params.CreateParam("DT_INI").SetValue(Variant::FromDate(DateOf(f.De)));
     q.Params.CreateParam("DT_FIM").SetValue(Variant::FromDate(DateOf(f.Ate)));
     if (!Trim(f.Destino).empty()) {
-      onde.push_back("V.DESTINO_PRINCIPAL LIKE :DESTINO");
-      q.Params.CreateParam("DESTINO").SetAsString("%" + f.Destino + "%");
+      onde.push_back("V.DESTINO_PRINCIPAL LIKE '%' || :DESTINO || '%'");
+      q.Busca("DESTINO", f.Destino, "VIAGEM", "DESTINO_PRINCIPAL");
     }
     // A code longer than its column finds nothing, as a number that is none does.
     if (!Trim(f.Veiculo).empty()) {

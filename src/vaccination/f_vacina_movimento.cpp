@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -260,7 +261,7 @@ TComandoCadastro TfrmVacina_Movimento::Pesquisa(const Variant& Unidade, const st
   }
   if (!Trim(Lote).empty()) {
     q.SQL += " AND M.LOTE = :LOTE";
-    q.Params.CreateParam("LOTE").SetAsString(Trim(Lote));
+    q.Params.CreateParam("LOTE").SetValue(CodigoNaColuna(Trim(Lote), kTamLoteVacina));  // null: no lot's
   }
   return q;
 }

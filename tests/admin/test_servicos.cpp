@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "admin/f_servicos.h"
+#include "data/u_faixa_texto.h"
 #include "frame/f_main.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/actions.h"
@@ -396,4 +398,16 @@ TEST(Servicos, MergeNeedsTheRightToDelete) {
     EXPECT_EQ(c->Messages()[i].find("Substituir o cadastro"), std::string::npos) << c->Messages()[i];
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO WHERE CD_SERVICO IN (900, 901)"), "2");
+}
+
+// A procedure longer than its column lists no service, as a procedure nobody has,
+// where the engine stopped the list with its truncation error.
+TEST(Servicos, AProcedurePastItsColumnListsNothing) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  AbreServicos(*c);
+  ASSERT_EQ(c->TopForm(), "frmServicos");
+  test::ConfereTamanhoTexto(
+      *c, "frmServicos", "edProced", [&] { c->Click("btnPesquisa"); }, kTamProcedimento);
 }

@@ -10,7 +10,9 @@
 #include "billing/f_sadt.h"
 #include "data/u_faixa_texto.h"
 #include "frame/sessao_faixa.h"
+#include "frame/sessao_main.h"
 #include "platform/core/datetime.h"
+#include "support_sessao/sessao.h"
 
 using namespace vel;
 
@@ -69,6 +71,27 @@ TEST(FaixaFaturamento, ATextCodePastItsColumnIsRefusedAsAnInvalidCode) {
           return falha.Mensagem.empty() ? std::string() : falha.Mensagem + " " + falha.Campo;
         },
         k.tamanho, std::string("Código inválido! ") + k.edit);
+}
+
+// The daily production's professional, specialty and procedure longer than their
+// columns find nothing, as codes nobody has, where the engine stopped the list with its
+// truncation error.
+TEST(FaixaFaturamento, AProductionCodePastItsColumnFindsNothing) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  for (auto [campo, tamanho] :
+       {std::pair{&TFiltroProducao::Medico, kTamMedico}, std::pair{&TFiltroProducao::Especialidade, kTamEspecialidade},
+        std::pair{&TFiltroProducao::Procedimento, kTamProcedimento}})
+    test::ConfereTamanhoTexto(
+        [&, campo](const std::string& v) {
+          TFiltroProducao f{.Data1 = EncodeDate(2025, 3, 1), .Data2 = EncodeDate(2025, 3, 31)};
+          f.*campo = v;
+          TfrmProducao_Diaria::TFalhaFiltro falha;
+          const TComandoCadastro q = TfrmProducao_Diaria::Pesquisa(2, f, falha);
+          return falha.Mensagem + test::Executa(*c, q.SQL, q.Params);
+        },
+        tamanho);
 }
 
 }  // namespace

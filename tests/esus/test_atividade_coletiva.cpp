@@ -13,6 +13,7 @@
 #include "data/u_grava_dados.h"
 #include "esus/f_atividade_coletiva.h"
 #include "frame/f_main.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/sessao_regras_vel.h"
 #include "frame/u_dm.h"
@@ -539,4 +540,22 @@ TEST(AtividadeColetiva, AClosedCompetenceRefusesTheEditsSave) {
   s.c->Click("btnAlterar");
   EXPECT_NE(s.Msg().find("já foi fechada anteriormente"), std::string::npos);
   s.c->Run([] { EXPECT_FALSE(frmAtividade_Coletiva().btnSalvar.Enabled()); });
+}
+
+// The place, as long as its column, finds its activity; longer, which no activity
+// holds, lists nothing and says nothing, where the engine stopped the list with its
+// truncation error; a fragment still finds it.
+TEST(AtividadeColetiva, APlaceAsLongAsItsColumnOrLongerIsNoError) {
+  SessaoColetiva s;
+  test::Executa(s.m.dbs.main,
+                "UPDATE COLETIVA SET DE_LOCAL = 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK' WHERE NCOLETIVA = 101");
+  s.Abre();
+  ASSERT_EQ(s.c->TopForm(), kTela) << testing::PrintToString(s.c->Messages());
+  s.c->Run([] {
+    frmAtividade_Coletiva().edData1.SetDate(EncodeDate(2031, 5, 1));
+    frmAtividade_Coletiva().edData2.SetDate(EncodeDate(2031, 5, 31));
+  });
+  test::ConfereBuscaDescricao(
+      *s.c, kTela, "edLocal", [&] { s.c->Click("btnPesquisa"); }, "QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+      "QWZK");
 }

@@ -135,6 +135,28 @@ void ConfereTamanhoTexto(const std::function<std::string(const std::string&)>& r
     EXPECT_EQ(resposta(v), recusa.empty() ? TrocaUm(n, ninguem, v) : TrocaUm(recusa, "{}", v)) << v;
 }
 
+void ConfereBuscaDescricao(TestClient& c, const std::string& tela, const std::string& edit,
+                           const std::function<void()>& acao, const std::string& valor, const std::string& fragmento,
+                           const std::string& grade) {
+  SCOPED_TRACE(tela + " " + edit);
+  const struct {
+    std::string texto;
+    int linhas;  // -1: some
+  } casos[] = {{valor, 1}, {valor + valor.back(), 0}, {valor + std::string(260, valor.back()), 0}, {fragmento, -1}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    const size_t mensagens = c.Messages().size();
+    c.Type(edit, caso.texto);
+    acao();
+    EXPECT_EQ(c.Messages().size(), mensagens) << c.Messages().back();
+    while (c.HasMessage()) c.Answer(mrOk);
+    ASSERT_EQ(c.TopForm(), tela);
+    if (caso.linhas < 0) EXPECT_GT(c.RowCount(grade), 0);
+    else EXPECT_EQ(c.RowCount(grade), caso.linhas);
+  }
+  c.Type(edit, "");
+}
+
 std::string Executa(TestClient& c, const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params) {
   TParams p;
   for (const auto& [nome, valor] : params) p.CreateParam(nome).SetValue(valor);

@@ -61,6 +61,14 @@ void ConfereTamanhoTexto(TestClient& c, const std::string& tela, const std::stri
 void ConfereTamanhoTexto(const std::function<std::string(const std::string&)>& resposta, size_t tamanho,
                          const std::string& recusa = "", char letra = 'Z');
 
+// A description search: `valor`, a row's text as long as its column, finds that
+// row; it with one letter more and with 260 more, which no row holds, list nothing
+// and say nothing (where the engine stopped the list with its truncation error);
+// `fragmento` still finds rows. `acao` runs the search; the edit is left empty.
+void ConfereBuscaDescricao(TestClient& c, const std::string& tela, const std::string& edit,
+                           const std::function<void()>& acao, const std::string& valor, const std::string& fragmento,
+                           const std::string& grade = "dbgLista");
+
 // What a list's statement finds, run in the session with its values bound: "N
 // linhas", or the error that stopped it.
 std::string Executa(TestClient& c, const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params);

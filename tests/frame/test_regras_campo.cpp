@@ -1031,6 +1031,10 @@ TEST(RegrasCampo, TheTextCodeLengthsAreTheSchemas) {
       {kTamApac, "FICHAATENDIMENTO_APAC", "APAC"},
       {kTamRequisicao, "SADT", "NR_REQUI"},
       {kTamGestacao, "FICHAATENDIMENTO", "CD_GESTACAO"},
+      {kTamBairro, "REGIAO", "CD_BAIRRO"},
+      {kTamBairro, "RUAS", "CD_BAIRRO"},
+      {kTamUF, "CADMUN", "UF"},
+      {kTamLoteVacina, "PNI_MOVIMENTO", "LOTE"},
   };
   SessaoRegrasCampo s;
   s.c->Run([&] {

@@ -473,3 +473,15 @@ TEST(Observacao, TheAlertIsSavedWithTheSheet) {
     }
   }
 }
+
+// A bed's description as long as its column finds the bed; longer, which no bed
+// holds, lists nothing and says nothing, where the engine stopped the list with its
+// truncation error; a fragment still finds it.
+TEST(Observacao, ABedDescriptionAsLongAsItsColumnOrLongerIsNoError) {
+  Sessao s({"UPDATE LEITO SET DE_LEITO = 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKK' WHERE CD_LEITO = 101"});
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmAlterar_Situacao_Leito", 0}); });
+  ASSERT_EQ(c.TopForm(), "frmAlterar_Situacao_Leito");
+  test::ConfereBuscaDescricao(
+      c, "frmAlterar_Situacao_Leito", "edNome", [&] { c.Click("btnPesquisa"); }, "QWZKKKKKKKKKKKKKKKKKKKKKKKKKKK", "QWZK");
+}

@@ -3,11 +3,14 @@
 // merge (all or nothing).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/u_faixa_texto.h"
 #include "frame/f_main.h"
 #include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "patients/address/f_bairros.h"
+#include "patients/address/f_logradouros.h"
 #include "patients/address/f_municipios.h"
 #include "patients/address/f_pesq_bairro.h"
 #include "platform/ui/actions.h"
@@ -192,4 +195,26 @@ TEST(Enderecos, DistrictDialogSearchesKeepsItsOptionsAndAddsWithNovo) {
   abre();
   EXPECT_EQ(c->Text("cmbCampo"), "Município");
   c->Click("btnCancelar");
+}
+
+// The streets' district and municipality and the municipalities' state longer than
+// their columns find nothing, as codes nobody has, where the engine stopped the list
+// with its truncation error.
+TEST(Enderecos, AStreetOrStateCodePastItsColumnFindsNothing) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  const std::pair<size_t, std::function<TComandoCadastro(const std::string&)>> listas[] = {
+      {kTamBairro, [](const std::string& v) { return TfrmLogradouros::Pesquisa("", "", "", v, ""); }},
+      {kTamMunicipio, [](const std::string& v) { return TfrmLogradouros::Pesquisa("", "", "", "", v); }},
+      {kTamUF, [](const std::string& v) { return TfrmMunicipios::Pesquisa("", v); }},
+      {kTamUF, [](const std::string& v) { return TfrmMunicipios::Pesquisa("VALE", v); }},
+  };
+  for (const auto& [tamanho, pesquisa] : listas)
+    test::ConfereTamanhoTexto(
+        [&](const std::string& v) {
+          const TComandoCadastro q = pesquisa(v);
+          return test::Executa(*c, q.SQL, q.Params);
+        },
+        tamanho);
 }

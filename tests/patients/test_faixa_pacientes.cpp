@@ -7,6 +7,7 @@
 #include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
+#include "patients/sessao_pacientes.h"
 #include "patients/address/f_logradouros.h"
 #include "patients/search/u_filtro_pesquisa_paciente.h"
 #include "patients/u_lista_pacientes.h"
@@ -54,3 +55,19 @@ TEST(FaixaPacientes, ACodePastItsColumnIsTakenAsATextThatIsNoNumber) {
 }
 
 }  // namespace
+
+// An address as long as its column finds its household; longer, which no household
+// holds, lists nothing and says nothing, where the engine stopped the list with its
+// truncation error; a fragment still finds it.
+TEST(FaixaPacientes, AHouseholdAddressAsLongAsItsColumnOrLongerIsNoError) {
+  test::SessaoPacientes s(
+      {"UPDATE DOMICILIO SET ENDERECO = 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK' WHERE SEGMENTO = '01' AND "
+       "AREA = '0001' AND MICROAREA = '03' ROWS 1"});
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela(TPedidoTela{"Cad_Pacientes_Familia", "frmDomicilio", 0}); });
+  ASSERT_EQ(c.TopForm(), "frmDomicilio") << testing::PrintToString(c.Messages());
+  c.Type("edMicroArea", "03");
+  test::ConfereBuscaDescricao(
+      c, "frmDomicilio", "edEndereco", [&] { c.Click("btnPesquisa"); }, "QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+      "QWZK");
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/u_grava_dados.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_regras_vel.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -124,7 +125,8 @@ TEST(Gestacao, RegisterSearchBindsEveryFilter) {
   for (const TParam& p : q.Params) nomes.push_back(p.Name);
   EXPECT_EQ(nomes, (std::vector<std::string>{"CD_UNIDADE", "NOME", "DATANASCIMENTO", "FLG_SITUACAO", "CADASTRO1",
                                              "CADASTRO2", "DPP2"}));
-  EXPECT_EQ(q.Params.ParamByName("NOME").AsString(), "MARIA' OR 1=1 --%");
+  EXPECT_EQ(q.Params.ParamByName("NOME").AsString(), "MARIA' OR 1=1 --");
+  EXPECT_NE(q.SQL.find("P.NOME LIKE :NOME || '%'"), std::string::npos);
   EXPECT_EQ(q.Params.ParamByName("FLG_SITUACAO").AsString(), "I");
   EXPECT_NE(q.SQL.find("ORDER BY P.NOME"), std::string::npos);
   // One registration date alone filters nothing; the patient's code wins over all.
@@ -489,4 +491,22 @@ TEST(Gestacao, TheListPrintCarriesTheSituationsLegend) {
   ASSERT_EQ(c.TopForm(), "frmImpressao") << c.MessageText();
   const std::string texto = test::TextoImpresso(c);
   EXPECT_NE(texto.find("[A] Em andamento [ I ] Interrompida [C] Conluída"), std::string::npos) << texto;
+}
+
+// A name as long as its column finds the pregnancy; longer, which no patient has,
+// lists nothing and says nothing, where the engine stopped the list with its
+// truncation error; the name's start still finds it.
+TEST(Gestacao, ANameAsLongAsItsColumnOrLongerIsNoError) {
+  Sessao s(
+      {DIREITOS,
+       "UPDATE CADSOCIAL SET NOME = 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK' WHERE NMATRICULA = 2",
+       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO) VALUES ('99701', 2, 'A')"});
+  TestClock relogio(EncodeDate(2025, 6, 10) + EncodeTime(10, 0, 0, 0));
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela({"", "frmPaciente_Gestante", 0}, "Gestações"); });
+  ASSERT_EQ(c.TopForm(), "frmPaciente_Gestante");
+  c.Run([] { frmPaciente_Gestante().chkUnidade.SetChecked(false); });
+  test::ConfereBuscaDescricao(
+      c, "frmPaciente_Gestante", "edNome", [&] { c.Click("btnPesquisa"); },
+      "QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK", "QWZK");
 }

@@ -24,6 +24,7 @@
 #include "support/expressao.h"
 #include "support/mensagens.h"
 #include "support_sessao/sessao.h"
+#include "frame/sessao_faixa.h"
 #include "transport/f_viagens.h"
 #include "transport/f_pesq_agenda_transporte.h"
 #include "transport/f_viagem_acomp.h"
@@ -104,9 +105,9 @@ TEST(Viagens, TheListQueryBindsItsFiltersAndTheCodeOverridesThem) {
       {{.De = de}, "Data inválida!", {}, {}, ""},
       {{.Destino = "BELO' OR 1=1", .Veiculo = "101", .Motorista = "2", .Paciente = "33", .De = de, .Ate = ate, .Ordem = 0},
        "",
-       {"V.DT_SAIDA BETWEEN :DT_INI AND :DT_FIM", "V.DESTINO_PRINCIPAL LIKE :DESTINO", "V.CD_VEICULO = :CD_VEICULO",
-        "V.CD_MOTORISTA = :CD_MOTORISTA", "PP.NMATRICULA = :NMATRICULA"},
-       {"DESTINO=%BELO' OR 1=1%", "CD_VEICULO=101", "CD_MOTORISTA=2", "NMATRICULA=33"},
+       {"V.DT_SAIDA BETWEEN :DT_INI AND :DT_FIM", "V.DESTINO_PRINCIPAL LIKE '%' || :DESTINO || '%'",
+        "V.CD_VEICULO = :CD_VEICULO", "V.CD_MOTORISTA = :CD_MOTORISTA", "PP.NMATRICULA = :NMATRICULA"},
+       {"DESTINO=BELO' OR 1=1", "CD_VEICULO=101", "CD_MOTORISTA=2", "NMATRICULA=33"},
        "V.CD_VIAGEM DESC"},
       {{.Paciente = "X", .De = de, .Ate = ate, .Ordem = 1}, "", {"1 = 0"}, {}, "V.CD_VIAGEM"},
       {{.De = de, .Ate = ate, .Ordem = 2}, "", {}, {}, "V.DT_SAIDA DESC, V.HR_SAIDA DESC"},
@@ -1284,4 +1285,18 @@ TEST(Viagens, TheBillingRowsRegisterOpensByTheRightToChangeIt) {
   c.Run([] { ASSERT_TRUE(frmViagens().cdsFatura.Locate("NMATRICULA", Variant(1))); });
   c.Click("sbFat_Editar");
   EXPECT_EQ(c.TopForm(), "frmPaciente_Flutuante");
+}
+
+// A destination as long as its column finds its trip; longer, which no trip holds,
+// lists nothing and says nothing, where the engine stopped the list with its
+// truncation error; a fragment still finds it.
+TEST(Viagens, ADestinationAsLongAsItsColumnOrLongerIsNoError) {
+  Tela t(
+      {"INSERT INTO VIAGEM (CD_VIAGEM, CD_UNIDADE, DT_SAIDA, HR_SAIDA, DESTINO_PRINCIPAL, CD_VEICULO, CD_MOTORISTA) "
+       "VALUES (205, 1, '2025-03-10', '06:00', 'QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK', '910', '1')"});
+  TestClient& c = *t.c;
+  ASSERT_EQ(c.TopForm(), "frmViagens");
+  test::ConfereBuscaDescricao(
+      c, "frmViagens", "edDestino", [&] { c.Click("btnPesquisa"); },
+      "QWZKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK", "QWZK");
 }

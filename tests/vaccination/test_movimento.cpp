@@ -4,7 +4,9 @@
 // owns it, "Duplicar" of a December into January, and the list's filters.
 #include <gtest/gtest.h>
 
+#include "data/u_faixa_texto.h"
 #include "frame/f_main.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "platform/ui/actions.h"
 #include "frame/u_dm_velantrio.h"
@@ -39,16 +41,30 @@ void EscolheLote(TestClient& c, const char* lote) {
 }  // namespace
 
 TEST(MovimentoVacinas, ListQueryOfTheUnitWithItsFiltersBound) {
-  TComandoCadastro q = TfrmVacina_Movimento::Pesquisa(Variant(2), "03/2025", " 4 ", "00PENTA24088' --");
+  TComandoCadastro q = TfrmVacina_Movimento::Pesquisa(Variant(2), "03/2025", " 4 ", "00PENT2' --");
   EXPECT_NE(q.SQL.find("M.CD_UNIDADE = :CD_UNIDADE AND M.MES = :MES AND M.ANO = :ANO AND M.CD_VACINA = :CD_VACINA AND "
                        "M.LOTE = :LOTE"),
             std::string::npos)
       << q.SQL;
   EXPECT_EQ(q.Params.ParamByName("MES").AsInteger(), 3);
   EXPECT_EQ(q.Params.ParamByName("ANO").AsInteger(), 2025);
-  EXPECT_EQ(q.Params.ParamByName("LOTE").AsString(), "00PENTA24088' --");
+  EXPECT_EQ(q.Params.ParamByName("LOTE").AsString(), "00PENT2' --");
   q = TfrmVacina_Movimento::Pesquisa(Variant(2), "  /    ", "", "");
   EXPECT_EQ(q.SQL.find("M.MES = :MES"), std::string::npos) << q.SQL;
+}
+
+// A lot longer than its column finds nothing, as a lot nobody has, where the engine
+// stopped the list with its truncation error.
+TEST(MovimentoVacinas, ALotPastItsColumnFindsNothing) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  test::ConfereTamanhoTexto(
+      [&](const std::string& v) {
+        const TComandoCadastro q = TfrmVacina_Movimento::Pesquisa(Variant(1), "", "", v);
+        return test::Executa(*c, q.SQL, q.Params);
+      },
+      kTamLoteVacina);
 }
 
 TEST(MovimentoVacinas, BalanceRulesChecksAndAnotherUnitsLot) {

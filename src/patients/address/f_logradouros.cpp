@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/u_faixa_inteiro.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_funcoes_texto.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -209,13 +210,14 @@ TComandoCadastro TfrmLogradouros::Pesquisa(const std::string& Codigo, const std:
     junta("(R.NOME LIKE '%' || :NOME || '%') ");
     q.Busca("NOME", Utf8Upper(Trim(Nome)), "RUAS", "NOME");
   }
+  // A code longer than its column is bound null: nobody's, an empty list.
   if (!Trim(Bairro).empty()) {
     junta("(R.CD_BAIRRO = :CD_BAIRRO) ");
-    q.Params.CreateParam("CD_BAIRRO").SetAsString(Trim(Bairro));
+    q.Params.CreateParam("CD_BAIRRO").SetValue(CodigoNaColuna(Trim(Bairro), kTamBairro));
   }
   if (!Trim(Municipio).empty()) {
     junta("(R.CD_MUNICIPIO = :CD_MUNICIPIO) ");
-    q.Params.CreateParam("CD_MUNICIPIO").SetAsString(Trim(Municipio));
+    q.Params.CreateParam("CD_MUNICIPIO").SetValue(CodigoNaColuna(Trim(Municipio), kTamMunicipio));
   }
   q.SQL += onde;
   return q;

@@ -1,5 +1,6 @@
 #include "patients/address/f_municipios.h"
 
+#include "data/u_faixa_texto.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_cadmun.h"
@@ -75,7 +76,10 @@ TComandoCadastro TfrmMunicipios::Pesquisa(const std::string& Nome, const std::st
   if (nome.empty() && uf.empty()) return {TCadmun.Get_SQL(0)};
   TComandoCadastro q{TCadmun.Get_SQL(4)};
   q.Busca("MUNICIPIO", nome, "CADMUN", "MUNICIPIO");
-  q.Params.CreateParam("UF").SetAsString(uf.empty() ? "%%" : Utf8Length(uf) == 1 ? uf + "%" : uf);
+  // A state longer than its column is bound null: no municipality's, an empty list.
+  q.Params.CreateParam("UF").SetValue(uf.empty()            ? Variant("%%")
+                                      : Utf8Length(uf) == 1 ? Variant(uf + "%")
+                                                            : CodigoNaColuna(uf, kTamUF));
   return q;
 }
 

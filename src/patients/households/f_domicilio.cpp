@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/u_estados_tela.h"
+#include "data/u_faixa_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -562,8 +563,10 @@ void TfrmDomicilio::btnPesquisaClick() {
     params.CreateParam(campo).SetAsString(v);
   }
   if (const std::string e = Utf8Upper(Trim(edEndereco.Text())); !e.empty()) {
-    condicao("UPPER(D.ENDERECO) LIKE :ENDERECO");
-    params.CreateParam("ENDERECO").SetAsString("%" + e + "%");
+    // The text alone: between "%" a text about as long as the column outgrew it. A
+    // longer one, which no household holds, is bound null: an empty list.
+    condicao("UPPER(D.ENDERECO) LIKE '%' || :ENDERECO || '%'");
+    params.CreateParam("ENDERECO").SetValue(CodigoNaColuna(e, TamanhoColunaTexto("DOMICILIO", "ENDERECO")));
   }
   carregando_ = true;
   try {

@@ -416,8 +416,8 @@ TComandoCadastro TfrmPaciente_Gestante::Pesquisa(const TFiltros& f) {
     q.Params.CreateParam("CD_UNIDADE").SetAsInteger(f.Unidade);
   }
   if (!Trim(f.Nome).empty()) {
-    e("P.NOME LIKE :NOME");
-    q.Params.CreateParam("NOME").SetAsString(Utf8Upper(Trim(f.Nome)) + "%");
+    e("P.NOME LIKE :NOME || '%'");
+    q.Busca("NOME", Utf8Upper(Trim(f.Nome)), "CADSOCIAL", "NOME");
   }
   if (!Vazia(f.Nascimento)) {
     e("P.DATANASCIMENTO = :DATANASCIMENTO");
