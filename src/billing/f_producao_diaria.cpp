@@ -115,7 +115,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblProced", .Parent = "pnFiltros", .Bounds = {694, 4, 100, 17}},
     {.Name = "edProced", .Parent = "pnFiltros", .Bounds = {694, 22, 110, 24}, .Tag = 3},
     {.Name = "btnPesquisa_Procedimento", .Parent = "pnFiltros", .Bounds = {806, 22, 26, 24}},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .ScreenMask = "Carregando dados ..."},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {842, 21, 90, 26}, .ScreenMask = "Carregando dados ..."},
     {.Name = "btnSalvar", .Parent = "pnRodape", .ScreenMask = "Aguarde ..."},
     {.Name = "gbParametros", .Parent = "tsParametros", .Align = alClient},
     {.Name = "cbRepetir_Lancamento", .Parent = "gbParametros", .Bounds = {10, 10, 400, 22}},

@@ -11,6 +11,7 @@
 #include "platform/text/encoding.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/label.h"
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
 
@@ -133,6 +134,22 @@ TEST(RegistroTelas, EveryListedFormBuilds) {
         for (TComponent* k : f.Components())
           if (!k->Name().empty() && !vistos.insert(Utf8Upper(k->Name())).second)
             ADD_FAILURE() << nome << ": two members named " << k->Name();
+        // A list's search button keeps the place the frame gives it unless the screen
+        // moves it: there it must not lie under a filter of the screen's own, which
+        // hides it and takes its clicks (a caption above the filters may touch it).
+        for (TComponent* k : f.Components()) {
+          auto* botao = dynamic_cast<TControl*>(k);
+          if (!botao || !SameText(k->Name(), "btnPesquisa") || !botao->Parent() ||
+              !SameText(botao->Parent()->Name(), "pnFiltros"))
+            continue;
+          for (TComponent* o : f.Components()) {
+            auto* c = dynamic_cast<TControl*>(o);
+            if (!c || c == botao || c->Parent() != botao->Parent() || !c->Visible() || dynamic_cast<TLabel*>(c)) continue;
+            if (c->Left() < botao->Left() + botao->Width() && botao->Left() < c->Left() + c->Width() &&
+                c->Top() < botao->Top() + botao->Height() && botao->Top() < c->Top() + c->Height())
+              ADD_FAILURE() << nome << ": btnPesquisa lies over " << c->Name();
+          }
+        }
       } catch (const std::exception& e) {
         ADD_FAILURE() << nome << ": " << e.what();
       }

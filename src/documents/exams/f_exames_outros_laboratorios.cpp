@@ -41,7 +41,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnFiltroServico", .Parent = "pnFiltros", .Bounds = {458, 21, 30, 26}, .Tag = 88},
     {.Name = "lblFiltroMedico", .Parent = "pnFiltros", .Bounds = {498, 4, 90, 17}},
     {.Name = "edMedico", .Parent = "pnFiltros", .Bounds = {498, 22, 90, 24}, .Tag = 3},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .ScreenMask = "Carregando..."},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {598, 21, 90, 26}, .ScreenMask = "Carregando..."},
     {.Name = "lblDATA", .Parent = "tsCadastro", .Bounds = {12, 8, 120, 17}},
     {.Name = "dbdDATA", .Parent = "tsCadastro", .Bounds = {12, 26, 140, 24}},
     {.Name = "chkRepetir", .Parent = "tsCadastro", .Bounds = {170, 28, 320, 20}},
