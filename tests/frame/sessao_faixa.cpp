@@ -137,12 +137,15 @@ void ConfereTamanhoTexto(const std::function<std::string(const std::string&)>& r
 
 void ConfereBuscaDescricao(TestClient& c, const std::string& tela, const std::string& edit,
                            const std::function<void()>& acao, const std::string& valor, const std::string& fragmento,
-                           const std::string& grade) {
+                           const std::string& grade, const std::string& coluna) {
   SCOPED_TRACE(tela + " " + edit);
   const struct {
     std::string texto;
     int linhas;  // -1: some
-  } casos[] = {{valor, 1}, {valor + valor.back(), 0}, {valor + std::string(260, valor.back()), 0}, {fragmento, -1}};
+  } casos[] = {{valor, 1},
+               {valor + valor.back(), 0},
+               {valor + std::string(260, valor.back()), 0},
+               {fragmento, coluna.empty() ? -1 : 1}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
     const size_t mensagens = c.Messages().size();
@@ -153,6 +156,7 @@ void ConfereBuscaDescricao(TestClient& c, const std::string& tela, const std::st
     ASSERT_EQ(c.TopForm(), tela);
     if (caso.linhas < 0) EXPECT_GT(c.RowCount(grade), 0);
     else EXPECT_EQ(c.RowCount(grade), caso.linhas);
+    if (caso.linhas == 1 && !coluna.empty() && c.RowCount(grade) == 1) EXPECT_EQ(c.Cell(grade, 0, coluna), valor);
   }
   c.Type(edit, "");
 }

@@ -65,9 +65,11 @@ void ConfereTamanhoTexto(const std::function<std::string(const std::string&)>& r
 // row; it with one letter more and with 260 more, which no row holds, list nothing
 // and say nothing (where the engine stopped the list with its truncation error);
 // `fragmento` still finds rows. `acao` runs the search; the edit is left empty.
+// With `coluna` (the grid's column of the text), the fragment finds that one row
+// too, and the row found shows `valor` there.
 void ConfereBuscaDescricao(TestClient& c, const std::string& tela, const std::string& edit,
                            const std::function<void()>& acao, const std::string& valor, const std::string& fragmento,
-                           const std::string& grade = "dbgLista");
+                           const std::string& grade = "dbgLista", const std::string& coluna = "");
 
 // What a list's statement finds, run in the session with its values bound: "N
 // linhas", or the error that stopped it.

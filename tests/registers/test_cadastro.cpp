@@ -10,6 +10,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_main.h"
+#include "frame/sessao_faixa.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -516,23 +517,8 @@ void BuscasDeDescricao(const std::vector<BuscaDescricao>& buscas) {
     ASSERT_EQ(c->TopForm(), b.tela);
     std::string fragmento = std::string(b.prefixo) + "K";
     for (char& ch : fragmento) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const struct {
-      std::string texto;
-      int linhas;
-    } casos[] = {{valor, 1}, {valor + "K", 0}, {valor + std::string(260, 'K'), 0}, {fragmento, 1}};
-    for (const auto& caso : casos) {
-      SCOPED_TRACE(caso.texto);
-      const size_t mensagens = c->Messages().size();
-      c->Type(b.edit, caso.texto);
-      c->Click("btnPesquisa");
-      EXPECT_EQ(c->Messages().size(), mensagens) << c->Messages().back();
-      test::FechaMensagens(*c);
-      ASSERT_EQ(c->TopForm(), b.tela);
-      ASSERT_EQ(c->RowCount("dbgLista"), caso.linhas);
-      if (caso.linhas == 1) {
-        EXPECT_EQ(c->Cell("dbgLista", 0, b.grade ? b.grade : b.coluna), valor);
-      }
-    }
+    test::ConfereBuscaDescricao(
+        *c, b.tela, b.edit, [&] { c->Click("btnPesquisa"); }, valor, fragmento, "dbgLista", b.grade ? b.grade : b.coluna);
     c->Click("btnSair");
     test::FechaMensagens(*c);
   }
