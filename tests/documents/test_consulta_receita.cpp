@@ -436,14 +436,7 @@ TEST(ConsultaReceita, ASaveFailingAtAnyStepKeepsTheEditorAsTypedOnItsItem) {
     FechaMensagens(c);
     const std::string antes = BasesConsultaReceita(k.m);
     const size_t mensagens = c.Messages().size();
-    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
-    c.Click("btnSalvar");
-    bool disparou = false;
-    c.Run([&] {
-      disparou = TFaultInjection::Fired();
-      TFaultInjection::Off();
-    });
-    EXPECT_TRUE(disparou);
+    EXPECT_TRUE(test::ClicaComFalha(c, "btnSalvar", caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main));
     ASSERT_EQ(c.Messages().size(), mensagens + 1);
     EXPECT_EQ(c.Messages().back(), caso.mensagem);
     FechaMensagens(c);

@@ -5,6 +5,7 @@
 
 #include "frame/u_dm.h"
 #include "messaging/u_credenciais.h"
+#include "platform/db/connection.h"
 #include "platform/ui/session.h"
 #include "reports/framework/f_impressao.h"
 
@@ -104,6 +105,17 @@ void PreferenciasAviso(TestClient& c) {
 
 void FechaMensagens(TestClient& c) {
   while (c.HasMessage()) c.Answer(mrOk);
+}
+
+bool ClicaComFalha(TestClient& c, const std::string& botao, int passo, const std::string& banco) {
+  c.Run([&] { TFaultInjection::FailNth(passo, banco); });
+  c.Click(botao);
+  bool disparou = false;
+  c.Run([&] {
+    disparou = TFaultInjection::Fired();
+    TFaultInjection::Off();
+  });
+  return disparou;
 }
 
 }  // namespace vel::test

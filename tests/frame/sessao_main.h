@@ -46,4 +46,8 @@ void PreferenciasAviso(TestClient& c);
 // Closes the open message boxes with OK.
 void FechaMensagens(TestClient& c);
 
+// Clicks `botao` with the `passo`-th write to the database at `banco` failing (as
+// TFaultInjection::FailNth counts them), then lifts the fault; whether it fired.
+bool ClicaComFalha(TestClient& c, const std::string& botao, int passo, const std::string& banco);
+
 }  // namespace vel::test

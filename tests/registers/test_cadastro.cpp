@@ -429,14 +429,7 @@ TEST(Cadastro, ASaveFailingAtAnyStepIsToldOnceAndKeepsTheRecordAsTypedInEdit) {
     ASSERT_EQ(c->TopForm(), tela.tela);
     const std::string antes = BasesFalhaCadastro(m, tela.tabelas);
     const size_t mensagens = c->Messages().size();
-    c->Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? m.dbs.log : m.dbs.main); });
-    c->Click("btnSalvar");
-    bool disparou = false;
-    c->Run([&] {
-      disparou = TFaultInjection::Fired();
-      TFaultInjection::Off();
-    });
-    EXPECT_TRUE(disparou);
+    EXPECT_TRUE(test::ClicaComFalha(*c, "btnSalvar", caso.n, caso.log ? m.dbs.log : m.dbs.main));
     ASSERT_EQ(c->Messages().size(), mensagens + 1);
     EXPECT_EQ(c->Messages().back(), caso.mensagem);
     test::FechaMensagens(*c);

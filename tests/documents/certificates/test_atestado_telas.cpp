@@ -309,15 +309,8 @@ TEST(AtestadoTelas, AModelSaveFailingAtAnyStepKeepsTheRegisterAsTypedAndWritesNo
     }
     const std::string antes = bases(k.m);
     const size_t mensagens = c.Messages().size();
-    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
     if (caso.acao == Exclui) c.AnswerNext(mrYes);
-    c.Click(botao);
-    bool disparou = false;
-    c.Run([&] {
-      disparou = TFaultInjection::Fired();
-      TFaultInjection::Off();
-    });
-    EXPECT_TRUE(disparou);
+    EXPECT_TRUE(test::ClicaComFalha(c, botao, caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main));
     ASSERT_GT(c.Messages().size(), mensagens + (caso.acao == Exclui ? 1 : 0));
     EXPECT_EQ(c.Messages().back(), "Impossível salvar registro!");
     FechaMensagens(c);

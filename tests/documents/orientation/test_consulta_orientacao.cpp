@@ -304,15 +304,8 @@ TEST(ConsultaOrientacao, ASaveFailingAtAnyStepKeepsTheScreenAsTypedAndWritesNoth
     }
     const std::string antes = BasesConsultaOrientacao(k.m);
     const size_t mensagens = c.Messages().size();
-    c.Run([&] { TFaultInjection::FailNth(caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main); });
     if (caso.acao == Exclui) c.AnswerNext(mrYes);
-    c.Click(botao);
-    bool disparou = false;
-    c.Run([&] {
-      disparou = TFaultInjection::Fired();
-      TFaultInjection::Off();
-    });
-    EXPECT_TRUE(disparou);
+    EXPECT_TRUE(test::ClicaComFalha(c, botao, caso.n, caso.log ? k.m.dbs.log : k.m.dbs.main));
     ASSERT_GT(c.Messages().size(), mensagens + (caso.acao == Exclui ? 1 : 0));
     if (caso.acao != Editor) {
       EXPECT_EQ(c.Messages().back(), "Impossível salvar registro!");
